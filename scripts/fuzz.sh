@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets under fuzz/ with clang and AddressSanitizer and runs
+# each one for FUZZ_SECONDS (default 60) over its seeds in tests/fixtures.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
+seconds=${FUZZ_SECONDS:-60}
+shopt -s nullglob
+targets=("$root"/fuzz/fuzz_*.cpp)
+[ ${#targets[@]} -gt 0 ] || exit 0
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DSUITE_BUILD_FUZZ=ON -DSUITE_BUILD_TESTS=OFF -DSUITE_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" --parallel "$(nproc)"
+export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+pids=()
+for src in "${targets[@]}"; do
+  name=$(basename "$src" .cpp)
+  corpus="$build/corpus/$name"
+  mkdir -p "$corpus"
+  seeds="$root/tests/fixtures/${name#fuzz_}"
+  [ -d "$seeds" ] || seeds=
+  echo "fuzz: $name for ${seconds}s"
+  "$build/fuzz/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=0 "$corpus" $seeds >"$build/$name.log" 2>&1 &
+  pids+=("$!:$name")
+done
+status=0
+for entry in "${pids[@]}"; do
+  pid=${entry%%:*}; name=${entry#*:}
+  if wait "$pid"; then echo "fuzz: $name clean"; else
+    echo "fuzz: $name FAILED"; tail -n 60 "$build/$name.log"; status=1; fi
+done
+exit $status
