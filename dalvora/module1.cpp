@@ -1,1 +1,3 @@
-// The shared module of DalvoraV4 (globals and procedures) is filled in here.
+#include "dalvora/module1.h"
+
+// ParteEntera and PONTEXTO are defined beside the modules they need.
