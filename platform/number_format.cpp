@@ -322,12 +322,13 @@ double cDbl(QStringView text, QChar decimal)
 
 float cSng(double value)
 {
-    if (std::isfinite(value) && std::fabs(value) > double(std::numeric_limits<float>::max())) {
-        // Values that round to the largest single are still singles.
-        const float f = float(value);
-        if (std::isinf(f))
+    constexpr double largest = double(std::numeric_limits<float>::max());
+    // Half a unit in the last place above the largest single still rounds down to it.
+    const double limit = largest + std::ldexp(1.0, 103);
+    if (std::isfinite(value) && std::fabs(value) > largest) {
+        if (std::fabs(value) >= limit)
             raise(err::Overflow);
-        return f;
+        return value < 0 ? -std::numeric_limits<float>::max() : std::numeric_limits<float>::max();
     }
     return float(value);
 }

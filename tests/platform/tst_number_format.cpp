@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 using namespace platform;
 
@@ -115,6 +116,8 @@ private slots:
     {
         QCOMPARE(numfmt::cSng(u"0.1"), 0.1f);
         QCOMPARE(errorOf([] { numfmt::cSng(u"1e39"); }), err::Overflow);
+        QCOMPARE(errorOf([] { numfmt::cSng(-3.5e38); }), err::Overflow);
+        QCOMPARE(numfmt::cSng(u"3.4028235E+38"), std::numeric_limits<float>::max());
         QCOMPARE(errorOf([] { numfmt::cSng(u"x"); }), err::TypeMismatch);
     }
 
@@ -271,7 +274,7 @@ private slots:
 
     void regionalSeparator()
     {
-        QCOMPARE(numfmt::toText(2.5, u','), QStringLiteral("2.5").replace(u'.', u','));
+        QCOMPARE(numfmt::toText(2.5, u','), QStringLiteral("2,5"));
         QCOMPARE(numfmt::printForm(-0.25, u','), QStringLiteral("-,25 "));
         QCOMPARE(numfmt::str(2.5), QStringLiteral(" 2.5"));
         QCOMPARE(numfmt::format(0.0, u"#.#", u','), QStringLiteral(","));
