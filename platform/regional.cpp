@@ -53,9 +53,15 @@ void Regional::seedIfNeeded() const
     s.setValue(QLatin1String(kMonDecimal), money.decimalPoint());
     s.setValue(QLatin1String(kMonThousands), money.groupSeparator());
     QString language;
-    if (messages.language() != QLocale::C)
-        language = messages.nativeLanguageName() + QStringLiteral(" (") + messages.nativeTerritoryName() +
-                   QLatin1Char(')');
+    if (messages.language() != QLocale::C) {
+        // Windows named it "Español (España)"; the locale data says "español de España".
+        language = messages.nativeLanguageName();
+        const QString territory = messages.nativeTerritoryName();
+        const QString suffix = QStringLiteral(" de ") + territory;
+        if (language.endsWith(suffix))
+            language.chop(suffix.size());
+        language += QStringLiteral(" (") + territory + QLatin1Char(')');
+    }
     s.setValue(QLatin1String(kLanguage), language);
     s.sync();
 }
