@@ -135,7 +135,7 @@ QtDialogs::QtDialogs(const Workstation &workstation, QString programTitle)
 {
 }
 
-int QtDialogs::msgBox(const QString &prompt, int style, const QString &title)
+int QtDialogs::message(const QString &prompt, int style, const QString &title)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title.isEmpty() ? programTitle_ : title);
@@ -212,7 +212,7 @@ int QtDialogs::showModal(QDialog &dialog)
 
 ScriptedDialogs::ScriptedDialogs(QString programTitle) : programTitle_(std::move(programTitle)) {}
 
-int ScriptedDialogs::msgBox(const QString &prompt, int style, const QString &title)
+int ScriptedDialogs::message(const QString &prompt, int style, const QString &title)
 {
     Question q{Kind::Message,
                title.isEmpty() ? programTitle_ : title,

@@ -79,13 +79,19 @@ public:
 
     // The old MsgBox: `style` adds buttons, icon and default button; an empty title is
     // the program's title. Returns vbOK, vbYes, ...
-    virtual int msgBox(const QString &prompt, int style = vb::vbOKOnly, const QString &title = QString()) = 0;
+    int msgBox(const QString &prompt, int style = vb::vbOKOnly, const QString &title = QString())
+    {
+        return message(prompt, style, title);
+    }
 
     virtual FileChoice openFile(const FileDialogRequest &request) = 0;
     virtual FileChoice saveFile(const FileDialogRequest &request) = 0;
 
     // Shows `dialog` modally and returns its result code once it has closed or hidden.
     virtual int showModal(QDialog &dialog) = 0;
+
+protected:
+    virtual int message(const QString &prompt, int style, const QString &title) = 0;
 };
 
 class QtDialogs : public Dialogs {
@@ -93,10 +99,12 @@ public:
     // `workstation` maps initial folders; `programTitle` titles boxes given no title.
     QtDialogs(const Workstation &workstation, QString programTitle);
 
-    int msgBox(const QString &prompt, int style, const QString &title) override;
     FileChoice openFile(const FileDialogRequest &request) override;
     FileChoice saveFile(const FileDialogRequest &request) override;
     int showModal(QDialog &dialog) override;
+
+protected:
+    int message(const QString &prompt, int style, const QString &title) override;
 
 private:
     FileChoice runFileDialog(const FileDialogRequest &request, bool save);
@@ -134,12 +142,14 @@ public:
 
     // A question with no answer queued gets what Enter would give a message box, Cancel
     // for a file dialog, and the window closed for a modal one.
-    int msgBox(const QString &prompt, int style, const QString &title) override;
     FileChoice openFile(const FileDialogRequest &request) override;
     FileChoice saveFile(const FileDialogRequest &request) override;
     int showModal(QDialog &dialog) override;
 
     QList<Question> questions;
+
+protected:
+    int message(const QString &prompt, int style, const QString &title) override;
 
 private:
     FileChoice file(Kind kind, const FileDialogRequest &request);

@@ -44,23 +44,27 @@ private slots:
         QTest::addColumn<QString>("program"); // "@" is the workstation root
         QTest::addColumn<QStringList>("expectedArguments");
         QTest::newRow("calculator by setting")
-            << "CALC.EXE=/usr/bin/galculator" << "C:\\WINDOWS\\CALC.EXE" << QStringList() << "/usr/bin/galculator"
-            << QStringList();
+            << "CALC.EXE=/usr/bin/galculator"
+            << "C:\\WINDOWS\\CALC.EXE" << QStringList() << "/usr/bin/galculator" << QStringList();
         QTest::newRow("editor with its own arguments")
-            << "NOTEPAD.EXE=/usr/bin/editor --new-window" << "c:\\windows\\notepad.exe"
-            << QStringList{"@/DalvoraV4/InicioDLV3.txt"} << "/usr/bin/editor"
+            << "NOTEPAD.EXE=/usr/bin/editor --new-window"
+            << "c:\\windows\\notepad.exe" << QStringList{"@/DalvoraV4/InicioDLV3.txt"} << "/usr/bin/editor"
             << QStringList{"--new-window", "@/DalvoraV4/InicioDLV3.txt"};
         QTest::newRow("browser") << "IEXPLORE.EXE=/usr/bin/xdg-open"
                                  << "C:\\Archivos de programa\\Internet Explorer\\IEXPLORE.EXE"
                                  << QStringList{"https://example.org/"} << "/usr/bin/xdg-open"
                                  << QStringList{"https://example.org/"};
         QTest::newRow("program in the program folder")
-            << "" << "@/DalvoraV4\\BRASOLIN.EXE" << QStringList() << "@/DalvoraV4/Brasolin" << QStringList();
-        QTest::newRow("installer not here") << "" << "@/DalvoraV4\\fpp202.exe" << QStringList() << ""
-                                            << QStringList();
-        QTest::newRow("not an executable") << "" << "@/DalvoraV4\\InicioDLV3.txt" << QStringList() << ""
-                                           << QStringList();
-        QTest::newRow("empty path") << "" << "" << QStringList() << "" << QStringList();
+            << ""
+            << "@/DalvoraV4\\BRASOLIN.EXE" << QStringList() << "@/DalvoraV4/Brasolin" << QStringList();
+        QTest::newRow("installer not here")
+            << ""
+            << "@/DalvoraV4\\fpp202.exe" << QStringList() << "" << QStringList();
+        QTest::newRow("not an executable")
+            << ""
+            << "@/DalvoraV4\\InicioDLV3.txt" << QStringList() << "" << QStringList();
+        QTest::newRow("empty path") << ""
+                                    << "" << QStringList() << "" << QStringList();
     }
     void resolve()
     {
@@ -124,8 +128,9 @@ private slots:
 
     void failedStartGivesZero()
     {
-        QCOMPARE(procs_->start(ws_->root() + "/DalvoraV4\\AdbeRdr60_esp_full.exe", {}, WindowStyle::NormalNoFocus),
-                 qint64(0));
+        QCOMPARE(
+            procs_->start(ws_->root() + "/DalvoraV4\\AdbeRdr60_esp_full.exe", {}, WindowStyle::NormalNoFocus),
+            qint64(0));
         settings_->saveSetting(SystemProcesses::settingsApplication(), SystemProcesses::settingsSection(),
                                "CALC.EXE", "/no/such/calculator");
         QCOMPARE(procs_->start("C:\\WINDOWS\\CALC.EXE", {}, WindowStyle::MinimizedNoFocus), qint64(0));
