@@ -39,11 +39,11 @@ private slots:
     void roundTrip()
     {
         QFETCH(QString, value);
-        store_->saveSetting("DalvoraV4", "settings", "Texto", value);
-        QCOMPARE(store_->getSetting("DalvoraV4", "settings", "Texto", "default"), value);
+        store_->saveSetting("DalvoraV4", "settings", "Texto válido 1", value);
+        QCOMPARE(store_->getSetting("DalvoraV4", "settings", "TEXTO VÁLIDO 1", "default"), value);
         // A fresh store on the same folder reads what was written to disk.
         SettingsStore again(store_->folder());
-        QCOMPARE(again.getSetting("DalvoraV4", "settings", "Texto", "default"), value);
+        QCOMPARE(again.getSetting("DalvoraV4", "settings", "TEXTO VÁLIDO 1", "default"), value);
     }
 
     void namesWithoutCase_data()
