@@ -17,6 +17,8 @@ PACKAGES=(
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   # a display for the run command on a machine without one
   xvfb xauth x11-apps
+  # screenshots of a program running under Xvfb
+  imagemagick
   # narration for the wizard's tour, and playing it
   espeak-ng lame sox
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad

@@ -1,0 +1,90 @@
+#include "dalvora/dalvora_app.h"
+#include "platform/dialogs.h"
+#include "platform/processes.h"
+#include "platform/regional.h"
+#include "platform/settings_store.h"
+#include "platform/workstation.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace dalvora;
+
+namespace {
+
+// A program object over a temporary workstation and fakes.
+struct Fixture {
+    Fixture()
+        : workstation(dir.filePath("ws")), settings(workstation.settingsFolder()),
+          regional(workstation.regionalFile()), dialogs("DalvoraV4"),
+          app({workstation, dialogs, processes, settings, regional})
+    {
+    }
+    QTemporaryDir dir;
+    platform::Workstation workstation;
+    platform::SettingsStore settings;
+    platform::Regional regional;
+    platform::ScriptedDialogs dialogs;
+    platform::FakeProcesses processes;
+    DalvoraApp app;
+};
+
+} // namespace
+
+class tst_dalvora_app : public QObject {
+    Q_OBJECT
+private slots:
+    void seedsItsFolder_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("designs") << "Archivos";
+        QTest::newRow("models") << "Modelos";
+        QTest::newRow("pictures") << "Imágenes";
+    }
+    void seedsItsFolder()
+    {
+        QFETCH(QString, folder);
+        Fixture f;
+        QVERIFY(f.dir.isValid());
+        QCOMPARE(f.app.prepareProgramFolder(), f.workstation.root() + "/DalvoraV4");
+        QCOMPARE(f.app.programFolder(), f.workstation.root() + "/DalvoraV4");
+        const QString path = f.app.programFolder() + "/" + folder;
+        QVERIFY2(QFileInfo(path).isDir(), qPrintable(path));
+        QVERIFY(!QFileInfo::exists(path + "/.keep"));
+        // Reached the way the program writes it.
+        QCOMPARE(f.workstation.nativePath(f.app.programFolder() + "\\" + folder.toUpper() + "\\"),
+                 path + "/");
+        QVERIFY(QFileInfo(f.workstation.systemFolder()).isDir());
+    }
+
+    void startsEmpty()
+    {
+        Fixture f;
+        const Module1 &m = f.app.module1();
+        QVERIFY(m.CarpetaArchivos.isEmpty());
+        QVERIFY(m.CarpetaModelos.isEmpty());
+        QVERIFY(m.CarpetaImagenes.isEmpty());
+        QVERIFY(m.CarpetaSistema.isEmpty());
+        QVERIFY(m.CarpetaWindows.isEmpty());
+        QVERIFY(m.FicheroHistorial.isEmpty());
+        for (const QString &month : m.MesesLetras)
+            QVERIFY(month.isEmpty());
+        QCOMPARE(m.IdPrograma, 0);
+        QVERIFY(!m.CalculadoraLanzada);
+        QCOMPARE(&f.app.dialogs(), static_cast<platform::Dialogs *>(&f.dialogs));
+        QCOMPARE(&f.app.processes(), static_cast<platform::Processes *>(&f.processes));
+    }
+
+    void twoProgramsShareNothing()
+    {
+        Fixture a;
+        Fixture b;
+        a.app.module1().CarpetaArchivos = "x";
+        QVERIFY(b.app.module1().CarpetaArchivos.isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_dalvora_app)
+#include "tst_dalvora_app.moc"

@@ -1,0 +1,289 @@
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/workstation.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace platform;
+using namespace platform::vb;
+
+namespace {
+
+// Runs `f` on the modal window once the dialog under test is up.
+void whenModal(std::function<void(QWidget *)> f)
+{
+    QTimer::singleShot(0, [f] {
+        QWidget *w = QApplication::activeModalWidget();
+        QVERIFY(w);
+        f(w);
+    });
+}
+
+} // namespace
+
+class tst_dialogs : public QObject {
+    Q_OBJECT
+private slots:
+    void buttons_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QList<int>>("buttons");
+        QTest::addColumn<int>("enter");
+        QTest::addColumn<int>("escape");
+        QTest::newRow("ok") << (vbOKOnly | vbExclamation) << QList<int>{vbOK} << vbOK << vbOK;
+        QTest::newRow("ok cancel") << vbOKCancel << QList<int>{vbOK, vbCancel} << vbOK << vbCancel;
+        QTest::newRow("yes no") << (vbYesNo | vbQuestion) << QList<int>{vbYes, vbNo} << vbYes << 0;
+        QTest::newRow("yes no, second default")
+            << (vbYesNo | vbQuestion | vbDefaultButton2) << QList<int>{vbYes, vbNo} << vbNo << 0;
+        QTest::newRow("yes no cancel") << (vbYesNoCancel | vbCritical | vbDefaultButton3)
+                                       << QList<int>{vbYes, vbNo, vbCancel} << vbCancel << vbCancel;
+        QTest::newRow("abort retry ignore")
+            << vbAbortRetryIgnore << QList<int>{vbAbort, vbRetry, vbIgnore} << vbAbort << 0;
+        QTest::newRow("retry cancel")
+            << vbRetryCancel << QList<int>{vbRetry, vbCancel} << vbRetry << vbCancel;
+        QTest::newRow("default past the last button")
+            << (vbOKOnly | vbDefaultButton3) << QList<int>{vbOK} << vbOK << vbOK;
+    }
+    void buttons()
+    {
+        QFETCH(int, style);
+        QFETCH(QList<int>, buttons);
+        QFETCH(int, enter);
+        QFETCH(int, escape);
+        QCOMPARE(messageButtons(style), buttons);
+        QCOMPARE(defaultAnswer(style), enter);
+        QCOMPARE(escapeAnswer(style), escape);
+    }
+
+    void parse_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("descriptions");
+        QTest::addColumn<QList<QStringList>>("patterns");
+        QTest::newRow("designs") << "Archivo de lotería |*.LOT|Modelo Básico |*.MBS"
+                                 << QStringList{"Archivo de lotería ", "Modelo Básico "}
+                                 << QList<QStringList>{{"*.LOT"}, {"*.MBS"}};
+        QTest::newRow("several patterns") << "Imágenes|*.bmp;*.jpg; *.gif" << QStringList{"Imágenes"}
+                                          << QList<QStringList>{{"*.bmp", "*.jpg", "*.gif"}};
+        QTest::newRow("dangling description")
+            << "Todos|*.*|Solo" << QStringList{"Todos"} << QList<QStringList>{{"*.*"}};
+        QTest::newRow("empty") << "" << QStringList() << QList<QStringList>();
+    }
+    void parse()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, descriptions);
+        QFETCH(QList<QStringList>, patterns);
+        const QList<FileFilter> got = parseFilter(filter);
+        QCOMPARE(got.size(), descriptions.size());
+        for (qsizetype i = 0; i < got.size(); ++i) {
+            QCOMPARE(got.at(i).description, descriptions.at(i));
+            QCOMPARE(got.at(i).patterns, patterns.at(i));
+        }
+    }
+
+    void match_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("patterns");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("same case") << "NAVIDAD.LOT" << QStringList{"*.LOT"} << true;
+        QTest::newRow("lower case file") << "navidad.lot" << QStringList{"*.LOT"} << true;
+        QTest::newRow("mixed case") << "Navidad.Lot" << QStringList{"*.LOT"} << true;
+        QTest::newRow("longer extension") << "navidad.lotx" << QStringList{"*.LOT"} << false;
+        QTest::newRow("other type") << "basico.mbs" << QStringList{"*.LOT"} << false;
+        QTest::newRow("second pattern") << "foto.JPG" << QStringList{"*.bmp", "*.jpg"} << true;
+        QTest::newRow("accented name") << "Año.LOT" << QStringList{"*.lot"} << true;
+    }
+    void match()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, patterns);
+        QFETCH(bool, matches);
+        QCOMPARE(matchesFilter(name, patterns), matches);
+    }
+
+    void scriptedMessages()
+    {
+        ScriptedDialogs d(QStringLiteral("DalvoraV4"));
+        d.answer(vbNo);
+        QCOMPARE(d.msgBox("¿Desea salir?", vbYesNo | vbQuestion, "Agente de errores"), vbNo);
+        // Nothing queued: Enter's answer.
+        QCOMPARE(d.msgBox("Seguro?", vbYesNo | vbDefaultButton2), vbNo);
+        QCOMPARE(d.questions.size(), 2);
+        QCOMPARE(d.questions.at(0).kind, ScriptedDialogs::Kind::Message);
+        QCOMPARE(d.questions.at(0).title, QStringLiteral("Agente de errores"));
+        QCOMPARE(d.questions.at(0).text, QStringLiteral("¿Desea salir?"));
+        QCOMPARE(d.questions.at(0).buttons, vbYesNo);
+        QCOMPARE(d.questions.at(0).icon, vbQuestion);
+        QCOMPARE(d.questions.at(1).title, QStringLiteral("DalvoraV4"));
+        QCOMPARE(d.pending(), 0);
+    }
+
+    void scriptedMisuseIsLoud()
+    {
+        ScriptedDialogs d;
+        d.answer(vbCancel);
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, d.msgBox("x", vbYesNo));
+        d.answer(FileChoice{"/tmp/a.lot", 1});
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, d.msgBox("x", vbOKOnly));
+    }
+
+    void scriptedFiles_data()
+    {
+        QTest::addColumn<bool>("queued");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("cancelError");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<int>("filterIndex");
+        QTest::newRow("chosen") << true << "/x/NAVIDAD.LOT" << true << 0 << 2;
+        QTest::newRow("cancel, as error") << true << "" << true << 32755 << 0;
+        QTest::newRow("cancel, plain") << true << "" << false << 0 << 0;
+        QTest::newRow("nothing queued, as error") << false << "" << true << 32755 << 0;
+    }
+    void scriptedFiles()
+    {
+        QFETCH(bool, queued);
+        QFETCH(QString, chosen);
+        QFETCH(bool, cancelError);
+        QFETCH(int, error);
+        QFETCH(int, filterIndex);
+        ScriptedDialogs d;
+        if (queued)
+            d.answer(FileChoice{chosen, 0});
+        FileDialogRequest r;
+        r.title = "Abrir";
+        r.filter = "Archivo de lotería |*.LOT|Modelo Básico |*.MBS";
+        r.filterIndex = 2;
+        r.initialFolder = "C:\\DalvoraV4\\Archivos\\";
+        r.cancelError = cancelError;
+        int raised = 0;
+        FileChoice got;
+        try {
+            got = d.openFile(r);
+        } catch (const RuntimeError &e) {
+            raised = e.number();
+        }
+        QCOMPARE(raised, error);
+        QCOMPARE(got.fileName, error ? QString() : chosen);
+        QCOMPARE(got.filterIndex, filterIndex);
+        QCOMPARE(d.questions.size(), 1);
+        QCOMPARE(d.questions.at(0).kind, ScriptedDialogs::Kind::Open);
+        QCOMPARE(d.questions.at(0).filter, r.filter);
+        QCOMPARE(d.questions.at(0).initialFolder, r.initialFolder);
+    }
+
+    void scriptedModal()
+    {
+        ScriptedDialogs d;
+        QDialog dialog;
+        dialog.setWindowTitle("Asistente");
+        auto *check = new QCheckBox(&dialog);
+        d.answer(ScriptedDialogs::ModalAction([](QDialog &w) {
+            w.findChild<QCheckBox *>()->setChecked(true);
+            w.accept();
+        }));
+        QCOMPARE(d.showModal(dialog), int(QDialog::Accepted));
+        QVERIFY(check->isChecked());
+        QVERIFY(!dialog.isVisible());
+
+        // A window that only hides itself, as the old windows did, ends the showing too.
+        d.answer(ScriptedDialogs::ModalAction([](QDialog &w) {
+            QVERIFY(w.isVisible());
+            QVERIFY(w.isModal());
+            w.hide();
+        }));
+        QCOMPARE(d.showModal(dialog), int(QDialog::Rejected));
+
+        // Nothing queued: closed.
+        QCOMPARE(d.showModal(dialog), int(QDialog::Rejected));
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(d.questions.size(), 3);
+        QCOMPARE(d.questions.at(0).title, QStringLiteral("Asistente"));
+        QCOMPARE(d.questions.at(0).window, &dialog);
+    }
+
+    void realMessageBox()
+    {
+        const Workstation ws(QDir::tempPath());
+        QtDialogs d(ws, "DalvoraV4");
+        QString title, text;
+        QStringList labels;
+        Qt::TextFormat format = Qt::AutoText;
+        whenModal([&](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            QVERIFY(box);
+            title = box->windowTitle();
+            text = box->text();
+            format = box->textFormat();
+            QAbstractButton *no = nullptr;
+            for (QAbstractButton *b : box->buttons()) {
+                labels.append(b->text());
+                if (b->text() == QLatin1String("&No"))
+                    no = b;
+            }
+            QVERIFY(no);
+            no->click();
+        });
+        const int got = d.msgBox("Lista de <Modelos>\rde Dalvora", vbYesNoCancel | vbQuestion, QString());
+        QCOMPARE(got, vbNo);
+        QCOMPARE(title, QStringLiteral("DalvoraV4"));
+        QCOMPARE(text, QStringLiteral("Lista de <Modelos>\nde Dalvora"));
+        QCOMPARE(format, Qt::PlainText);
+        labels.sort();
+        QCOMPARE(labels, (QStringList{"&No", "&Sí", "Cancelar"}));
+    }
+
+    void realFileDialogCancel()
+    {
+        QTemporaryDir tmp;
+        QDir().mkpath(tmp.filePath("DalvoraV4/Archivos"));
+        const Workstation ws(tmp.path());
+        QtDialogs d(ws, "DalvoraV4");
+        QStringList filters;
+        QString folder;
+        bool caseSensitive = true;
+        whenModal([&](QWidget *w) {
+            auto *dlg = qobject_cast<QFileDialog *>(w);
+            QVERIFY(dlg);
+            filters = dlg->nameFilters();
+            folder = dlg->directory().absolutePath();
+            caseSensitive = dlg->filter().testFlag(QDir::CaseSensitive);
+            dlg->reject();
+        });
+        FileDialogRequest r;
+        r.filter = "Archivo de lotería |*.LOT|Modelo Básico |*.MBS";
+        r.initialFolder = "C:\\DALVORAV4\\ARCHIVOS\\";
+        r.cancelError = true;
+        int raised = 0;
+        try {
+            d.openFile(r);
+        } catch (const RuntimeError &e) {
+            raised = e.number();
+        }
+        QCOMPARE(raised, 32755);
+        QCOMPARE(filters, (QStringList{"Archivo de lotería (*.LOT)", "Modelo Básico (*.MBS)"}));
+        QCOMPARE(folder, tmp.filePath("DalvoraV4/Archivos"));
+        QVERIFY(!caseSensitive);
+    }
+
+    void realModal()
+    {
+        const Workstation ws(QDir::tempPath());
+        QtDialogs d(ws, "DalvoraV4");
+        QDialog dialog;
+        QTimer::singleShot(0, &dialog, &QDialog::accept);
+        QCOMPARE(d.showModal(dialog), int(QDialog::Accepted));
+    }
+};
+
+QTEST_MAIN(tst_dialogs)
+#include "tst_dialogs.moc"
