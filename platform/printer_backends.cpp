@@ -69,11 +69,6 @@ PageSetup setupOf(const QPageLayout &layout, int copies)
     return s;
 }
 
-QRectF twips(const QRectF &points)
-{
-    return QRectF(points.topLeft() * 20.0, points.size() * 20.0);
-}
-
 } // namespace
 
 // --- painting ---------------------------------------------------------------------------
@@ -370,12 +365,14 @@ void CupsBackend::setDocName(const QString &name)
 
 QSizeF CupsBackend::paperTwips() const
 {
-    return printer_->pageLayout().fullRect(QPageLayout::Point).size() * 20.0;
+    // Millimetres: the exact unit of the ISO sizes (points would round A4 to 595 x 842).
+    return printer_->pageLayout().fullRect(QPageLayout::Millimeter).size() * (1440.0 / 25.4);
 }
 
 QRectF CupsBackend::printableTwips() const
 {
-    return twips(printer_->pageLayout().paintRect(QPageLayout::Point));
+    const QRectF mm = printer_->pageLayout().paintRect(QPageLayout::Millimeter);
+    return QRectF(mm.topLeft() * (1440.0 / 25.4), mm.size() * (1440.0 / 25.4));
 }
 
 void CupsBackend::beginDocument()

@@ -64,12 +64,17 @@ CONF
 fi
 lpstat -r 2>/dev/null | grep -q "is running" || { echo "cups-pdf-setup: scheduler not reachable" >&2; exit 1; }
 
+# cups-pdf takes PostScript only. Qt's PDF embeds its fonts as CID TrueType without a
+# character map; turned into PostScript by Ghostscript or pdftops the text loses its
+# characters, while pdftocairo names the glyphs by their characters, so the PDF that
+# cups-pdf makes stays searchable.
+ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+[ -f "$ppd" ] || ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd
+[ -f "$ppd" ] || { echo "cups-pdf-setup: no cups-pdf PPD (printer-driver-cups-pdf missing?)" >&2; exit 1; }
 if ! have_queue; then
-  ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
-  [ -f "$ppd" ] || ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd
-  [ -f "$ppd" ] || { echo "cups-pdf-setup: no cups-pdf PPD (printer-driver-cups-pdf missing?)" >&2; exit 1; }
   lpadmin -p "$queue" -E -v cups-pdf:/ -P "$ppd" -o printer-error-policy=abort-job || exit 1
 fi
+command -v pdftocairo >/dev/null && lpadmin -p "$queue" -o pdftops-renderer-default=pdftocairo
 cupsenable "$queue" 2>/dev/null
 cupsaccept "$queue" 2>/dev/null
 # A private scheduler has no default printer yet: make the PDF queue it.
