@@ -50,6 +50,8 @@ private:
 
 QStringList linesOf(const QString &text)
 {
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return {text};
     static const QRegularExpression breaks(QStringLiteral("\r\n|\n|\r"));
     return text.split(breaks);
 }
@@ -181,10 +183,30 @@ void Printer::setDrawWidth(int dots)
     drawWidth_ = dots;
 }
 
+const QFontMetricsF &Printer::metrics() const
+{
+    const double dpi = backend_->resolution();
+    if (dpi != metricsDpi_) {
+        metricsDevice_ = std::make_unique<MetricsDevice>(dpi);
+        metricsDpi_ = dpi;
+        metrics_.clear();
+    }
+    for (qsizetype i = 0; i < metrics_.size(); ++i) {
+        if (metrics_[i].first == font_) {
+            if (i > 0)
+                metrics_.move(i, 0);
+            return *metrics_.front().second;
+        }
+    }
+    if (metrics_.size() >= 16)
+        metrics_.removeLast();
+    metrics_.prepend({font_, std::make_shared<QFontMetricsF>(font_, metricsDevice_.get())});
+    return *metrics_.front().second;
+}
+
 double Printer::textWidth(const QString &text) const
 {
-    MetricsDevice dev(backend_->resolution());
-    QFontMetricsF fm(font_, &dev);
+    const QFontMetricsF &fm = metrics();
     double w = 0;
     for (const QString &line : linesOf(text))
         w = std::max(w, fm.horizontalAdvance(line));
@@ -193,8 +215,7 @@ double Printer::textWidth(const QString &text) const
 
 double Printer::lineHeight() const
 {
-    MetricsDevice dev(backend_->resolution());
-    QFontMetricsF fm(font_, &dev);
+    const QFontMetricsF &fm = metrics();
     return (fm.ascent() + fm.descent()) * 1440.0 / backend_->resolution();
 }
 
@@ -280,8 +301,7 @@ void Printer::printRun(const QString &text, const QList<QPointF> &topLefts)
     item.color = foreColor_;
     item.transparent = transparent_;
     item.height = h;
-    MetricsDevice dev(backend_->resolution());
-    QFontMetricsF fm(font_, &dev);
+    const QFontMetricsF &fm = metrics();
     const double toTwips = 1440.0 / backend_->resolution();
     const double lastWidth = fm.horizontalAdvance(text.back()) * toTwips;
     if (!transparent_) {

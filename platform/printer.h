@@ -16,6 +16,8 @@
 #include <memory>
 #include <optional>
 
+class QFontMetricsF;
+class QPaintDevice;
 class QPrinter;
 
 namespace platform {
@@ -189,6 +191,8 @@ public:
 private:
     void output(); // opens the document and the pending pages
     double lineHeight() const;
+    // The current font measured at the device's resolution, kept while font and device stay.
+    const QFontMetricsF &metrics() const;
     void advanceIfBelowPage(double height);
 
     std::unique_ptr<PrinterBackend> backend_;
@@ -200,6 +204,10 @@ private:
     int page_ = 1;
     int pendingBreaks_ = 0;
     bool docOpen_ = false;
+    mutable std::unique_ptr<QPaintDevice> metricsDevice_;
+    // A few recent fonts: print runs switch between a handful of them all the time.
+    mutable QList<std::pair<QFont, std::shared_ptr<QFontMetricsF>>> metrics_;
+    mutable double metricsDpi_ = 0;
 };
 
 // The CUPS and PDF back ends are in printer_backends.h.

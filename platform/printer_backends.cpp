@@ -118,14 +118,19 @@ void PainterBackend::drawText(const TextItem &item)
 
 const QRawFont &PainterBackend::rawFont(const QFont &font)
 {
-    const QString key = font.key();
-    auto it = rawFonts_.find(key);
-    if (it == rawFonts_.end()) {
-        QRawFont raw = QRawFont::fromFont(QFont(font, device_));
-        raw.setPixelSize(font.pointSizeF() * dpi_ / 72.0);
-        it = rawFonts_.insert(key, raw);
+    for (qsizetype i = 0; i < rawFonts_.size(); ++i) {
+        if (rawFonts_[i].first == font) {
+            if (i > 0)
+                rawFonts_.move(i, 0);
+            return rawFonts_.front().second;
+        }
     }
-    return *it;
+    QRawFont raw = QRawFont::fromFont(QFont(font, device_));
+    raw.setPixelSize(font.pointSizeF() * dpi_ / 72.0);
+    if (rawFonts_.size() >= 32)
+        rawFonts_.removeLast();
+    rawFonts_.prepend({font, raw});
+    return rawFonts_.front().second;
 }
 
 void PainterBackend::drawGlyphs(const GlyphItem &item)

@@ -41,7 +41,7 @@ protected:
 private:
     const QRawFont &rawFont(const QFont &font);
     const QImage &imageOf(const Picture &picture);
-    QHash<QString, QRawFont> rawFonts_;
+    QList<std::pair<QFont, QRawFont>> rawFonts_; // most recent first
     // One image per picture and document, so the PDF embeds it once.
     QHash<qint64, QImage> images_;
 };
