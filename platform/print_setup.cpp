@@ -18,6 +18,9 @@ bool QtPrintSetup::exec(Printer &printer)
 {
     if (QPrinter *own = printer.backend().qprinter()) {
         QPrintDialog dialog(own, parent_);
+        // The runs print whole documents: no page range, selection or current page.
+        dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
+                          QAbstractPrintDialog::PrintCollateCopies);
         if (dialog.exec() != QDialog::Accepted)
             return false;
         printer.backend().syncFromQPrinter();
@@ -28,6 +31,7 @@ bool QtPrintSetup::exec(Printer &printer)
                                                                                : QPageLayout::Portrait);
     scratch.setCopyCount(printer.copies());
     QPrintDialog dialog(&scratch, parent_);
+    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const QPageSize size = scratch.pageLayout().pageSize();

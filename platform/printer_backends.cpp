@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -9,7 +10,9 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 namespace platform {
 
@@ -365,7 +368,7 @@ void CupsBackend::syncFromQPrinter()
 
 void CupsBackend::setDocName(const QString &name)
 {
-    printer_->setDocName(name);
+    docName_ = name;
 }
 
 QSizeF CupsBackend::paperTwips() const
@@ -382,22 +385,84 @@ QRectF CupsBackend::printableTwips() const
 
 void CupsBackend::beginDocument()
 {
-    if (printer_->printerName().isEmpty())
+    // No queue at all (no default printer); the set-up dialog may have chosen a file.
+    const bool toFile = printer_->outputFormat() == QPrinter::PdfFormat;
+    if (!toFile && printer_->printerName().isEmpty())
         raise(err::PrinterError);
     applySetup();
+    spool_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/print-XXXXXX.pdf"));
+    if (!spool_->open()) {
+        spool_.reset();
+        raise(err::PrinterError);
+    }
     dpi_ = printer_->resolution();
-    beginPainting(printer_.get());
+    writer_ = std::make_unique<QPdfWriter>(spool_.get());
+    writer_->setResolution(qRound(dpi_));
+    writer_->setTitle(docName_);
+    writer_->setCreator(QStringLiteral("DalvoraV4"));
+    writer_->setPageLayout(printer_->pageLayout());
+    beginPainting(writer_.get());
 }
 
 void CupsBackend::endDocument()
 {
     endPainting();
+    writer_.reset();
+    if (!spool_)
+        return;
+    spool_->close();
+    try {
+        submit(spool_->fileName());
+    } catch (...) {
+        spool_.reset();
+        throw;
+    }
+    spool_.reset();
+}
+
+void CupsBackend::submit(const QString &file)
+{
+    if (printer_->outputFormat() == QPrinter::PdfFormat) {
+        // "Print to file" in the set-up dialog.
+        QFile in(file);
+        QSaveFile out(printer_->outputFileName());
+        if (printer_->outputFileName().isEmpty() || !in.open(QIODevice::ReadOnly) ||
+            !out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0 || !out.commit())
+            raise(err::PathFileAccessError);
+        return;
+    }
+    // The CUPS client takes the file into the spooler before it returns. Every value
+    // goes as its own argument: no shell sees the queue or document names.
+    QStringList args{QStringLiteral("-d"), printer_->printerName(),
+                     QStringLiteral("-t"), docName_,
+                     QStringLiteral("-n"), QString::number(std::max(1, setup_.copies))};
+    const QString media = printer_->pageLayout().pageSize().key();
+    if (!media.isEmpty() && setup_.paperSize != paper::User)
+        args << QStringLiteral("-o") << QStringLiteral("media=") + media;
+    if (printer_->collateCopies() && setup_.copies > 1)
+        args << QStringLiteral("-o") << QStringLiteral("collate=true");
+    switch (printer_->duplex()) {
+    case QPrinter::DuplexLongSide:
+        args << QStringLiteral("-o") << QStringLiteral("sides=two-sided-long-edge");
+        break;
+    case QPrinter::DuplexShortSide:
+        args << QStringLiteral("-o") << QStringLiteral("sides=two-sided-short-edge");
+        break;
+    default:
+        break;
+    }
+    args << QStringLiteral("--") << file;
+    QProcess lp;
+    lp.start(QStringLiteral("lp"), args);
+    if (!lp.waitForFinished(60000) || lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0)
+        raise(err::PrinterError);
 }
 
 void CupsBackend::abortDocument()
 {
-    printer_->abort();
     endPainting();
+    writer_.reset();
+    spool_.reset(); // never handed to the queue
 }
 
 } // namespace platform

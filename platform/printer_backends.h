@@ -1,7 +1,10 @@
 #pragma once
-// The back ends that paint: a CUPS queue through QPrinter and a PDF file through
-// QPdfWriter. Both paint in device dots with an untransformed painter, so text is laid
-// out and measured at the device's own resolution.
+// The back ends that paint: a PDF file, and a CUPS queue. Both paint a PDF through
+// QPdfWriter in device dots with an untransformed painter, so text is laid out and
+// measured at the device's own resolution. The CUPS back end keeps a QPrinter for the
+// queue, its paper and printable area and the set-up dialog, and hands the finished
+// document to the queue at EndDoc: so KillDoc can still drop it (Qt's own CUPS
+// engine submits every job it began and cannot cancel one).
 
 #include "platform/printer.h"
 
@@ -13,6 +16,7 @@
 class QPagedPaintDevice;
 class QPdfWriter;
 class QSaveFile;
+class QTemporaryFile;
 
 namespace platform {
 
@@ -102,8 +106,12 @@ public:
 
 private:
     void applySetup();
+    void submit(const QString &file);
     std::unique_ptr<QPrinter> printer_;
     PageSetup setup_;
+    QString docName_ = QStringLiteral("Impresión");
+    std::unique_ptr<QTemporaryFile> spool_;
+    std::unique_ptr<QPdfWriter> writer_;
 };
 
 } // namespace platform

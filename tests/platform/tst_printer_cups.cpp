@@ -147,6 +147,7 @@ private slots:
     void pdfBackendWritesThePages();
     void pdfBackendDocumentsAndKill();
     void cupsPdfQueuePrintsThePages();
+    void cupsKillDocSendsNothing();
 };
 
 void tst_printer_cups::pdfBackendWritesThePages()
@@ -207,6 +208,31 @@ void tst_printer_cups::cupsPdfQueuePrintsThePages()
     checkTwoPages(pdf);
     if (!QTest::currentTestFailed())
         QFile::remove(pdf);
+}
+
+void tst_printer_cups::cupsKillDocSendsNothing()
+{
+    if (!QPrinterInfo::availablePrinterNames().contains(kQueue))
+        QSKIP("no CUPS queue \"PDF\" reachable: run scripts/cups-pdf-setup.sh (as root) first");
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    const QString killed = "tst_killed_" + pid, kept = "tst_kept_" + pid;
+    const QDateTime since = QDateTime::currentDateTime();
+    auto backend = std::make_unique<CupsBackend>(kQueue);
+    CupsBackend *cups = backend.get();
+    Printer p(std::move(backend));
+    cups->setDocName(killed);
+    p.print("no debe salir");
+    p.killDoc();
+    cups->setDocName(kept);
+    p.print("sale");
+    p.endDoc();
+    // The queue works in order: once the second job is out, the first would be too.
+    const QString pdf = waitForCupsPdf(kept, since);
+    QVERIFY2(!pdf.isEmpty(), "cups-pdf wrote no file for the job");
+    QCOMPARE(pageText(pdf, 1), QString("sale"));
+    QFile::remove(pdf);
+    for (const QString &folder : cupsPdfFolders())
+        QVERIFY(QDir(folder).entryList({"*" + killed + "*"}).isEmpty());
 }
 
 QTEST_MAIN(tst_printer_cups)
