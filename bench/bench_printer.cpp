@@ -190,6 +190,7 @@ double runCase(Mode mode, const char *label, int argc, char **argv)
         QDir::tempPath() + QStringLiteral("/bench_printer_%1_%2.pdf").arg(getpid()).arg(int(mode));
     double best = 1e300;
     qint64 bytes = 0;
+    int images = 0; // image objects in the file: one per picture is the aim
     for (int round = 0; round < 3; ++round) {
         QElapsedTimer timer;
         timer.start();
@@ -199,12 +200,16 @@ double runCase(Mode mode, const char *label, int argc, char **argv)
             runPrinter(mode, path);
         best = std::min(best, timer.nsecsElapsed() / 1e6);
         bytes = QFileInfo(path).size();
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly))
+            images = int(f.readAll().count("/Subtype /Image"));
+        f.close();
         QFile::remove(path);
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%-34s %8.2f ms/page %8.1f MB peak %8.1f KB/page\n", label, best / kPages,
-                usage.ru_maxrss / 1024.0, bytes / 1024.0 / kPages);
+    std::printf("%-34s %8.2f ms/page %8.1f MB peak %8.1f KB/page %4d images\n", label, best / kPages,
+                usage.ru_maxrss / 1024.0, bytes / 1024.0 / kPages, images);
     std::fflush(stdout);
     return best / kPages;
 }
