@@ -157,7 +157,7 @@ double Printer::scaleHeight() const
 
 void Printer::setFontName(const QString &name)
 {
-    if (!name.isEmpty())
+    if (!name.isEmpty() && name != font_.family())
         font_.setFamily(name);
 }
 
