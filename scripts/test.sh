@@ -6,6 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh"
+"$root/scripts/cups-pdf-setup.sh" || echo "CUPS PDF queue not available: the CUPS printing test will skip"
 export QT_QPA_PLATFORM=offscreen
 cd "${BUILD_DIR:-$root/build}"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600
