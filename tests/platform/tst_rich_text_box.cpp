@@ -267,6 +267,23 @@ private slots:
         QCOMPARE(box.SelText(), QStringLiteral("cde"));
     }
 
+    void typingEmitsChangeAndSelChange()
+    {
+        RichTextBox box;
+        box.setText(QStringLiteral("ab"));
+        box.setSelStart(2);
+        QSignalSpy change(&box, &RichTextBox::Change);
+        QSignalSpy sel(&box, &RichTextBox::SelChange);
+        QTest::keyClicks(&box, QStringLiteral("cd"));
+        QCOMPARE(box.Text(), QStringLiteral("abcd"));
+        QCOMPARE(change.count(), 2);
+        QCOMPARE(sel.count(), 2);
+        QTest::keyClick(&box, Qt::Key_Left);
+        QCOMPARE(change.count(), 2);
+        QCOMPARE(sel.count(), 3);
+        QCOMPARE(box.SelStart(), 3);
+    }
+
     void selRtfCopiesFormattedText()
     {
         RichTextBox from;
