@@ -151,6 +151,10 @@ Calculo calculaTirada(double total, double coste, double base, int tipo, bool co
         c.rechazo = Rechazo::SinParticipaciones;
         return c;
     }
+    if (std::isinf(cociente)) {
+        c.rechazo = cociente < 0 ? Rechazo::SinParticipaciones : Rechazo::Desbordamiento;
+        return c;
+    }
     try {
         c.tirada.participaciones = ParteEntera(cociente);
     } catch (const platform::RuntimeError &) {

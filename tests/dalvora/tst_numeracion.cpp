@@ -78,6 +78,8 @@ private slots:
         QTest::newRow("five a sheet") << 300.0 << 2.0 << 1.0 << 5 << Rechazo::TipoNoValido << 0ll << 0ll << 0;
         QTest::newRow("beyond 32 bits of slips")
             << 1e12 << 1.0 << 1.0 << 4 << Rechazo::Desbordamiento << 0ll << 0ll << 0;
+        QTest::newRow("infinite quotient")
+            << 1e308 << 1e-10 << 1.0 << 4 << Rechazo::Desbordamiento << 0ll << 0ll << 0;
         QTest::newRow("last number past 2^31 - 1")
             << 100.0 << 1.0 << 2147483549.0 << 4 << Rechazo::Desbordamiento << 100ll << 25ll << 0;
         QTest::newRow("last number 2^31 - 1")
