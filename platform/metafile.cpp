@@ -155,6 +155,28 @@ std::optional<CleanWmf> cleanWmf(const QByteArray &in)
     return out;
 }
 
+// libwmf's SVG writer leaves out the xlink namespace its images use, and gives an image
+// both its placed rectangle and the transform that would place it from pixel units, so
+// it lands far off; the rectangle alone is right.
+QByteArray mendLibwmfSvg(QByteArray svg)
+{
+    const qsizetype root = svg.indexOf("<svg ");
+    if (root >= 0 && !svg.contains("xmlns:xlink"))
+        svg.insert(root + 5,
+                   "xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" ");
+    for (qsizetype at = svg.indexOf("<image "); at >= 0; at = svg.indexOf("<image ", at + 1)) {
+        const qsizetype end = svg.indexOf('>', at);
+        const qsizetype transform = svg.indexOf("transform=\"", at);
+        if (end < 0 || transform < 0 || transform > end)
+            continue;
+        const qsizetype close = svg.indexOf('"', transform + 11);
+        if (close < 0 || close > end)
+            continue;
+        svg.remove(transform, close + 1 - transform);
+    }
+    return svg;
+}
+
 std::optional<Svg> wmfToSvg(const QByteArray &in)
 {
     std::optional<CleanWmf> wmf = cleanWmf(in);
@@ -218,6 +240,7 @@ std::optional<Svg> wmfToSvg(const QByteArray &in)
         result.document = QByteArray(text, qsizetype(length));
     if (played != wmf_E_None || result.document.isEmpty())
         return std::nullopt;
+    result.document = mendLibwmfSvg(result.document);
     result.viewBox = QRectF(0, 0, svg->width, svg->height);
     result.sizeTwips = sizeTwips;
     return result;

@@ -142,6 +142,28 @@ private slots:
                      qPrintable(QString("at %1,%2").arg(outside.x()).arg(outside.y())));
     }
 
+    // Logos drawn as metafiles often carry a bitmap; it must reach the drawing too.
+    void metafileBitmap_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("wmf") << testsupport::fixture("pictures/bitmap.wmf");
+        QTest::newRow("emf") << testsupport::fixture("pictures/bitmap.emf");
+    }
+    void metafileBitmap()
+    {
+        QFETCH(QString, path);
+        const Picture picture = loadPicture(path);
+        QCOMPARE(picture.naturalSizeTwips(), QSizeF(1440, 1440));
+        QImage page(100, 100, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            picture.draw(painter, QRectF(0, 0, 100, 100));
+        }
+        QVERIFY(near(page.pixel(75, 50), QColor(0, 160, 0)));
+        QVERIFY(near(page.pixel(25, 90), Qt::white));
+    }
+
     void copiesShareOneKey()
     {
         const Picture wmf = loadPicture(testsupport::fixture("pictures/placeable.wmf"));
@@ -196,6 +218,8 @@ private slots:
         QTest::newRow("placeable wmf") << testsupport::fixture("pictures/placeable.wmf");
         QTest::newRow("plain wmf") << testsupport::fixture("pictures/plain.wmf");
         QTest::newRow("emf") << testsupport::fixture("pictures/frame.emf");
+        QTest::newRow("wmf with bitmap and text") << testsupport::fixture("pictures/bitmap.wmf");
+        QTest::newRow("emf with bitmap and text") << testsupport::fixture("pictures/bitmap.emf");
     }
     void damagedMetafilesNeverCrash()
     {
