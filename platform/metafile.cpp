@@ -55,6 +55,14 @@ void put32(QByteArray &b, qsizetype at, quint32 v)
     qToLittleEndian<quint32>(v, b.data() + at);
 }
 
+QByteArray wmfSolidBlackBrush()
+{
+    QByteArray r(14, '\0');
+    put32(r, 0, 7);
+    put16(r, 4, 0x02FC); // CREATEBRUSHINDIRECT, BS_SOLID, black
+    return r;
+}
+
 bool isPlainWmfHeader(const QByteArray &b, qsizetype at)
 {
     if (b.size() < at + WmfHeaderSize)
@@ -77,6 +85,76 @@ QByteArray placeableHeader(qint16 left, qint16 top, qint16 right, qint16 bottom,
         sum ^= u16(h, i);
     put16(h, 20, sum);
     return h;
+}
+
+// libwmf decodes the bitmaps inside a metafile without checking them (a header size it
+// does not expect sends it into an endless loop), so a bitmap must be plainly sound:
+// a known header, sane dimensions and depth, and all its rows inside the record.
+bool dibLooksSound(const QByteArray &r, qsizetype at)
+{
+    const qsizetype n = r.size() - at;
+    if (at < 0 || n < 40)
+        return false;
+    const quint32 headerSize = u32(r, at);
+    const qint32 width = i32(r, at + 4), height = i32(r, at + 8);
+    const quint16 planes = u16(r, at + 12), depth = u16(r, at + 14);
+    const quint32 compression = u32(r, at + 16), used = u32(r, at + 32);
+    if (headerSize != 40 && headerSize != 108 && headerSize != 124)
+        return false;
+    if (width <= 0 || width > 16384 || height == 0 || height > 16384 || height < -16384 || planes != 1)
+        return false;
+    if (depth != 1 && depth != 4 && depth != 8 && depth != 16 && depth != 24 && depth != 32)
+        return false;
+    const bool rle = (compression == 1 && depth == 8) || (compression == 2 && depth == 4);
+    const bool fields = compression == 3 && (depth == 16 || depth == 32);
+    if (compression != 0 && !rle && !fields)
+        return false;
+    const qint64 colours = used ? qint64(used) : (depth <= 8 ? (qint64(1) << depth) : 0);
+    if (colours > 256)
+        return false;
+    const qint64 masks = fields && headerSize == 40 ? 12 : 0;
+    const qint64 bitsAt = qint64(headerSize) + masks + colours * 4;
+    if (bitsAt >= n)
+        return false;
+    if (rle)
+        return true;
+    const qint64 rowBytes = (qint64(width) * depth + 31) / 32 * 4;
+    return bitsAt + rowBytes * std::abs(qint64(height)) <= n;
+}
+
+// The record as it may go to libwmf, or nothing when it is to be left out. A pattern
+// brush with a bad bitmap becomes a plain black brush, so the objects after it keep
+// their numbers.
+std::optional<QByteArray> checkedBitmapRecord(const QByteArray &record, quint16 function)
+{
+    const quint32 words = u32(record, 0);
+    const quint32 bare = (function >> 8) + 3u; // the form without a bitmap
+    qsizetype dibAt = -1;
+    switch (function) {
+    case 0x0940: // DIBBITBLT
+        dibAt = words == bare ? -1 : 6 + 16;
+        break;
+    case 0x0B41: // DIBSTRETCHBLT
+        dibAt = words == bare ? -1 : 6 + 20;
+        break;
+    case 0x0F43: // STRETCHDIB
+        dibAt = 6 + 22;
+        break;
+    case 0x0D33: // SETDIBTODEV
+        dibAt = 6 + 18;
+        break;
+    case 0x0142: // DIBCREATEPATTERNBRUSH
+        if (record.size() >= 10 && u16(record, 6) != 3 && dibLooksSound(record, 6 + 4))
+            return record;
+        return wmfSolidBlackBrush();
+    default:
+        return record;
+    }
+    if (dibAt < 0)
+        return record;
+    if (!dibLooksSound(record, dibAt))
+        return std::nullopt;
+    return record;
 }
 
 // A WMF rebuilt from its good records: a placeable header (the file's own, or one made
@@ -118,9 +196,13 @@ std::optional<CleanWmf> cleanWmf(const QByteArray &in)
             if (function == MetaSetWindowExt && !windowExt)
                 windowExt = p;
         }
-        records.append(in.constData() + pos, length);
-        maxRecordWords = std::max(maxRecordWords, words);
+        const QByteArray record = in.mid(pos, length);
         pos += length;
+        const std::optional<QByteArray> kept = checkedBitmapRecord(record, function);
+        if (!kept)
+            continue;
+        records.append(*kept);
+        maxRecordWords = std::max(maxRecordWords, quint32(kept->size() / 2));
     }
     QByteArray eof(6, '\0');
     put32(eof, 0, 3);
@@ -223,6 +305,15 @@ std::optional<Svg> wmfToSvg(const QByteArray &in)
         return std::nullopt;
     char description[] = "picture";
     svg->Description = description;
+    if (!wmf->sizeTwips.isEmpty()) {
+        // libwmf fits the drawn extent to the output; a picture's frame is its own, however
+        // little of it is drawn. With a placeable header libwmf works in points from the
+        // frame's corner.
+        bbox.TL.x = 0;
+        bbox.TL.y = 0;
+        bbox.BR.x = float(sizeTwips.width() / 20.0);
+        bbox.BR.y = float(sizeTwips.height() / 20.0);
+    }
     svg->bbox = bbox;
     svg->flags |= WMF_SVG_INLINE_IMAGES; // embedded bitmaps as data, never as files beside
     unsigned int width = 0, height = 0;

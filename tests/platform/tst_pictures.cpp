@@ -164,6 +164,36 @@ private slots:
         QVERIFY(near(page.pixel(25, 90), Qt::white));
     }
 
+    // The frame is the picture's, not the extent of what it draws.
+    void metafileKeepsItsFrame()
+    {
+        const Picture picture = loadPicture(testsupport::fixture("pictures/corner.wmf"));
+        QCOMPARE(picture.naturalSizeTwips(), QSizeF(2880, 1440));
+        QImage page(200, 100, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            picture.draw(painter, QRectF(0, 0, 200, 100));
+        }
+        QVERIFY(near(page.pixel(20, 10), Qt::red));
+        QVERIFY(near(page.pixel(60, 40), Qt::white));
+        QVERIFY(near(page.pixel(150, 80), Qt::white));
+    }
+
+    // A bitmap the converter cannot safely decode is left out; the rest still draws.
+    void unsoundBitmapIsLeftOut()
+    {
+        const Picture picture = loadPicture(testsupport::fixture("pictures/bad_bitmap.wmf"));
+        QCOMPARE(picture.naturalSizeTwips(), QSizeF(1440, 1440));
+        QImage page(100, 100, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            picture.draw(painter, QRectF(0, 0, 100, 100));
+        }
+        QVERIFY2(near(page.pixel(75, 50), Qt::white), qPrintable(QColor(page.pixel(75, 50)).name()));
+    }
+
     void copiesShareOneKey()
     {
         const Picture wmf = loadPicture(testsupport::fixture("pictures/placeable.wmf"));
