@@ -40,7 +40,8 @@ bool isPictureFormat(const QByteArray &format)
 
 struct Picture::Data {
     QImage image;
-    // Metafiles: the parsed drawing, kept so that every draw only walks it.
+    // Metafiles: the parsed drawing, kept so that every draw only walks it. Like every
+    // painting, drawing happens on the window thread.
     std::unique_ptr<QSvgRenderer> svg;
     QSizeF sizeTwips;
     qint64 key = 0;
