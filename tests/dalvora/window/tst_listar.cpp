@@ -39,6 +39,7 @@ struct Seen {
 Modal look(Seen &seen)
 {
     return [&seen](QDialog &d) {
+        QVERIFY(qobject_cast<LISTAR *>(&d));
         auto &l = static_cast<LISTAR &>(d);
         seen.modo = l.modo->text();
         seen.lerror = l.lerror->isHidden() ? QString() : l.lerror->text();
@@ -55,6 +56,7 @@ Modal look(Seen &seen)
 Modal press(QPushButton *Dialogo::*button)
 {
     return [button](QDialog &d) {
+        QVERIFY(qobject_cast<Dialogo *>(&d));
         auto &q = static_cast<Dialogo &>(d);
         QCOMPARE(q.windowTitle(), QStringLiteral("Agente de errores"));
         QCOMPARE(q.Label1->text(), Question);
