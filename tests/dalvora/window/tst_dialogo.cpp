@@ -33,7 +33,7 @@ private slots:
         Fixture f;
         f.TextoDialogo() = QStringLiteral("¿Desea guardar los cambios en el archivo\rC:\\A.LOT ?");
         Dialog &d = f.app->dialog();
-        QCOMPARE(d.Label1->text(), f.TextoDialogo());
+        QCOMPARE(d.Label1->text(), QStringLiteral("¿Desea guardar los cambios en el archivo\nC:\\A.LOT ?"));
         QCOMPARE(d.windowTitle(), QStringLiteral(" Sistema Dalvora"));
         QCOMPARE(d.OKButton->text(), QStringLiteral("Si"));
         QCOMPARE(d.CancelButton->text(), QStringLiteral("Cancelar"));
