@@ -1,15 +1,11 @@
 #pragma once
 // What the start-up and the main window's initialisation use of the run log (`resumen`)
 // and the checks window (`agente`), in one place: adding run-log lines, the checks
-// shown modally and then as the progress display, and the error trap that logs a
-// line and opens the error agent.
+// shown modally and then as the progress display. The progress calls reach the checks
+// window only while it is loaded; the values are kept here as well.
 
 #include <QString>
 #include <QStringList>
-
-namespace platform {
-class RuntimeError;
-}
 
 namespace dalvora {
 
@@ -38,10 +34,6 @@ public:
     void setProgressMaximum(int maximum);
     void setProgressValue(int value);
 
-    // The error trap of a procedure: NumeroError, the run-log line ("Error: [" n "]"
-    // description `when`), ErrorRegistrado and the error agent shown modally.
-    void reportError(int number, const QString &description, const QString &when);
-
     // What the progress display shows, for the start-up's own use and its tests.
     QString status() const { return status_; }
     int markerLeft() const { return markerLeft_; }
@@ -51,7 +43,6 @@ public:
 
 private:
     DalvoraApp &app_;
-    QStringList log_;
     QString status_;
     int markerLeft_ = 75;
     int markerTop_ = 735;

@@ -4,6 +4,7 @@
 #include "dalvora/dalvora_app.h"
 #include "dalvora/startup.h"
 #include "dalvora/startup_windows.h"
+#include "dalvora/window/error_trap.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/window/frmSplash.h"
 #include "dalvora/wizard/Asistente.h"
@@ -18,13 +19,7 @@ namespace dalvora {
 
 template <class F> void frmMain::initStep(F &&step)
 {
-    try {
-        step();
-    } catch (const platform::RuntimeError &e) {
-        app_.startupWindows().reportError(
-            e.number(), e.description(),
-            QStringLiteral("..¿Cuando? Durante la inicialización del código base."));
-    }
+    trapError(app_, QStringLiteral("..¿Cuando? Durante la inicialización del código base."), step);
 }
 
 void frmMain::Form_Load()

@@ -1,6 +1,7 @@
 #include "dalvora/module1.h"
 #include "dalvora/startup.h"
 #include "dalvora/startup_windows.h"
+#include "dalvora/window/agente.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/wizard/Asistente.h"
 #include "startup_fixture.h"
@@ -9,10 +10,35 @@
 #include <QDate>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace dalvora;
 using Kind = platform::ScriptedDialogs::Kind;
+using Question = platform::ScriptedDialogs::Question;
+
+namespace {
+
+// The message boxes asked, leaving out the windows shown modally.
+QList<Question> messages(const StartupFixture &f)
+{
+    QList<Question> out;
+    for (const Question &q : f.dialogs.questions)
+        if (q.kind == Kind::Message)
+            out.append(q);
+    return out;
+}
+
+QList<Question> modals(const StartupFixture &f)
+{
+    QList<Question> out;
+    for (const Question &q : f.dialogs.questions)
+        if (q.kind == Kind::Modal)
+            out.append(q);
+    return out;
+}
+
+} // namespace
 
 class tst_startup : public QObject {
     Q_OBJECT
@@ -114,14 +140,17 @@ private slots:
         StartupFixture f;
         f.workstation.setDefaultPrinterOverride(platform::PrinterNames{});
         QVERIFY(!Main(f.app));
-        QCOMPARE(f.dialogs.questions.size(), 1);
+        const QList<Question> asked = messages(f);
+        QCOMPARE(asked.size(), 1);
         QCOMPARE(
-            f.dialogs.questions[0].text,
+            asked[0].text,
             QString(
                 "No dispone de una impresora, necesita instalar una para poder lanzar el sistema Dalvora."));
-        QCOMPARE(f.dialogs.questions[0].title, QString("Agente de configuración"));
-        QCOMPARE(f.dialogs.questions[0].icon, platform::vb::vbCritical);
+        QCOMPARE(asked[0].title, QString("Agente de configuración"));
+        QCOMPARE(asked[0].icon, platform::vb::vbCritical);
         QVERIFY(!f.app.isFrmSplashLoaded());
+        QVERIFY(!f.app.helpers().agenteLoaded());
+        QVERIFY(!f.app.helpers().resumenLoaded());
         QVERIFY(!f.app.isFrmMainLoaded());
         QVERIFY(f.processes.starts.isEmpty());
     }
@@ -181,8 +210,9 @@ private slots:
         f.processes.failingNames.insert("CALC.EXE");
         QVERIFY(Main(f.app));
         QVERIFY(!f.app.module1().CalculadoraLanzada);
-        QCOMPARE(f.dialogs.questions[0].title, QString("Agente de inicialización"));
-        QVERIFY(f.dialogs.questions[0].text.startsWith("Se ha intentado lanzar la carculadora del sistema"));
+        QCOMPARE(messages(f).size(), 1);
+        QCOMPARE(messages(f)[0].title, QString("Agente de inicialización"));
+        QVERIFY(messages(f)[0].text.startsWith("Se ha intentado lanzar la carculadora del sistema"));
         // Start-up goes on to the wizard.
         QCOMPARE(f.dialogs.questions.last().kind, Kind::Modal);
     }
@@ -242,6 +272,7 @@ private slots:
     void wizardLastOverTheMainWindow()
     {
         StartupFixture f;
+        f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &) {})); // the checks
         QString year;
         bool changed = true;
         bool mainShown = false;
@@ -254,15 +285,51 @@ private slots:
             mainShown = f.app.frmMainForm().isVisible();
         }));
         QVERIFY(Main(f.app));
-        QCOMPARE(f.dialogs.questions.size(), 1);
-        QCOMPARE(f.dialogs.questions[0].kind, Kind::Modal);
-        QCOMPARE(f.dialogs.questions[0].title, QString("Asistente para crear participaciones"));
+        QVERIFY(messages(f).isEmpty());
+        const QList<Question> shown = modals(f);
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[0].title, QString("Agente de configuración"));
+        QCOMPARE(shown[1].title, QString("Asistente para crear participaciones"));
+        QCOMPARE(f.dialogs.questions.last().kind, Kind::Modal);
         QCOMPARE(year, QString::number(QDate::currentDate().year()));
         QVERIFY(!changed);
         QVERIFY(!ticked);
         QVERIFY(mainShown);
         QVERIFY(!f.app.isAsistenteLoaded());
         QVERIFY(!f.app.isFrmSplashLoaded());
+    }
+
+    void failedCheckAndContinue()
+    {
+        StartupFixture f;
+        f.workstation.setScreenSizeOverride(QSize(640, 480));
+        f.dialogs.answer(platform::ScriptedDialogs::ModalAction(
+            [](QDialog &d) { static_cast<agente &>(d).continuar->click(); }));
+        QVERIFY(Main(f.app));
+        QVERIFY(f.app.module1().ComprobacionFallida);
+        const QList<Question> asked = messages(f);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].title, QString("DALVORA"));
+        QCOMPARE(asked[0].icon, platform::vb::vbInformation);
+        QVERIFY(
+            asked[0].text.startsWith("Se ha producido algún error durante la carga del programa, consulte"));
+        QVERIFY(f.app.isFrmMainLoaded());
+        QVERIFY(!f.app.helpers().agenteLoaded());
+    }
+
+    void leavingFromTheChecks()
+    {
+        StartupFixture f;
+        f.workstation.setScreenSizeOverride(QSize(640, 480));
+        f.dialogs.answer(platform::ScriptedDialogs::ModalAction(
+            [](QDialog &d) { static_cast<agente &>(d).salir->click(); }));
+        QVERIFY(!Main(f.app));
+        QVERIFY(f.app.module1().SalidaSolicitada);
+        QVERIFY(messages(f).isEmpty());
+        QVERIFY(!f.app.isFrmSplashLoaded());
+        QVERIFY(!f.app.isFrmMainLoaded());
+        QVERIFY(!f.app.helpers().agenteLoaded());
+        QVERIFY(!f.app.helpers().resumenLoaded());
     }
 
     void wizardMarksChanges()
