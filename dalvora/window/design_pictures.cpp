@@ -132,7 +132,7 @@ platform::Picture makerLogo(int width, int height)
     p.setPen(Qt::white);
     p.drawText(QRectF(1, 1, height - 2, height - 2), Qt::AlignCenter, QStringLiteral("D"));
     if (width > height + 10) {
-        f.setPixelSize(int(height * 0.5));
+        f.setPixelSize(int(height * 0.4));
         p.setFont(f);
         p.setPen(QColor(0, 100, 60));
         p.drawText(QRectF(height + 4, 0, width - height - 4, height), Qt::AlignVCenter | Qt::AlignLeft,

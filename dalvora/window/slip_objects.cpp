@@ -4,8 +4,8 @@
 #include "platform/units.h"
 
 #include <QPaintEvent>
-#include <QTextDocument>
 #include <QPainter>
+#include <QTextDocument>
 #include <cmath>
 
 namespace dalvora {
@@ -94,7 +94,9 @@ SlipBox::SlipBox(int index, QWidget *parent)
     setObjectName(QStringLiteral("RichTextBox2_%1").arg(index));
     // The old control set its text almost against its frame; the slip's tight boxes
     // were laid out for that.
-    document()->setDocumentMargin(1);
+    document()->setDocumentMargin(0);
+    // A word wider than its box runs past the edge rather than breaking in two.
+    setWordWrapMode(QTextOption::WordWrap);
 }
 
 ImageBox::ImageBox(QString name, QWidget *parent)
