@@ -12,7 +12,6 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
-#include <QVariantMap>
 #include <algorithm>
 
 namespace platform {
@@ -223,8 +222,8 @@ QTextCharFormat RichTextBox::replacedFormat() const
 
 void RichTextBox::setText(const QString &text)
 {
-    if (text == Text())
-        return;
+    // Even the same text is set again, in one format, as the control did; Change is
+    // emitted only when the text differs.
     Quiet q(*this);
     const QTextCharFormat cf = replacedFormat();
     const QTextBlockFormat bf = textCursor().blockFormat();
@@ -328,12 +327,7 @@ void RichTextBox::setSelRTF(const QByteArray &data)
         return;
     }
     Quiet q(*this);
-    // Keep the fonts' family tags for the next write of the whole box.
-    QVariantMap info = document()->property("platformRtfFontInfo").toMap();
-    const QVariantMap more = part.property("platformRtfFontInfo").toMap();
-    for (auto it = more.begin(); it != more.end(); ++it)
-        info.insert(it.key(), it.value());
-    document()->setProperty("platformRtfFontInfo", info);
+    rtf::mergeFontInfo(*document(), part); // the next write names the fonts as they came
     QTextCursor c = textCursor();
     const bool atEnd = c.selectionEnd() >= document()->characterCount() - 1;
     c.beginEditBlock();

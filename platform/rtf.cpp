@@ -888,6 +888,15 @@ QByteArray write(const QTextDocument &doc, int from, int to)
     return Writer(doc).run(from, to);
 }
 
+void mergeFontInfo(QTextDocument &to, const QTextDocument &from)
+{
+    QVariantMap info = to.property(kFontInfoProperty).toMap();
+    const QVariantMap more = from.property(kFontInfoProperty).toMap();
+    for (auto it = more.begin(); it != more.end(); ++it)
+        info.insert(it.key(), it.value());
+    to.setProperty(kFontInfoProperty, info);
+}
+
 int defaultLanguage(const QTextDocument &doc)
 {
     const QVariant v = doc.property(kLangProperty);

@@ -31,6 +31,10 @@ QByteArray write(const QTextDocument &doc);
 // the range, and the end of the document when the range reaches it, give a \par.
 QByteArray write(const QTextDocument &doc, int from, int to);
 
+// Adds the font family tags and character sets that `from` was read with to those
+// of `to`, for text copied from one document into the other.
+void mergeFontInfo(QTextDocument &to, const QTextDocument &from);
+
 // The language written as \deflang, kept on the document by read (1034 when unset).
 int defaultLanguage(const QTextDocument &doc);
 void setDefaultLanguage(QTextDocument &doc, int lang);

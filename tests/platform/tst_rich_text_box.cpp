@@ -39,6 +39,7 @@ private slots:
         RichTextBox box;
         box.setTextRTF(bytes);
         QCOMPARE(box.TextRTF(), bytes);
+        QCOMPARE(box.document()->documentMargin(), 1.0);
         RichTextBox copy;
         copy.setTextRTF(box.TextRTF());
         QCOMPARE(copy.TextRTF(), bytes);
@@ -214,6 +215,44 @@ private slots:
         QCOMPARE(box.Text(), QStringLiteral("no es rtf"));
     }
 
+    void composedBlockCopiedIntoAnotherBox()
+    {
+        // A work box composes plain lines in Arial 9, centred; its RTF goes into the
+        // slip's box, whose lines are then formatted by positions with two-character
+        // line breaks. A second run starts from a box that held another format.
+        RichTextBox work;
+        work.setSelFontName(QStringLiteral("Times New Roman"));
+        work.setSelFontSize(16);
+        work.setText(QStringLiteral("Publicidad"));
+        for (int run = 0; run < 2; ++run) {
+            work.setSelFontName(QStringLiteral("Arial"));
+            work.setSelFontSize(9);
+            work.setText(QString());
+            work.setSelAlignment(RichTextBox::rtfCenter);
+            work.setText(QStringLiteral("Loterías Sol\rTel. 912345678"));
+            RichTextBox box;
+            box.setTextRTF(work.TextRTF());
+            QCOMPARE(box.Text(), QStringLiteral("Loterías Sol\r\nTel. 912345678"));
+            select(box, 0, 12);
+            box.setSelBold(true);
+            box.setSelFontName(QStringLiteral("Times New Roman"));
+            box.setSelFontSize(12);
+            select(box, 14, 14);
+            QCOMPARE(box.SelText(), QStringLiteral("Tel. 912345678"));
+            box.setSelFontSize(8);
+            select(box, 14, 14);
+            QCOMPARE(box.SelFontName(), QStringLiteral("Arial"));
+            QCOMPARE(box.SelFontSize(), 8.0);
+            QCOMPARE(box.SelBold(), false);
+            QCOMPARE(box.SelAlignment(), RichTextBox::rtfCenter);
+            select(box, 0, 12);
+            QCOMPARE(box.SelFontName(), QStringLiteral("Times New Roman"));
+            QCOMPARE(box.SelAlignment(), RichTextBox::rtfCenter);
+            select(box, 0, box.TextLength());
+            QCOMPARE(box.SelAlignment(), RichTextBox::rtfCenter);
+        }
+    }
+
     void selectionChangeSignal()
     {
         RichTextBox box;
@@ -226,6 +265,23 @@ private slots:
         box.setSelLength(3);
         QCOMPARE(sel.count(), 2);
         QCOMPARE(box.SelText(), QStringLiteral("cde"));
+    }
+
+    void typingEmitsChangeAndSelChange()
+    {
+        RichTextBox box;
+        box.setText(QStringLiteral("ab"));
+        box.setSelStart(2);
+        QSignalSpy change(&box, &RichTextBox::Change);
+        QSignalSpy sel(&box, &RichTextBox::SelChange);
+        QTest::keyClicks(&box, QStringLiteral("cd"));
+        QCOMPARE(box.Text(), QStringLiteral("abcd"));
+        QCOMPARE(change.count(), 2);
+        QCOMPARE(sel.count(), 2);
+        QTest::keyClick(&box, Qt::Key_Left);
+        QCOMPARE(change.count(), 2);
+        QCOMPARE(sel.count(), 3);
+        QCOMPARE(box.SelStart(), 3);
     }
 
     void selRtfCopiesFormattedText()

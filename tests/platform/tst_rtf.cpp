@@ -194,6 +194,26 @@ private slots:
         QCOMPARE(plain(doc), text);
     }
 
+    void laterRichEditOutput()
+    {
+        // Later versions of the control write a generator group, \lang, \fcharset and
+        // "\par" before the closing brace, sometimes followed by a NUL.
+        const QByteArray in(
+            "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1034{\\fonttbl{\\f0\\fswiss\\fcharset0 "
+            "Arial;}}\r\n{\\colortbl ;\\red0\\green0\\blue255;}\r\n{\\*\\generator Msftedit "
+            "5.41.15.1507;}\\viewkind4\\uc1\\pard\\qc\\cf1\\lang1034\\b\\f0\\fs20 Texto\\par\r\n}\r\n");
+        QTextDocument doc;
+        rtf::read(in + QByteArray(1, '\0'), doc);
+        QCOMPARE(plain(doc), QStringLiteral("Texto"));
+        QCOMPARE(doc.begin().blockFormat().alignment(), Qt::AlignHCenter);
+        QVERIFY(formatAt(doc, 0).fontWeight() > QFont::Medium);
+        QCOMPARE(formatAt(doc, 0).foreground().color(), QColor(0, 0, 255));
+        QCOMPARE(rtf::write(doc),
+                 QByteArray("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1034{\\fonttbl{\\f0\\fswiss"
+                            "\\fcharset0 Arial;}}\r\n{\\colortbl ;\\red0\\green0\\blue255;}\r\n"
+                            "\\viewkind4\\uc1\\pard\\qc\\cf1\\b\\f0\\fs20 Texto\r\n\\par }\r\n"));
+    }
+
     void groupsRestoreFormat()
     {
         QTextDocument doc;
