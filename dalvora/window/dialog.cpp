@@ -24,7 +24,7 @@ Dialog::Dialog(HelperWindows &host) : host_(host)
 
 void Dialog::Form_Load()
 {
-    Label1->setText(host_.globals().TextoDialogo);
+    Label1->setText(question::shown(host_.globals().TextoDialogo));
 }
 
 void Dialog::OKButton_Click()

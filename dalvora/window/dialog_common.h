@@ -33,6 +33,14 @@ inline QLabel *questionLabel(QWidget *parent, double left, double top, double wi
     return l;
 }
 
+// A question as the label shows it: a carriage return alone breaks the line too.
+inline QString shown(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
 inline QFrame *rule(QWidget *parent, double left, double top, double width)
 {
     auto *f = new QFrame(parent);

@@ -21,7 +21,7 @@ Dialogo::Dialogo(HelperWindows &host) : host_(host)
 
 void Dialogo::Form_Load()
 {
-    Label1->setText(host_.globals().TextoDialogo);
+    Label1->setText(question::shown(host_.globals().TextoDialogo));
 }
 
 void Dialogo::OKButton_Click()

@@ -110,6 +110,13 @@ void HelperWindows::showResumen()
 
 void HelperWindows::showListar()
 {
+    if (listar_ && listar_->isVisible()) {
+        // A trap while the agent is up: a second agent over it, the first left alone.
+        dalvora::LISTAR nested(*this);
+        nested.Form_Load();
+        dialogs_.showModal(nested);
+        return;
+    }
     unloadListar();
     dialogs_.showModal(listar());
     unloadListar();

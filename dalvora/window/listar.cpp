@@ -70,10 +70,12 @@ LISTAR::LISTAR(HelperWindows &host) : host_(host)
 
     modo = label(this, QStringLiteral("tipo de arranque"), times12, 180, 105, 9000, 255, centred);
     Label1 = label(this, QStringLiteral("Código de error:"), sans975, 345, 533, 1515, 255);
+    Label1->setWordWrap(false);
     numerr = new QLineEdit(QStringLiteral("Introduzca código"), this);
     numerr->setFont(sans975);
     twips::place(numerr, 1935, 480, 1785, 360);
     lerror = label(this, QStringLiteral("Label3"), sans975, 1935, 480, 1785, 345);
+    lerror->setWordWrap(false);
     buscar = new QPushButton(QStringLiteral("&Buscar información"), this);
     buscar->setFont(sansBold);
     buscar->setAutoDefault(false);

@@ -27,7 +27,6 @@ resumen::resumen(HelperWindows &host) : host_(host)
     auto *area = new QWidget(this);
     twips::clientSize(area, 10065, 6570);
     layout->addWidget(area);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     mnuayud = menuBar->addMenu(QStringLiteral("Consultar &ayuda sobre.."));
     espacio = mnuayud->addAction(
@@ -50,6 +49,8 @@ resumen::resumen(HelperWindows &host) : host_(host)
     Command1 = new QPushButton(p.runLogButton, area);
     Command1->setAutoDefault(false);
     twips::place(Command1, 8190, 6045, 1665, 420);
+
+    setFixedSize(area->width(), area->height() + menuBar->sizeHint().height());
 
     connect(Command1, &QPushButton::clicked, this, &resumen::Command1_Click);
     connect(espacio, &QAction::triggered, this, &resumen::espacio_Click);

@@ -20,7 +20,8 @@ const QList<RegistroError> &shippedBase()
     static const QList<RegistroError> base{
         {3, "Se ha encontrado una instrucción de vuelta sin la llamada que la origina.",
          "Un fallo interno del programa al volver de una subrutina.",
-         "Cierre el programa y vuelva a iniciarlo. Si se repite, anote lo que estaba haciendo y comuníquelo al "
+         "Cierre el programa y vuelva a iniciarlo. Si se repite, anote lo que estaba haciendo y comuníquelo "
+         "al "
          "servicio técnico."},
         {5, "Una operación ha recibido un valor que no puede aceptar.",
          "Un dato fuera de lo previsto: un texto vacío, una medida negativa o una posición fuera de la "
@@ -51,7 +52,8 @@ const QList<RegistroError> &shippedBase()
          "Elija el archivo de nuevo con el cuadro de diálogo y evite caracteres especiales en el nombre."},
         {53, "No se ha encontrado el archivo indicado.",
          "El archivo se ha movido, renombrado o borrado, o la ruta guardada ya no existe.",
-         "Compruebe que el archivo existe en la carpeta indicada o elíjalo de nuevo desde su nueva ubicación."},
+         "Compruebe que el archivo existe en la carpeta indicada o elíjalo de nuevo desde su nueva "
+         "ubicación."},
         {54, "El archivo se ha abierto de un modo que no permite esta operación.",
          "Un fallo interno al leer o escribir un archivo del programa.",
          "Cierre el programa y vuelva a iniciarlo. Si se repite, comuníquelo al servicio técnico."},
@@ -76,7 +78,8 @@ const QList<RegistroError> &shippedBase()
         {63, "El número de registro no es correcto.",
          "Se ha pedido un registro inexistente de un archivo de datos del programa.",
          "Cierre el programa y vuelva a iniciarlo. Si se repite, restaure el archivo desde una copia."},
-        {64, "El nombre del archivo no es correcto.", "El nombre contiene caracteres no permitidos o está vacío.",
+        {64, "El nombre del archivo no es correcto.",
+         "El nombre contiene caracteres no permitidos o está vacío.",
          "Escriba un nombre sin caracteres especiales como \\ / : * ? \" < > |"},
         {68, "El dispositivo no está disponible.",
          "La unidad indicada no existe o está desconectada (memoria extraíble, unidad de red).",
@@ -153,13 +156,16 @@ private slots:
     {
         QTest::addColumn<int>("number");
         namespace e = platform::err;
-        for (int n : {e::ReturnWithoutGoSub, e::InvalidProcedureCall, e::Overflow, e::OutOfMemory,
-                      e::SubscriptOutOfRange, e::DivisionByZero, e::TypeMismatch, e::BadFileNameOrNumber,
-                      e::FileNotFound, e::BadFileMode, e::FileAlreadyOpen, e::DeviceIOError, e::FileAlreadyExists,
-                      e::BadRecordLength, e::DiskFull, e::InputPastEndOfFile, e::BadRecordNumber, e::BadFileName,
-                      e::DeviceUnavailable, e::PermissionDenied, e::DiskNotReady, e::PathFileAccessError,
-                      e::PathNotFound, e::ObjectNotSet, e::InvalidUseOfNull, e::InvalidPropertyValue,
-                      e::InvalidPropertyArrayIndex, e::InvalidPicture, e::PrinterError, e::DialogCancelled})
+        for (int n : {e::ReturnWithoutGoSub,  e::InvalidProcedureCall, e::Overflow,
+                      e::OutOfMemory,         e::SubscriptOutOfRange,  e::DivisionByZero,
+                      e::TypeMismatch,        e::BadFileNameOrNumber,  e::FileNotFound,
+                      e::BadFileMode,         e::FileAlreadyOpen,      e::DeviceIOError,
+                      e::FileAlreadyExists,   e::BadRecordLength,      e::DiskFull,
+                      e::InputPastEndOfFile,  e::BadRecordNumber,      e::BadFileName,
+                      e::DeviceUnavailable,   e::PermissionDenied,     e::DiskNotReady,
+                      e::PathFileAccessError, e::PathNotFound,         e::ObjectNotSet,
+                      e::InvalidUseOfNull,    e::InvalidPropertyValue, e::InvalidPropertyArrayIndex,
+                      e::InvalidPicture,      e::PrinterError,         e::DialogCancelled})
             QTest::addRow("%d", n) << n;
     }
     void everyPlatformErrorIsExplained()
@@ -177,7 +183,8 @@ private slots:
         const platform::Record rec = agents::makeRecord({-2, "Ñandú", "", QString(300, QLatin1Char('x'))});
         QCOMPARE(rec.length(), 769);
         QCOMPARE(rec.bytes().left(4), QByteArray::fromHex("feffffff"));
-        QCOMPARE(rec.bytes().mid(4, 7), QByteArray("[\xd1" "and\xfa]"));
+        QCOMPARE(rec.bytes().mid(4, 7), QByteArray("[\xd1"
+                                                   "and\xfa]"));
         QCOMPARE(rec.bytes().mid(11, 248), QByteArray(248, ' '));
         QCOMPARE(rec.bytes().mid(259, 2), QByteArray("[]"));
         // Cut to the field: the closing bracket is lost and the text runs to the end.
@@ -193,13 +200,20 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("padded") << "[Disco lleno]     " << "Disco lleno";
-        QTest::newRow("blanks inside stay") << "[ a  b ]  " << " a  b ";
-        QTest::newRow("empty brackets") << "[]   " << "";
-        QTest::newRow("bracket inside ends it") << "[a]b]" << "a";
-        QTest::newRow("no closing bracket") << "[abc" << "abc";
-        QTest::newRow("one character") << "[" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("padded") << "[Disco lleno]     "
+                                << "Disco lleno";
+        QTest::newRow("blanks inside stay") << "[ a  b ]  "
+                                            << " a  b ";
+        QTest::newRow("empty brackets") << "[]   "
+                                        << "";
+        QTest::newRow("bracket inside ends it") << "[a]b]"
+                                                << "a";
+        QTest::newRow("no closing bracket") << "[abc"
+                                            << "abc";
+        QTest::newRow("one character") << "["
+                                       << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void quitaEspacios()
     {
