@@ -1,5 +1,9 @@
 #include "dalvora/dalvora_app.h"
 
+#include "dalvora/startup_windows.h"
+#include "dalvora/window/frmMain.h"
+#include "dalvora/window/frmSplash.h"
+#include "dalvora/wizard/Asistente.h"
 #include "platform/workstation.h"
 
 namespace dalvora {
@@ -11,6 +15,60 @@ const QString &DalvoraApp::programName()
 }
 
 DalvoraApp::DalvoraApp(Services services) : services_(services) {}
+
+// ---- Windows ----
+DalvoraApp::~DalvoraApp()
+{
+    asistente_.reset();
+    frmMain_.reset();
+    frmSplash_.reset();
+}
+
+frmMain &DalvoraApp::frmMainForm()
+{
+    if (!frmMain_)
+        frmMain_ = std::make_unique<frmMain>(*this);
+    return *frmMain_;
+}
+
+void DalvoraApp::unloadFrmMain()
+{
+    // The wizard stands over the main window and goes with it.
+    asistente_.reset();
+    frmMain_.reset();
+}
+
+Asistente &DalvoraApp::asistenteForm()
+{
+    if (!asistente_)
+        asistente_ = std::make_unique<Asistente>(*this, frmMain_.get());
+    return *asistente_;
+}
+
+void DalvoraApp::unloadAsistente()
+{
+    asistente_.reset();
+}
+
+frmSplash &DalvoraApp::frmSplashForm()
+{
+    if (!frmSplash_)
+        frmSplash_ = std::make_unique<frmSplash>(services_.workstation.screenSize().width());
+    return *frmSplash_;
+}
+
+void DalvoraApp::unloadFrmSplash()
+{
+    frmSplash_.reset();
+}
+
+StartupWindows &DalvoraApp::startupWindows()
+{
+    if (!startupWindows_)
+        startupWindows_ = std::make_unique<StartupWindows>(*this);
+    return *startupWindows_;
+}
+// ---- end of windows ----
 
 QString DalvoraApp::programFolder() const
 {

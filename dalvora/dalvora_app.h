@@ -7,6 +7,7 @@
 #include "dalvora/window/helper_windows.h"
 
 #include <QString>
+#include <memory>
 
 namespace platform {
 class Dialogs;
@@ -17,6 +18,11 @@ class Workstation;
 } // namespace platform
 
 namespace dalvora {
+
+class Asistente;
+class StartupWindows;
+class frmMain;
+class frmSplash;
 
 struct Services {
     platform::Workstation &workstation;
@@ -35,6 +41,7 @@ public:
     explicit DalvoraApp(Services services);
     DalvoraApp(const DalvoraApp &) = delete;
     DalvoraApp &operator=(const DalvoraApp &) = delete;
+    ~DalvoraApp();
 
     Module1 &module1() { return module1_; }
     const Module1 &module1() const { return module1_; }
@@ -55,9 +62,26 @@ public:
     // Where the seed data of this program is found.
     static QString dataDir();
 
+    // ---- Windows: each is loaded on first use and unloaded explicitly ----
+    class frmMain &frmMainForm();
+    bool isFrmMainLoaded() const { return bool(frmMain_); }
+    void unloadFrmMain();
+    class Asistente &asistenteForm();
+    bool isAsistenteLoaded() const { return bool(asistente_); }
+    void unloadAsistente();
+    class frmSplash &frmSplashForm();
+    bool isFrmSplashLoaded() const { return bool(frmSplash_); }
+    void unloadFrmSplash();
+    // The run log and the checks window as the start-up uses them.
+    StartupWindows &startupWindows();
+
 private:
     Services services_;
     Module1 module1_;
+    std::unique_ptr<StartupWindows> startupWindows_;
+    std::unique_ptr<class frmSplash> frmSplash_;
+    std::unique_ptr<class frmMain> frmMain_;
+    std::unique_ptr<class Asistente> asistente_;
 
     // --- Helper windows shared with Korvad: run log, checks, questions, error agent ---
 public:

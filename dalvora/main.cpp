@@ -1,4 +1,5 @@
 #include "dalvora/dalvora_app.h"
+#include "dalvora/startup.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/processes.h"
@@ -7,7 +8,6 @@
 #include "platform/workstation.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char **argv)
 {
@@ -30,9 +30,8 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("DALVORA"));
-    w.resize(800, 600);
-    w.show();
+    // The program lives on in its main window; without one it has ended.
+    if (!dalvora::Main(program, QCoreApplication::arguments()))
+        return 0;
     return app.exec();
 }

@@ -1,0 +1,74 @@
+// Time from the start of the start-up to the main window shown, offscreen, with the
+// font lists filled: a fresh program object each round over a temporary workstation,
+// scripted dialogs and a faked default printer.
+
+#include "dalvora/dalvora_app.h"
+#include "dalvora/startup.h"
+#include "dalvora/window/frmMain.h"
+#include "platform/dialogs.h"
+#include "platform/processes.h"
+#include "platform/regional.h"
+#include "platform/settings_store.h"
+#include "platform/workstation.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+
+    constexpr int rounds = 10;
+    std::vector<double> toShown;
+    std::vector<double> whole;
+    int fonts = 0;
+    for (int r = 0; r < rounds; ++r) {
+        QTemporaryDir dir;
+        platform::Workstation ws(dir.filePath("ws"));
+        ws.setDefaultPrinterOverride(platform::PrinterNames{"PDF", "CUPS-PDF", "cups-pdf:/"});
+        platform::SettingsStore settings(ws.settingsFolder());
+        platform::Regional regional(ws.regionalFile());
+        regional.setDecimalSeparator(".");
+        platform::ScriptedDialogs dialogs("DalvoraV4");
+        platform::FakeProcesses processes;
+        dalvora::DalvoraApp app({ws, dialogs, processes, settings, regional});
+        app.prepareProgramFolder(QStringLiteral(SUITE_DATA_DIR "/DalvoraV4"));
+
+        QElapsedTimer timer;
+        double shownAt = -1;
+        dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &) {})); // the checks pass
+        dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &) {
+            // The wizard opens once the main window is up.
+            if (app.isFrmMainLoaded() && app.frmMainForm().isVisible())
+                shownAt = double(timer.nsecsElapsed()) / 1e6;
+        }));
+        timer.start();
+        const bool lives = dalvora::Main(app);
+        const double total = double(timer.nsecsElapsed()) / 1e6;
+        if (!lives || shownAt < 0) {
+            std::fprintf(stderr, "start-up did not reach the main window\n");
+            return 1;
+        }
+        fonts = app.frmMainForm().Combo1->count();
+        toShown.push_back(shownAt);
+        whole.push_back(total);
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    std::printf("screen fonts listed: %d\n", fonts);
+    std::printf("start to main window shown: first %.1f ms, median %.1f ms over %d rounds (goal < 500 ms)\n",
+                toShown.front(), median(toShown), rounds);
+    std::printf("whole start-up up to the wizard closed: median %.1f ms\n", median(whole));
+    return 0;
+}

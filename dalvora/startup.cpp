@@ -1,0 +1,298 @@
+#include "dalvora/startup.h"
+
+#include "dalvora/dalvora_app.h"
+#include "dalvora/startup_windows.h"
+#include "dalvora/window/frmMain.h"
+#include "dalvora/window/frmSplash.h"
+#include "dalvora/wizard/Asistente.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/number_format.h"
+#include "platform/processes.h"
+#include "platform/regional.h"
+#include "platform/text_file.h"
+#include "platform/workstation.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QLineEdit>
+#include <QLocale>
+
+namespace dalvora {
+
+namespace {
+
+// From the regional switch on, a failing step is passed over and the start-up goes on.
+template <class F> void skip(F &&step)
+{
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+struct StartOptions {
+    bool calculator = false;
+};
+
+// Reads "InicioDLV3.txt" value by value; sections in any case, "1" and "-->" exact.
+StartOptions readStartOptions(DalvoraApp &app, Module1 &m)
+{
+    StartOptions options;
+    platform::TextFileReader file(
+        app.workstation().nativePath(app.programFolder() + QStringLiteral("\\InicioDLV3.txt")));
+    while (!file.atEnd()) {
+        const QString section = file.input().toUpper();
+        if (section == QStringLiteral("[CONFIGURACIÓN REGIONAL]")) {
+            file.input();
+        } else if (section == QStringLiteral("[CALCULADORA]")) {
+            options.calculator = file.input() == QStringLiteral("1");
+        } else if (section == QStringLiteral("[INICIO]")) {
+            const QString marker = file.input();
+            m.InicioDefinido = true;
+            if (marker == QStringLiteral("-->"))
+                m.ModeloInicio = file.input();
+        }
+    }
+    return options;
+}
+
+void writeConfigIni(DalvoraApp &app, const QString &value)
+{
+    platform::TextFileWriter file(
+        app.workstation().nativePath(app.programFolder() + QStringLiteral("\\Config.ini")));
+    file.write({value});
+    file.commit();
+}
+
+void processEvents()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+void fillMesesLetras(Module1 &m)
+{
+    static const char *const names[12] = {"Enero",      "Febrero", "Marzo",     "Abril",
+                                          "Mayo",       "Junio",   "Julio",     "Agosto",
+                                          "Septiembre", "Octubre", "Noviembre", "Diciembre"};
+    for (int i = 0; i < 12; ++i)
+        m.MesesLetras[i + 1] = QString::fromLatin1(names[i]);
+}
+
+QString currentYearText()
+{
+    return QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat).right(4).trimmed();
+}
+
+bool Main(DalvoraApp &app, const QStringList &arguments)
+{
+    Module1 &m = app.module1();
+    platform::Dialogs &dialogs = app.dialogs();
+    platform::Workstation &ws = app.workstation();
+    StartupWindows &windows = app.startupWindows();
+    StartOptions options;
+    QString programFolder;
+
+    // Up to the start options, any failure ends the program.
+    try {
+        programFolder = app.programFolder();
+        m.CarpetaArchivos = programFolder + QStringLiteral("\\Archivos\\");
+        m.CarpetaModelos = programFolder + QStringLiteral("\\Modelos\\");
+        m.CarpetaImagenes = programFolder + QStringLiteral("\\Imágenes\\");
+
+        const QString decimal = app.regional().decimalSeparator();
+        m.SeparadorDecimal =
+            platform::numfmt::format(0.0, u"#.#", decimal.isEmpty() ? QChar(u'.') : decimal.at(0));
+        m.CambioRegional = m.SeparadorDecimal == QStringLiteral(",");
+
+        m.InicioDefinido = false;
+        options = readStartOptions(app, m);
+    } catch (const platform::RuntimeError &e) {
+        dialogs.msgBox(QStringLiteral("Error grave. Identificador: ") + QString::number(e.number()) +
+                           QStringLiteral(" Descripción: ") + e.description(),
+                       platform::vb::vbCritical, QStringLiteral("Seguridad"));
+        return false;
+    }
+
+    // Spanish separators: switch them to "." and "," and start afresh. A run that was
+    // itself started by this switch and still finds "," goes on instead of restarting
+    // without end; so does a run whose switch could not be stored.
+    if (m.SeparadorDecimal == QStringLiteral(",") && !arguments.contains(QLatin1String(RestartMarker))) {
+        bool switched = false;
+        skip([&] {
+            platform::Regional &regional = app.regional();
+            switched = regional.setDecimalSeparator(QStringLiteral("."));
+            regional.setThousandsSeparator(QStringLiteral(","));
+            regional.setMonetaryDecimalSeparator(QStringLiteral("."));
+            regional.setMonetaryThousandsSeparator(QStringLiteral(","));
+        });
+        if (switched) {
+            skip([&] { writeConfigIni(app, QStringLiteral("OK")); });
+            skip([&] {
+                m.RutaPrograma = programFolder + QStringLiteral("\\DALVORAV4.EXE");
+                m.IdPrograma =
+                    std::int32_t(app.processes().start(m.RutaPrograma, {QString::fromLatin1(RestartMarker)},
+                                                       platform::WindowStyle::NormalFocus));
+            });
+            if (m.IdPrograma == 0)
+                skip([&] {
+                    dialogs.msgBox(QStringLiteral("No se ha podido lanzar Dalvora."),
+                                   platform::vb::vbExclamation, QStringLiteral("Agente de configuración"));
+                });
+            return false;
+        }
+    }
+
+    m.SeparadorDecimal = QStringLiteral(".");
+    m.NumeroError = -1;
+    m.ErrorRegistrado = false;
+    m.ComprobacionFallida = false;
+    m.CerrandoPrograma = false;
+
+    skip([&] {
+        m.CarpetaSistema = ws.systemFolder();
+        m.FicheroHistorial = m.CarpetaSistema + QStringLiteral("\\OIEMRUT3.INF");
+    });
+
+    skip([&] {
+        app.frmSplashForm().show();
+        processEvents();
+    });
+    skip([&] { windows.loadRunLog(); });
+    skip([&] { windows.showChecksModal(); });
+    if (m.SalidaSolicitada) {
+        skip([&] { windows.unloadRunLog(); });
+        skip([&] { windows.unloadChecks(); });
+        skip([&] { app.unloadFrmSplash(); });
+        return false;
+    }
+    skip([&] {
+        windows.showChecks();
+        if (app.isFrmSplashLoaded())
+            app.frmSplashForm().repaint();
+    });
+
+    skip([&] {
+        windows.moveMarkerDown(350);
+        windows.setStatus(QStringLiteral("Comprobando impresora"));
+        windows.repaintChecks();
+    });
+
+    platform::PrinterNames printer;
+    bool hasPrinter = false;
+    try {
+        printer = ws.defaultPrinter();
+        hasPrinter = !printer.deviceName.isEmpty();
+    } catch (...) {
+        hasPrinter = false;
+    }
+    if (!hasPrinter) {
+        skip([&] {
+            dialogs.msgBox(
+                QStringLiteral("No dispone de una impresora, necesita instalar una para poder lanzar el "
+                               "sistema Dalvora."),
+                platform::vb::vbCritical, QStringLiteral("Agente de configuración"));
+        });
+        skip([&] { app.unloadFrmSplash(); });
+        skip([&] { windows.unloadChecks(); });
+        skip([&] { windows.unloadRunLog(); });
+        return false;
+    }
+    skip([&] {
+        windows.addLog(QString());
+        windows.addLog(QStringLiteral("       Impresora predeterminada del sistema:"));
+        windows.addLog(QStringLiteral("           Dispositivo: ") + printer.deviceName);
+        windows.addLog(QStringLiteral("           Controlador: ") + printer.driverName);
+        windows.addLog(QStringLiteral("           Conectada en: ") + printer.port);
+        windows.addLog(QString());
+    });
+
+    skip([&] {
+        windows.setStatus(QStringLiteral("Inicializando links"));
+        windows.repaintChecks();
+    });
+    fillMesesLetras(m);
+    skip([&] {
+        windows.placeMarker(5070, 735);
+        windows.setStatus(QStringLiteral("Inicializando motores"));
+        windows.repaintChecks();
+    });
+
+    skip([&] { app.frmMainForm().DONATIVOS = true; });
+
+    skip([&] {
+        windows.moveMarkerDown(350);
+        windows.setStatus(QStringLiteral("Cargando asistente de Dalvora"));
+        windows.repaintChecks();
+    });
+    skip([&] {
+        Asistente &wizard = app.asistenteForm();
+        wizard.Check1->setChecked(false);
+        // Unticking the box marks the wizard as changed; the fresh wizard is not.
+        wizard.amodifica = false;
+    });
+    skip([&] {
+        windows.moveMarkerDown(350);
+        windows.setStatus(QStringLiteral("Inicializando herramientas"));
+        windows.repaintChecks();
+    });
+    skip([&] { app.unloadFrmSplash(); });
+
+    skip([&] {
+        if (!app.isFrmMainLoaded())
+            return;
+        frmMain &main = app.frmMainForm();
+        main.show();
+        main.modifica = false;
+    });
+
+    if (m.ComprobacionFallida)
+        skip([&] {
+            dialogs.msgBox(
+                QStringLiteral("Se ha producido algún error durante la carga del programa, consulte el "
+                               "resumen de carga en el menú ayuda de Dalvora para obtener más "
+                               "información."),
+                platform::vb::vbInformation, QStringLiteral("DALVORA"));
+        });
+    skip([&] { windows.unloadChecks(); });
+    skip([&] { m.CarpetaWindows = ws.windowsFolder(); });
+
+    if (options.calculator) {
+        skip([&] {
+            m.RutaPrograma = m.CarpetaWindows + QStringLiteral("\\CALC.EXE");
+            m.IdPrograma = std::int32_t(
+                app.processes().start(m.RutaPrograma, {}, platform::WindowStyle::MinimizedNoFocus));
+            m.ProcesoPrograma = m.IdPrograma;
+            m.CalculadoraLanzada = true;
+            if (m.IdPrograma == 0) {
+                dialogs.msgBox(
+                    QStringLiteral("Se ha intentado lanzar la carculadora del sistema como accesorio de "
+                                   "DALVORA pero el Agente de inicialización no la ha encontrado. "
+                                   "Asegúrese de que la tiene correctamente instalada. Consulte la "
+                                   "ayuda de Windows"),
+                    platform::vb::vbInformation, QStringLiteral("Agente de inicialización"));
+                m.CalculadoraLanzada = false;
+            }
+        });
+    } else {
+        m.CalculadoraLanzada = false;
+    }
+
+    skip([&] {
+        if (app.isAsistenteLoaded())
+            app.asistenteForm().Agno->setText(currentYearText());
+    });
+    skip([&] {
+        if (!app.isAsistenteLoaded())
+            return;
+        dialogs.showModal(app.asistenteForm());
+        app.unloadAsistente();
+    });
+    return app.isFrmMainLoaded();
+}
+
+} // namespace dalvora

@@ -1,0 +1,158 @@
+#pragma once
+// The main window of DalvoraV4: the slip on its design surface and the participation
+// record `DatosParticipacion` (its public variables). Other windows read and change
+// both in place through the window. The window's procedures are split by concern:
+// frmMain.cpp (window and surface painting), frmMain_slip.cpp (the design of the slip
+// objects), frmMain_initialize.cpp (Form_Initialize and Form_Load), frmMain_files.cpp
+// (design files).
+
+#include "dalvora/window/slip_objects.h"
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPainter;
+class QStatusBar;
+class QToolBar;
+
+namespace dalvora {
+
+class DalvoraApp;
+
+class frmMain : public QWidget {
+    Q_OBJECT
+public:
+    // Creating the window builds its design and runs Form_Initialize.
+    explicit frmMain(DalvoraApp &app, QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    // ---- DatosParticipacion, in declaration order ----
+    std::int32_t BaseNum = 0;
+    std::int32_t nada = 0;
+    bool CDOK = false;
+    bool proporcion = false;
+    QString ficheroLOT;
+    QString filtro;
+    QString RutaAcceso;
+    bool DONATIVOS = false;
+    bool erroneo = false;
+    bool sigue = false;
+    bool concero = false;
+    bool corre = false;
+    bool hojaprueba = false;
+    QString FicheroIMG1;
+    QString FicheroIMG2;
+    double Lef = 0;
+    double lef2 = 0;
+    double Ancho2 = 0;
+    double Alto2 = 0;
+    double Total = 0;
+    double Coste = 0;
+    double Donativo = 0;
+    double Ancho = 0;
+    double Alto = 0;
+    double maximo = 0;
+    QString Dia;
+    QString Mes;
+    QString Mesletras;
+    QString Agno;
+    QString Razon;
+    QString direccion;
+    QString tel;
+    QString fax;
+    QString cp;
+    QString poblacion;
+    QString provincia;
+    std::int16_t indice = 0;
+    std::int16_t Tipo = 0;
+    std::int16_t TOTALCEROS = 0;
+    bool modifica = false;
+    bool SELECCIONA = false;
+    bool pulsada = false;
+    bool dibujar = false;
+    bool hazlinea = false;
+    bool IMPRIMIENDO = false;
+    std::int32_t boletos = 0;
+
+    // ---- Fields the window's procedures share (not saved as such) ----
+    std::array<bool, 14> CajaJustificada{};
+    std::int16_t CajaAgarrada = 0;
+    std::int16_t CajaAnterior = 0;
+    std::int16_t NumGrupo = 0;
+    std::vector<int> Grupo; // indexes of the boxes in the drag
+    std::vector<float> AgarreX, AgarreY, CursorX, CursorY;
+    float InicioBandaX = 0, InicioBandaY = 0, AnchoBanda = 0, AltoBanda = 0;
+    bool modoGrupo = false;
+    bool modoLinea = false;
+    std::int32_t DesfaseNumeracion = 0;
+    std::array<double, 3> TablaAncho3{}, TablaAlto3{}, TablaLef3{};
+    std::array<double, 3> TablaAncho4{}, TablaAlto4{}, TablaLef4{};
+
+    // The window's scale: 7 centimetres, 6 millimetres, 1 twips. The objects keep
+    // centimetres; a procedure that works in other units converts while it runs.
+    int ScaleMode = 7;
+
+    // ---- The slip ----
+    std::array<SlipBox *, 14> RichTextBox2{};
+    std::array<ImageBox *, 2> Image1{};
+    ImageBox *Image2 = nullptr;
+    ImageBox *Image3 = nullptr;
+    std::array<ImageBox *, 2> Image4{};
+    std::array<ImageBox *, 2> Image5{};
+    ImageBox *ImageSecur = nullptr;
+    std::array<ImageBox *, 3> Papeleta{};
+    ShapeObject Shape1, Shape2, Shape3, Shape4, Shape5;
+    LineObject Line1, Line2, Line3, Line4, Line5, Line6;
+
+    // ---- Other controls ----
+    QWidget *tapa = nullptr;
+    QGroupBox *Frame2 = nullptr;
+    QLabel *Label4 = nullptr;
+    QGroupBox *Frame3 = nullptr;
+    QLabel *Label2 = nullptr;
+    QComboBox *Combo1 = nullptr;
+    QComboBox *Combo2 = nullptr;
+    QToolBar *tbToolBar = nullptr;
+    QWidget *Picture1 = nullptr;
+    QToolBar *Toolbar2 = nullptr;
+    QStatusBar *sbStatusBar = nullptr;
+    // Header, outside the slip.
+    QLabel *Label6 = nullptr, *Label5 = nullptr, *Label3 = nullptr, *Label1 = nullptr;
+    QLabel *lblVersion = nullptr, *lblDerechos = nullptr;
+    ImageBox *Image6 = nullptr;
+    ImageBox *Image7 = nullptr;
+    LineObject Line7, Line8, Line9;
+
+    // The shapes and lines of the slip from the back to the front (shadow, panel, bars,
+    // lines, rubber band), on the screen and the printer alike; text boxes and pictures
+    // lie above them. `devicePerTwip`: 1/15 on the screen, 1 for a device in twips.
+    void drawSlipGraphics(QPainter &painter, double devicePerTwip) const;
+
+    // ---- Procedures ----
+    void Form_Initialize();
+    void Form_Load();
+    // The reader of design files and basic models.
+    void LeeArchivo(const QString &path);
+
+    DalvoraApp &app() const { return app_; }
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    void buildSlip();
+    void buildControls();
+    void buildHeader();
+    // Runs `step` under Form_Initialize's error trap.
+    template <class F> void initStep(F &&step);
+
+    DalvoraApp &app_;
+    bool loaded_ = false;
+};
+
+} // namespace dalvora

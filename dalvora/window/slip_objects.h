@@ -1,0 +1,147 @@
+#pragma once
+// The objects of the slip on the design surface. Each keeps its geometry as the old
+// window did, single-precision centimetres from the top-left corner of the window's
+// client area, so a design read and written again gives the same figures. The screen
+// places them at 15 twips a pixel; the printer draws the same objects in twips.
+//
+// Text boxes and pictures are widgets (the user clicks, drags and edits them); lines
+// and shapes are plain objects that one painter draws on the screen and the printer.
+
+#include "platform/pictures.h"
+#include "platform/rich_text.h"
+
+#include <QColor>
+#include <QRect>
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+
+class QPainter;
+
+namespace dalvora {
+
+// A colour as the old toolkit wrote it: &HBBGGRR, or a system colour when the top bit
+// is set (&H80000008 is the window text).
+QColor vbColor(std::uint32_t value);
+
+// Twips of the window's design to the centimetres it keeps.
+constexpr float twipsToCmF(double twips)
+{
+    return float(twips / 567.0);
+}
+
+struct CmRect {
+    float Left = 0;
+    float Top = 0;
+    float Width = 0;
+    float Height = 0;
+};
+
+// On the screen: pixels at 15 twips a pixel, rounded.
+QRect screenRect(const CmRect &r);
+// On any device: `devicePerTwip` device units a twip (1/15 on the screen, 1 for twips).
+QRectF deviceRect(const CmRect &r, double devicePerTwip);
+
+// The geometry of a widget on the surface, in centimetres; setting it moves the widget.
+class SlipPlaced {
+public:
+    float Left() const { return g_.Left; }
+    float Top() const { return g_.Top; }
+    float Width() const { return g_.Width; }
+    float Height() const { return g_.Height; }
+    void setLeft(float v);
+    void setTop(float v);
+    void setWidth(float v);
+    void setHeight(float v);
+    void Move(float left, float top, float width, float height);
+    const CmRect &geometryCm() const { return g_; }
+
+protected:
+    explicit SlipPlaced(QWidget &widget) : widget_(widget) {}
+    ~SlipPlaced() = default;
+
+private:
+    void place();
+
+    QWidget &widget_;
+    CmRect g_;
+};
+
+// One of the 14 text boxes of the slip.
+class SlipBox : public platform::RichTextBox, public SlipPlaced {
+    Q_OBJECT
+public:
+    SlipBox(int index, QWidget *parent);
+    int Index() const { return index_; }
+    bool Visible() const { return !isHidden(); }
+
+private:
+    int index_;
+};
+
+// An image control: its picture stretched over its frame (Stretch on) or at its
+// natural size from the top-left corner.
+class ImageBox : public QWidget, public SlipPlaced {
+    Q_OBJECT
+public:
+    ImageBox(QString name, QWidget *parent);
+
+    const QString &Name() const { return name_; }
+    const platform::Picture &picture() const { return picture_; }
+    void setPicture(const platform::Picture &picture);
+    bool Stretch() const { return stretch_; }
+    void setStretch(bool on);
+    bool Visible() const { return !isHidden(); }
+    QString ToolTipText() const { return toolTip(); }
+
+    // Draws the picture into `target` as the control shows it.
+    void drawPicture(QPainter &painter, const QRectF &target, double devicePerTwip) const;
+
+signals:
+    void DblClick();
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+
+private:
+    QString name_;
+    platform::Picture picture_;
+    bool stretch_ = true;
+};
+
+// A shape control (a rectangle): border and fill as the old toolkit numbered them.
+struct ShapeObject {
+    QString Name;
+    float Left = 0, Top = 0, Width = 0, Height = 0; // cm
+    int BorderStyle = 1;                            // 0 none, 1 solid, 2 dash, 3 dot
+    QColor BorderColor = Qt::black;
+    int BorderWidth = 1; // pixels of the screen
+    int FillStyle = 1;   // 0 solid, 1 transparent
+    QColor FillColor = Qt::black;
+    bool Visible = true;
+
+    CmRect rect() const { return {Left, Top, Width, Height}; }
+};
+
+// A line control.
+struct LineObject {
+    QString Name;
+    float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0; // cm
+    QColor BorderColor = Qt::black;
+    int BorderWidth = 1; // pixels of the screen
+    int BorderStyle = 1; // 0 none, 1 solid, 2 dash, 3 dot
+    bool Visible = true;
+};
+
+// The one draw path of shapes and lines, for the screen and the printer.
+void drawShape(QPainter &painter, const ShapeObject &shape, double devicePerTwip);
+void drawLine(QPainter &painter, const LineObject &line, double devicePerTwip);
+
+// The design text of a box as the control keeps it: one paragraph in code page 1252,
+// language 1034, one font ("froman" or "fswiss" family), size in points.
+QByteArray designRtf(const QString &text, const QString &fontName, const char *family, double points,
+                     bool bold = false, bool italic = false);
+
+} // namespace dalvora

@@ -1,0 +1,43 @@
+#pragma once
+// DalvoraV4 over a temporary workstation with fakes: scripted dialogs, recorded
+// processes, a faked default printer and the shipped program folder.
+
+#include "dalvora/dalvora_app.h"
+#include "platform/dialogs.h"
+#include "platform/processes.h"
+#include "platform/regional.h"
+#include "platform/settings_store.h"
+#include "platform/workstation.h"
+#include "support/test_support.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+struct StartupFixture {
+    StartupFixture()
+        : workstation(dir.filePath("ws")), settings(workstation.settingsFolder()),
+          regional(workstation.regionalFile()), dialogs("DalvoraV4"),
+          app({workstation, dialogs, processes, settings, regional})
+    {
+        workstation.setDefaultPrinterOverride(platform::PrinterNames{"PDF", "CUPS-PDF", "cups-pdf:/"});
+        workstation.setScreenSizeOverride(QSize(1280, 1024));
+        regional.setDecimalSeparator(".");
+        regional.setThousandsSeparator(",");
+        app.prepareProgramFolder(QStringLiteral(SUITE_SOURCE_DIR "/assets/dalvora"));
+    }
+
+    QString programFile(const QString &name) const { return app.programFolder() + "/" + name; }
+
+    void writeStartOptions(const QByteArray &bytes)
+    {
+        QVERIFY(testsupport::writeAll(programFile("InicioDLV3.txt"), bytes));
+    }
+
+    QTemporaryDir dir;
+    platform::Workstation workstation;
+    platform::SettingsStore settings;
+    platform::Regional regional;
+    platform::ScriptedDialogs dialogs;
+    platform::FakeProcesses processes;
+    dalvora::DalvoraApp app;
+};

@@ -1,0 +1,350 @@
+#include "dalvora/module1.h"
+#include "dalvora/startup.h"
+#include "dalvora/startup_windows.h"
+#include "dalvora/window/agente.h"
+#include "dalvora/window/frmMain.h"
+#include "dalvora/wizard/Asistente.h"
+#include "startup_fixture.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace dalvora;
+using Kind = platform::ScriptedDialogs::Kind;
+using Question = platform::ScriptedDialogs::Question;
+
+namespace {
+
+// The message boxes asked, leaving out the windows shown modally.
+QList<Question> messages(const StartupFixture &f)
+{
+    QList<Question> out;
+    for (const Question &q : f.dialogs.questions)
+        if (q.kind == Kind::Message)
+            out.append(q);
+    return out;
+}
+
+QList<Question> modals(const StartupFixture &f)
+{
+    QList<Question> out;
+    for (const Question &q : f.dialogs.questions)
+        if (q.kind == Kind::Modal)
+            out.append(q);
+    return out;
+}
+
+} // namespace
+
+class tst_startup : public QObject {
+    Q_OBJECT
+private slots:
+    void commaSwitchesWritesOkAndRestartsOnce()
+    {
+        StartupFixture f;
+        f.regional.setDecimalSeparator(",");
+        f.regional.setThousandsSeparator(".");
+        QVERIFY(!Main(f.app));
+
+        QCOMPARE(f.regional.decimalSeparator(), QString("."));
+        QCOMPARE(f.regional.thousandsSeparator(), QString(","));
+        QCOMPARE(f.regional.monetaryDecimalSeparator(), QString("."));
+        QCOMPARE(f.regional.monetaryThousandsSeparator(), QString(","));
+        QCOMPARE(testsupport::readAll(f.programFile("Config.ini")), QByteArray("\"OK\"\r\n"));
+        QCOMPARE(f.processes.starts.size(), 1);
+        QVERIFY(f.processes.starts[0].programPath.endsWith("\\DALVORAV4.EXE"));
+        QCOMPARE(f.processes.starts[0].style, platform::WindowStyle::NormalFocus);
+        QVERIFY(f.app.module1().IdPrograma != 0);
+        QVERIFY(f.app.module1().CambioRegional);
+        // This run ends without a window or a question.
+        QVERIFY(!f.app.isFrmMainLoaded());
+        QVERIFY(!f.app.isFrmSplashLoaded());
+        QVERIFY(f.dialogs.questions.isEmpty());
+
+        // The run it started carries the marker; should it still find "," (the switch
+        // did not hold), it goes on instead of restarting again.
+        StartupFixture second;
+        second.regional.setDecimalSeparator(",");
+        QVERIFY(Main(second.app, f.processes.starts[0].arguments));
+        QVERIFY(second.processes.starts.isEmpty());
+        QVERIFY(second.app.isFrmMainLoaded());
+        QCOMPARE(second.app.module1().SeparadorDecimal, QString("."));
+    }
+
+    void restartThatFailsSaysSo()
+    {
+        StartupFixture f;
+        f.regional.setDecimalSeparator(",");
+        f.processes.failingNames.insert("DALVORAV4.EXE");
+        QVERIFY(!Main(f.app));
+        QCOMPARE(f.app.module1().IdPrograma, 0);
+        QCOMPARE(f.dialogs.questions.size(), 1);
+        QCOMPARE(f.dialogs.questions[0].text, QString("No se ha podido lanzar Dalvora."));
+        QCOMPARE(f.dialogs.questions[0].title, QString("Agente de configuración"));
+        QCOMPARE(f.dialogs.questions[0].icon, platform::vb::vbExclamation);
+        QCOMPARE(testsupport::readAll(f.programFile("Config.ini")), QByteArray("\"OK\"\r\n"));
+        QVERIFY(!f.app.isFrmMainLoaded());
+    }
+
+    void pointLeavesConfigIniAlone()
+    {
+        StartupFixture f;
+        QVERIFY(Main(f.app));
+        QVERIFY(!QFile::exists(f.programFile("Config.ini")));
+        QVERIFY(f.processes.starts.isEmpty());
+        QVERIFY(!f.app.module1().CambioRegional);
+        QCOMPARE(f.regional.decimalSeparator(), QString("."));
+        QVERIFY(f.app.isFrmMainLoaded());
+        QVERIFY(f.app.frmMainForm().isVisible());
+        QVERIFY(!f.app.frmMainForm().modifica);
+        QVERIFY(f.app.frmMainForm().DONATIVOS);
+    }
+
+    void startOptionsFatal_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("number");
+        QTest::newRow("missing") << false << QByteArray() << 53;
+        QTest::newRow("section without its value") << true << QByteArray("[CALCULADORA]\r\n") << 62;
+    }
+    void startOptionsFatal()
+    {
+        QFETCH(bool, present);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, number);
+        StartupFixture f;
+        if (present)
+            f.writeStartOptions(bytes);
+        else
+            QVERIFY(QFile::remove(f.programFile("InicioDLV3.txt")));
+        QVERIFY(!Main(f.app));
+        QCOMPARE(f.dialogs.questions.size(), 1);
+        const auto &q = f.dialogs.questions[0];
+        QCOMPARE(q.title, QString("Seguridad"));
+        QCOMPARE(q.icon, platform::vb::vbCritical);
+        QVERIFY2(q.text.startsWith(QString("Error grave. Identificador: %1 Descripción: ").arg(number)),
+                 qPrintable(q.text));
+        QVERIFY(q.text.size() > QString("Error grave. Identificador: 53 Descripción: ").size());
+        QVERIFY(!f.app.isFrmSplashLoaded());
+        QVERIFY(!f.app.isFrmMainLoaded());
+        QVERIFY(!f.app.isAsistenteLoaded());
+    }
+
+    void noPrinterEnds()
+    {
+        StartupFixture f;
+        f.workstation.setDefaultPrinterOverride(platform::PrinterNames{});
+        QVERIFY(!Main(f.app));
+        const QList<Question> asked = messages(f);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(
+            asked[0].text,
+            QString(
+                "No dispone de una impresora, necesita instalar una para poder lanzar el sistema Dalvora."));
+        QCOMPARE(asked[0].title, QString("Agente de configuración"));
+        QCOMPARE(asked[0].icon, platform::vb::vbCritical);
+        QVERIFY(!f.app.isFrmSplashLoaded());
+        QVERIFY(!f.app.helpers().agenteLoaded());
+        QVERIFY(!f.app.helpers().resumenLoaded());
+        QVERIFY(!f.app.isFrmMainLoaded());
+        QVERIFY(f.processes.starts.isEmpty());
+    }
+
+    void printerLinesInTheRunLog()
+    {
+        StartupFixture f;
+        QVERIFY(Main(f.app));
+        const QStringList log = f.app.startupWindows().logLines();
+        const int at = int(log.indexOf("       Impresora predeterminada del sistema:"));
+        QVERIFY(at > 0);
+        QCOMPARE(log[at - 1], QString());
+        QCOMPARE(log[at + 1], QString("           Dispositivo: PDF"));
+        QCOMPARE(log[at + 2], QString("           Controlador: CUPS-PDF"));
+        QCOMPARE(log[at + 3], QString("           Conectada en: cups-pdf:/"));
+        QCOMPARE(log[at + 4], QString());
+        // The main window's banner follows them.
+        QCOMPARE(log[at + 5], QString());
+        QCOMPARE(log[at + 6], QString(100, '-'));
+    }
+
+    void calculator_data()
+    {
+        QTest::addColumn<QByteArray>("options");
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("1") << QByteArray("[CALCULADORA]\r\n1\r\n") << true;
+        QTest::newRow("lower-case section") << QByteArray("[calculadora]\r\n1\r\n") << true;
+        QTest::newRow("0") << QByteArray("[CALCULADORA]\r\n0\r\n") << false;
+        QTest::newRow("01") << QByteArray("[CALCULADORA]\r\n01\r\n") << false;
+        QTest::newRow("si") << QByteArray("[CALCULADORA]\r\nsi\r\n") << false;
+        QTest::newRow("no section") << QByteArray("[CONFIGURACI\xd3N REGIONAL]\r\n.\r\n") << false;
+        QTest::newRow("1 as the regional value")
+            << QByteArray("[CONFIGURACI\xd3N REGIONAL]\r\n1\r\n") << false;
+    }
+    void calculator()
+    {
+        QFETCH(QByteArray, options);
+        QFETCH(bool, starts);
+        StartupFixture f;
+        f.writeStartOptions(options);
+        QVERIFY(Main(f.app));
+        const Module1 &m = f.app.module1();
+        QCOMPARE(f.processes.starts.size(), starts ? 1 : 0);
+        QCOMPARE(m.CalculadoraLanzada, starts);
+        if (starts) {
+            QCOMPARE(f.processes.starts[0].programPath, m.CarpetaWindows + "\\CALC.EXE");
+            QCOMPARE(f.processes.starts[0].style, platform::WindowStyle::MinimizedNoFocus);
+            QCOMPARE(qint64(m.IdPrograma), f.processes.starts[0].id);
+            QCOMPARE(m.ProcesoPrograma, f.processes.starts[0].id);
+        }
+    }
+
+    void calculatorMissing()
+    {
+        StartupFixture f;
+        f.writeStartOptions("[CALCULADORA]\r\n1\r\n");
+        f.processes.failingNames.insert("CALC.EXE");
+        QVERIFY(Main(f.app));
+        QVERIFY(!f.app.module1().CalculadoraLanzada);
+        QCOMPARE(messages(f).size(), 1);
+        QCOMPARE(messages(f)[0].title, QString("Agente de inicialización"));
+        QVERIFY(messages(f)[0].text.startsWith("Se ha intentado lanzar la carculadora del sistema"));
+        // Start-up goes on to the wizard.
+        QCOMPARE(f.dialogs.questions.last().kind, Kind::Modal);
+    }
+
+    void startModel_data()
+    {
+        QTest::addColumn<QByteArray>("options");
+        QTest::addColumn<bool>("defined");
+        QTest::addColumn<QString>("model");
+        QTest::newRow("as written") << QByteArray("[CONFIGURACI\xd3N REGIONAL]\r\n.\r\n[CALCULADORA]\r\n0\r\n"
+                                                  "[INICIO]\r\n-->\r\nBASICO.MBS\r\n")
+                                    << true << "BASICO.MBS";
+        QTest::newRow("lower case") << QByteArray("[inicio]\r\n-->\r\nBASICO.MBS\r\n") << true
+                                    << "BASICO.MBS";
+        QTest::newRow("quoted, with a comma")
+            << QByteArray("[Inicio]\r\n\"-->\"\r\n\"A,B.MBS\"\r\n") << true << "A,B.MBS";
+        QTest::newRow("marker with a blank")
+            << QByteArray("[INICIO]\r\n- ->\r\nBASICO.MBS\r\n") << true << "";
+        QTest::newRow("none") << QByteArray("[CALCULADORA]\r\n0\r\n") << false << "";
+    }
+    void startModel()
+    {
+        QFETCH(QByteArray, options);
+        QFETCH(bool, defined);
+        QFETCH(QString, model);
+        StartupFixture f;
+        f.writeStartOptions(options);
+        QVERIFY(Main(f.app));
+        QCOMPARE(f.app.module1().InicioDefinido, defined);
+        QCOMPARE(f.app.module1().ModeloInicio, model);
+        const frmMain &w = f.app.frmMainForm();
+        QCOMPARE(w.ficheroLOT,
+                 defined ? f.app.programFolder() + "\\Modelos\\" + model : QString("Nuevo.LOT"));
+        QVERIFY(!w.modifica);
+    }
+
+    void sharedModuleAfterStart()
+    {
+        StartupFixture f;
+        QVERIFY(Main(f.app));
+        const Module1 &m = f.app.module1();
+        QCOMPARE(m.MesesLetras[5], QString("Mayo"));
+        QCOMPARE(m.MesesLetras[1], QString("Enero"));
+        QCOMPARE(m.MesesLetras[12], QString("Diciembre"));
+        QVERIFY(m.MesesLetras[0].isEmpty());
+        QCOMPARE(m.CarpetaArchivos, f.app.programFolder() + "\\Archivos\\");
+        QCOMPARE(m.CarpetaModelos, f.app.programFolder() + "\\Modelos\\");
+        QCOMPARE(m.CarpetaImagenes, f.app.programFolder() + "\\Imágenes\\");
+        QCOMPARE(m.CarpetaSistema, f.workstation.systemFolder());
+        QCOMPARE(m.FicheroHistorial, f.workstation.systemFolder() + "\\OIEMRUT3.INF");
+        QCOMPARE(m.CarpetaWindows, f.workstation.windowsFolder());
+        QCOMPARE(m.SeparadorDecimal, QString("."));
+        QCOMPARE(m.NumeroError, -1);
+        QVERIFY(!m.ErrorRegistrado);
+    }
+
+    void wizardLastOverTheMainWindow()
+    {
+        StartupFixture f;
+        f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &) {})); // the checks
+        QString year;
+        bool changed = true;
+        bool mainShown = false;
+        bool ticked = true;
+        f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
+            auto &wizard = static_cast<Asistente &>(d);
+            year = wizard.Agno->text();
+            changed = wizard.amodifica;
+            ticked = wizard.Check1->isChecked();
+            mainShown = f.app.frmMainForm().isVisible();
+        }));
+        QVERIFY(Main(f.app));
+        QVERIFY(messages(f).isEmpty());
+        const QList<Question> shown = modals(f);
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[0].title, QString("Agente de configuración"));
+        QCOMPARE(shown[1].title, QString("Asistente para crear participaciones"));
+        QCOMPARE(f.dialogs.questions.last().kind, Kind::Modal);
+        QCOMPARE(year, QString::number(QDate::currentDate().year()));
+        QVERIFY(!changed);
+        QVERIFY(!ticked);
+        QVERIFY(mainShown);
+        QVERIFY(!f.app.isAsistenteLoaded());
+        QVERIFY(!f.app.isFrmSplashLoaded());
+    }
+
+    void failedCheckAndContinue()
+    {
+        StartupFixture f;
+        f.workstation.setScreenSizeOverride(QSize(640, 480));
+        f.dialogs.answer(platform::ScriptedDialogs::ModalAction(
+            [](QDialog &d) { static_cast<agente &>(d).continuar->click(); }));
+        QVERIFY(Main(f.app));
+        QVERIFY(f.app.module1().ComprobacionFallida);
+        const QList<Question> asked = messages(f);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].title, QString("DALVORA"));
+        QCOMPARE(asked[0].icon, platform::vb::vbInformation);
+        QVERIFY(
+            asked[0].text.startsWith("Se ha producido algún error durante la carga del programa, consulte"));
+        QVERIFY(f.app.isFrmMainLoaded());
+        QVERIFY(!f.app.helpers().agenteLoaded());
+    }
+
+    void leavingFromTheChecks()
+    {
+        StartupFixture f;
+        f.workstation.setScreenSizeOverride(QSize(640, 480));
+        f.dialogs.answer(platform::ScriptedDialogs::ModalAction(
+            [](QDialog &d) { static_cast<agente &>(d).salir->click(); }));
+        QVERIFY(!Main(f.app));
+        QVERIFY(f.app.module1().SalidaSolicitada);
+        QVERIFY(messages(f).isEmpty());
+        QVERIFY(!f.app.isFrmSplashLoaded());
+        QVERIFY(!f.app.isFrmMainLoaded());
+        QVERIFY(!f.app.helpers().agenteLoaded());
+        QVERIFY(!f.app.helpers().resumenLoaded());
+    }
+
+    void wizardMarksChanges()
+    {
+        StartupFixture f;
+        QVERIFY(Main(f.app));
+        Asistente &wizard = f.app.asistenteForm();
+        QVERIFY(!wizard.amodifica);
+        wizard.Check1->setChecked(true);
+        QVERIFY(wizard.amodifica);
+        wizard.amodifica = false;
+        wizard.Agno->setText("2031");
+        QVERIFY(wizard.amodifica);
+    }
+};
+
+QTEST_MAIN(tst_startup)
+#include "tst_startup.moc"
