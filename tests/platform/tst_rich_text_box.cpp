@@ -1,0 +1,360 @@
+#include "platform/errors.h"
+#include "platform/rich_text.h"
+#include "support/test_support.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace platform;
+
+namespace {
+
+QByteArray fixtureRtf(const char *name)
+{
+    return testsupport::readAll(testsupport::fixture(QStringLiteral("rtf/") + name));
+}
+
+void select(RichTextBox &box, int start, int length)
+{
+    box.setSelStart(start);
+    box.setSelLength(length);
+}
+
+} // namespace
+
+class tst_rich_text_box : public QObject {
+    Q_OBJECT
+private slots:
+    void rtfRoundTripsThroughTheBox_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("advertiser") << "box06.rtf";
+        QTest::newRow("legal") << "box01.rtf";
+        QTest::newRow("mixed") << "mixed.rtf";
+    }
+    void rtfRoundTripsThroughTheBox()
+    {
+        QFETCH(QString, file);
+        const QByteArray bytes = fixtureRtf(qPrintable(file));
+        RichTextBox box;
+        box.setTextRTF(bytes);
+        QCOMPARE(box.TextRTF(), bytes);
+        QCOMPARE(box.document()->documentMargin(), 1.0);
+        RichTextBox copy;
+        copy.setTextRTF(box.TextRTF());
+        QCOMPARE(copy.TextRTF(), bytes);
+    }
+
+    void formatsSetInTheBoxSurviveItsRtf()
+    {
+        RichTextBox box;
+        box.setText(QStringLiteral("uno\r\ndos tres"));
+        select(box, 0, 3);
+        box.setSelFontName(QStringLiteral("Times New Roman"));
+        box.setSelFontSize(14.5);
+        box.setSelBold(true);
+        box.setSelColor(QColor(0, 128, 0));
+        box.setSelAlignment(RichTextBox::rtfCenter);
+        select(box, 9, 4);
+        box.setSelFontName(QStringLiteral("Arial"));
+        box.setSelFontSize(8.5);
+        box.setSelItalic(true);
+        box.setSelUnderline(true);
+        box.setSelAlignment(RichTextBox::rtfRight);
+
+        RichTextBox copy;
+        copy.setTextRTF(box.TextRTF());
+        QCOMPARE(copy.Text(), QStringLiteral("uno\r\ndos tres"));
+        select(copy, 0, 3);
+        QCOMPARE(copy.SelFontName(), QStringLiteral("Times New Roman"));
+        QCOMPARE(copy.SelFontSize(), 14.5);
+        QCOMPARE(copy.SelBold(), true);
+        QCOMPARE(copy.SelItalic(), false);
+        QCOMPARE(copy.SelColor(), QColor(0, 128, 0));
+        QCOMPARE(copy.SelAlignment(), RichTextBox::rtfCenter);
+        select(copy, 9, 4);
+        QCOMPARE(copy.SelFontName(), QStringLiteral("Arial"));
+        QCOMPARE(copy.SelFontSize(), 8.5);
+        QCOMPARE(copy.SelItalic(), true);
+        QCOMPARE(copy.SelUnderline(), true);
+        QCOMPARE(copy.SelBold(), false);
+        QCOMPARE(copy.SelAlignment(), RichTextBox::rtfRight);
+        QCOMPARE(copy.TextRTF(), box.TextRTF());
+    }
+
+    void mixedSelectionIsUndetermined()
+    {
+        RichTextBox box;
+        box.setTextRTF(fixtureRtf("mixed.rtf"));
+        select(box, 0, 11); // "Centro rojo": plain and bold, black and red
+        QCOMPARE(box.SelBold(), std::nullopt);
+        QCOMPARE(box.SelColor(), std::nullopt);
+        QCOMPARE(box.SelFontName(), QStringLiteral("Arial"));
+        QCOMPARE(box.SelFontSize(), 9.0);
+        QCOMPARE(box.SelItalic(), false);
+        QCOMPARE(box.SelAlignment(), RichTextBox::rtfCenter);
+        select(box, 20, 10); // over the first break: two fonts, sizes, alignments
+        QCOMPARE(box.SelFontName(), std::nullopt);
+        QCOMPARE(box.SelFontSize(), std::nullopt);
+        QCOMPARE(box.SelUnderline(), std::nullopt);
+        QCOMPARE(box.SelAlignment(), std::nullopt);
+        select(box, 7, 1); // one character
+        QCOMPARE(box.SelBold(), true);
+        QCOMPARE(box.SelColor(), QColor(255, 0, 0));
+        box.setSelStart(0); // an insertion point reads the format it types with
+        QCOMPARE(box.SelBold(), false);
+    }
+
+    void positionsCountBreaksAsTwo()
+    {
+        RichTextBox box;
+        box.setText(QStringLiteral("ab\r\ncd\r\n\r\nef"));
+        QCOMPARE(box.Text(), QStringLiteral("ab\r\ncd\r\n\r\nef"));
+        QCOMPARE(box.TextLength(), 12);
+        struct Case {
+            int old, qt;
+        };
+        for (const Case c : {Case{0, 0}, Case{2, 2}, Case{3, 3}, Case{4, 3}, Case{6, 5}, Case{8, 6},
+                             Case{10, 7}, Case{12, 9}, Case{40, 9}})
+            QCOMPARE(box.toQtPosition(c.old), c.qt);
+        for (const Case c : {Case{0, 0}, Case{2, 2}, Case{4, 3}, Case{8, 6}, Case{10, 7}, Case{12, 9}})
+            QCOMPARE(box.fromQtPosition(c.qt), c.old);
+        select(box, 4, 2);
+        QCOMPARE(box.SelText(), QStringLiteral("cd"));
+        select(box, 2, 2);
+        QCOMPARE(box.SelText(), QStringLiteral("\r\n"));
+        select(box, 3, 1); // the line feed alone selects nothing
+        QCOMPARE(box.SelText(), QString());
+        select(box, 1, 10);
+        QCOMPARE(box.SelStart(), 1);
+        QCOMPARE(box.SelLength(), 10);
+        QCOMPARE(box.SelText(), QStringLiteral("b\r\ncd\r\n\r\ne"));
+        box.setSelStart(100);
+        QCOMPARE(box.SelStart(), 12);
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, box.setSelStart(-1));
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, box.setSelLength(-1));
+    }
+
+    void find_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("options");
+        QTest::addColumn<int>("found");
+        const int w = RichTextBox::rtfWholeWord;
+        // "el día 22 de Diciembre\r\nde 2022. Son 22"
+        QTest::newRow("first") << "22" << 0 << w << 7;
+        QTest::newRow("from a position") << "22" << 8 << w << 37;
+        QTest::newRow("not inside a word") << "202" << 0 << w << -1;
+        QTest::newRow("part of a word without the option") << "202" << 0 << 0 << 27;
+        QTest::newRow("case ignored") << "diciembre" << 0 << w << 13;
+        QTest::newRow("case kept") << "diciembre" << 0 << (w | RichTextBox::rtfMatchCase) << -1;
+        QTest::newRow("after the break") << "de" << 12 << w << 24;
+        QTest::newRow("before the dot") << "2022" << 0 << w << 27;
+        QTest::newRow("negative start") << "el" << -40 << w << 0;
+        QTest::newRow("missing") << "23" << 0 << w << -1;
+        QTest::newRow("empty") << "" << 0 << w << -1;
+    }
+    void find()
+    {
+        QFETCH(QString, what);
+        QFETCH(int, start);
+        QFETCH(int, options);
+        QFETCH(int, found);
+        RichTextBox box;
+        box.setText(QStringLiteral("el día 22 de Diciembre\r\nde 2022. Son 22"));
+        box.setSelStart(1);
+        QCOMPARE(box.Find(what, start, -1, options), found);
+        if (found >= 0) {
+            QCOMPARE(box.SelStart(), found);
+            QCOMPARE(box.SelLength(), what.size());
+        } else {
+            QCOMPARE(box.SelStart(), 1);
+        }
+    }
+
+    void findThenReplaceKeepsTheFormat()
+    {
+        RichTextBox box;
+        box.setTextRTF(fixtureRtf("box03.rtf")); // "Son 6 €" bold
+        QCOMPARE(box.Find(QStringLiteral("6"), 0, -1, RichTextBox::rtfWholeWord), 4);
+        box.setSelText(QStringLiteral("6.5"));
+        QCOMPARE(box.Text(), QStringLiteral("Son 6.5 €"));
+        select(box, 0, 9);
+        QCOMPARE(box.SelBold(), true);
+        QCOMPARE(box.SelFontSize(), 16.0);
+        QCOMPARE(box.Find(QStringLiteral("6"), 0, -1, RichTextBox::rtfNoHighlight), 4);
+        QCOMPARE(box.SelLength(), 9);
+    }
+
+    void settingTextFromCode()
+    {
+        RichTextBox box;
+        QSignalSpy change(&box, &RichTextBox::Change);
+        box.setSelFontName(QStringLiteral("Arial"));
+        box.setSelFontSize(9);
+        box.setSelAlignment(RichTextBox::rtfCenter);
+        QCOMPARE(change.count(), 0);
+        box.setText(QStringLiteral("Nombre\rCalle"));
+        QCOMPARE(change.count(), 1);
+        box.setText(QStringLiteral("Nombre\r\nCalle"));
+        QCOMPARE(change.count(), 1); // unchanged
+        QCOMPARE(box.Text(), QStringLiteral("Nombre\r\nCalle"));
+        select(box, 0, box.TextLength());
+        QCOMPARE(box.SelFontName(), QStringLiteral("Arial"));
+        QCOMPARE(box.SelFontSize(), 9.0);
+        QCOMPARE(box.SelAlignment(), RichTextBox::rtfCenter);
+        box.setTextRTF(box.TextRTF());
+        QCOMPARE(change.count(), 1);
+        box.setTextRTF(fixtureRtf("box06.rtf"));
+        QCOMPARE(change.count(), 2);
+        QCOMPARE(box.Text(), QStringLiteral("Publicidad"));
+        box.setSelText(QStringLiteral("x"));
+        QCOMPARE(change.count(), 3);
+        box.setTextRTF("no es rtf");
+        QCOMPARE(box.Text(), QStringLiteral("no es rtf"));
+    }
+
+    void composedBlockCopiedIntoAnotherBox()
+    {
+        // A work box composes plain lines in Arial 9, centred; its RTF goes into the
+        // slip's box, whose lines are then formatted by positions with two-character
+        // line breaks. A second run starts from a box that held another format.
+        RichTextBox work;
+        work.setSelFontName(QStringLiteral("Times New Roman"));
+        work.setSelFontSize(16);
+        work.setText(QStringLiteral("Publicidad"));
+        for (int run = 0; run < 2; ++run) {
+            work.setSelFontName(QStringLiteral("Arial"));
+            work.setSelFontSize(9);
+            work.setText(QString());
+            work.setSelAlignment(RichTextBox::rtfCenter);
+            work.setText(QStringLiteral("Loterías Sol\rTel. 912345678"));
+            RichTextBox box;
+            box.setTextRTF(work.TextRTF());
+            QCOMPARE(box.Text(), QStringLiteral("Loterías Sol\r\nTel. 912345678"));
+            select(box, 0, 12);
+            box.setSelBold(true);
+            box.setSelFontName(QStringLiteral("Times New Roman"));
+            box.setSelFontSize(12);
+            select(box, 14, 14);
+            QCOMPARE(box.SelText(), QStringLiteral("Tel. 912345678"));
+            box.setSelFontSize(8);
+            select(box, 14, 14);
+            QCOMPARE(box.SelFontName(), QStringLiteral("Arial"));
+            QCOMPARE(box.SelFontSize(), 8.0);
+            QCOMPARE(box.SelBold(), false);
+            QCOMPARE(box.SelAlignment(), RichTextBox::rtfCenter);
+            select(box, 0, 12);
+            QCOMPARE(box.SelFontName(), QStringLiteral("Times New Roman"));
+            QCOMPARE(box.SelAlignment(), RichTextBox::rtfCenter);
+            select(box, 0, box.TextLength());
+            QCOMPARE(box.SelAlignment(), RichTextBox::rtfCenter);
+        }
+    }
+
+    void selectionChangeSignal()
+    {
+        RichTextBox box;
+        box.setText(QStringLiteral("abcdef"));
+        QSignalSpy sel(&box, &RichTextBox::SelChange);
+        box.setSelStart(2);
+        QCOMPARE(sel.count(), 1);
+        box.setSelStart(2);
+        QCOMPARE(sel.count(), 1);
+        box.setSelLength(3);
+        QCOMPARE(sel.count(), 2);
+        QCOMPARE(box.SelText(), QStringLiteral("cde"));
+    }
+
+    void typingEmitsChangeAndSelChange()
+    {
+        RichTextBox box;
+        box.setText(QStringLiteral("ab"));
+        box.setSelStart(2);
+        QSignalSpy change(&box, &RichTextBox::Change);
+        QSignalSpy sel(&box, &RichTextBox::SelChange);
+        QTest::keyClicks(&box, QStringLiteral("cd"));
+        QCOMPARE(box.Text(), QStringLiteral("abcd"));
+        QCOMPARE(change.count(), 2);
+        QCOMPARE(sel.count(), 2);
+        QTest::keyClick(&box, Qt::Key_Left);
+        QCOMPARE(change.count(), 2);
+        QCOMPARE(sel.count(), 3);
+        QCOMPARE(box.SelStart(), 3);
+    }
+
+    void selRtfCopiesFormattedText()
+    {
+        RichTextBox from;
+        from.setTextRTF(fixtureRtf("mixed.rtf"));
+        select(from, 7, 4);
+        const QByteArray part = from.SelRTF();
+        RichTextBox to;
+        to.setText(QStringLiteral("[]"));
+        select(to, 1, 0);
+        to.setSelRTF(part);
+        QCOMPARE(to.Text(), QStringLiteral("[rojo]"));
+        select(to, 1, 4);
+        QCOMPARE(to.SelBold(), true);
+        QCOMPARE(to.SelColor(), QColor(255, 0, 0));
+    }
+
+    void lineOfAPosition()
+    {
+        RichTextBox box;
+        box.setBorderStyle(0);
+        box.resize(70, 200); // hidden, as the print run's boxes may be
+        box.setTextRTF(fixtureRtf("box05.rtf"));
+        box.setText(box.Text() + QStringLiteral("\r\nfin"));
+        QCOMPARE(box.GetLineFromChar(0), 0);
+        const int lastOfFirst = box.GetLineFromChar(box.Text().indexOf(u'\r') - 1);
+        QVERIFY(lastOfFirst > 1); // the long paragraph wraps
+        QCOMPARE(box.GetLineFromChar(box.Text().indexOf(u'\r')), lastOfFirst);
+        QCOMPARE(box.GetLineFromChar(box.TextLength() - 1), lastOfFirst + 1);
+        QCOMPARE(box.GetLineFromChar(10000), lastOfFirst + 1);
+    }
+
+    void undoTakesBackTheLastEdit()
+    {
+        RichTextBox box;
+        box.setText(QStringLiteral("hola"));
+        QVERIFY(!box.CanUndo());
+        select(box, 4, 0);
+        box.setSelText(QStringLiteral(" mundo"));
+        QVERIFY(box.CanUndo());
+        box.Undo();
+        QCOMPARE(box.Text(), QStringLiteral("hola"));
+    }
+
+    void frameColourAndMouse()
+    {
+        RichTextBox box;
+        QCOMPARE(box.BorderStyle(), 1);
+        box.setBorderStyle(0);
+        QCOMPARE(box.BorderStyle(), 0);
+        QCOMPARE(box.frameWidth(), 0);
+        box.setBorderStyle(1);
+        QCOMPARE(box.frameWidth(), 1);
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, box.setBorderStyle(2));
+        box.setBackColor(QColor(0xEC, 0xFF, 0xF5));
+        QCOMPARE(box.BackColor(), QColor(0xEC, 0xFF, 0xF5));
+
+        box.resize(200, 60);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QSignalSpy down(&box, &RichTextBox::MouseDown);
+        QSignalSpy dbl(&box, &RichTextBox::DblClick);
+        QTest::mousePress(box.viewport(), Qt::RightButton, Qt::ShiftModifier, QPoint(10, 20));
+        QCOMPARE(down.count(), 1);
+        QCOMPARE(down[0][0].toInt(), 2);
+        QCOMPARE(down[0][1].toInt(), 1);
+        QCOMPARE(down[0][2].toDouble(), (10 + 1) * 15.0); // one pixel of frame
+        QCOMPARE(down[0][3].toDouble(), (20 + 1) * 15.0);
+        QTest::mouseDClick(box.viewport(), Qt::LeftButton, {}, QPoint(10, 20));
+        QCOMPARE(dbl.count(), 1);
+    }
+};
+
+QTEST_MAIN(tst_rich_text_box)
+#include "tst_rich_text_box.moc"
