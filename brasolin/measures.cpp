@@ -5,6 +5,8 @@
 #include "platform/number_format.h"
 #include "platform/regional.h"
 
+#include <QKeyEvent>
+
 namespace brasolin {
 
 std::optional<double> readNumber(QStringView text)
@@ -105,11 +107,13 @@ const QString &refusalTitle()
 MeasureField::MeasureField(QLineEdit *box, Measure measure, platform::Dialogs &dialogs)
     : QObject(box), box_(box), measure_(measure), dialogs_(dialogs), accepted_(box->text())
 {
+    connect(box_, &QLineEdit::textEdited, this, [this] { editing_ = true; });
     connect(box_, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (acceptedValue(measure_, text))
+        if (!editing_ && acceptedValue(measure_, text))
             accepted_ = text;
     });
     connect(box_, &QLineEdit::editingFinished, this, [this] { check(); });
+    box_->installEventFilter(this);
 }
 
 double MeasureField::acceptedNumber() const
@@ -119,25 +123,33 @@ double MeasureField::acceptedNumber() const
 
 bool MeasureField::check()
 {
-    if (acceptedValue(measure_, box_->text()))
+    if (acceptedValue(measure_, box_->text())) {
+        accepted_ = box_->text();
+        editing_ = false;
         return true;
+    }
     // Leaving the box for the message box ends the edit again; the good value is
     // back by then, so that second end passes.
     if (checking_)
         return false;
     checking_ = true;
-    refused_ = true;
+    editing_ = false;
     box_->setText(accepted_);
     dialogs_.msgBox(refusalMessage(measure_), platform::vb::vbExclamation, refusalTitle());
     checking_ = false;
     return false;
 }
 
-bool MeasureField::takeRefusal()
+bool MeasureField::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool refused = refused_;
-    refused_ = false;
-    return refused;
+    if (watched == box_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !acceptedValue(measure_, box_->text())) {
+            check();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace brasolin

@@ -53,9 +53,11 @@ std::optional<double> acceptedValue(Measure measure, QStringView text);
 QString refusalMessage(Measure measure);
 const QString &refusalTitle();
 
-// Keeps a line edit to acceptable numbers: every acceptable text it takes becomes its
-// last good value; when editing ends (Enter, leaving the box) on anything else, the
-// box gets that value back and the user is told why.
+// Keeps a line edit to acceptable numbers. An acceptable text set from code, or one
+// the user leaves the box with, becomes its last good value; when the user ends an
+// edit (Enter, leaving the box) on anything else, the box gets that value back and is
+// told why. Enter on a refused text goes no further (it does not press the window's
+// default button).
 class MeasureField : public QObject {
     Q_OBJECT
 public:
@@ -70,8 +72,8 @@ public:
     // Ends an edit: true when the box holds an acceptable number; otherwise puts the
     // last good value back, tells the user and returns false.
     bool check();
-    // Whether the last check refused the box's text; asking clears it.
-    bool takeRefusal();
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QLineEdit *box_;
@@ -79,7 +81,7 @@ private:
     platform::Dialogs &dialogs_;
     QString accepted_;
     bool checking_ = false;
-    bool refused_ = false;
+    bool editing_ = false; // the user has typed since the last good value
 };
 
 } // namespace brasolin

@@ -161,6 +161,7 @@ void Principal::buildWindow()
     for (int i = 0; i < 4; ++i) {
         Modelo[i] = new QRadioButton(modelos[i], Frame1);
         Modelo[i]->setGeometry(12, 20 + i * 25, 230, 22);
+        Modelo[i]->setChecked(i == 0);
         connect(Modelo[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 Modelo_Click(i);
@@ -436,8 +437,10 @@ void Principal::texto_SelChange(int)
 
 void Principal::Combo1_Click()
 {
-    if (platform::RichTextBox *box = textoActual())
+    if (platform::RichTextBox *box = textoActual()) {
         box->setSelFontName(Combo1->currentText());
+        texto_Change(ModeloActual);
+    }
 }
 
 void Principal::tf_Click()
@@ -452,6 +455,7 @@ void Principal::tf_Click()
     if (!size || *size < 1 || *size > 1638)
         return;
     box->setSelFontSize(platform::numfmt::cInt(*size));
+    texto_Change(ModeloActual);
 }
 
 void Principal::Toolbar1_ButtonClick(const QString &key)
@@ -472,6 +476,8 @@ void Principal::Toolbar1_ButtonClick(const QString &key)
         const bool bold = box->SelBold().value_or(false);
         box->setSelBold(!bold);
         button->setChecked(!bold);
+        // A change of format is an edit of the stamp text too.
+        texto_Change(ModeloActual);
     } else if (key == QLatin1String("rec")) {
         VerMarco = button->isChecked();
         showFrame(VerMarco);
@@ -568,16 +574,9 @@ void Principal::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        // Enter in a box whose text was just refused only ends that edit.
-        bool refused = false;
-        for (MeasureField *f : {AnchoField, AltoField, ncField, BinField})
-            if (f->takeRefusal() && f->box() == focusWidget())
-                refused = true;
-        if (!refused)
-            boton[0]->click();
+    case Qt::Key_Enter:
+        boton[0]->click();
         return;
-    }
     case Qt::Key_Escape:
         boton[1]->click();
         return;
