@@ -73,10 +73,10 @@ void cpag::buildWindow()
         return e;
     };
     Label3 = new QLabel(QStringLiteral("Offset"), Picture1);
-    Label3->setGeometry(30, 30, 40, 22);
-    OfX = box(70, 30);
+    Label3->setGeometry(30, 28, 80, 18);
+    OfX = box(30, 48);
     OfX->setToolTip(QStringLiteral("X"));
-    OfY = box(118, 30);
+    OfY = box(78, 48);
     OfY->setToolTip(QStringLiteral("Y"));
     Text1[2] = box(156, 56);
     Text1[1] = box(24, 118);
@@ -90,10 +90,11 @@ void cpag::buildWindow()
 
     Label1 = new QLabel(QStringLiteral("Medidas en milímetros"), this);
     Label1->setGeometry(384, 14, 176, 20);
-    Label4 = new QLabel(QStringLiteral("   El offset indica la zona de la hoja donde no puede llegar el   cabezal   de  "
-                                       "  impresión.      Desplaza     la     impresión    de izquierda-derecha y de "
-                                       "arriba-abajo."),
-                        this);
+    Label4 = new QLabel(
+        QStringLiteral("   El offset indica la zona de la hoja donde no puede llegar el   cabezal   de  "
+                       "  impresión.      Desplaza     la     impresión    de izquierda-derecha y de "
+                       "arriba-abajo."),
+        this);
     Label4->setGeometry(384, 44, 176, 150);
     Label4->setWordWrap(true);
     Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -31,8 +31,8 @@ void Principal::CargarImagen(QString &ruta)
                 const double r = std::max(w / (frame->Width() - 0.1), h / (frame->Height() - 0.1));
                 const double width = w / r;
                 const double height = h / r;
-                image->move(frame->Left() + (frame->Width() - width) / 2, frame->Top() + (frame->Height() - height) / 2,
-                            width, height);
+                image->move(frame->Left() + (frame->Width() - width) / 2,
+                            frame->Top() + (frame->Height() - height) / 2, width, height);
             }
             image->setVisible(true);
         }

@@ -77,7 +77,8 @@ QString refusalMessage(Measure measure)
 {
     switch (measure) {
     case Measure::StampWidth:
-        return QStringLiteral("Atención: el ancho del sello debe ser un número de milímetros mayor que cero.");
+        return QStringLiteral(
+            "Atención: el ancho del sello debe ser un número de milímetros mayor que cero.");
     case Measure::StampHeight:
         return QStringLiteral("Atención: el alto del sello debe ser un número de milímetros mayor que cero.");
     case Measure::Copies:

@@ -72,6 +72,7 @@ public:
     // Ends an edit: true when the box holds an acceptable number; otherwise puts the
     // last good value back, tells the user and returns false.
     bool check();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -31,8 +31,8 @@ QString ModuloSellador::dataDir()
 
 QString ModuloSellador::prepareProgramFolder(const QString &dataDir) const
 {
-    return services_.workstation.prepareProgramFolder(programName(),
-                                                      dataDir.isEmpty() ? ModuloSellador::dataDir() : dataDir);
+    return services_.workstation.prepareProgramFolder(
+        programName(), dataDir.isEmpty() ? ModuloSellador::dataDir() : dataDir);
 }
 
 Principal &ModuloSellador::principal()

@@ -92,8 +92,8 @@ bool Principal::LeerParametros()
         OfY = leerMedida(Measure::OffsetY, file.lineInput());
         mau->setChecked(file.lineInput() == QLatin1String("1"));
     } catch (const platform::RuntimeError &) {
-        services_.dialogs.msgBox(QStringLiteral("NO SE PUEDEN CARGAR LOS PARÁMETROS."), platform::vb::vbOKOnly,
-                                 ModuloSellador::programName());
+        services_.dialogs.msgBox(QStringLiteral("NO SE PUEDEN CARGAR LOS PARÁMETROS."),
+                                 platform::vb::vbOKOnly, ModuloSellador::programName());
         return false;
     }
     return true;
@@ -115,7 +115,8 @@ bool Principal::GuardarParametros()
         file.printLine(RutaImagen);
         file.printLine(typedNumberText(ncField->acceptedText(), decimal));
 
-        QStringList lineas = platform::cp1252::decode(box->TextRTF()).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+        QStringList lineas =
+            platform::cp1252::decode(box->TextRTF()).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
         if (!lineas.isEmpty() && lineas.last().isEmpty())
             lineas.removeLast();
         for (const QString &linea : lineas)
@@ -135,8 +136,9 @@ bool Principal::GuardarParametros()
     } catch (const platform::RuntimeError &e) {
         // The old file stays as it was: nothing replaces it until the new one is whole.
         services_.dialogs.msgBox(
-            QStringLiteral("Atención: no se han podido guardar los parámetros; se conserva el archivo anterior. "
-                           "Error: [") +
+            QStringLiteral(
+                "Atención: no se han podido guardar los parámetros; se conserva el archivo anterior. "
+                "Error: [") +
                 QString::number(e.number()) + QStringLiteral("]") + e.description() +
                 QStringLiteral("\n..¿Cuando? Al guardar los parámetros del sellador."),
             platform::vb::vbExclamation, QStringLiteral("Agente de errores"));

@@ -40,7 +40,10 @@ QString rutaLabel(const QString &ruta)
 // A label that answers clicks.
 class ClickFilter : public QObject {
 public:
-    ClickFilter(QObject *parent, std::function<void()> onClick) : QObject(parent), onClick_(std::move(onClick)) {}
+    ClickFilter(QObject *parent, std::function<void()> onClick)
+        : QObject(parent), onClick_(std::move(onClick))
+    {
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -156,7 +159,8 @@ void Principal::buildWindow()
 
     Frame1 = new QGroupBox(QStringLiteral("Formato"), Picture1);
     Frame1->setGeometry(4, 2, 250, 124);
-    const QStringList modelos = {QStringLiteral("Personalizado"), QStringLiteral("Imagen + texto a la derecha"),
+    const QStringList modelos = {QStringLiteral("Personalizado"),
+                                 QStringLiteral("Imagen + texto a la derecha"),
                                  QStringLiteral("Imagen + texto abajo"), QStringLiteral("Sólo texto")};
     for (int i = 0; i < 4; ++i) {
         Modelo[i] = new QRadioButton(modelos[i], Frame1);
@@ -209,9 +213,9 @@ void Principal::buildWindow()
     Lri->setGeometry(4, 296, 424, 20);
     Lri->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    const QStringList captions = {QStringLiteral("Im&primir"),          QStringLiteral("&Salir"),
-                                  QStringLiteral("Cargar i&magen"),     QStringLiteral("Configurar &impresora"),
-                                  QStringLiteral("&Guardar ahora"),     QStringLiteral("&Configurar página"),
+    const QStringList captions = {QStringLiteral("Im&primir"),      QStringLiteral("&Salir"),
+                                  QStringLiteral("Cargar i&magen"), QStringLiteral("Configurar &impresora"),
+                                  QStringLiteral("&Guardar ahora"), QStringLiteral("&Configurar página"),
                                   QStringLiteral("&Borrar imagen")};
     for (int i = 0; i < 7; ++i) {
         boton[i] = new QPushButton(captions[i], Picture1);
@@ -506,7 +510,8 @@ void Principal::boton_Click(int Index)
             Imprimir();
         else
             dialogs.msgBox(
-                QStringLiteral("No ha seleccionado ninguna imagen, debe seleccionar una para poder imprimir."),
+                QStringLiteral(
+                    "No ha seleccionado ninguna imagen, debe seleccionar una para poder imprimir."),
                 platform::vb::vbOKOnly, ModuloSellador::programName());
         return;
     case 1:
@@ -518,7 +523,8 @@ void Principal::boton_Click(int Index)
         request.filter = QStringLiteral(
             "Archivos de imágenes |*.BMP;*.JPG;*.GIF;*.WMF;*.EFM;*.ICO;*.CUR|Bitmap de windows (*.BMP)|*.BMP|"
             "Archivo comprimido JPEG (*.JPG)|*.JPG|CompuServe GIF (*.GIF)|*.GIF|Meta-Archivo de windows "
-            "(*.WMF)|*.WMF|Meta-Archivo mejorado (*.EFM)|*.EFM|Archivo de icono (*.ICO)|*.ICO|Archivo de cursor "
+            "(*.WMF)|*.WMF|Meta-Archivo mejorado (*.EFM)|*.EFM|Archivo de icono (*.ICO)|*.ICO|Archivo de "
+            "cursor "
             "(*.CUR)|*.CUR");
         request.filterIndex = 1;
         const platform::FileChoice choice = dialogs.openFile(request);

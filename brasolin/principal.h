@@ -60,14 +60,14 @@ public:
     std::array<ImageControl *, 2> Image1{};         // on PRE(1)
     std::array<ImageControl *, 2> Image2{};         // on PRE(2)
     std::array<ImageControl *, 2> Image3{};         // on PRE(0)
-    ShapeControl *Shape1 = nullptr;  // frame rectangle on PRE(1)
-    ShapeControl *Shape2 = nullptr;  // picture frame on PRE(0)
-    ShapeControl *Shape3 = nullptr;  // picture frame on PRE(1)
-    ShapeControl *Shape4 = nullptr;  // picture frame on PRE(2)
-    ShapeControl *Shape5 = nullptr;  // picture band on PRE(2)
-    ShapeControl *Shape10 = nullptr; // frame rectangle on PRE(2)
-    LineControl *Line1 = nullptr;    // separating line on PRE(1)
-    LineControl *Line10 = nullptr;   // separating line on PRE(2)
+    ShapeControl *Shape1 = nullptr;                 // frame rectangle on PRE(1)
+    ShapeControl *Shape2 = nullptr;                 // picture frame on PRE(0)
+    ShapeControl *Shape3 = nullptr;                 // picture frame on PRE(1)
+    ShapeControl *Shape4 = nullptr;                 // picture frame on PRE(2)
+    ShapeControl *Shape5 = nullptr;                 // picture band on PRE(2)
+    ShapeControl *Shape10 = nullptr;                // frame rectangle on PRE(2)
+    LineControl *Line1 = nullptr;                   // separating line on PRE(1)
+    LineControl *Line10 = nullptr;                  // separating line on PRE(2)
     StampToolbar *Toolbar1 = nullptr;
     QComboBox *tf = nullptr;     // font size of the selection
     QComboBox *Combo1 = nullptr; // font name of the selection
@@ -100,9 +100,9 @@ public:
     double OfY = 0;
 
     // ---- The form's own state.
-    QString RutaImagen;       // the stamp picture; empty: none
-    QByteArray TextoActual;   // the stamp text (RTF), the copy a format switch hands on
-    bool Cargando = false;    // loading and restoring the settings
+    QString RutaImagen;     // the stamp picture; empty: none
+    QByteArray TextoActual; // the stamp text (RTF), the copy a format switch hands on
+    bool Cargando = false;  // loading and restoring the settings
     std::int16_t ModeloActual = 0;
     bool VerMarco = false;
     bool VerLinea = false;

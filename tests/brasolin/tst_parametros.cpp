@@ -1,5 +1,4 @@
 #include "brasolin_fixture.h"
-
 #include "platform/rich_text.h"
 
 #include <QAction>
@@ -73,10 +72,18 @@ private slots:
         QTest::addColumn<QString>("decimal");
         QTest::addColumn<QString>("read");
         QTest::addColumn<QString>("written");
-        QTest::newRow("comma user, comma file") << "," << "coma.dat" << "coma.dat";
-        QTest::newRow("point user, point file") << "." << "punto.dat" << "punto.dat";
-        QTest::newRow("comma user, point file") << "," << "punto.dat" << "coma.dat";
-        QTest::newRow("point user, comma file") << "." << "coma.dat" << "punto.dat";
+        QTest::newRow("comma user, comma file") << ","
+                                                << "coma.dat"
+                                                << "coma.dat";
+        QTest::newRow("point user, point file") << "."
+                                                << "punto.dat"
+                                                << "punto.dat";
+        QTest::newRow("comma user, point file") << ","
+                                                << "punto.dat"
+                                                << "coma.dat";
+        QTest::newRow("point user, comma file") << "."
+                                                << "coma.dat"
+                                                << "punto.dat";
     }
     void roundTrip()
     {
@@ -137,7 +144,8 @@ private slots:
         w.Modelo[0]->click();
         QVERIFY(w.GuardarParametros());
         const QByteArray bytes = testsupport::readAll(f.parametros());
-        QVERIFY(bytes.startsWith("BRASOLIN - SELLADOR DE BILLETES - LOTERIA NACIONAL\r\n 0 \r\n25\r\n40\r\n\r\n1\r\n{\\rtf1"));
+        QVERIFY(bytes.startsWith(
+            "BRASOLIN - SELLADOR DE BILLETES - LOTERIA NACIONAL\r\n 0 \r\n25\r\n40\r\n\r\n1\r\n{\\rtf1"));
         QVERIFY(bytes.contains("Solo texto"));
     }
 
@@ -214,13 +222,16 @@ private slots:
         QTest::addColumn<QByteArray>("to");
         QTest::addColumn<int>("format");
         QTest::addColumn<QString>("width");
-        QTest::newRow("format beyond 3") << QByteArray("\r\n 2 \r\n") << QByteArray("\r\n 7 \r\n") << 0 << "25";
-        QTest::newRow("format not a number") << QByteArray("\r\n 2 \r\n") << QByteArray("\r\nX\r\n") << 0 << "25";
-        QTest::newRow("width not a number") << QByteArray("\r\n25,5\r\n") << QByteArray("\r\nancho\r\n") << 2
-                                            << "25";
+        QTest::newRow("format beyond 3")
+            << QByteArray("\r\n 2 \r\n") << QByteArray("\r\n 7 \r\n") << 0 << "25";
+        QTest::newRow("format not a number")
+            << QByteArray("\r\n 2 \r\n") << QByteArray("\r\nX\r\n") << 0 << "25";
+        QTest::newRow("width not a number")
+            << QByteArray("\r\n25,5\r\n") << QByteArray("\r\nancho\r\n") << 2 << "25";
         QTest::newRow("width zero") << QByteArray("\r\n25,5\r\n") << QByteArray("\r\n0\r\n") << 2 << "25";
         QTest::newRow("height empty") << QByteArray("\r\n40\r\n") << QByteArray("\r\n\r\n") << 2 << "25,5";
-        QTest::newRow("no end of the text") << QByteArray("FINDEREGISTRO") << QByteArray("FIN") << 2 << "25,5";
+        QTest::newRow("no end of the text")
+            << QByteArray("FINDEREGISTRO") << QByteArray("FIN") << 2 << "25,5";
     }
     void badValuesStopTheReading()
     {

@@ -1,6 +1,7 @@
-#include "brasolin_fixture.h"
-
+#include "brasolin/cpag.h"
 #include "brasolin/measures.h"
+#include "brasolin/vp.h"
+#include "brasolin_fixture.h"
 #include "platform/rich_text.h"
 
 #include <QAction>
@@ -287,15 +288,24 @@ private slots:
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("width empty") << "Ancho" << "";
-        QTest::newRow("width text") << "Ancho" << "veinte";
-        QTest::newRow("width zero") << "Ancho" << "0";
-        QTest::newRow("height negative") << "Alto" << "-4";
-        QTest::newRow("height two separators") << "Alto" << "4,0.5";
-        QTest::newRow("copies text") << "nc" << "dos";
-        QTest::newRow("copies beyond a 16-bit count") << "nc" << "40000";
-        QTest::newRow("bottom margin empty") << "Bin" << "";
-        QTest::newRow("bottom margin text") << "Bin" << "1O";
+        QTest::newRow("width empty") << "Ancho"
+                                     << "";
+        QTest::newRow("width text") << "Ancho"
+                                    << "veinte";
+        QTest::newRow("width zero") << "Ancho"
+                                    << "0";
+        QTest::newRow("height negative") << "Alto"
+                                         << "-4";
+        QTest::newRow("height two separators") << "Alto"
+                                               << "4,0.5";
+        QTest::newRow("copies text") << "nc"
+                                     << "dos";
+        QTest::newRow("copies beyond a 16-bit count") << "nc"
+                                                      << "40000";
+        QTest::newRow("bottom margin empty") << "Bin"
+                                             << "";
+        QTest::newRow("bottom margin text") << "Bin"
+                                            << "1O";
     }
     void refusedMeasures()
     {
@@ -445,6 +455,10 @@ private slots:
             }
             QVERIFY(w.grab().save(folder + QStringLiteral("/formato%1.png").arg(i)));
         }
+        brasolin::cpag page(w, f.dialogs, u',');
+        QVERIFY(page.grab().save(folder + "/cpag.png"));
+        brasolin::vp preview;
+        QVERIFY(preview.grab().save(folder + "/vp.png"));
     }
 };
 
