@@ -33,3 +33,28 @@ QString DalvoraApp::prepareProgramFolder(const QString &dataDir) const
 }
 
 } // namespace dalvora
+
+// --- Helper windows shared with Korvad ---
+namespace dalvora {
+
+const ProgramProfile &DalvoraApp::profile() const
+{
+    static const ProgramProfile dalvora = ProgramProfile::dalvora();
+    return dalvora;
+}
+
+HelperWindows &DalvoraApp::helpers()
+{
+    if (!helpers_) {
+        Module1 &m = module1_;
+        helpers_ = std::make_unique<HelperWindows>(
+            profile(),
+            HelperGlobals{m.TextoDialogo, m.NumeroError, m.ErrorRegistrado, m.ComprobacionFallida,
+                          m.SalidaSolicitada},
+            services_.dialogs, services_.workstation, services_.regional, programFolder());
+    }
+    return *helpers_;
+}
+
+} // namespace dalvora
+// --- end of the helper windows ---

@@ -4,6 +4,7 @@
 // build it with fakes and a temporary workstation; nothing here is static.
 
 #include "dalvora/module1.h"
+#include "dalvora/window/helper_windows.h"
 
 #include <QString>
 
@@ -57,6 +58,25 @@ public:
 private:
     Services services_;
     Module1 module1_;
+
+    // --- Helper windows shared with Korvad: run log, checks, questions, error agent ---
+public:
+    const ProgramProfile &profile() const;
+    HelperWindows &helpers(); // created on first use
+    dalvora::resumen &resumen() { return helpers().resumen(); }
+    dalvora::agente &agente() { return helpers().agente(); }
+    dalvora::Dialog &dialog() { return helpers().dialog(); }
+    dalvora::Dialogo &dialogo() { return helpers().dialogo(); }
+    dalvora::LISTAR &listar() { return helpers().listar(); }
+    void unloadResumen() { helpers().unloadResumen(); }
+    void unloadAgente() { helpers().unloadAgente(); }
+    void unloadDialog() { helpers().unloadDialog(); }
+    void unloadDialogo() { helpers().unloadDialogo(); }
+    void unloadListar() { helpers().unloadListar(); }
+
+private:
+    std::unique_ptr<HelperWindows> helpers_; // declared last: its windows go first
+    // --- end of the helper windows ---
 };
 
 } // namespace dalvora

@@ -3,6 +3,7 @@
 // image readers, metafiles (WMF, EMF) as vector drawings. A Picture is cheap to copy
 // (shared data); drawing the same Picture many times into one document embeds it once.
 
+#include <QByteArray>
 #include <QImage>
 #include <QRectF>
 #include <QSizeF>
@@ -19,11 +20,14 @@ public:
     static Picture fromImage(const QImage &image);
 
     bool isNull() const;
-    // Natural size in twips: pixels x 15 at 96 dpi, a metafile's own frame.
+    // Natural size in twips: pixels x 15 at 96 dpi (whatever resolution the file
+    // records), a metafile's own frame.
     QSizeF naturalSizeTwips() const;
-    // Stretches the picture into `target` (in the painter's coordinates).
+    // Stretches the picture into `target` (in the painter's coordinates); metafiles
+    // are drawn as vectors.
     void draw(QPainter &painter, const QRectF &target) const;
-    // A raster form: the image itself, or a metafile rendered at its natural size.
+    // A raster form: the image itself, or a metafile rendered once at its natural size
+    // (transparent where it draws nothing).
     QImage toImage() const;
     // The same key for copies of one loaded picture.
     qint64 cacheKey() const;
@@ -33,10 +37,15 @@ public:
 
 private:
     std::shared_ptr<const Data> d_;
-    friend Picture loadPicture(const QString &path);
+    friend Picture pictureFromData(const QByteArray &bytes);
 };
 
-// Loads a picture file: error 53 when it is missing, 481 when it is not a picture.
+// Loads a picture file (BMP, JPEG, GIF, PNG, ICO, CUR, WMF placeable or plain, EMF),
+// recognised by its content, not its name: error 53 when it is missing, 75 when it
+// cannot be read, 481 when it is not a picture.
 Picture loadPicture(const QString &path);
+
+// The same for bytes already in memory: 481 when they are not a picture.
+Picture pictureFromData(const QByteArray &bytes);
 
 } // namespace platform

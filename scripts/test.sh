@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test with no display.
-# Then builds the fuzz targets with clang and AddressSanitizer and runs each for a
-# bounded time over its seed corpus.
-set -euo pipefail
+# The fuzz targets (clang + AddressSanitizer) run first for a bounded time over their
+# seeds; the QtTest suites run last, so their summary closes the output.
+set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
-export QT_QPA_PLATFORM=offscreen
-cd "${BUILD_DIR:-$root/build}"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+"$root/scripts/install-deps.sh" || exit 1
+"$root/scripts/build.sh" || exit 1
+"$root/scripts/cups-pdf-setup.sh" || echo "CUPS PDF queue not available: the CUPS printing test will skip"
+fuzz_status=0
 if [ "${SKIP_FUZZ:-0}" != 1 ]; then
-  "$root/scripts/fuzz.sh"
+  "$root/scripts/fuzz.sh" || fuzz_status=1
 fi
+export QT_QPA_PLATFORM=offscreen
+cd "${BUILD_DIR:-$root/build}" || exit 1
+ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+test_status=$?
+if [ $fuzz_status -ne 0 ]; then
+  echo "fuzzing found a fault (see above)"
+  exit 1
+fi
+exit $test_status

@@ -1,0 +1,41 @@
+#pragma once
+// The plain yes/no question: "Si" or "No"; the error agent asks through it. The
+// caller reads dok and cierra after the modal show, then unloads it.
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace dalvora {
+
+class HelperWindows;
+
+class Dialogo : public QDialog {
+    Q_OBJECT
+public:
+    explicit Dialogo(HelperWindows &host);
+
+    // Takes the question from TextoDialogo.
+    void Form_Load();
+
+    QLabel *Label1;
+    QFrame *Frame1;
+    QPushButton *OKButton; // "Si"
+    QPushButton *Command1; // "No"
+
+    bool dok = false;
+    bool cierra = false;
+
+    void OKButton_Click();
+    void Command1_Click();
+
+    // Escape or the close box: no decision, as a cancelled question.
+    void reject() override;
+
+private:
+    HelperWindows &host_;
+};
+
+} // namespace dalvora

@@ -1,0 +1,37 @@
+#pragma once
+// Placing controls at the twip positions the windows were designed in.
+
+#include "platform/units.h"
+
+#include <QFont>
+#include <QString>
+#include <QWidget>
+#include <cmath>
+
+namespace dalvora::twips {
+
+inline int px(double twips)
+{
+    return int(std::lround(platform::units::twipsToPixels(twips)));
+}
+
+inline void place(QWidget *w, double left, double top, double width, double height)
+{
+    w->setGeometry(px(left), px(top), px(width), px(height));
+}
+
+// A fixed window whose client area measures `width` x `height` twips.
+inline void clientSize(QWidget *w, double width, double height)
+{
+    w->setFixedSize(px(width), px(height));
+}
+
+inline QFont font(const QString &family, double points, bool bold = false)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+} // namespace dalvora::twips

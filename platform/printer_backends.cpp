@@ -1,0 +1,468 @@
+#include "platform/printer_backends.h"
+
+#include "platform/errors.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+namespace platform {
+
+namespace {
+
+QPageSize qpageSize(const PageSetup &s)
+{
+    switch (s.paperSize) {
+    case paper::Letter:
+        return QPageSize(QPageSize::Letter);
+    case paper::Legal:
+        return QPageSize(QPageSize::Legal);
+    case paper::A3:
+        return QPageSize(QPageSize::A3);
+    case paper::A5:
+        return QPageSize(QPageSize::A5);
+    case paper::User:
+        if (!s.customTwips.isEmpty())
+            return QPageSize(s.customTwips / 20.0, QPageSize::Point, QString(), QPageSize::ExactMatch);
+        break;
+    }
+    return QPageSize(QPageSize::A4);
+}
+
+QPageLayout::Orientation qorientation(const PageSetup &s)
+{
+    return s.orientation == orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+PageSetup setupOf(const QPageLayout &layout, int copies)
+{
+    PageSetup s;
+    switch (layout.pageSize().id()) {
+    case QPageSize::A4:
+        s.paperSize = paper::A4;
+        break;
+    case QPageSize::A3:
+        s.paperSize = paper::A3;
+        break;
+    case QPageSize::A5:
+        s.paperSize = paper::A5;
+        break;
+    case QPageSize::Letter:
+        s.paperSize = paper::Letter;
+        break;
+    case QPageSize::Legal:
+        s.paperSize = paper::Legal;
+        break;
+    default:
+        s.paperSize = paper::User;
+        s.customTwips = layout.pageSize().size(QPageSize::Point) * 20.0;
+        break;
+    }
+    s.orientation =
+        layout.orientation() == QPageLayout::Landscape ? orientation::Landscape : orientation::Portrait;
+    s.copies = std::max(1, copies);
+    return s;
+}
+
+} // namespace
+
+// --- painting ---------------------------------------------------------------------------
+
+PainterBackend::~PainterBackend() = default;
+
+void PainterBackend::beginPainting(QPagedPaintDevice *device)
+{
+    images_.clear();
+    rawFonts_.clear();
+    device_ = device;
+    if (!painter_.begin(device)) {
+        device_ = nullptr;
+        raise(err::PrinterError);
+    }
+    painter_.setRenderHint(QPainter::Antialiasing);
+}
+
+void PainterBackend::endPainting()
+{
+    if (painter_.isActive())
+        painter_.end();
+    device_ = nullptr;
+    images_.clear();
+}
+
+QPointF PainterBackend::dots(const QPointF &t) const
+{
+    return t * (dpi_ / 1440.0);
+}
+
+void PainterBackend::newPage()
+{
+    if (!device_ || !device_->newPage())
+        raise(err::PrinterError);
+}
+
+void PainterBackend::drawText(const TextItem &item)
+{
+    const QPointF p = dots(item.topLeft);
+    if (!item.transparent)
+        painter_.fillRect(QRectF(p, item.extent * (dpi_ / 1440.0)), Qt::white);
+    painter_.setFont(item.font);
+    painter_.setPen(item.color);
+    painter_.drawText(QPointF(p.x(), p.y() + rawFont(item.font).ascent()), item.text);
+}
+
+const QRawFont &PainterBackend::rawFont(const QFont &font)
+{
+    for (qsizetype i = 0; i < rawFonts_.size(); ++i) {
+        if (rawFonts_[i].first == font) {
+            if (i > 0)
+                rawFonts_.move(i, 0);
+            return rawFonts_.front().second;
+        }
+    }
+    QRawFont raw = QRawFont::fromFont(QFont(font, device_));
+    raw.setPixelSize(font.pointSizeF() * dpi_ / 72.0);
+    if (rawFonts_.size() >= 32)
+        rawFonts_.removeLast();
+    rawFonts_.prepend({font, raw});
+    return rawFonts_.front().second;
+}
+
+void PainterBackend::drawGlyphs(const GlyphItem &item)
+{
+    const QRawFont &raw = rawFont(item.font);
+    const double ascent = raw.ascent();
+    const QList<quint32> indexes = raw.glyphIndexesForString(item.text);
+    painter_.setPen(item.color);
+    if (!item.transparent) {
+        for (qsizetype i = 0; i < item.topLefts.size() && i < item.widths.size(); ++i)
+            painter_.fillRect(
+                QRectF(dots(item.topLefts[i]), QSizeF(item.widths[i], item.height) * (dpi_ / 1440.0)),
+                Qt::white);
+    }
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    glyphs.reserve(indexes.size());
+    positions.reserve(indexes.size());
+    const bool oneToOne = indexes.size() == item.text.size();
+    for (qsizetype i = 0; oneToOne && i < indexes.size(); ++i) {
+        const QPointF p = dots(item.topLefts[i]);
+        if (indexes[i] == 0 && !item.text[i].isSpace()) {
+            // Not in this font: let the text engine find one that has it.
+            painter_.setFont(item.font);
+            painter_.drawText(QPointF(p.x(), p.y() + ascent), QString(item.text[i]));
+            continue;
+        }
+        glyphs.append(indexes[i]);
+        positions.append(QPointF(p.x(), p.y() + ascent));
+    }
+    if (!oneToOne) {
+        painter_.setFont(item.font);
+        for (qsizetype i = 0; i < item.text.size(); ++i) {
+            const QPointF p = dots(item.topLefts[i]);
+            painter_.drawText(QPointF(p.x(), p.y() + ascent), QString(item.text[i]));
+        }
+        return;
+    }
+    if (glyphs.isEmpty())
+        return;
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    run.setUnderline(item.font.underline());
+    run.setStrikeOut(item.font.strikeOut());
+    painter_.drawGlyphRun(QPointF(0, 0), run);
+}
+
+void PainterBackend::drawLine(const QPointF &from, const QPointF &to, const QColor &color, int widthDots)
+{
+    QPen pen(color, widthDots, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter_.setPen(pen);
+    painter_.drawLine(dots(from), dots(to));
+}
+
+void PainterBackend::drawBox(const QRectF &box, const QColor &color, int widthDots, bool filled)
+{
+    const QRectF r(dots(box.topLeft()), dots(box.bottomRight()));
+    if (filled) {
+        painter_.fillRect(r, color);
+        return;
+    }
+    painter_.setPen(QPen(color, widthDots, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRect(r);
+}
+
+const QImage &PainterBackend::imageOf(const Picture &picture)
+{
+    const qint64 key = picture.cacheKey();
+    auto it = images_.find(key);
+    if (it == images_.end())
+        it = images_.insert(key, picture.toImage());
+    return *it;
+}
+
+void PainterBackend::drawPicture(const Picture &picture, const QRectF &target)
+{
+    const QRectF r(dots(target.topLeft()), target.size() * (dpi_ / 1440.0));
+    // The same QImage each time: the PDF engine then writes the image data once.
+    const QImage &image = imageOf(picture);
+    if (image.isNull())
+        picture.draw(painter_, r);
+    else
+        painter_.drawImage(r, image);
+}
+
+// --- PDF file ---------------------------------------------------------------------------
+
+PdfBackend::PdfBackend(const QString &path, double dpi) : path_(path)
+{
+    dpi_ = dpi;
+}
+
+PdfBackend::~PdfBackend()
+{
+    if (painter_.isActive())
+        abortDocument();
+}
+
+QSizeF PdfBackend::paperTwips() const
+{
+    QSizeF s = paperSizeTwips(setup_.paperSize, setup_.customTwips);
+    if (s.isEmpty())
+        s = paperSizeTwips(paper::A4);
+    return setup_.orientation == orientation::Landscape ? s.transposed() : s;
+}
+
+QRectF PdfBackend::printableTwips() const
+{
+    return QRectF(QPointF(0, 0), paperTwips()).marginsRemoved(marginsTwips);
+}
+
+QString PdfBackend::nextPath() const
+{
+    if (documents_.isEmpty())
+        return path_;
+    const QFileInfo fi(path_);
+    return fi.path() + QLatin1Char('/') + fi.completeBaseName() + QLatin1Char('_') +
+           QString::number(documents_.size() + 1) + QLatin1Char('.') +
+           (fi.suffix().isEmpty() ? QStringLiteral("pdf") : fi.suffix());
+}
+
+void PdfBackend::beginDocument()
+{
+    file_ = std::make_unique<QSaveFile>(nextPath());
+    if (!file_->open(QIODevice::WriteOnly)) {
+        file_.reset();
+        raise(err::PathFileAccessError);
+    }
+    writer_ = std::make_unique<QPdfWriter>(file_.get());
+    writer_->setResolution(qRound(dpi_));
+    writer_->setCreator(QStringLiteral("DalvoraV4"));
+    if (!title.isEmpty())
+        writer_->setTitle(title);
+    const QMarginsF m = marginsTwips / 20.0;
+    writer_->setPageLayout(QPageLayout(qpageSize(setup_), qorientation(setup_), m, QPageLayout::Point));
+    beginPainting(writer_.get());
+}
+
+void PdfBackend::endDocument()
+{
+    endPainting();
+    writer_.reset();
+    if (!file_)
+        return;
+    const QString name = file_->fileName();
+    const bool ok = file_->commit();
+    file_.reset();
+    if (!ok)
+        raise(err::PathFileAccessError);
+    documents_.append(name);
+}
+
+void PdfBackend::abortDocument()
+{
+    endPainting();
+    writer_.reset();
+    if (file_)
+        file_->cancelWriting();
+    file_.reset();
+}
+
+// --- CUPS printer -----------------------------------------------------------------------
+
+CupsBackend::CupsBackend(const QString &printerName)
+    : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    printer_->setOutputFormat(QPrinter::NativeFormat);
+    if (printerName.isEmpty())
+        selectDefault();
+    else
+        printer_->setPrinterName(printerName);
+    printer_->setFullPage(false);
+    dpi_ = printer_->resolution();
+    applySetup();
+}
+
+CupsBackend::~CupsBackend()
+{
+    if (painter_.isActive())
+        abortDocument();
+}
+
+QString CupsBackend::deviceName() const
+{
+    return printer_->printerName();
+}
+
+QString CupsBackend::port() const
+{
+    const QPrinterInfo info = QPrinterInfo::printerInfo(printer_->printerName());
+    return info.location().isEmpty() ? printer_->printerName() : info.location();
+}
+
+void CupsBackend::selectDefault()
+{
+    printer_->setPrinterName(QPrinterInfo::defaultPrinterName());
+    applySetup();
+}
+
+double CupsBackend::resolution() const
+{
+    return printer_->resolution();
+}
+
+void CupsBackend::setPageSetup(const PageSetup &setup)
+{
+    setup_ = setup;
+    applySetup();
+}
+
+void CupsBackend::applySetup()
+{
+    printer_->setPageSize(qpageSize(setup_));
+    printer_->setPageOrientation(qorientation(setup_));
+    printer_->setCopyCount(setup_.copies);
+    // The printable area is what the driver allows, as on the old system.
+    QPageLayout layout = printer_->pageLayout();
+    layout.setMargins(layout.minimumMargins());
+    printer_->setPageLayout(layout);
+}
+
+void CupsBackend::syncFromQPrinter()
+{
+    setup_ = setupOf(printer_->pageLayout(), printer_->copyCount());
+    QPageLayout layout = printer_->pageLayout();
+    layout.setMargins(layout.minimumMargins());
+    printer_->setPageLayout(layout);
+}
+
+void CupsBackend::setDocName(const QString &name)
+{
+    docName_ = name;
+}
+
+QSizeF CupsBackend::paperTwips() const
+{
+    // Millimetres: the exact unit of the ISO sizes (points would round A4 to 595 x 842).
+    return printer_->pageLayout().fullRect(QPageLayout::Millimeter).size() * (1440.0 / 25.4);
+}
+
+QRectF CupsBackend::printableTwips() const
+{
+    const QRectF mm = printer_->pageLayout().paintRect(QPageLayout::Millimeter);
+    return QRectF(mm.topLeft() * (1440.0 / 25.4), mm.size() * (1440.0 / 25.4));
+}
+
+void CupsBackend::beginDocument()
+{
+    // No queue at all (no default printer); the set-up dialog may have chosen a file.
+    const bool toFile = printer_->outputFormat() == QPrinter::PdfFormat;
+    if (!toFile && printer_->printerName().isEmpty())
+        raise(err::PrinterError);
+    applySetup();
+    spool_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/print-XXXXXX.pdf"));
+    if (!spool_->open()) {
+        spool_.reset();
+        raise(err::PrinterError);
+    }
+    dpi_ = printer_->resolution();
+    writer_ = std::make_unique<QPdfWriter>(spool_.get());
+    writer_->setResolution(qRound(dpi_));
+    writer_->setTitle(docName_);
+    writer_->setCreator(QStringLiteral("DalvoraV4"));
+    writer_->setPageLayout(printer_->pageLayout());
+    beginPainting(writer_.get());
+}
+
+void CupsBackend::endDocument()
+{
+    endPainting();
+    writer_.reset();
+    if (!spool_)
+        return;
+    spool_->close();
+    try {
+        submit(spool_->fileName());
+    } catch (...) {
+        spool_.reset();
+        throw;
+    }
+    spool_.reset();
+}
+
+void CupsBackend::submit(const QString &file)
+{
+    if (printer_->outputFormat() == QPrinter::PdfFormat) {
+        // "Print to file" in the set-up dialog.
+        QFile in(file);
+        QSaveFile out(printer_->outputFileName());
+        if (printer_->outputFileName().isEmpty() || !in.open(QIODevice::ReadOnly) ||
+            !out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0 || !out.commit())
+            raise(err::PathFileAccessError);
+        return;
+    }
+    // The CUPS client takes the file into the spooler before it returns. Every value
+    // goes as its own argument: no shell sees the queue or document names.
+    QStringList args{QStringLiteral("-d"), printer_->printerName(),
+                     QStringLiteral("-t"), docName_,
+                     QStringLiteral("-n"), QString::number(std::max(1, setup_.copies))};
+    const QString media = printer_->pageLayout().pageSize().key();
+    if (!media.isEmpty() && setup_.paperSize != paper::User)
+        args << QStringLiteral("-o") << QStringLiteral("media=") + media;
+    if (printer_->collateCopies() && setup_.copies > 1)
+        args << QStringLiteral("-o") << QStringLiteral("collate=true");
+    switch (printer_->duplex()) {
+    case QPrinter::DuplexLongSide:
+        args << QStringLiteral("-o") << QStringLiteral("sides=two-sided-long-edge");
+        break;
+    case QPrinter::DuplexShortSide:
+        args << QStringLiteral("-o") << QStringLiteral("sides=two-sided-short-edge");
+        break;
+    default:
+        break;
+    }
+    args << QStringLiteral("--") << file;
+    QProcess lp;
+    lp.start(QStringLiteral("lp"), args);
+    if (!lp.waitForFinished(60000) || lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0)
+        raise(err::PrinterError);
+}
+
+void CupsBackend::abortDocument()
+{
+    endPainting();
+    writer_.reset();
+    spool_.reset(); // never handed to the queue
+}
+
+} // namespace platform

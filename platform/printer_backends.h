@@ -1,0 +1,117 @@
+#pragma once
+// The back ends that paint: a PDF file, and a CUPS queue. Both paint a PDF through
+// QPdfWriter in device dots with an untransformed painter, so text is laid out and
+// measured at the device's own resolution. The CUPS back end keeps a QPrinter for the
+// queue, its paper and printable area and the set-up dialog, and hands the finished
+// document to the queue at EndDoc: so KillDoc can still drop it (Qt's own CUPS
+// engine submits every job it began and cannot cancel one).
+
+#include "platform/printer.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QRawFont>
+#include <QStringList>
+
+class QPagedPaintDevice;
+class QPdfWriter;
+class QSaveFile;
+class QTemporaryFile;
+
+namespace platform {
+
+class PainterBackend : public PrinterBackend {
+public:
+    ~PainterBackend() override;
+    void newPage() override;
+    void drawText(const TextItem &item) override;
+    void drawGlyphs(const GlyphItem &item) override;
+    void drawLine(const QPointF &from, const QPointF &to, const QColor &color, int widthDots) override;
+    void drawBox(const QRectF &box, const QColor &color, int widthDots, bool filled) override;
+    void drawPicture(const Picture &picture, const QRectF &target) override;
+
+protected:
+    // Starts painting a document on `device`, whose painter origin is the printable
+    // area's top-left. Raises the printer error when the device refuses.
+    void beginPainting(QPagedPaintDevice *device);
+    void endPainting();
+    QPointF dots(const QPointF &twips) const;
+    double dots(double twips) const { return twips * dpi_ / 1440.0; }
+
+    QPainter painter_;
+    QPagedPaintDevice *device_ = nullptr;
+    double dpi_ = 1200;
+
+private:
+    const QRawFont &rawFont(const QFont &font);
+    const QImage &imageOf(const Picture &picture);
+    QList<std::pair<QFont, QRawFont>> rawFonts_; // most recent first
+    // One image per picture and document, so the PDF embeds it once.
+    QHash<qint64, QImage> images_;
+};
+
+class PdfBackend : public PainterBackend {
+public:
+    explicit PdfBackend(const QString &path, double dpi = 1200);
+    ~PdfBackend() override;
+
+    QString device = QStringLiteral("PDF");
+    QString title;
+    QMarginsF marginsTwips;
+    // Files of the documents ended so far.
+    QStringList documents() const { return documents_; }
+
+    QString deviceName() const override { return device; }
+    QString driverName() const override { return QStringLiteral("pdf"); }
+    QString port() const override { return path_; }
+    double resolution() const override { return dpi_; }
+    PageSetup pageSetup() const override { return setup_; }
+    void setPageSetup(const PageSetup &setup) override { setup_ = setup; }
+    QSizeF paperTwips() const override;
+    QRectF printableTwips() const override;
+    void beginDocument() override;
+    void endDocument() override;
+    void abortDocument() override;
+
+private:
+    QString nextPath() const;
+    QString path_;
+    PageSetup setup_;
+    QStringList documents_;
+    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<QPdfWriter> writer_;
+};
+
+class CupsBackend : public PainterBackend {
+public:
+    // The named queue, or the system's default printer when empty.
+    explicit CupsBackend(const QString &printerName = {});
+    ~CupsBackend() override;
+
+    QString deviceName() const override;
+    QString driverName() const override { return QStringLiteral("CUPS"); }
+    QString port() const override;
+    void selectDefault() override;
+    double resolution() const override;
+    PageSetup pageSetup() const override { return setup_; }
+    void setPageSetup(const PageSetup &setup) override;
+    QSizeF paperTwips() const override;
+    QRectF printableTwips() const override;
+    void beginDocument() override;
+    void endDocument() override;
+    void abortDocument() override;
+    QPrinter *qprinter() override { return printer_.get(); }
+    void syncFromQPrinter() override;
+    void setDocName(const QString &name);
+
+private:
+    void applySetup();
+    void submit(const QString &file);
+    std::unique_ptr<QPrinter> printer_;
+    PageSetup setup_;
+    QString docName_ = QStringLiteral("Impresión");
+    std::unique_ptr<QTemporaryFile> spool_;
+    std::unique_ptr<QPdfWriter> writer_;
+};
+
+} // namespace platform

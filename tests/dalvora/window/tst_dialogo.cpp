@@ -1,0 +1,117 @@
+// The two question windows: the question they show and the answer they hand back.
+
+#include "dalvora/window/dialog.h"
+#include "dalvora/window/dialogo.h"
+#include "helper_fixture.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace dalvora;
+using helperstest::Fixture;
+using Modal = platform::ScriptedDialogs::ModalAction;
+
+class tst_dialogo : public QObject {
+    Q_OBJECT
+private slots:
+    void dialogAnswers_data()
+    {
+        QTest::addColumn<QString>("button"); // "" closes the window without a button
+        QTest::addColumn<bool>("dok");
+        QTest::addColumn<bool>("cierra");
+        QTest::newRow("Si") << "OKButton" << true << true;
+        QTest::newRow("No") << "Command1" << false << true;
+        QTest::newRow("Cancelar") << "CancelButton" << false << false;
+        QTest::newRow("closed") << "" << false << false;
+    }
+    void dialogAnswers()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, dok);
+        QFETCH(bool, cierra);
+        Fixture f;
+        f.TextoDialogo() = QStringLiteral("¿Desea guardar los cambios en el archivo\rC:\\A.LOT ?");
+        Dialog &d = f.app->dialog();
+        QCOMPARE(d.Label1->text(), QStringLiteral("¿Desea guardar los cambios en el archivo\nC:\\A.LOT ?"));
+        QCOMPARE(d.windowTitle(), QStringLiteral(" Sistema Dalvora"));
+        QCOMPARE(d.OKButton->text(), QStringLiteral("Si"));
+        QCOMPARE(d.CancelButton->text(), QStringLiteral("Cancelar"));
+        QCOMPARE(d.Command1->text(), QStringLiteral("No"));
+        // An earlier decision must not carry over.
+        d.dok = !dok;
+        d.cierra = !cierra;
+        f.dialogs.answer(Modal([button](QDialog &w) {
+            auto &dlg = static_cast<Dialog &>(w);
+            if (button == "OKButton")
+                dlg.OKButton->click();
+            else if (button == "Command1")
+                dlg.Command1->click();
+            else if (button == "CancelButton")
+                dlg.CancelButton->click();
+        }));
+        f.dialogs.showModal(d);
+        QVERIFY(!d.isVisible());
+        QCOMPARE(d.dok, dok);
+        QCOMPARE(d.cierra, cierra);
+        f.app->unloadDialog();
+        QVERIFY(!f.app->helpers().dialogLoaded());
+    }
+
+    void dialogoAnswers_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Si") << true;
+        QTest::newRow("No") << false;
+    }
+    void dialogoAnswers()
+    {
+        QFETCH(bool, yes);
+        Fixture f;
+        f.TextoDialogo() = QStringLiteral("¿Seguro?");
+        Dialogo &d = f.app->dialogo();
+        QCOMPARE(d.Label1->text(), QStringLiteral("¿Seguro?"));
+        QCOMPARE(d.windowTitle(), QStringLiteral("Sistema Dalvora"));
+        f.dialogs.answer(Modal([yes](QDialog &w) {
+            auto &dlg = static_cast<Dialogo &>(w);
+            (yes ? dlg.OKButton : dlg.Command1)->click();
+        }));
+        f.dialogs.showModal(d);
+        QCOMPARE(d.dok, yes);
+        QVERIFY(d.cierra); // no cancel button: either answer is a decision
+    }
+
+    void questionIsTakenWhenLoaded()
+    {
+        Fixture f;
+        f.TextoDialogo() = "primera";
+        Dialog &d = f.app->dialog();
+        f.TextoDialogo() = "segunda";
+        QCOMPARE(d.Label1->text(), QStringLiteral("primera"));
+        f.app->unloadDialog();
+        QCOMPARE(f.app->dialog().Label1->text(), QStringLiteral("segunda"));
+    }
+
+    void layout()
+    {
+        Fixture f;
+        Dialog &d = f.app->dialog();
+        QCOMPARE(d.size(), QSize(410, 149));
+        QCOMPARE(d.OKButton->geometry(), QRect(41, 114, 81, 25));
+        QVERIFY(!d.OKButton->isDefault() && !d.OKButton->autoDefault());
+        Dialogo &q = f.app->dialogo();
+        QCOMPARE(q.size(), QSize(408, 158));
+        QCOMPARE(q.Command1->geometry(), QRect(312, 128, 81, 25));
+        QCOMPARE(d.Label1->font().family(), QStringLiteral("Arial"));
+    }
+
+    void korvadCaptions()
+    {
+        Fixture f(true);
+        QCOMPARE(f.helpers().dialog().windowTitle(), QStringLiteral(" Sistema Korvad"));
+        QCOMPARE(f.helpers().dialogo().windowTitle(), QStringLiteral("Sistema Korvad"));
+    }
+};
+
+QTEST_MAIN(tst_dialogo)
+#include "tst_dialogo.moc"
