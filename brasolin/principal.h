@@ -1,0 +1,162 @@
+#pragma once
+// The stamp window: the shop designs a stamp (a picture, a rich text or both, with an
+// optional frame and separating line) in one of four formats, each with a full-size
+// preview, keeps it in "parametros.dat" and sets up the page. All of the program's
+// state lives here; the page setup and the print run read and write it.
+
+#include "brasolin/graphic_controls.h"
+#include "brasolin/modulo_sellador.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QToolBar>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace platform {
+class RichTextBox;
+}
+
+namespace brasolin {
+
+class MeasureField;
+
+// The toolbar with its check buttons by key ("negra", "rec", "lin").
+class StampToolbar : public QToolBar {
+    Q_OBJECT
+public:
+    explicit StampToolbar(QWidget *parent = nullptr);
+    QAction *Buttons(const QString &key) const;
+    QAction *addButton(const QString &key, const QIcon &icon, const QString &tip);
+};
+
+class Principal : public QWidget {
+    Q_OBJECT
+public:
+    // `programFolder` holds "parametros.dat". Loading the window runs Form_Load.
+    Principal(const Services &services, QString programFolder, QWidget *parent = nullptr);
+    ~Principal() override;
+
+    static const QString &caption();
+    // The settings file, a real path.
+    QString parametrosPath() const;
+
+    // ---- Controls, named as the window names them.
+    QGroupBox *Frame1 = nullptr;
+    std::array<QRadioButton *, 4> Modelo{};
+    PictureBox *Picture1 = nullptr; // the working area
+    std::array<PictureBox *, 4> PRE{};
+    std::array<platform::RichTextBox *, 4> texto{}; // 1 to 3; texto[0] stays null
+    std::array<ImageControl *, 2> Image1{};         // on PRE(1)
+    std::array<ImageControl *, 2> Image2{};         // on PRE(2)
+    std::array<ImageControl *, 2> Image3{};         // on PRE(0)
+    ShapeControl *Shape1 = nullptr;                 // frame rectangle on PRE(1)
+    ShapeControl *Shape2 = nullptr;                 // picture frame on PRE(0)
+    ShapeControl *Shape3 = nullptr;                 // picture frame on PRE(1)
+    ShapeControl *Shape4 = nullptr;                 // picture frame on PRE(2)
+    ShapeControl *Shape5 = nullptr;                 // picture band on PRE(2)
+    ShapeControl *Shape10 = nullptr;                // frame rectangle on PRE(2)
+    LineControl *Line1 = nullptr;                   // separating line on PRE(1)
+    LineControl *Line10 = nullptr;                  // separating line on PRE(2)
+    StampToolbar *Toolbar1 = nullptr;
+    QComboBox *tf = nullptr;     // font size of the selection
+    QComboBox *Combo1 = nullptr; // font name of the selection
+    QGroupBox *medidas = nullptr;
+    QLineEdit *Ancho = nullptr;
+    QLineEdit *Alto = nullptr;
+    QLabel *LAncho = nullptr;
+    QLabel *LAlto = nullptr;
+    QLabel *Lmed = nullptr;
+    QLineEdit *nc = nullptr;
+    QLabel *Label2 = nullptr;
+    QLineEdit *Bin = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *Lri = nullptr;
+    QCheckBox *gs = nullptr;
+    QCheckBox *mau = nullptr;
+    std::array<QPushButton *, 7> boton{};
+    PictureBox *Picture2 = nullptr; // the banner
+    ImageControl *Image4 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+    ImageControl *Image5 = nullptr; // the empty picture that clears the previews
+
+    // ---- Public variables: the page setup, in millimetres.
+    double Izq = 0;
+    double Sup = 0;
+    double Inter = 0;
+    double OfX = 0;
+    double OfY = 0;
+
+    // ---- The form's own state.
+    QString RutaImagen;     // the stamp picture; empty: none
+    QByteArray TextoActual; // the stamp text (RTF), the copy a format switch hands on
+    bool Cargando = false;  // loading and restoring the settings
+    std::int16_t ModeloActual = 0;
+    bool VerMarco = false;
+    bool VerLinea = false;
+    double MargenInferior = 0; // bottom margin, mm: the last number of Bin
+
+    // The boxes' guards: each keeps its box to acceptable numbers.
+    MeasureField *AnchoField = nullptr;
+    MeasureField *AltoField = nullptr;
+    MeasureField *ncField = nullptr;
+    MeasureField *BinField = nullptr;
+
+    // ---- Event handlers and procedures.
+    void Form_Load();
+    void Modelo_Click(int Index);
+    void texto_Change(int Index);
+    void texto_SelChange(int Index);
+    void Combo1_Click();
+    void tf_Click();
+    void Toolbar1_ButtonClick(const QString &key);
+    void boton_Click(int Index);
+    void mau_Click();
+    void Bin_Change();
+    void Form_Unload();
+    void Label4_Click();
+
+    // The print run: lays the stamp down the sheet in two columns.
+    void Imprimir();
+
+    // The settings file: false (after telling the user) when it could not be read or
+    // written. Reading applies every value up to a failure.
+    bool LeerParametros();
+    bool GuardarParametros();
+
+    // The current text box: texto(ModeloActual), or none in the custom format.
+    platform::RichTextBox *textoActual() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void buildWindow();
+    void buildPreviews();
+    void buildToolbar();
+    void showFrame(bool on);
+    void showLine(bool on);
+    void ConfigurarImpresora();
+    void CargarImagen(QString &ruta);
+    // Every measure box ends its edit; false when one was refused.
+    bool checkMeasures();
+
+    Services services_;
+    QString programFolder_;
+    bool unloaded_ = false;
+};
+
+} // namespace brasolin

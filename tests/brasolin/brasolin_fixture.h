@@ -1,0 +1,54 @@
+#pragma once
+// A Brasolin program over a temporary workstation, scripted dialogs and fake processes,
+// with the user's decimal separator chosen by the test.
+
+#include "brasolin/modulo_sellador.h"
+#include "brasolin/principal.h"
+#include "platform/dialogs.h"
+#include "platform/processes.h"
+#include "platform/regional.h"
+#include "platform/workstation.h"
+#include "support/test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+struct BrasolinFixture {
+    explicit BrasolinFixture(const QString &decimal = QStringLiteral(","))
+        : workstation(dir.filePath("ws")), regional(workstation.regionalFile()), dialogs("Brasolin"),
+          program({workstation, dialogs, processes, regional})
+    {
+        regional.setDecimalSeparator(decimal);
+        regional.setThousandsSeparator(decimal == QLatin1String(",") ? "." : ",");
+        program.prepareProgramFolder();
+    }
+
+    QString parametros() const { return program.programFolder() + "/parametros.dat"; }
+
+    // Puts a settings file in the program folder before the window loads.
+    void placeParametros(const QByteArray &bytes) const { testsupport::writeAll(parametros(), bytes); }
+    void placeFixture(const QString &name) const
+    {
+        placeParametros(testsupport::readAll(testsupport::fixture("brasolin/" + name)));
+    }
+
+    brasolin::Principal &window() { return program.principal(); }
+
+    // The texts of the message boxes asked so far.
+    QStringList messages() const
+    {
+        QStringList out;
+        for (const auto &q : dialogs.questions)
+            if (q.kind == platform::ScriptedDialogs::Kind::Message)
+                out << q.text;
+        return out;
+    }
+
+    QTemporaryDir dir;
+    platform::Workstation workstation;
+    platform::Regional regional;
+    platform::ScriptedDialogs dialogs;
+    platform::FakeProcesses processes;
+    brasolin::ModuloSellador program;
+};

@@ -1,0 +1,210 @@
+#include "brasolin/cpag.h"
+#include "brasolin/vp.h"
+#include "brasolin_fixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using brasolin::cpag;
+using brasolin::Principal;
+
+namespace {
+
+// Opens the page setup from the stamp window and runs `action` on it.
+void configurar(BrasolinFixture &f, std::function<void(cpag &)> action)
+{
+    Principal &w = f.window(); // loaded first: its own messages come before
+    f.dialogs.answer(platform::ScriptedDialogs::ModalAction([action](QDialog &d) {
+        auto *page = qobject_cast<cpag *>(&d);
+        QVERIFY(page);
+        action(*page);
+    }));
+    w.boton[5]->click();
+}
+
+QStringList boxes(const cpag &c)
+{
+    return {c.Text1[0]->text(), c.Text1[1]->text(), c.Text1[2]->text(), c.OfX->text(), c.OfY->text()};
+}
+
+} // namespace
+
+class tst_cpag : public QObject {
+    Q_OBJECT
+private slots:
+    void showsTheWindowsValues_data()
+    {
+        QTest::addColumn<QString>("decimal");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("comma") << "," << QStringList{"1,25", "7,5", "3", "-2", "0,5"};
+        QTest::newRow("point") << "." << QStringList{"1.25", "7.5", "3", "-2", "0.5"};
+    }
+    void showsTheWindowsValues()
+    {
+        QFETCH(QString, decimal);
+        QFETCH(QStringList, shown);
+        BrasolinFixture f(decimal);
+        f.placeFixture("coma.dat");
+        QStringList seen;
+        QString label;
+        configurar(f, [&](cpag &c) {
+            seen = boxes(c);
+            label = c.Label2->text();
+        });
+        QCOMPARE(f.dialogs.questions.last().title, "Configurar página");
+        QCOMPARE(seen, shown);
+        QCOMPARE(label, shown[1]);
+    }
+
+    void firstOpeningShowsZeros()
+    {
+        BrasolinFixture f;
+        QStringList seen;
+        configurar(f, [&](cpag &c) { seen = boxes(c); });
+        QCOMPARE(seen, QStringList(5, "0"));
+    }
+
+    void leftMarginIsRepeated()
+    {
+        BrasolinFixture f;
+        QString label;
+        configurar(f, [&](cpag &c) {
+            c.Text1[1]->setText("9");
+            c.Text1[0]->setText("4");
+            label = c.Label2->text();
+        });
+        QCOMPARE(label, "9");
+    }
+
+    void acceptStores()
+    {
+        BrasolinFixture f(",");
+        bool closed = false;
+        configurar(f, [&](cpag &c) {
+            c.Text1[1]->setText("12");
+            c.Text1[2]->setText("4,5");
+            c.Text1[0]->setText("1.5");
+            c.OfX->setText("-3");
+            c.OfY->setText("2,25");
+            c.boton[1]->click();
+            closed = !c.isVisible() && c.result() == QDialog::Accepted;
+        });
+        QVERIFY(closed);
+        Principal &w = f.window();
+        QCOMPARE(w.Izq, 12.0);
+        QCOMPARE(w.Sup, 4.5);
+        QCOMPARE(w.Inter, 1.5);
+        QCOMPARE(w.OfX, -3.0);
+        QCOMPARE(w.OfY, 2.25);
+        // The settings file has them, in the user's format.
+        QVERIFY(w.GuardarParametros());
+        const QList<QByteArray> lines = testsupport::readAll(f.parametros()).split('\n');
+        const int end = int(lines.indexOf("FINDEREGISTRO\r"));
+        QVERIFY(end > 0);
+        QCOMPARE(lines.mid(end + 3, 6),
+                 (QList<QByteArray>{"12\r", "4,5\r", "1,5\r", "1\r", "-3\r", "2,25\r"}));
+        // The next opening starts from them.
+        QStringList seen;
+        configurar(f, [&](cpag &c) { seen = boxes(c); });
+        QCOMPARE(seen, (QStringList{"1,5", "12", "4,5", "-3", "2,25"}));
+    }
+
+    void cancelLeavesTheValues_data()
+    {
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("Cancelar") << true;
+        QTest::newRow("Esc") << false;
+    }
+    void cancelLeavesTheValues()
+    {
+        QFETCH(bool, byButton);
+        BrasolinFixture f(",");
+        f.placeFixture("coma.dat");
+        configurar(f, [&](cpag &c) {
+            for (QLineEdit *e : {c.Text1[0], c.Text1[1], c.Text1[2], c.OfX, c.OfY})
+                e->setText("99");
+            if (byButton)
+                c.boton[0]->click();
+            else
+                QTest::keyClick(&c, Qt::Key_Escape);
+            QVERIFY(!c.isVisible());
+        });
+        Principal &w = f.window();
+        QCOMPARE(w.Izq, 7.5);
+        QCOMPARE(w.Sup, 3.0);
+        QCOMPARE(w.Inter, 1.25);
+        QCOMPARE(w.OfX, -2.0);
+        QCOMPARE(w.OfY, 0.5);
+    }
+
+    void refusesWhatIsNotANumber_data()
+    {
+        QTest::addColumn<int>("box"); // 0..2 Text1, 3 OfX, 4 OfY
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("left margin empty")
+            << 1 << ""
+            << "Atención: el margen izquierdo debe ser un número de milímetros.";
+        QTest::newRow("top margin text") << 2 << "tres"
+                                         << "Atención: el margen superior debe ser un número de milímetros.";
+        QTest::newRow("spacing two points")
+            << 0 << "1.2.3"
+            << "Atención: la separación entre billetes debe ser un número de milímetros.";
+        QTest::newRow("offset x blank") << 3 << "  "
+                                        << "Atención: el offset horizontal debe ser un número de milímetros.";
+        QTest::newRow("offset y text") << 4 << "5mm"
+                                       << "Atención: el offset vertical debe ser un número de milímetros.";
+    }
+    void refusesWhatIsNotANumber()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        BrasolinFixture f(",");
+        f.placeFixture("coma.dat");
+        bool stillOpen = false;
+        configurar(f, [&](cpag &c) {
+            QLineEdit *edits[] = {c.Text1[0], c.Text1[1], c.Text1[2], c.OfX, c.OfY};
+            for (QLineEdit *e : edits)
+                e->setText("8");
+            edits[box]->setText(typed);
+            c.boton[1]->click();
+            stillOpen = c.isVisible();
+        });
+        QVERIFY(stillOpen);
+        QCOMPARE(f.dialogs.questions.at(f.dialogs.questions.size() - 1).text, message);
+        QCOMPARE(f.dialogs.questions.last().title, "Agente de configuración");
+        // Nothing was stored, not even the boxes that held numbers.
+        Principal &w = f.window();
+        QCOMPARE(w.Izq, 7.5);
+        QCOMPARE(w.Sup, 3.0);
+        QCOMPARE(w.Inter, 1.25);
+        QCOMPARE(w.OfX, -2.0);
+        QCOMPARE(w.OfY, 0.5);
+    }
+
+    void previewIsShownOverIt()
+    {
+        BrasolinFixture f;
+        f.window();
+        f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&f](QDialog &d) {
+            // The preview's own closing button, answered inside the page setup.
+            f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &p) {
+                auto *preview = qobject_cast<brasolin::vp *>(&p);
+                QVERIFY(preview);
+                QCOMPARE(preview->Picture1->width(), preview->Picture1->height());
+                preview->boton->click();
+                QVERIFY(!preview->isVisible());
+            }));
+            static_cast<cpag &>(d).boton[2]->click();
+            QVERIFY(d.isVisible());
+        }));
+        f.window().boton[5]->click();
+        QCOMPARE(f.dialogs.questions.last().title, "Vista preliminar");
+    }
+};
+
+QTEST_MAIN(tst_cpag)
+#include "tst_cpag.moc"

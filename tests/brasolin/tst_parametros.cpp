@@ -1,0 +1,289 @@
+#include "brasolin_fixture.h"
+#include "platform/rich_text.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QtTest>
+
+using brasolin::Principal;
+
+namespace {
+
+const QString NoCargan = QStringLiteral("NO SE PUEDEN CARGAR LOS PARÁMETROS.");
+
+QByteArray fixtureBytes(const QString &name)
+{
+    return testsupport::readAll(testsupport::fixture("brasolin/" + name));
+}
+
+} // namespace
+
+class tst_parametros : public QObject {
+    Q_OBJECT
+private slots:
+    void restoresTheWindow()
+    {
+        BrasolinFixture f(",");
+        f.placeFixture("coma.dat");
+        Principal &w = f.window();
+        QVERIFY(f.messages().isEmpty());
+        QCOMPARE(w.ModeloActual, 2);
+        QVERIFY(w.Modelo[2]->isChecked());
+        QVERIFY(!w.PRE[2]->isHidden() && w.PRE[0]->isHidden());
+        QCOMPARE(w.Ancho->text(), "25,5");
+        QCOMPARE(w.Alto->text(), "40");
+        QCOMPARE(w.RutaImagen, "C:\\IMAGENES\\LOGO.BMP");
+        QCOMPARE(w.Lri->text(), "Ruta de la imagen: C:\\IMAGENES\\LOGO.BMP");
+        QCOMPARE(w.nc->text(), "3");
+        // The stored lines of the text are one rich text again, in every box.
+        for (int i = 1; i <= 3; ++i)
+            QCOMPARE(w.texto[i]->Text(), "ADMINISTRACIÓN Nº 7\r\nCalle Mayor, 1");
+        w.texto[2]->setSelStart(0);
+        w.texto[2]->setSelLength(5);
+        QCOMPARE(w.texto[2]->SelBold(), std::optional<bool>(true));
+        QCOMPARE(w.texto[2]->SelFontSize(), std::optional<double>(12));
+        w.texto[2]->setSelStart(22);
+        w.texto[2]->setSelLength(5);
+        QCOMPARE(w.texto[2]->SelFontName(), std::optional<QString>("Times New Roman"));
+        QCOMPARE(w.texto[2]->SelBold(), std::optional<bool>(false));
+        QVERIFY(w.VerMarco);
+        QVERIFY(!w.VerLinea);
+        QVERIFY(w.Shape10->Visible() && !w.Line10->Visible());
+        QVERIFY(w.Toolbar1->Buttons("rec")->isChecked());
+        QVERIFY(!w.Toolbar1->Buttons("lin")->isChecked());
+        QCOMPARE(w.Izq, 7.5);
+        QCOMPARE(w.Sup, 3.0);
+        QCOMPARE(w.Inter, 1.25);
+        QVERIFY(w.gs->isChecked());
+        QCOMPARE(w.OfX, -2.0);
+        QCOMPARE(w.OfY, 0.5);
+        QVERIFY(!w.mau->isChecked());
+        QCOMPARE(w.Bin->text(), "10");
+        QVERIFY(!w.Cargando);
+    }
+
+    // Read and written again, the file is the same bytes; a file written with the other
+    // separator comes out with the user's.
+    void roundTrip_data()
+    {
+        QTest::addColumn<QString>("decimal");
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("comma user, comma file") << ","
+                                                << "coma.dat"
+                                                << "coma.dat";
+        QTest::newRow("point user, point file") << "."
+                                                << "punto.dat"
+                                                << "punto.dat";
+        QTest::newRow("comma user, point file") << ","
+                                                << "punto.dat"
+                                                << "coma.dat";
+        QTest::newRow("point user, comma file") << "."
+                                                << "coma.dat"
+                                                << "punto.dat";
+    }
+    void roundTrip()
+    {
+        QFETCH(QString, decimal);
+        QFETCH(QString, read);
+        QFETCH(QString, written);
+        BrasolinFixture f(decimal);
+        f.placeFixture(read);
+        Principal &w = f.window();
+        QVERIFY(f.messages().isEmpty());
+        QVERIFY(w.GuardarParametros());
+        QCOMPARE(testsupport::readAll(f.parametros()), fixtureBytes(written));
+        // Again from what was written, through the window's own closing.
+        BrasolinFixture g(decimal);
+        g.placeParametros(testsupport::readAll(f.parametros()));
+        g.window().close();
+        QCOMPARE(testsupport::readAll(g.parametros()), fixtureBytes(written));
+    }
+
+    void savedDesignComesBack()
+    {
+        BrasolinFixture f(",");
+        Principal &w = f.window();
+        w.Modelo[1]->click();
+        w.texto[1]->setText("Primera\r\nSegunda");
+        w.texto[1]->setSelStart(0);
+        w.texto[1]->setSelLength(7);
+        w.Toolbar1->Buttons("negra")->trigger();
+        w.Toolbar1->Buttons("lin")->trigger();
+        w.Ancho->setText("30,75");
+        w.nc->setText("2");
+        w.Izq = 12;
+        w.OfY = -1.5;
+        w.gs->setChecked(false);
+        QVERIFY(w.GuardarParametros());
+
+        BrasolinFixture g(",");
+        g.placeParametros(testsupport::readAll(f.parametros()));
+        Principal &v = g.window();
+        QVERIFY(g.messages().isEmpty());
+        QCOMPARE(v.ModeloActual, 1);
+        QCOMPARE(v.texto[1]->TextRTF(), w.texto[1]->TextRTF());
+        QCOMPARE(v.texto[3]->Text(), "Primera\r\nSegunda");
+        QVERIFY(v.VerMarco && !v.VerLinea);
+        QCOMPARE(v.Ancho->text(), "30,75");
+        QCOMPARE(v.nc->text(), "2");
+        QCOMPARE(v.Izq, 12.0);
+        QCOMPARE(v.OfY, -1.5);
+        QVERIFY(!v.gs->isChecked());
+    }
+
+    void customFormatSavesTheTextOnlyBox()
+    {
+        BrasolinFixture f(",");
+        Principal &w = f.window();
+        w.Modelo[3]->click();
+        w.texto[3]->setText("Solo texto");
+        w.Modelo[0]->click();
+        QVERIFY(w.GuardarParametros());
+        const QByteArray bytes = testsupport::readAll(f.parametros());
+        QVERIFY(bytes.startsWith(
+            "BRASOLIN - SELLADOR DE BILLETES - LOTERIA NACIONAL\r\n 0 \r\n25\r\n40\r\n\r\n1\r\n{\\rtf1"));
+        QVERIFY(bytes.contains("Solo texto"));
+    }
+
+    void truthIsWrittenCase_data()
+    {
+        QTest::addColumn<QByteArray>("frame");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("True") << QByteArray("True") << true;
+        QTest::newRow("true") << QByteArray("true") << false;
+        QTest::newRow("TRUE") << QByteArray("TRUE") << false;
+        QTest::newRow("False") << QByteArray("False") << false;
+    }
+    void truthIsWrittenCase()
+    {
+        QFETCH(QByteArray, frame);
+        QFETCH(bool, shown);
+        QByteArray bytes = fixtureBytes("coma.dat");
+        bytes.replace("FINDEREGISTRO\r\nTrue\r\n", "FINDEREGISTRO\r\n" + frame + "\r\n");
+        BrasolinFixture f(",");
+        f.placeParametros(bytes);
+        Principal &w = f.window();
+        QVERIFY(f.messages().isEmpty());
+        QCOMPARE(w.VerMarco, shown);
+        QCOMPARE(w.Shape1->Visible(), shown);
+        QCOMPARE(w.Toolbar1->Buttons("rec")->isChecked(), shown);
+    }
+
+    void copiesRoundHalvesToEven_data()
+    {
+        QTest::addColumn<QByteArray>("copies");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("2,5") << QByteArray("2,5") << "2";
+        QTest::newRow("3,5") << QByteArray("3,5") << "4";
+        QTest::newRow("3.5") << QByteArray("3.5") << "4";
+    }
+    void copiesRoundHalvesToEven()
+    {
+        QFETCH(QByteArray, copies);
+        QFETCH(QString, shown);
+        QByteArray bytes = fixtureBytes("coma.dat");
+        bytes.replace("\r\n3\r\n{", "\r\n" + copies + "\r\n{");
+        BrasolinFixture f(",");
+        f.placeParametros(bytes);
+        QVERIFY(f.messages().isEmpty());
+        QCOMPARE(f.window().nc->text(), shown);
+    }
+
+    void cutAfterTheTopMargin()
+    {
+        BrasolinFixture f(",");
+        f.placeFixture("cortado.dat");
+        Principal &w = f.window();
+        QCOMPARE(f.messages(), QStringList{NoCargan});
+        QCOMPARE(w.ModeloActual, 2);
+        QCOMPARE(w.Ancho->text(), "25,5");
+        QCOMPARE(w.nc->text(), "3");
+        QCOMPARE(w.texto[1]->Text(), "ADMINISTRACIÓN Nº 7\r\nCalle Mayor, 1");
+        QVERIFY(w.VerMarco && !w.VerLinea);
+        QCOMPARE(w.Izq, 7.5);
+        QCOMPARE(w.Sup, 3.0);
+        QCOMPARE(w.Inter, 0.0);
+        QCOMPARE(w.OfX, 0.0);
+        QCOMPARE(w.OfY, 0.0);
+        QVERIFY(w.gs->isChecked());
+        QVERIFY(!w.mau->isChecked());
+        // The picture is not loaded: the path line was never shown.
+        QCOMPARE(w.Lri->text(), "Ruta de la imagen: ");
+        QVERIFY(!w.Cargando);
+    }
+
+    void badValuesStopTheReading_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("width");
+        QTest::newRow("format beyond 3")
+            << QByteArray("\r\n 2 \r\n") << QByteArray("\r\n 7 \r\n") << 0 << "25";
+        QTest::newRow("format not a number")
+            << QByteArray("\r\n 2 \r\n") << QByteArray("\r\nX\r\n") << 0 << "25";
+        QTest::newRow("width not a number")
+            << QByteArray("\r\n25,5\r\n") << QByteArray("\r\nancho\r\n") << 2 << "25";
+        QTest::newRow("width zero") << QByteArray("\r\n25,5\r\n") << QByteArray("\r\n0\r\n") << 2 << "25";
+        QTest::newRow("height empty") << QByteArray("\r\n40\r\n") << QByteArray("\r\n\r\n") << 2 << "25,5";
+        QTest::newRow("no end of the text")
+            << QByteArray("FINDEREGISTRO") << QByteArray("FIN") << 2 << "25,5";
+    }
+    void badValuesStopTheReading()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(int, format);
+        QFETCH(QString, width);
+        QByteArray bytes = fixtureBytes("coma.dat");
+        bytes.replace(from, to);
+        BrasolinFixture f(",");
+        f.placeParametros(bytes);
+        Principal &w = f.window();
+        QCOMPARE(f.messages(), QStringList{NoCargan});
+        QCOMPARE(f.dialogs.questions.last().title, "Brasolin");
+        QCOMPARE(w.ModeloActual, format);
+        QCOMPARE(w.Ancho->text(), width);
+        QVERIFY(!w.Cargando);
+        QCOMPARE(w.Izq, 0.0);
+    }
+
+    // A box being edited is saved with its last good value, so the file always reads back.
+    void savesTheLastGoodValue()
+    {
+        BrasolinFixture f(",");
+        Principal &w = f.window();
+        w.Alto->selectAll();
+        QTest::keyClicks(w.Alto, "treinta");
+        QVERIFY(w.GuardarParametros());
+        BrasolinFixture g(",");
+        g.placeParametros(testsupport::readAll(f.parametros()));
+        QVERIFY(g.messages().isEmpty());
+        QCOMPARE(g.window().Alto->text(), "40");
+    }
+
+    void aFailedWriteIsReported()
+    {
+        BrasolinFixture f(",");
+        Principal &w = f.window();
+        // A folder where the file should be: the new version cannot replace it.
+        QVERIFY(QDir().mkpath(f.parametros()));
+        QVERIFY(!w.GuardarParametros());
+        QCOMPARE(f.dialogs.questions.last().title, "Agente de errores");
+        QVERIFY(f.messages().last().startsWith("Atención: no se han podido guardar los parámetros"));
+        QVERIFY(f.messages().last().contains("Error: [75]"));
+        QVERIFY(f.messages().last().contains("..¿Cuando? "));
+        QVERIFY(QFileInfo(f.parametros()).isDir());
+        // Closing reports it too and still closes.
+        w.show();
+        w.close();
+        QVERIFY(!w.isVisible());
+    }
+};
+
+QTEST_MAIN(tst_parametros)
+#include "tst_parametros.moc"

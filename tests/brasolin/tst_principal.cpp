@@ -1,0 +1,466 @@
+#include "brasolin/cpag.h"
+#include "brasolin/measures.h"
+#include "brasolin/vp.h"
+#include "brasolin_fixture.h"
+#include "platform/rich_text.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using brasolin::Principal;
+
+namespace {
+
+const QString NoCargan = QStringLiteral("NO SE PUEDEN CARGAR LOS PARÁMETROS.");
+
+// Chooses a format as the user does, by its option button.
+void elegir(Principal &w, int index)
+{
+    w.Modelo[index]->click();
+}
+
+void seleccionarTodo(platform::RichTextBox *box)
+{
+    box->setSelStart(0);
+    box->setSelLength(box->TextLength());
+}
+
+QAction *boton(Principal &w, const char *key)
+{
+    return w.Toolbar1->Buttons(QString::fromLatin1(key));
+}
+
+} // namespace
+
+class tst_principal : public QObject {
+    Q_OBJECT
+private slots:
+    void opensAsDesignedWithoutSettings()
+    {
+        BrasolinFixture f;
+        Principal &w = f.window();
+        QCOMPARE(f.messages(), QStringList{NoCargan});
+        QCOMPARE(w.windowTitle(), QStringLiteral("Zodozori de billetes de Lotería Nacional"));
+        QCOMPARE(w.ModeloActual, 0);
+        QVERIFY(w.Modelo[0]->isChecked());
+        QVERIFY(!w.PRE[0]->isHidden());
+        for (int i = 1; i < 4; ++i)
+            QVERIFY(w.PRE[i]->isHidden());
+        QCOMPARE(w.Bin->text(), "10");
+        QCOMPARE(w.nc->text(), "1");
+        QCOMPARE(w.Ancho->text(), "25");
+        QCOMPARE(w.Alto->text(), "40");
+        QCOMPARE(w.MargenInferior, 10.0);
+        QVERIFY(w.VerMarco && w.VerLinea);
+        QVERIFY(w.gs->isChecked());
+        QVERIFY(!w.mau->isChecked());
+        QVERIFY(w.RutaImagen.isEmpty());
+        QVERIFY(!w.Cargando);
+
+        // Format 0 without a picture refuses to print.
+        w.boton[0]->click();
+        QCOMPARE(f.messages().last(),
+                 "No ha seleccionado ninguna imagen, debe seleccionar una para poder imprimir.");
+        QCOMPARE(f.dialogs.questions.last().title, "Brasolin");
+
+        // The first switch hands the (still empty) stamp text to the boxes.
+        elegir(w, 1);
+        QCOMPARE(w.texto[1]->Text(), QString());
+    }
+
+    void previewsAreFullSize()
+    {
+        BrasolinFixture f;
+        Principal &w = f.window();
+        // 15 twips a pixel: PRE(1) is 3705 x 2340 twips.
+        QCOMPARE(w.PRE[1]->size(), QSize(247, 156));
+        QCOMPARE(w.PRE[0]->geometry(), QRect(44, 132, 146, 167));
+        QCOMPARE(w.texto[1]->geometry(), QRect(94, 8, 145, 141));
+        QCOMPARE(w.texto[2]->geometry(), QRect(4, 63, 127, 86));
+        // Shapes and lines keep their centimetres (567 twips a centimetre).
+        QCOMPARE(w.Shape1->Width(), 3555 / 567.0);
+        QCOMPARE(w.Line10->Y1(), 915 / 567.0);
+        QCOMPARE(w.Shape3->Height(), 2115 / 567.0);
+    }
+
+    void formatSwitch_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("toolbar");
+        QTest::addColumn<bool>("measures");
+        QTest::addColumn<bool>("loadPicture");
+        QTest::addColumn<QString>("lri");
+        QTest::newRow("0 to 1") << 0 << 1 << true << false << true << "Ruta de la imagen: ";
+        QTest::newRow("1 to 0") << 1 << 0 << false << true << true << "Ruta de la imagen: ";
+        QTest::newRow("0 to 2") << 0 << 2 << true << false << true << "Ruta de la imagen: ";
+        QTest::newRow("0 to 3 keeps measures on") << 0 << 3 << true << true << false << "SIN IMAGEN";
+        QTest::newRow("1 to 3 keeps measures off") << 1 << 3 << true << false << false << "SIN IMAGEN";
+        QTest::newRow("2 to 3 keeps measures off") << 2 << 3 << true << false << false << "SIN IMAGEN";
+    }
+    void formatSwitch()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(bool, toolbar);
+        QFETCH(bool, measures);
+        QFETCH(bool, loadPicture);
+        QFETCH(QString, lri);
+        BrasolinFixture f;
+        Principal &w = f.window();
+        if (from != 0)
+            elegir(w, from);
+        elegir(w, to);
+        QCOMPARE(w.ModeloActual, to);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(w.PRE[i]->isHidden(), i != to);
+        QCOMPARE(w.Toolbar1->isHidden(), !toolbar);
+        QCOMPARE(w.Toolbar1->isEnabled(), toolbar);
+        for (QWidget *m : {static_cast<QWidget *>(w.medidas), static_cast<QWidget *>(w.Ancho),
+                           static_cast<QWidget *>(w.Alto), static_cast<QWidget *>(w.Lmed)})
+            QCOMPARE(m->isEnabled(), measures);
+        QCOMPARE(w.boton[2]->isEnabled(), loadPicture);
+        QCOMPARE(w.Lri->text(), lri);
+    }
+
+    void switchingFormatsKeepsOneText()
+    {
+        BrasolinFixture f;
+        Principal &w = f.window();
+        elegir(w, 1);
+        w.texto[1]->setFocus();
+        QTest::keyClicks(w.texto[1], "Sello de la casa");
+        // "Sello" bold, by the toolbar.
+        w.texto[1]->setSelStart(0);
+        w.texto[1]->setSelLength(5);
+        boton(w, "negra")->trigger();
+        QCOMPARE(w.TextoActual, w.texto[1]->TextRTF());
+        for (int to : {2, 3, 0, 1}) {
+            elegir(w, to);
+            for (int i = 1; i <= 3; ++i) {
+                QCOMPARE(w.texto[i]->Text(), "Sello de la casa");
+                w.texto[i]->setSelStart(0);
+                w.texto[i]->setSelLength(5);
+                QCOMPARE(w.texto[i]->SelBold(), std::optional<bool>(true));
+                w.texto[i]->setSelStart(6);
+                w.texto[i]->setSelLength(2);
+                QCOMPARE(w.texto[i]->SelBold(), std::optional<bool>(false));
+            }
+        }
+        // An edit in another format's box is the one stamp text again.
+        elegir(w, 3);
+        w.texto[3]->setSelStart(w.texto[3]->TextLength());
+        w.texto[3]->setSelText(" 2026");
+        elegir(w, 2);
+        QCOMPARE(w.texto[2]->Text(), "Sello de la casa 2026");
+        QCOMPARE(w.texto[1]->Text(), "Sello de la casa 2026");
+    }
+
+    void boldToggles()
+    {
+        BrasolinFixture f;
+        Principal &w = f.window();
+        elegir(w, 2);
+        w.texto[2]->setText("ab");
+        // Mixed bold becomes bold; bold becomes plain.
+        w.texto[2]->setSelStart(0);
+        w.texto[2]->setSelLength(1);
+        w.texto[2]->setSelBold(true);
+        seleccionarTodo(w.texto[2]);
+        QCOMPARE(w.texto[2]->SelBold(), std::nullopt);
+        boton(w, "negra")->trigger();
+        QCOMPARE(w.texto[2]->SelBold(), std::optional<bool>(true));
+        QVERIFY(boton(w, "negra")->isChecked());
+        boton(w, "negra")->trigger();
+        QCOMPARE(w.texto[2]->SelBold(), std::optional<bool>(false));
+        QVERIFY(!boton(w, "negra")->isChecked());
+    }
+
+    void fontAndSizeApplyToTheStampText_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::newRow("text to the right") << 1;
+        QTest::newRow("text below") << 2;
+        QTest::newRow("text only") << 3;
+    }
+    void fontAndSizeApplyToTheStampText()
+    {
+        QFETCH(int, format);
+        BrasolinFixture f;
+        Principal &w = f.window();
+        elegir(w, format);
+        platform::RichTextBox *box = w.texto[format];
+        box->setText("Administración 7");
+        seleccionarTodo(box);
+
+        const int serif = w.Combo1->findText("Liberation Serif");
+        QVERIFY2(serif >= 0, "fonts-liberation2 is installed");
+        w.Combo1->setCurrentIndex(serif);
+        emit w.Combo1->activated(serif);
+        const int twelve = w.tf->findText("12");
+        w.tf->setCurrentIndex(twelve);
+        emit w.tf->activated(twelve);
+
+        QCOMPARE(box->SelFontName(), std::optional<QString>("Liberation Serif"));
+        QCOMPARE(box->SelFontSize(), std::optional<double>(12));
+        // The stamp text of every format carries it.
+        elegir(w, format == 3 ? 1 : 3);
+        platform::RichTextBox *other = w.textoActual();
+        seleccionarTodo(other);
+        QCOMPARE(other->SelFontName(), std::optional<QString>("Liberation Serif"));
+        QCOMPARE(other->SelFontSize(), std::optional<double>(12));
+    }
+
+    void emptySizeBecomesEight()
+    {
+        BrasolinFixture f;
+        Principal &w = f.window();
+        elegir(w, 1);
+        w.texto[1]->setText("x");
+        seleccionarTodo(w.texto[1]);
+        w.tf->setEditText(QString());
+        w.tf_Click();
+        QCOMPARE(w.tf->currentText(), "8");
+        QCOMPARE(w.texto[1]->SelFontSize(), std::optional<double>(8));
+    }
+
+    void selectionIsMirrored()
+    {
+        BrasolinFixture f;
+        Principal &w = f.window();
+        elegir(w, 1);
+        w.texto[1]->setText("uno dos");
+        w.texto[1]->setSelStart(0);
+        w.texto[1]->setSelLength(3);
+        w.texto[1]->setSelBold(true);
+        w.texto[1]->setSelFontSize(11);
+        w.texto[1]->setSelFontName("Liberation Mono");
+        w.texto[1]->setSelStart(4);
+        w.texto[1]->setSelStart(1);
+        QVERIFY(boton(w, "negra")->isChecked());
+        QCOMPARE(w.tf->currentText(), "11");
+        QCOMPARE(w.Combo1->currentText(), "Liberation Mono");
+        // A mixed selection releases "negra" and leaves the boxes as they were.
+        seleccionarTodo(w.texto[1]);
+        QVERIFY(!boton(w, "negra")->isChecked());
+        QCOMPARE(w.tf->currentText(), "11");
+        QCOMPARE(w.Combo1->currentText(), "Liberation Mono");
+    }
+
+    void customFormatIgnoresTheToolbar()
+    {
+        BrasolinFixture f;
+        Principal &w = f.window();
+        const QByteArray before = w.texto[3]->TextRTF();
+        boton(w, "negra")->trigger();
+        boton(w, "rec")->trigger();
+        QVERIFY(w.VerMarco);
+        QVERIFY(boton(w, "rec")->isChecked());
+        QVERIFY(w.Shape1->Visible());
+        QCOMPARE(w.texto[3]->TextRTF(), before);
+    }
+
+    void frameAndLineShowOnBothPanels()
+    {
+        BrasolinFixture f;
+        Principal &w = f.window();
+        elegir(w, 1);
+        boton(w, "rec")->trigger();
+        QVERIFY(!w.VerMarco);
+        QVERIFY(!w.Shape1->Visible() && !w.Shape10->Visible());
+        QVERIFY(w.Line1->Visible() && w.Line10->Visible());
+        boton(w, "lin")->trigger();
+        QVERIFY(!w.VerLinea);
+        QVERIFY(!w.Line1->Visible() && !w.Line10->Visible());
+        boton(w, "rec")->trigger();
+        QVERIFY(w.VerMarco);
+        QVERIFY(w.Shape1->Visible() && w.Shape10->Visible());
+    }
+
+    void refusedMeasures_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("width empty") << "Ancho"
+                                     << "";
+        QTest::newRow("width text") << "Ancho"
+                                    << "veinte";
+        QTest::newRow("width zero") << "Ancho"
+                                    << "0";
+        QTest::newRow("height negative") << "Alto"
+                                         << "-4";
+        QTest::newRow("height two separators") << "Alto"
+                                               << "4,0.5";
+        QTest::newRow("copies text") << "nc"
+                                     << "dos";
+        QTest::newRow("copies beyond a 16-bit count") << "nc"
+                                                      << "40000";
+        QTest::newRow("bottom margin empty") << "Bin"
+                                             << "";
+        QTest::newRow("bottom margin text") << "Bin"
+                                            << "1O";
+    }
+    void refusedMeasures()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        BrasolinFixture f;
+        Principal &w = f.window();
+        QLineEdit *edit = nullptr;
+        if (box == "Ancho")
+            edit = w.Ancho;
+        else if (box == "Alto")
+            edit = w.Alto;
+        else if (box == "nc")
+            edit = w.nc;
+        else
+            edit = w.Bin;
+        const QString before = edit->text();
+        const int asked = int(f.dialogs.questions.size());
+        edit->selectAll();
+        if (typed.isEmpty())
+            edit->clear();
+        else
+            QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(edit->text(), before);
+        QCOMPARE(f.dialogs.questions.size(), asked + 1);
+        QCOMPARE(f.dialogs.questions.last().title, "Agente de configuración");
+        QVERIFY(f.messages().last().startsWith("Atención: "));
+        QCOMPARE(w.MargenInferior, 10.0);
+        // Enter on the refused box did not print (nor ask for a picture).
+        QCOMPARE(f.dialogs.questions.size(), asked + 1);
+    }
+
+    void acceptedMeasures_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("margin");
+        QTest::newRow("comma") << "7,5" << 7.5;
+        QTest::newRow("point") << "7.5" << 7.5;
+        QTest::newRow("whole") << "12" << 12.0;
+    }
+    void acceptedMeasures()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, margin);
+        BrasolinFixture f;
+        Principal &w = f.window();
+        w.Bin->setText(typed);
+        QCOMPARE(w.MargenInferior, margin);
+        QVERIFY(w.BinField->check());
+        QCOMPARE(w.Bin->text(), typed);
+    }
+
+    void closingSavesWhenTicked_data()
+    {
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("ticked") << true;
+        QTest::newRow("not ticked") << false;
+    }
+    void closingSavesWhenTicked()
+    {
+        QFETCH(bool, ticked);
+        BrasolinFixture f;
+        Principal &w = f.window();
+        w.show();
+        w.gs->setChecked(ticked);
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(QFile::exists(f.parametros()), ticked);
+    }
+
+    void clearingThePictureInTextOnly()
+    {
+        BrasolinFixture f;
+        Principal &w = f.window();
+        elegir(w, 3);
+        QCOMPARE(w.Lri->text(), "SIN IMAGEN");
+        w.boton[6]->click();
+        QCOMPARE(w.Lri->text(), "Ruta de la imagen: ");
+        QVERIFY(w.RutaImagen.isEmpty());
+    }
+
+    void choosingAPicture()
+    {
+        BrasolinFixture f;
+        Principal &w = f.window();
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        const QString path = f.dir.filePath("sello.png");
+        QVERIFY(image.save(path));
+        f.dialogs.answer(platform::FileChoice{path, 1});
+        w.boton[2]->click();
+        QCOMPARE(f.dialogs.questions.last().title, "Abrir");
+        QCOMPARE(w.RutaImagen, path.toUpper());
+        QCOMPARE(w.Lri->text(), "Ruta de la imagen: " + path.toUpper());
+        for (auto *image : {w.Image1[0], w.Image2[0], w.Image3[0]}) {
+            QVERIFY(!image->Picture().isNull());
+            QVERIFY(image->Visible());
+        }
+        // A picture twice as wide as high fills the custom frame's width less a millimetre.
+        QCOMPARE(w.Image3[0]->Width(), w.Shape2->Width() - 0.1);
+        // Cancelling keeps it; clearing empties every preview.
+        w.boton[2]->click();
+        QCOMPARE(w.RutaImagen, path.toUpper());
+        w.boton[6]->click();
+        QVERIFY(w.Image1[0]->Picture().isNull());
+        QVERIFY(w.Image3[0]->Picture().isNull());
+        QVERIFY(w.RutaImagen.isEmpty());
+    }
+
+    void makersPage()
+    {
+        BrasolinFixture f;
+        Principal &w = f.window();
+        w.Label4_Click();
+        QCOMPARE(f.processes.openedAddresses.size(), 1);
+        f.processes.openSucceeds = false;
+        w.Label4_Click();
+        QCOMPARE(f.messages().last(), "No se ha podido lanzar el explorador");
+        QCOMPARE(f.dialogs.questions.last().title, "Agente de errores");
+        QCOMPARE(f.dialogs.questions.last().icon, platform::vb::vbInformation);
+    }
+
+    // BRASOLIN_SHOTS=<folder> keeps a picture of the window in each format.
+    void screenshots()
+    {
+        const QString folder = qEnvironmentVariable("BRASOLIN_SHOTS");
+        if (folder.isEmpty())
+            QSKIP("BRASOLIN_SHOTS not set");
+        BrasolinFixture f;
+        Principal &w = f.window();
+        QImage image(60, 90, QImage::Format_RGB32);
+        image.fill(QColor(40, 90, 160));
+        image.save(f.dir.filePath("s.png"));
+        f.dialogs.answer(platform::FileChoice{f.dir.filePath("s.png"), 1});
+        w.boton[2]->click();
+        w.show();
+        for (int i = 0; i < 4; ++i) {
+            elegir(w, i);
+            if (i == 1) {
+                w.texto[1]->setText("ADMINISTRACIÓN Nº 7\r\nCalle Mayor, 1\r\nMadrid");
+                seleccionarTodo(w.texto[1]);
+                w.texto[1]->setSelAlignment(platform::RichTextBox::rtfCenter);
+                w.texto[1]->setSelStart(0);
+                w.texto[1]->setSelLength(19);
+                w.Toolbar1->Buttons("negra")->trigger();
+            }
+            QVERIFY(w.grab().save(folder + QStringLiteral("/formato%1.png").arg(i)));
+        }
+        brasolin::cpag page(w, f.dialogs, u',');
+        QVERIFY(page.grab().save(folder + "/cpag.png"));
+        brasolin::vp preview;
+        QVERIFY(preview.grab().save(folder + "/vp.png"));
+    }
+};
+
+QTEST_MAIN(tst_principal)
+#include "tst_principal.moc"
