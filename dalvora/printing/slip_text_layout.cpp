@@ -71,6 +71,8 @@ public:
 
     CharFormat &of(int index)
     {
+        if (index < 0 || index >= all_.size())
+            index = -1; // no format of its own: the document's defaults
         auto it = slots_.constFind(index);
         if (it != slots_.constEnd())
             return formats_[std::size_t(*it)];
@@ -218,7 +220,7 @@ void layOutBox(SlipText &text, int caja, const SlipBox &box, Printer &printer)
     bool firstLine = true;
 
     std::vector<Item> items;
-    std::vector<int> formatAt; // format slot index of each position of the block
+    std::vector<int> formatAt; // the document's format index of each position of the block
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
         layout->blockBoundingRect(block); // lays the block out at the wrap width
         const QString blockText = block.text();
