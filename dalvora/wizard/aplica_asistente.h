@@ -80,6 +80,15 @@ struct BoletoAsistente {
     float caja3Left = 0, caja3Top = 0, caja3Width = 0; // box 3, centimetres
 };
 
+// The boxes of the main window as the step takes them.
+template <class Caja> std::array<platform::RichTextBox *, 14> cajasDe(const std::array<Caja *, 14> &cajas)
+{
+    std::array<platform::RichTextBox *, 14> r{};
+    for (std::size_t i = 0; i < r.size(); ++i)
+        r[i] = cajas[i];
+    return r;
+}
+
 // The run-log situation of an error inside the step.
 inline const QString kSituacionSalida = QStringLiteral("..¿Cuando? A la salida del asistente.");
 

@@ -107,6 +107,37 @@ bool CalculaBoletos(double total, const QString &coste, const QString &donativo,
     }
 }
 
+bool resumenDeCarga(double total, const QString &coste, const QString &donativo, bool DONATIVOS,
+                    ResumenTrabajo &resumen)
+{
+    bool completo = true;
+    const auto paso = [&](auto &&hacer) {
+        try {
+            hacer();
+        } catch (const platform::RuntimeError &) {
+            completo = false;
+        }
+    };
+    paso([&] {
+        const double precio = numfmt::cDbl(coste);
+        resumen.CosteTotal = numfmt::toText(DONATIVOS ? numfmt::cDbl(donativo) + precio : precio);
+    });
+    const auto precio = lecturaEstricta(coste);
+    if (!precio)
+        return false;
+    if (*precio == 0)
+        return completo;
+    paso([&] {
+        const double cociente = total / *precio;
+        if (!std::isfinite(cociente))
+            platform::raise(platform::err::Overflow);
+        resumen.cociente = cociente;
+    });
+    paso([&] { resumen.boletos = numfmt::toText(ParteEntera(resumen.cociente)); });
+    paso([&] { resumen.resto = formatoResto(total - *precio * numfmt::cDbl(resumen.boletos)); });
+    return completo;
+}
+
 bool costeCambiado(double total, const QString &coste, const QString &donativo, ResumenTrabajo &resumen)
 {
     // An unreadable price ends the recomputation at its first step, as a 0 does not start it.

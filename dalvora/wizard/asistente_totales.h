@@ -49,6 +49,12 @@ struct ResumenTrabajo {
 // changed).
 bool CalculaBoletos(double total, const QString &coste, const QString &donativo, ResumenTrabajo &resumen);
 
+// The summary as the window's load leaves it from the record: the price with the
+// donation when the slip carries it (else the price alone), then, when the price is
+// not 0, participations and money left over. False when a step could not be done.
+bool resumenDeCarga(double total, const QString &coste, const QString &donativo, bool DONATIVOS,
+                    ResumenTrabajo &resumen);
+
 // Change of the price or of the donation field: the summary is recomputed when the
 // price reads as a number other than 0. True when the data count as changed.
 bool costeCambiado(double total, const QString &coste, const QString &donativo, ResumenTrabajo &resumen);

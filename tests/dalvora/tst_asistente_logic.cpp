@@ -192,6 +192,26 @@ private slots:
         QCOMPARE(r.resto, QStringLiteral("0.6"));
     }
 
+    void summaryOnLoad()
+    {
+        as::ResumenTrabajo r;
+        QVERIFY(as::resumenDeCarga(6000, QStringLiteral("5.4"), QStringLiteral("0.6"), true, r));
+        QCOMPARE(r.CosteTotal, QStringLiteral("6"));
+        QCOMPARE(r.boletos, QStringLiteral("1111"));
+        QCOMPARE(r.resto, QStringLiteral("0.6"));
+
+        // A price of 0 leaves the labels as the window was created with them.
+        as::ResumenTrabajo cero;
+        QVERIFY(as::resumenDeCarga(6000, QStringLiteral("0"), QStringLiteral("0.6"), false, cero));
+        QCOMPARE(cero.CosteTotal, QStringLiteral("0"));
+        QCOMPARE(cero.boletos, QStringLiteral("1111"));
+        QCOMPARE(cero.resto, QStringLiteral("0"));
+
+        as::ResumenTrabajo sinRecargo;
+        as::resumenDeCarga(6000, QStringLiteral("5.4"), QStringLiteral("0.6"), false, sinRecargo);
+        QCOMPARE(sinRecargo.CosteTotal, QStringLiteral("5.4"));
+    }
+
     // Typing 600.5 key by key keeps the point and the 5; leaving the field rounds.
     void totalTypedKeyByKey()
     {
