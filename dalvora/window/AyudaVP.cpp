@@ -17,7 +17,7 @@ AyudaVP::AyudaVP(QSize screen, QWidget *parent) : QDialog(parent)
     if (screen.width() > 0 && screen.height() > 0)
         move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
 
-    const QFont body = twips::font(QStringLiteral("MS Sans Serif"), 8.25);
+    const QFont body = twips::font(QStringLiteral("Arial"), 8.25);
     auto label = [&](const QString &text, double left, double top, double width, double height) {
         auto *l = new QLabel(text, this);
         l->setTextFormat(Qt::PlainText); // "<Programas>" is text, not markup

@@ -33,7 +33,7 @@ Licencia::Licencia(QString programFolder, platform::Printer &printer, platform::
     RichTextBox1->setReadOnly(true); // a licence to read, not to edit
     twips::place(RichTextBox1, 45, 60, 11820, 5580);
 
-    const QFont body = twips::font(QStringLiteral("MS Sans Serif"), 8.25);
+    const QFont body = twips::font(QStringLiteral("Arial"), 8.25);
     Command1[1] = new QPushButton(QStringLiteral("&Imprimir"), this);
     twips::place(Command1[1], 9045, 5760, 1290, 360);
     Command1[0] = new QPushButton(QStringLiteral("&Cerrar"), this);

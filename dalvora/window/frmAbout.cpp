@@ -83,8 +83,8 @@ frmAbout::frmAbout(const ProgramProfile &profile, platform::Processes &processes
     if (screen.width() > 0 && screen.height() > 0)
         move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
 
-    const QFont body = twips::font(QStringLiteral("MS Sans Serif"), 8.25);
-    const QFont bold = twips::font(QStringLiteral("MS Sans Serif"), 8.25, true);
+    const QFont body = twips::font(QStringLiteral("Arial"), 8.25);
+    const QFont bold = twips::font(QStringLiteral("Arial"), 8.25, true);
 
     Shape1 = new QFrame(this);
     Shape1->setFrameShape(QFrame::Box);
@@ -115,23 +115,23 @@ frmAbout::frmAbout(const ProgramProfile &profile, platform::Processes &processes
 
     Frame1 = new QGroupBox(QStringLiteral("Advertencia"), this);
     Frame1->setFont(bold);
-    twips::place(Frame1, 240, 3030, 5070, 1380);
+    twips::place(Frame1, 240, 3030, 4920, 1380);
     lblWarning =
         label(Frame1,
               QStringLiteral("Este programa está protegido por las leyes de derechos de autor y por los "
                              "tratados internacionales. La reproducción o distribución no autorizadas "
                              "de este programa, o de cualquier parte del mismo, puede dar lugar a "
                              "responsabilidades civiles y penales."),
-              105, 255, 4860, 1050, twips::font(QStringLiteral("MS Sans Serif"), 7.5));
+              105, 255, 4710, 1050, body);
 
     cmdOK = new QPushButton(QStringLiteral("Aceptar"), this);
     cmdOK->setFont(body);
     cmdOK->setDefault(true);
-    twips::place(cmdOK, 5490, 3210, 1440, 375);
+    twips::place(cmdOK, 5310, 3210, 1680, 375);
     cmdSysInfo = new QPushButton(QStringLiteral("Info. del &sistema..."), this);
     cmdSysInfo->setFont(body);
     cmdSysInfo->setAutoDefault(false);
-    twips::place(cmdSysInfo, 5490, 3690, 1440, 375);
+    twips::place(cmdSysInfo, 5310, 3690, 1680, 375);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
