@@ -104,8 +104,8 @@ QString SystemProcesses::counterpart(const QString &fileName) const
         return firstInstalled(
             {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc"});
     if (key == QLatin1String("NOTEPAD.EXE")) {
-        const QString editor = firstInstalled(
-            {"gedit", "gnome-text-editor", "mousepad", "kate", "pluma", "xed", "featherpad", "leafpad"});
+        const QString editor = firstInstalled({"gedit", "gnome-text-editor", "mousepad", "kate", "pluma",
+                                               "xed", "featherpad", "leafpad", "xedit"});
         return editor.isEmpty() ? firstInstalled({"xdg-open"}) : editor;
     }
     if (key == QLatin1String("MSINFO32.EXE"))

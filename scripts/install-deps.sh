@@ -17,6 +17,8 @@ PACKAGES=(
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   # a display for the run command on a machine without one
   xvfb xauth x11-apps
+  # the desktop's handler for help pages and web addresses
+  xdg-utils
   # screenshots of a program running under Xvfb
   imagemagick
   # narration for the wizard's tour, and playing it
