@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -213,10 +214,16 @@ editar::editar(const ProgramProfile &profile, const bool &CerrandoPrograma, QWid
     Toolbar1->setFloatable(false);
     Toolbar1->setIconSize(QSize(16, 16));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // Buttons as narrow as the old bar's, so that all eleven fit the designed width.
+    Toolbar1->setContentsMargins(0, 0, 0, 0);
+    Toolbar1->layout()->setContentsMargins(0, 0, 0, 0);
+    Toolbar1->layout()->setSpacing(0);
+    Toolbar1->setStyleSheet(QStringLiteral("QToolBar { padding: 0px; spacing: 0px; border: 0px; }"
+                                           "QToolButton { padding: 1px; margin: 0px; }"));
 
     Buttons.append(nullptr);
     auto *room = new QWidget(Toolbar1);
-    room->setFixedSize(mmToPx(PlaceholderMm), twips::px(Toolbar1Twips));
+    room->setFixedSize(mmToPx(PlaceholderMm), twips::px(315));
     Buttons.append(Toolbar1->addWidget(room));
     auto addButton = [&](const QString &key, const QIcon &icon, int style) {
         QAction *a = Toolbar1->addAction(icon, QString());
@@ -248,18 +255,20 @@ editar::editar(const ProgramProfile &profile, const bool &CerrandoPrograma, QWid
     Buttons.append(Toolbar1->addSeparator());
     Maximizar = addButton(QStringLiteral("Maximizar"), maximiseIcon(), StyleCheck);
 
-    // The font lists sit in the placeholder's room, at their designed places.
-    Combo1 = new QComboBox(room);
+    // The font lists sit on the bar at their designed places, over the placeholder's room.
+    Combo1 = new QComboBox(Toolbar1);
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setToolTip(QStringLiteral("Seleccione fuente"));
     Combo1->setEditText(QStringLiteral("Combo1"));
     twips::place(Combo1, 120, 0, 3840, 315);
-    Combo2 = new QComboBox(room);
+    Combo2 = new QComboBox(Toolbar1);
     Combo2->setEditable(true);
     Combo2->setInsertPolicy(QComboBox::NoInsert);
     Combo2->setEditText(QStringLiteral("Combo2"));
     twips::place(Combo2, 4005, 0, 720, 315);
+    Combo1->raise();
+    Combo2->raise();
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
     connect(Combo2, &QComboBox::activated, this, [this] { Combo2_Click(); });
 
