@@ -135,6 +135,9 @@ private slots:
     void fullWindowIgnoresFields();
     void korvadPlacesAtWholeMillimetre();
     void closing();
+    void trappedStepGoesOn();
+    void acceptRepaints_data();
+    void acceptRepaints();
     void editMenu();
     void screenshots();
 };
@@ -748,6 +751,62 @@ void tst_editar::closing()
     QCoreApplication::sendEvent(&e.window, &ev);
     QVERIFY(ev.isAccepted());
     QVERIFY(!e.window.isVisible());
+}
+
+void tst_editar::trappedStepGoesOn()
+{
+    // A width no field can hold is handed to the main window's trap; the rest of the
+    // opening still runs and the editor is shown.
+    Editor e;
+    Slip slip;
+    slip.Width = 1e10f;
+    QList<int> trapped;
+    e.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &) {
+        editar &w = e.window;
+        QCOMPARE(w.Text2->text(), QStringLiteral("12"));
+        QCOMPARE(w.RichTextBox1->Text(), slip.box.Text());
+        QVERIFY(w.maxim);
+    }));
+    dalvora::editarCaja(e.window, e.dialogs, slip.caja(),
+                        [&](const platform::RuntimeError &err) { trapped.append(err.number()); });
+    QCOMPARE(trapped, QList<int>{6});
+    QCOMPARE(e.dialogs.questions.size(), 1);
+}
+
+void tst_editar::acceptRepaints_data()
+{
+    QTest::addColumn<bool>("korvad");
+    QTest::addColumn<bool>("repainted");
+    QTest::newRow("Dalvora") << false << true;
+    QTest::newRow("Korvad") << true << false;
+}
+
+void tst_editar::acceptRepaints()
+{
+    // DalvoraV4 repaints the box at once; Korvad leaves it to the next paint.
+    QFETCH(bool, korvad);
+    QFETCH(bool, repainted);
+    struct Counter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *ev) override
+        {
+            if (ev->type() == QEvent::Paint)
+                ++paints;
+            return false;
+        }
+    } counter;
+    Editor e(korvad);
+    Slip slip;
+    slip.box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&slip.box));
+    QCoreApplication::processEvents();
+    slip.box.installEventFilter(&counter);
+    slip.box.viewport()->installEventFilter(&counter);
+    e.open(slip, [&](editar &w) {
+        counter.paints = 0;
+        w.Command1_Click();
+        QCOMPARE(counter.paints > 0, repainted);
+    });
 }
 
 void tst_editar::editMenu()
