@@ -58,13 +58,15 @@ void Principal::CargarImagen(QString &ruta)
         // The path is kept in capitals; the workstation finds the file whatever its case.
         picture = platform::loadPicture(services_.workstation.nativePath(ruta));
     } catch (const platform::RuntimeError &e) {
-        // The previews keep what they showed, and the path goes back to that picture's.
-        // A stored path read at start stays, so the settings keep it for another day.
+        // The previews keep what they showed. A stored path read at start stays as it
+        // is, quietly, so the settings keep it for when the file is back; a picture the
+        // user chose is reported and the path goes back to the picture shown.
+        if (Cargando)
+            return;
         services_.dialogs.msgBox(
             QStringLiteral("No se ha podido cargar la imagen %1: %2").arg(ruta, e.description()),
             platform::vb::vbExclamation, ModuloSellador::programName());
-        if (!Cargando)
-            ruta = Image1[0]->Picture().isNull() ? QString() : rutaCargada_;
+        ruta = Image1[0]->Picture().isNull() ? QString() : rutaCargada_;
         return;
     }
 
@@ -87,8 +89,8 @@ void Principal::CargarImagen(QString &ruta)
         const double r = w > 0 && h > 0 ? divisor(a.tipo, w, h, fw, fh) : 0;
         a.imagen->setStretch(true);
         if (r != 0) {
-            const double ancho = float(w / r);
-            const double alto = float(h / r);
+            const double ancho = w / r;
+            const double alto = h / r;
             a.imagen->move(a.marco->Left() + (fw - ancho) / 2, a.marco->Top() + (fh - alto) / 2, ancho, alto);
         }
         a.imagen->setVisible(true);
