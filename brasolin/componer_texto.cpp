@@ -114,7 +114,6 @@ int ComponerTexto(platform::RichTextBox &box, platform::Printer &printer, QChar 
                 double masAlta = 0;
                 double anchoLinea = 0;
                 ultimaLinea = linea;
-                h = redondear(h);
                 int j = i;
                 int lineaAnterior = linea;
                 while (j < longitud && lineaAnterior == ultimaLinea) {
