@@ -6,6 +6,13 @@
 
 #include "brasolin/graphic_controls.h"
 #include "brasolin/modulo_sellador.h"
+// ---- printing: begin
+#include "brasolin/componer_texto.h"
+#include "platform/print_setup.h"
+#include "platform/printer.h"
+
+#include <memory>
+// ---- printing: end
 
 #include <QByteArray>
 #include <QString>
@@ -157,6 +164,29 @@ private:
     Services services_;
     QString programFolder_;
     bool unloaded_ = false;
+
+    // ---- printing: begin (impresion.cpp, imagen.cpp, componer_texto.cpp)
+public:
+    // The program's printer: the system's default printer until one is handed in.
+    platform::Printer &Printer();
+    // Tests hand in a recording printer. A ticked "Medidas de papel automáticas"
+    // puts its fixed paper on the new printer too.
+    void setPrinter(std::unique_ptr<platform::Printer> printer);
+    // The print set-up dialog (Qt's unless one is handed in; not owned).
+    void setPrintSetup(platform::PrintSetup *setup);
+
+    // The stamp text's print runs, slots 0 to NumTrozos (the last one empty).
+    QList<TrozoTexto> Trozos;
+    std::int32_t NumTrozos = 0;
+    void ComponerTexto();
+
+private:
+    void imprimirTrozos(double filaY, double izquierda, double arribaTexto, double mitad, bool cortePorPen);
+    std::unique_ptr<platform::Printer> printer_;
+    std::unique_ptr<platform::PrintSetup> ownPrintSetup_;
+    platform::PrintSetup *printSetup_ = nullptr;
+    QString rutaCargada_; // the path of the picture the previews show
+    // ---- printing: end
 };
 
 } // namespace brasolin

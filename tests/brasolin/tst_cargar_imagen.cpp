@@ -1,0 +1,139 @@
+// The stamp picture fitted into each preview's frame, and what a failed load keeps.
+
+#include "brasolin_fixture.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using brasolin::ImageControl;
+using brasolin::Principal;
+using brasolin::ShapeControl;
+
+namespace {
+
+QString guardarImagen(const QTemporaryDir &dir, const QString &name, int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    const QString path = dir.filePath(name);
+    image.save(path);
+    return path;
+}
+
+void elegirImagen(BrasolinFixture &f, const QString &path)
+{
+    f.dialogs.answer(platform::FileChoice{path, 1});
+    f.window().boton[2]->click();
+}
+
+} // namespace
+
+class tst_cargar_imagen : public QObject {
+    Q_OBJECT
+private slots:
+    void fitsEachFrame_data()
+    {
+        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("h");
+        // Sizes in cm beside the text, above it, and alone.
+        QTest::addColumn<QSizeF>("derecha");
+        QTest::addColumn<QSizeF>("abajo");
+        QTest::addColumn<QSizeF>("personalizado");
+        QTest::newRow("square") << 60 << 60 << QSizeF(2.1225, 2.1225) << QSizeF(1.408, 1.408)
+                                << QSizeF(3.472, 3.472);
+        QTest::newRow("4:1") << 200 << 50 << QSizeF(2.1225, 0.531) << QSizeF(3.234, 0.808)
+                             << QSizeF(3.472, 0.868);
+        QTest::newRow("1:2") << 30 << 60 << QSizeF(1.5, 3) << QSizeF(0.704, 1.408) << QSizeF(2.1, 4.2);
+        // 3 cm high would be too wide beside the text: refitted to the frame's width.
+        QTest::newRow("9:10") << 90 << 100 << QSizeF(2.1225, 2.358) << QSizeF(1.267, 1.408)
+                              << QSizeF(3.78, 4.2);
+    }
+    void fitsEachFrame()
+    {
+        QFETCH(int, w);
+        QFETCH(int, h);
+        QFETCH(QSizeF, derecha);
+        QFETCH(QSizeF, abajo);
+        QFETCH(QSizeF, personalizado);
+        BrasolinFixture f;
+        Principal &win = f.window();
+        const int before = f.messages().size(); // the settings file is missing
+        elegirImagen(f, guardarImagen(f.dir, "sello.png", w, h));
+        const std::array<std::tuple<ImageControl *, ShapeControl *, QSizeF>, 3> fits = {
+            {{win.Image1[0], win.Shape3, derecha},
+             {win.Image2[0], win.Shape4, abajo},
+             {win.Image3[0], win.Shape2, personalizado}}};
+        for (auto [image, frame, size] : fits) {
+            QVERIFY(image->Visible());
+            QVERIFY(image->Stretch());
+            QVERIFY2(qAbs(image->Width() - size.width()) < 0.001,
+                     qPrintable(QString::number(image->Width())));
+            QVERIFY2(qAbs(image->Height() - size.height()) < 0.001,
+                     qPrintable(QString::number(image->Height())));
+            // Centred in its frame, overhanging it evenly when taller.
+            QCOMPARE(image->Left() + image->Width() / 2, frame->Left() + frame->Width() / 2);
+            QCOMPARE(image->Top() + image->Height() / 2, frame->Top() + frame->Height() / 2);
+        }
+        // One decoded picture behind the three previews.
+        QCOMPARE(win.Image1[0]->Picture().cacheKey(), win.Image3[0]->Picture().cacheKey());
+        QCOMPARE(win.Image2[0]->Picture().cacheKey(), win.Image3[0]->Picture().cacheKey());
+        QVERIFY(win.Image1[1]->Picture().isNull());
+        QCOMPARE(f.messages().size(), before);
+    }
+
+    void pathIsKeptInCapitals()
+    {
+        BrasolinFixture f;
+        Principal &w = f.window();
+        const QString path = guardarImagen(f.dir, "logo.png", 20, 10);
+        elegirImagen(f, path);
+        QCOMPARE(w.RutaImagen, path.toUpper());
+        QCOMPARE(w.Lri->text(), "Ruta de la imagen: " + path.toUpper());
+    }
+
+    void failedLoadKeepsThePreviousPicture_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("not a picture") << testsupport::fixture("pictures/not_a_picture.bmp");
+        QTest::newRow("missing") << QStringLiteral("/no/such/folder/logo.bmp");
+    }
+    void failedLoadKeepsThePreviousPicture()
+    {
+        QFETCH(QString, file);
+        BrasolinFixture f;
+        Principal &w = f.window();
+        const QString good = guardarImagen(f.dir, "bueno.png", 40, 40);
+        elegirImagen(f, good);
+        const qint64 key = w.Image1[0]->Picture().cacheKey();
+        const double width = w.Image3[0]->Width();
+        const int before = f.messages().size();
+        elegirImagen(f, file);
+        QCOMPARE(f.messages().size(), before + 1);
+        QVERIFY2(f.messages().last().startsWith("No se ha podido cargar la imagen " + file.toUpper()),
+                 qPrintable(f.messages().last()));
+        QCOMPARE(w.RutaImagen, good.toUpper());
+        QCOMPARE(w.Lri->text(), "Ruta de la imagen: " + good.toUpper());
+        for (ImageControl *image : {w.Image1[0], w.Image2[0], w.Image3[0]}) {
+            QCOMPARE(image->Picture().cacheKey(), key);
+            QVERIFY(image->Visible());
+        }
+        QCOMPARE(w.Image3[0]->Width(), width);
+    }
+
+    void failedFirstLoadLeavesNoPath()
+    {
+        BrasolinFixture f;
+        Principal &w = f.window();
+        elegirImagen(f, testsupport::fixture("pictures/not_a_picture.bmp"));
+        QVERIFY(w.RutaImagen.isEmpty());
+        // So the custom format refuses to print, as without a picture.
+        w.boton[0]->click();
+        QCOMPARE(f.messages().last(),
+                 "No ha seleccionado ninguna imagen, debe seleccionar una para poder imprimir.");
+    }
+};
+
+QTEST_MAIN(tst_cargar_imagen)
+#include "tst_cargar_imagen.moc"

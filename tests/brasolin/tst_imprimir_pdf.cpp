@@ -1,0 +1,169 @@
+// End to end: each stamp format printed to a PDF file, and once through CUPS to the
+// cups-pdf queue "PDF" (scripts/cups-pdf-setup.sh makes it), read back with poppler.
+// The PDFs stay in /tmp (brasolin_formato_<n>.pdf) for a look with pdftoppm.
+
+#include "brasolin_fixture.h"
+#include "platform/printer.h"
+#include "platform/printer_backends.h"
+#include "platform/rich_text.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDirIterator>
+#include <QImage>
+#include <QLineEdit>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QThread>
+#include <QtTest>
+
+using brasolin::Principal;
+
+namespace {
+
+const QString kQueue = QStringLiteral("PDF");
+
+QString run(const QString &program, const QStringList &args)
+{
+    QProcess proc;
+    proc.start(program, args);
+    if (!proc.waitForFinished(30000) || proc.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(proc.readAllStandardOutput());
+}
+
+int pageCount(const QString &pdf)
+{
+    const QRegularExpressionMatch m = QRegularExpression("Pages:\\s+(\\d+)").match(run("pdfinfo", {pdf}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// The page's text without its blanks: the characters are placed one by one.
+QString pageText(const QString &pdf)
+{
+    return run("pdftotext", {pdf, "-"}).remove(QRegularExpression("\\s"));
+}
+
+int imageObjects(const QString &pdf)
+{
+    QFile f(pdf);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    return int(f.readAll().count("/Subtype /Image"));
+}
+
+// A stamp on the fixed sheet: a checked picture and the text "SELLO".
+void preparar(BrasolinFixture &f, std::unique_ptr<platform::PrinterBackend> backend, int formato)
+{
+    Principal &w = f.window();
+    w.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
+    w.mau->setChecked(true);
+    QImage img(64, 32, QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            img.setPixel(x, y, ((x / 8 + y / 8) % 2) ? qRgb(200, 30, 30) : qRgb(250, 250, 250));
+    const QString path = f.dir.filePath("logo.png");
+    img.save(path);
+    f.dialogs.answer(platform::FileChoice{path, 1});
+    w.boton[2]->click();
+    w.Modelo[formato]->click();
+    if (formato != 0) {
+        w.texto[formato]->setText("SELLO");
+        w.texto[formato]->setSelStart(0);
+        w.texto[formato]->setSelLength(5);
+        w.texto[formato]->setSelBold(true);
+    }
+}
+
+QStringList cupsPdfFolders()
+{
+    QString out = QDir::homePath() + "/PDF";
+    QFile conf("/etc/cups/cups-pdf.conf");
+    if (conf.open(QIODevice::ReadOnly)) {
+        const QStringList lines = QString::fromUtf8(conf.readAll()).split('\n');
+        for (const QString &line : lines) {
+            const QString l = line.trimmed();
+            if (l.startsWith("Out ") || l.startsWith("Out\t"))
+                out = l.mid(4).trimmed().replace("${HOME}", QDir::homePath());
+        }
+    }
+    return {out, "/var/spool/cups-pdf/ANONYMOUS"};
+}
+
+QString waitForCupsPdf(const QString &docName, const QDateTime &since)
+{
+    for (int tries = 0; tries < 120; ++tries) {
+        for (const QString &folder : cupsPdfFolders()) {
+            QDirIterator it(folder, {"*.pdf"}, QDir::Files);
+            while (it.hasNext()) {
+                const QFileInfo fi(it.nextFileInfo());
+                if (fi.fileName().contains(docName) && fi.lastModified() >= since.addSecs(-1) &&
+                    pageCount(fi.filePath()) > 0)
+                    return fi.filePath();
+            }
+        }
+        QThread::msleep(250);
+    }
+    return {};
+}
+
+} // namespace
+
+class tst_imprimir_pdf : public QObject {
+    Q_OBJECT
+private slots:
+    void eachFormatToPdf_data()
+    {
+        QTest::addColumn<int>("formato");
+        QTest::addColumn<int>("sellos");   // stamps with their text: 8 rows of two
+        QTest::addColumn<int>("imagenes"); // one picture, embedded once however often drawn
+        QTest::newRow("custom") << 0 << 0 << 1;
+        QTest::newRow("picture and text to the right") << 1 << 16 << 1;
+        QTest::newRow("picture and text below") << 2 << 16 << 1;
+        QTest::newRow("text only") << 3 << 16 << 0;
+    }
+    void eachFormatToPdf()
+    {
+        QFETCH(int, formato);
+        QFETCH(int, sellos);
+        QFETCH(int, imagenes);
+        const QString path = QStringLiteral("/tmp/brasolin_formato_%1.pdf").arg(formato);
+        QFile::remove(path);
+        BrasolinFixture f;
+        auto backend = std::make_unique<platform::PdfBackend>(path);
+        platform::PdfBackend *pdf = backend.get();
+        preparar(f, std::move(backend), formato);
+        f.window().boton[0]->click();
+        QCOMPARE(pdf->documents(), QStringList{path});
+        QCOMPARE(pageCount(path), 1);
+        QCOMPARE(int(pageText(path).count("SELLO")), sellos);
+        QCOMPARE(imageObjects(path), imagenes);
+    }
+
+    void throughCupsToCupsPdf()
+    {
+        if (!QPrinterInfo::availablePrinterNames().contains(kQueue))
+            QSKIP("no CUPS queue \"PDF\" reachable: run scripts/cups-pdf-setup.sh (as root) first");
+        const QString docName = QStringLiteral("tst_imprimir_pdf_%1").arg(QCoreApplication::applicationPid());
+        const QDateTime since = QDateTime::currentDateTime();
+        BrasolinFixture f;
+        auto backend = std::make_unique<platform::CupsBackend>(kQueue);
+        backend->setDocName(docName);
+        preparar(f, std::move(backend), 1);
+        f.window().nc->setText("1");
+        f.window().boton[0]->click();
+        const QString pdf = waitForCupsPdf(docName, since);
+        QVERIFY2(!pdf.isEmpty(), "cups-pdf wrote no file for the job");
+        QCOMPARE(pageCount(pdf), 1);
+        const QString text = pageText(pdf);
+        QVERIFY2(text.count("SELLO") >= 14, qPrintable(text));
+        if (!QTest::currentTestFailed())
+            QFile::remove(pdf);
+    }
+};
+
+QTEST_MAIN(tst_imprimir_pdf)
+#include "tst_imprimir_pdf.moc"
