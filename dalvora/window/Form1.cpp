@@ -102,6 +102,7 @@ Form1::Form1(ServiciosHistorial servicios, QWidget *parent)
     setWindowTitle(titulo_);
     creaControles();
     resize(px(AnchoVentana), px(AltoVentana));
+    Form_Resize(); // a hidden window gets its resize event only when shown
     Form_Load();
 }
 
@@ -165,7 +166,6 @@ void Form1::creaControles()
         Command3->setIcon(dibujoLupa());
         Command3->setIconSize(QSize(16, 15));
         Command3->setGeometry(418, fila, 24, 22);
-        Command3->setToolTip(QString());
         Check1 = new QCheckBox(QStringLiteral("Mostrar &todo"), Frame1);
         nombra(Check1, "Check1");
         Check1->setGeometry(455, fila + 2, 120, 19);

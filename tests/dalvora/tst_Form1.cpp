@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/number_format.h"
 #include "platform/printer.h"
+#include "platform/printer_backends.h"
 #include "platform/processes.h"
 #include "platform/regional.h"
 #include "platform/settings_store.h"
@@ -16,7 +17,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -496,6 +499,45 @@ private slots:
             if (page < pages)
                 QVERIFY(on.last().at.y() + lineHeight > height - 3000);
         }
+    }
+
+    void listingToPdf()
+    {
+        // The same listing on paper: as many pages as the recorder counted, each one a
+        // page a person can look at (FORM1_SCREENSHOT also keeps the PNG pages beside it).
+        Fixture recorded;
+        QList<RegistroTrabajo> runs;
+        for (int i = 1; i <= 20; ++i)
+            runs << run("01/01/2009", i);
+        runs[3].Resultado = false;
+        runs[5].Papel = 8;
+        runs[7].IDENT = "CORRELATIVA";
+        recorded.write(history(runs));
+        recorded.open().Check1->setChecked(true);
+        QTest::mouseClick(recorded.window->Command2, Qt::LeftButton);
+        const int pages = recorded.texts().last().page;
+
+        QTemporaryDir dir;
+        auto backend = std::make_unique<platform::PdfBackend>(dir.filePath("listado.pdf"));
+        platform::PdfBackend *pdf = backend.get();
+        platform::Printer printer(std::move(backend));
+        platform::ScriptedDialogs dialogs;
+        Form1 w(ServiciosHistorial{ProgramaHistorial::DalvoraV4, recorded.path, dialogs, printer, {}, Hoy});
+        w.Check1->setChecked(true);
+        QTest::mouseClick(w.Command2, Qt::LeftButton);
+        QVERIFY(dialogs.questions.isEmpty());
+        QCOMPARE(pdf->documents().size(), 1);
+        QVERIFY(QFileInfo(pdf->documents()[0]).size() > 0);
+
+        const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+        if (pdftoppm.isEmpty())
+            QSKIP("pdftoppm is not installed");
+        const QString keep = qEnvironmentVariable("FORM1_SCREENSHOT");
+        const QString prefix = keep.isEmpty() ? dir.filePath("pagina") : keep + "-listado";
+        QCOMPARE(QProcess::execute(pdftoppm, {"-r", "60", "-png", pdf->documents()[0], prefix}), 0);
+        const QFileInfo info(prefix);
+        const QStringList png = info.dir().entryList({info.fileName() + "-*.png"});
+        QCOMPARE(png.size(), pages);
     }
 
     void badFirstRecord_data()
