@@ -1,0 +1,142 @@
+#pragma once
+// The wizard's "Aceptar": the record takes the wizard's fields and the slip's boxes
+// are rewritten from them. Boxes the wizard fills completely get their whole text;
+// in the boxes whose text the user composes (price and draw-date statement, donation,
+// the two prices with the donation) only the value the record still holds is looked
+// up, as a whole word, and replaced where it stands, so the rest of the text and the
+// format of the replaced value stay as the user made them. Applying twice with the
+// same fields gives the same slip.
+
+#include "dalvora/wizard/asistente_totales.h"
+#include "dalvora/wizard/bloque_anunciante.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace platform {
+class RichTextBox;
+class RuntimeError;
+} // namespace platform
+
+namespace dalvora::asistente {
+
+// The wizard's fields as the window holds them (texts as typed).
+struct CamposAsistente {
+    QString Bas;
+    QString Numero;
+    QString Coste;
+    QString Donativo;
+    QString Total;
+    QString Dia;
+    QString Mes;
+    QString Agno;
+    QString Autorizacion;
+    QString depositario;
+    QString logo = QStringLiteral("Ninguno");
+    Anunciante anunciante;
+    bool sinRecargo = false; // Option1(1) "No" is selected
+    bool Check1 = false;     // leave the advertiser box alone
+    bool amodifica = false;
+    ResumenTrabajo resumen; // the labels CosteTotal, boletos, resto
+};
+
+// The fields of the participation record that the wizard reads and writes.
+struct DatosAsistente {
+    std::int32_t BaseNum = 0;
+    QString FicheroIMG1 = QStringLiteral("Ninguno");
+    double Total = 0;
+    double Coste = 0;
+    double Donativo = 0;
+    QString Dia;
+    QString Mes;
+    QString Mesletras;
+    QString Agno;
+    QString Razon;
+    QString direccion;
+    QString tel;
+    QString fax;
+    QString cp;
+    QString poblacion;
+    QString provincia;
+    QString ficheroLOT;
+    bool modifica = false;
+};
+
+// The line drawn above box 3 while the slip carries the surcharge, in centimetres.
+struct LineaCm {
+    float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+};
+
+// What of the main window the step works on besides the record's fields.
+struct BoletoAsistente {
+    std::array<platform::RichTextBox *, 14> RichTextBox2{};
+    bool &DONATIVOS;
+    bool &IMPRIMIENDO;
+    const std::array<QString, 13> &MesesLetras;
+    LineaCm *Line1 = nullptr;                          // drawn or collapsed with the surcharge, when given
+    float caja3Left = 0, caja3Top = 0, caja3Width = 0; // box 3, centimetres
+};
+
+// The boxes of the main window as the step takes them.
+template <class Caja> std::array<platform::RichTextBox *, 14> cajasDe(const std::array<Caja *, 14> &cajas)
+{
+    std::array<platform::RichTextBox *, 14> r{};
+    for (std::size_t i = 0; i < r.size(); ++i)
+        r[i] = cajas[i];
+    return r;
+}
+
+// The run-log situation of an error inside the step.
+inline const QString kSituacionSalida = QStringLiteral("..¿Cuando? A la salida del asistente.");
+
+// What the window does after the step, besides copying `campos` back into its fields.
+struct ResultadoAplicacion {
+    QString rotuloArchivo;   // the main window's file caption, "Archivo: [...]"
+    bool logoNinguno = true; // Image1(0) takes the empty default picture
+};
+
+// Runs the step on the record `datos`, the wizard's `campos` (their day, donation and
+// summary are rewritten as the window must show them) and the slip. Each part that
+// fails is abandoned: IMPRIMIENDO is cleared, `alFallar` reports the error (run log
+// with kSituacionSalida, error agent) and the step goes on with the next part. The
+// logo picture itself is the window's: see escalaLogo.
+ResultadoAplicacion AplicaAsistente(CamposAsistente &campos, DatosAsistente &datos, BoletoAsistente &boleto,
+                                    const std::function<void(const platform::RuntimeError &)> &alFallar);
+
+// Parts of the step the window or its tests use on their own.
+
+// "Nº " plus one "x" more than n = total / price (rounded) has digits; "Nº x" when the
+// price is 0. Raises error 6 when n does not fit 32 bits.
+QString marcadorNumero(double total, double coste);
+
+// The draw date of box 11: the day with a leading "0" when it is one character long,
+// then month and year as typed ("07-3-2009").
+QString fechaSorteo(const QString &dia, const QString &mes, const QString &agno);
+
+// "Archivo: [" + path + "]", a path of more than 50 characters cut to ".." and its
+// last 51.
+QString rotuloArchivo(const QString &ficheroLOT);
+
+// The day field as the step rewrites it: its leading number without the sign
+// position ("07" gives "7", the empty text "0").
+QString diaReescrito(const QString &dia);
+
+// The in-place replacement: the first whole-word occurrence of `viejo` (case ignored)
+// at or after `desde` is replaced by `nuevo`, which takes its format. False when there
+// is none (an empty `viejo` is never found).
+bool reemplazaEnCaja(platform::RichTextBox &caja, const QString &viejo, const QString &nuevo, int desde = 0);
+
+// The logo fitted into its frame `ancho` x `alto` (centimetres) keeping its proportions,
+// centred across the frame from `lef`; nothing when the picture or the frame has no size.
+struct GeometriaLogo {
+    double Width = 0;
+    double Height = 0;
+    double Left = 0;
+};
+std::optional<GeometriaLogo> escalaLogo(double anchoImagen, double altoImagen, double ancho, double alto,
+                                        double lef);
+
+} // namespace dalvora::asistente

@@ -1,0 +1,39 @@
+#pragma once
+// The advertiser block of the slip's box 6: the advertiser's name, address,
+// telephone and fax, postcode and town, and province, one line each in its own font,
+// centred; "Publicidad" when the wizard has no advertiser data at all.
+
+#include <QString>
+
+namespace platform {
+class RichTextBox;
+}
+
+namespace dalvora::asistente {
+
+// The wizard's seven advertiser fields. A field is present when its text is not
+// empty (blanks count as present).
+struct Anunciante {
+    QString Razon;
+    QString direccion;
+    QString telefono;
+    QString fax;
+    QString cp;
+    QString localidad;
+    QString provincia;
+};
+
+// The block's lines joined by carriage returns, or "Publicidad" when all seven fields
+// are empty.
+QString textoBloqueAnunciante(const Anunciante &a);
+
+// Writes box 6 anew (whatever it held goes): the block is composed in the work box in
+// "Arial" 9, centred ("Publicidad" in "Times New Roman" 16), its rich text copied
+// into `caja6`, and each line then given its font there. Positions count a line break
+// as two characters, as the box does.
+void ConstruyeBloqueAnunciante(const Anunciante &a, platform::RichTextBox &trabajo,
+                               platform::RichTextBox &caja6);
+// The same with a work box of its own.
+void ConstruyeBloqueAnunciante(const Anunciante &a, platform::RichTextBox &caja6);
+
+} // namespace dalvora::asistente
