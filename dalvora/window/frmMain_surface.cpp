@@ -2,9 +2,10 @@
 // surface, the group of boxes and its drag with the right button, the drag of the two
 // participation pictures, and the position readout in Label4.
 //
-// A drag ends at the release of the button wherever it happens: the grabbed box holds
-// the mouse until then, and a release reported anywhere else ends it as well, so a
-// drag can never be left standing after the button came up.
+// A drag ends at the release of the button wherever it happens: the pressed box keeps
+// the mouse until then (so the release outside the window reaches it too), and a
+// release reported to the surface or a picture ends it as well, so a drag is never
+// left standing after the button came up.
 
 #include "dalvora/dalvora_app.h"
 #include "dalvora/window/error_trap.h"
@@ -307,11 +308,6 @@ void frmMain::dragGroupTo(float left, float top)
 
 void frmMain::endDrag()
 {
-    if (CajaAgarrada != NoBox && CajaAgarrada >= 0 && CajaAgarrada < 14) {
-        QWidget *vp = RichTextBox2[CajaAgarrada]->viewport();
-        if (QWidget::mouseGrabber() == vp)
-            vp->releaseMouse();
-    }
     CajaAgarrada = NoBox;
 }
 
@@ -349,9 +345,8 @@ void frmMain::RichTextBox2_MouseDown(int Index, int Button, int Shift, float X, 
                 Grupo.push_back({std::int16_t(b->Index()), box.Left() - b->Left(), box.Top() - b->Top()});
             }
         });
-        // The box keeps the mouse until the button comes up, wherever that happens.
-        if (box.viewport()->isVisible())
-            box.viewport()->grabMouse();
+        // The box keeps the mouse until the button comes up, wherever that happens
+        // (the toolkit's grab of a pressed widget).
         return;
     }
     if (groupClick && box.BorderStyle() == 1)
