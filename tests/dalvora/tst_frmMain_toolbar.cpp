@@ -345,6 +345,26 @@ private slots:
         QCOMPARE(w.RichTextBox2[5]->Text(), QString("Otro texto"));
         QVERIFY(w.modifica);
     }
+
+    // A selection that mixes fonts and alignments opens without an error agent.
+    void mixedSelectionOpensQuietly()
+    {
+        StartupFixture f;
+        frmMain &w = f.app.frmMainForm();
+        SlipBox &box = *w.RichTextBox2[1];
+        box.setText(QStringLiteral("uno\r\ndos"));
+        box.setSelStart(0);
+        box.setSelLength(3);
+        box.setSelFontName(QStringLiteral("Times New Roman"));
+        box.setSelAlignment(platform::RichTextBox::rtfRight);
+        box.setSelStart(0);
+        box.setSelLength(box.TextLength());
+        QCOMPARE(box.SelFontName(), std::nullopt);
+        w.RichTextBox2_DblClick(1);
+        QCOMPARE(f.dialogs.questions.size(), 1);
+        QCOMPARE(f.dialogs.questions.first().kind, platform::ScriptedDialogs::Kind::Modal);
+        QVERIFY(!f.app.module1().ErrorRegistrado);
+    }
 };
 
 QTEST_MAIN(tst_frmMain_toolbar)
