@@ -8,11 +8,15 @@
 
 #include "dalvora/window/slip_objects.h"
 
+#include <QList>
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
+class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -23,6 +27,7 @@ class QToolBar;
 namespace dalvora {
 
 class DalvoraApp;
+class editar;
 
 class frmMain : public QWidget {
     Q_OBJECT
@@ -84,7 +89,6 @@ public:
     std::int16_t CajaAgarrada = 0;
     std::int16_t CajaAnterior = 0;
     std::int16_t NumGrupo = 0;
-    std::vector<int> Grupo; // indexes of the boxes in the drag
     std::vector<float> AgarreX, AgarreY, CursorX, CursorY;
     float InicioBandaX = 0, InicioBandaY = 0, AnchoBanda = 0, AltoBanda = 0;
     bool modoGrupo = false;
@@ -140,6 +144,93 @@ public:
     void LeeArchivo(const QString &path);
 
     DalvoraApp &app() const { return app_; }
+
+    // ==== Design surface, toolbar, formatting and box editor ===================
+    // Mouse handling of the surface, boxes and pictures (frmMain_surface.cpp), the main
+    // toolbar (frmMain_toolbar.cpp), the current box's format, clipboard and undo
+    // (frmMain_format.cpp) and the opening of a box in the editor (frmMain_editor.cpp).
+public:
+    // One record of the drag list built at a grab.
+    struct MiembroGrupo {
+        std::int16_t Caja = 0;
+        float DifX = 0; // grabbed box's Left minus this box's Left, at the grab (cm)
+        float DifY = 0; // the same with Top
+    };
+    std::vector<MiembroGrupo> Grupo; // records 1..NumGrupo, kept from element 0
+
+    // The free surface; X and Y in centimetres of the surface.
+    void Form_MouseDown(int Button, int Shift, float X, float Y);
+    void Form_MouseMove(int Button, int Shift, float X, float Y);
+    void Form_MouseUp(int Button, int Shift, float X, float Y);
+    // The box array; X and Y in twips from the box's top-left corner.
+    void RichTextBox2_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void RichTextBox2_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void RichTextBox2_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void RichTextBox2_Click(int Index);
+    void RichTextBox2_LostFocus(int Index);
+    // The participation pictures (Index 0, 1) and the two lottery pictures; twips.
+    void Image1_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void Image1_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void Image1_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void Image2_MouseMove(int Button, int Shift, float X, float Y);
+    void Image3_MouseMove(int Button, int Shift, float X, float Y);
+
+    // The main toolbar: Buttons[1] .. Buttons[31] in the bar's order (separators and the
+    // placeholder of the font lists included); Buttons[0] is null.
+    QList<QAction *> Buttons;
+    static QString Key(const QAction *button); // "" for separators and the placeholder
+    QAction *Button(const QString &key) const;
+    bool ButtonDown(int index) const;
+    void setButtonDown(int index, bool down);
+    void tbToolBar_ButtonClick(QAction *Button);
+    // Commands whose procedures live with other parts of the window and are not on it
+    // yet (design files, print run, menus, dialogs, pictures) are handed here by key.
+    std::function<void(const QString &key)> pendingToolbarCommand;
+
+    // The current box and its format.
+    void RichTextBox2_GotFocus(int Index);
+    void RichTextBox2_SelChange(int Index);
+    void Combo1_Click();
+    void Combo2_Click();
+    // Edit menu commands; the menu bar places these actions.
+    QAction *mnuCortar = nullptr;   // "C&ortar sin formato"
+    QAction *mnuCopiar = nullptr;   // "&Copiar sin formato"
+    QAction *mnuPegar = nullptr;    // "&Pegar"
+    QAction *mnuEditUndo = nullptr; // "&Deshacer"
+    void mnuCortar_Click();
+    void mnuCopiar_Click();
+    void mnuPegar_Click();
+    void mnuEditUndo_Click();
+
+    // The box editor, created on first use and kept hidden between uses.
+    void RichTextBox2_DblClick(int Index);
+    editar &editarForm();
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    void setUpSurface(); // after Form_Initialize: the toolbar and the handlers
+    void buildToolbar();
+    void connectSurface();
+    void connectFormat();
+    void EditarCaja();
+    void openInEditor(const QString &situation);
+    void followSelection();
+    void setCurrentMark(int index, bool previous);
+    // Colour: blue, black, or as it is (nullopt).
+    void showReadout(const QString &caption, std::optional<bool> blue);
+    void lotteryMove(ImageBox &pic, int Button, float X, float Y, const QString &situation);
+    QString readoutNumber(double value) const;
+    void dragGroupTo(float left, float top);
+    void endDrag();
+
+    QWidget *bandOverlay_ = nullptr;
+    editar *editar_ = nullptr; // a child of the window
+    // ==== end of the design surface, toolbar, formatting and box editor =========
 
 protected:
     void paintEvent(QPaintEvent *e) override;
