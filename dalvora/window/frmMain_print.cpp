@@ -13,6 +13,7 @@
 #include "platform/number_format.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"
+#include "platform/workstation.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -201,7 +202,7 @@ void frmMain::mnuFilePrint_Click()
         datos.hojaprueba = hojaprueba;
         datos.Total = Total;
         datos.Coste = Coste;
-        HistorialTrabajos historial(app_.module1().FicheroHistorial);
+        HistorialTrabajos historial(app_.workstation().nativePath(app_.module1().FicheroHistorial));
         RegistroHistorial = historial.anade(registroDeTirada(datos));
 
         // 13.
