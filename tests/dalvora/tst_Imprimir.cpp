@@ -177,6 +177,9 @@ private slots:
         QTest::newRow("negative") << "-4"
                                   << "4"
                                   << "PRUEBA DE PÁGINA 4";
+        QTest::newRow("beyond a double") << "1e400"
+                                         << "38"
+                                         << "PRUEBA DE PÁGINA 38";
         QTest::newRow("0") << "0"
                            << "0"
                            << "PRUEBA DE PÁGINA 0";
@@ -293,6 +296,8 @@ private slots:
                               << "12";
         QTest::newRow("text") << "abc"
                               << "abc";
+        QTest::newRow("beyond a double") << "1e400"
+                                         << "1e400";
     }
     void baseIsRounded()
     {
