@@ -334,6 +334,19 @@ private slots:
         QCOMPARE(again.UpDown1->value(), 7);
     }
 
+    void unwritableParamsDatIsReported()
+    {
+        PrintFixture f;
+        QFile::remove(paramsPath(f));
+        QVERIFY(QDir().mkpath(paramsPath(f))); // a folder where the file should be
+        Imprimir &d = preparado(f);
+        d.Aceptar->click();
+        QVERIFY(d.Aok); // the offsets are lost, not the run
+        QVERIFY(!d.isVisible());
+        QVERIFY(f.app.module1().ErrorRegistrado);
+        QVERIFY(f.app.module1().NumeroError != 0);
+    }
+
     void missingParamsDatKeepsTheDesign()
     {
         PrintFixture f;
