@@ -1,0 +1,382 @@
+#include "dalvora/files/design_file.h"
+
+#include "platform/codepage1252.h"
+#include "platform/errors.h"
+#include "platform/number_format.h"
+#include "platform/text_file.h"
+#include "platform/units.h"
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace dalvora {
+
+namespace numfmt = platform::numfmt;
+using platform::RuntimeError;
+
+namespace {
+
+const QString kFinDeRegistro = QStringLiteral("FINDEREGISTRO");
+
+double mmExacto(float cm)
+{
+    return platform::units::twipsToMm(platform::units::cmToTwips(double(cm)));
+}
+
+// ---------------------------------------------------------------------------------
+// Writer
+
+class Salida {
+public:
+    void linea(const QString &texto)
+    {
+        // A line end inside a value would shift every later line of the file; a lone
+        // LF is part of its line when read back, so it keeps the value's breaks.
+        QString t = texto;
+        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        t.replace(u'\r', u'\n');
+        bytes_ += platform::cp1252::encode(t);
+        bytes_ += "\r\n";
+    }
+    void numero(double v) { linea(numfmt::printForm(v)); }
+    void medida(float cm) { linea(numfmt::printFormSingle(mmDesdeCm(cm))); }
+    void marca(bool b) { linea(b ? QStringLiteral("True") : QStringLiteral("False")); }
+    void rtf(const QByteArray &rtf)
+    {
+        bytes_ += rtf;
+        bytes_ += "\r\n";
+    }
+    QByteArray bytes_;
+};
+
+// ---------------------------------------------------------------------------------
+// Reader
+
+struct Parada {}; // the file gave out: nothing more can be read
+
+class Lector {
+public:
+    Lector(platform::TextFileReader reader, ResultadoLectura &r) : in_(std::move(reader)), r_(r) {}
+
+    QString linea(const QString &paso)
+    {
+        ++numLinea_;
+        try {
+            return in_.lineInput();
+        } catch (const RuntimeError &e) {
+            anota(e, paso);
+            throw Parada{};
+        }
+    }
+    bool alFinal() const { return in_.atEnd(); }
+    int numLinea() const { return numLinea_; }
+
+    // Runs one step that sets a value; a failure is noted and the reader goes on.
+    void paso(int linea, const QString &nombre, const std::function<void()> &f)
+    {
+        try {
+            f();
+        } catch (const RuntimeError &e) {
+            anota(e, nombre, linea);
+        }
+    }
+
+    void anota(const RuntimeError &e, const QString &paso, int linea = -1)
+    {
+        r_.errores.append({e.number(), e.description(), linea < 0 ? numLinea_ : linea, paso});
+    }
+
+private:
+    platform::TextFileReader in_;
+    ResultadoLectura &r_;
+    int numLinea_ = 0;
+};
+
+float estricta(const QString &texto)
+{
+    return cmDesdeMm(numfmt::cSng(texto));
+}
+
+QString comoTexto(const QString &linea)
+{
+    return numfmt::toText(numfmt::val(linea));
+}
+
+// Reads the control's lines first, then sets each value in the order of its lines.
+void leeMedidas(Lector &in, const QString &control,
+                std::initializer_list<std::pair<const char *, float *>> campos)
+{
+    QStringList lineas;
+    const int primera = in.numLinea() + 1;
+    for (const auto &[nombre, destino] : campos)
+        lineas << in.linea(control + u'.' + QLatin1String(nombre));
+    int i = 0;
+    for (const auto &[nombre, destino] : campos) {
+        float *d = destino;
+        const QString texto = lineas[i];
+        in.paso(primera + i, control + u'.' + QLatin1String(nombre), [&] { *d = estricta(texto); });
+        ++i;
+    }
+}
+
+void leeCuerpo(Lector &in, DisenoArchivo &d, ResultadoLectura &r)
+{
+    // Lines 1 and 2; the visibility of the donation box is applied at once.
+    const QString lTipo = in.linea(QStringLiteral("Tipo"));
+    d.DonativoVisible = in.linea(QStringLiteral("DONATIVOS")) == QLatin1String("True");
+
+    d.Razon = in.linea(QStringLiteral("Razon"));
+    d.direccion = in.linea(QStringLiteral("direccion"));
+    d.cp = in.linea(QStringLiteral("cp"));
+    d.tel = in.linea(QStringLiteral("tel"));
+    d.fax = in.linea(QStringLiteral("fax"));
+    d.poblacion = in.linea(QStringLiteral("poblacion"));
+    d.provincia = in.linea(QStringLiteral("provincia"));
+    const QString lTotal = in.linea(QStringLiteral("Total"));
+    const QString lCoste = in.linea(QStringLiteral("Coste"));
+    const QString lDonativo = in.linea(QStringLiteral("Donativo"));
+    const QString lDia = in.linea(QStringLiteral("Dia"));
+    const QString lMes = in.linea(QStringLiteral("Mes"));
+    d.Mesletras = in.linea(QStringLiteral("Mesletras"));
+    const QString lAgno = in.linea(QStringLiteral("Agno"));
+
+    in.paso(1, QStringLiteral("Tipo"), [&] { d.Tipo = numfmt::cInt(numfmt::val(lTipo)); });
+    in.paso(10, QStringLiteral("Total"), [&] { d.Total = numfmt::val(lTotal); });
+    in.paso(11, QStringLiteral("Coste"), [&] { d.Coste = numfmt::val(lCoste); });
+    in.paso(12, QStringLiteral("Donativo"), [&] { d.Donativo = numfmt::val(lDonativo); });
+    in.paso(13, QStringLiteral("Dia"), [&] { d.Dia = comoTexto(lDia); });
+    in.paso(14, QStringLiteral("Mes"), [&] { d.Mes = comoTexto(lMes); });
+    in.paso(16, QStringLiteral("Agno"), [&] { d.Agno = comoTexto(lAgno); });
+
+    for (int i = 0; i < 14; ++i)
+        d.CajaJustificada[i] =
+            in.linea(QStringLiteral("CajaJustificada(%1)").arg(i)) == QLatin1String("True");
+
+    auto marco4 = [&](const QString &nombre, Marco &m) {
+        leeMedidas(in, nombre,
+                   {{"Height", &m.Height}, {"Left", &m.Left}, {"Top", &m.Top}, {"Width", &m.Width}});
+    };
+    marco4(QStringLiteral("Shape1"), d.Shape1);
+    marco4(QStringLiteral("Shape2"), d.Shape2);
+    leeMedidas(in, QStringLiteral("Shape3"), {{"Height", &d.Shape3.Height}, {"Width", &d.Shape3.Width}});
+    leeMedidas(in, QStringLiteral("Shape4"), {{"Height", &d.Shape4.Height}, {"Width", &d.Shape4.Width}});
+    for (int i = 0; i < 6; ++i) {
+        Linea &l = d.Line[i];
+        leeMedidas(in, QStringLiteral("Line%1").arg(i + 1),
+                   {{"X1", &l.X1}, {"X2", &l.X2}, {"Y1", &l.Y1}, {"Y2", &l.Y2}});
+    }
+    marco4(QStringLiteral("Image2"), d.Image2);
+    marco4(QStringLiteral("Image3"), d.Image3);
+
+    // Picture 0: its frame, tooltip and path; the record's measures follow the frame.
+    auto imagen = [&](int k, QString &fichero, double &ancho, double &alto, double &lef) {
+        const QString control = QStringLiteral("Image1(%1)").arg(k);
+        const int primera = in.numLinea() + 1;
+        const QString lAlto = in.linea(control + QStringLiteral(".Height"));
+        const QString lLeft = in.linea(control + QStringLiteral(".Left"));
+        const QString lTop = in.linea(control + QStringLiteral(".Top"));
+        const QString lAncho = in.linea(control + QStringLiteral(".Width"));
+        const QString tip = in.linea(control + QStringLiteral(".ToolTipText"));
+        const QString ruta = in.linea(k == 0 ? QStringLiteral("FicheroIMG1") : QStringLiteral("FicheroIMG2"));
+        fichero = ruta;
+        ImagenDiseno &img = d.Image1[k];
+        in.paso(primera, control + QStringLiteral(".Height"), [&] { img.marco.Height = estricta(lAlto); });
+        in.paso(primera + 1, control + QStringLiteral(".Left"), [&] { img.marco.Left = estricta(lLeft); });
+        in.paso(primera + 2, control + QStringLiteral(".Top"), [&] { img.marco.Top = estricta(lTop); });
+        in.paso(primera + 3, control + QStringLiteral(".Width"), [&] { img.marco.Width = estricta(lAncho); });
+        const QString record = k == 0 ? QString() : QStringLiteral("2");
+        in.paso(primera + 3, QStringLiteral("Ancho") + record, [&] { ancho = numfmt::val(lAncho) / 10; });
+        in.paso(primera, QStringLiteral("Alto") + record, [&] { alto = numfmt::val(lAlto) / 10; });
+        in.paso(primera + 1, k == 0 ? QStringLiteral("Lef") : QStringLiteral("lef2"),
+                [&] { lef = double(mmDesdeCm(img.marco.Left)) / 10; });
+        img.ToolTipText = tip;
+    };
+    imagen(0, d.FicheroIMG1, d.Ancho, d.Alto, d.Lef);
+
+    for (int i = 0; i < 14; ++i) {
+        CajaDiseno &caja = d.RichTextBox2[i];
+        const QString control = QStringLiteral("RichTextBox2(%1)").arg(i);
+        auto medida = [&](const char *nombre, float &destino) {
+            const QString p = control + u'.' + QLatin1String(nombre);
+            const QString texto = in.linea(p);
+            in.paso(in.numLinea(), p, [&] { destino = estricta(texto); });
+        };
+        medida("Height", caja.marco.Height);
+        medida("Left", caja.marco.Left);
+        caja.ToolTipText = in.linea(control + QStringLiteral(".ToolTipText"));
+        medida("Top", caja.marco.Top);
+        medida("Width", caja.marco.Width);
+
+        QByteArray rtf;
+        try {
+            for (;;) {
+                const QString l = in.linea(control + QStringLiteral(".TextRTF"));
+                if (l == kFinDeRegistro)
+                    break;
+                rtf += platform::cp1252::encode(l);
+            }
+        } catch (const Parada &) {
+            // What the cut record still holds is the design's, not the earlier box's.
+            if (!rtf.isEmpty())
+                caja.TextRTF = rtf;
+            throw;
+        }
+        caja.TextRTF = rtf;
+    }
+
+    if (in.alFinal()) {
+        d.BaseNum = 1;
+        return;
+    }
+    r.conBaseNum = true;
+    const QString lBase = in.linea(QStringLiteral("BaseNum"));
+    in.paso(in.numLinea(), QStringLiteral("BaseNum"), [&] { d.BaseNum = numfmt::cLng(QStringView(lBase)); });
+
+    if (in.alFinal())
+        return;
+    imagen(1, d.FicheroIMG2, d.Ancho2, d.Alto2, d.lef2);
+    r.conImagen2 = true;
+}
+
+} // namespace
+
+float mmDesdeCm(float cm)
+{
+    return numfmt::cSng(mmExacto(cm));
+}
+
+float cmDesdeMm(float mm)
+{
+    const double exacto = platform::units::mmToCm(double(mm));
+    if (!std::isfinite(exacto) || std::fabs(exacto) > double(std::numeric_limits<float>::max()))
+        return numfmt::cSng(exacto);
+    const float c0 = float(exacto);
+    // The window's switch to millimetres multiplies by a little more than 1, so not
+    // every millimetre value has centimetres that give it; take the neighbour that
+    // gives the same value or, failing that, the same written form.
+    float candidatos[5] = {c0, 0, 0, 0, 0};
+    candidatos[1] = std::nextafter(c0, -std::numeric_limits<float>::infinity());
+    candidatos[2] = std::nextafter(c0, std::numeric_limits<float>::infinity());
+    candidatos[3] = std::nextafter(candidatos[1], -std::numeric_limits<float>::infinity());
+    candidatos[4] = std::nextafter(candidatos[2], std::numeric_limits<float>::infinity());
+    auto mmDe = [](float c) {
+        const double m = mmExacto(c);
+        return std::fabs(m) > double(std::numeric_limits<float>::max())
+                   ? std::numeric_limits<float>::quiet_NaN()
+                   : float(m);
+    };
+    for (float c : candidatos)
+        if (mmDe(c) == mm)
+            return c;
+    const QString escrito = numfmt::printFormSingle(mm);
+    for (float c : candidatos) {
+        const float m = mmDe(c);
+        if (std::isfinite(m) && numfmt::printFormSingle(m) == escrito)
+            return c;
+    }
+    return c0;
+}
+
+QByteArray escribeDiseno(const DisenoArchivo &d)
+{
+    Salida out;
+    out.numero(d.Tipo);
+    out.marca(d.DonativoVisible);
+    for (const QString *t : {&d.Razon, &d.direccion, &d.cp, &d.tel, &d.fax, &d.poblacion, &d.provincia})
+        out.linea(*t);
+    out.numero(d.Total);
+    out.numero(d.Coste);
+    out.numero(d.Donativo);
+    out.linea(d.Dia);
+    out.linea(d.Mes);
+    out.linea(d.Mesletras);
+    out.linea(d.Agno);
+    for (bool j : d.CajaJustificada)
+        out.marca(j);
+
+    auto marco4 = [&](const Marco &m) {
+        out.medida(m.Height);
+        out.medida(m.Left);
+        out.medida(m.Top);
+        out.medida(m.Width);
+    };
+    marco4(d.Shape1);
+    marco4(d.Shape2);
+    out.medida(d.Shape3.Height);
+    out.medida(d.Shape3.Width);
+    out.medida(d.Shape4.Height);
+    out.medida(d.Shape4.Width);
+    for (const Linea &l : d.Line) {
+        out.medida(l.X1);
+        out.medida(l.X2);
+        out.medida(l.Y1);
+        out.medida(l.Y2);
+    }
+    marco4(d.Image2);
+    marco4(d.Image3);
+    marco4(d.Image1[0].marco);
+    out.linea(d.Image1[0].ToolTipText);
+    out.linea(d.FicheroIMG1);
+
+    for (const CajaDiseno &caja : d.RichTextBox2) {
+        out.medida(caja.marco.Height);
+        out.medida(caja.marco.Left);
+        out.linea(caja.ToolTipText);
+        out.medida(caja.marco.Top);
+        out.medida(caja.marco.Width);
+        out.rtf(caja.TextRTF);
+        out.linea(kFinDeRegistro);
+    }
+
+    out.linea(QString::number(d.BaseNum));
+    marco4(d.Image1[1].marco);
+    out.linea(d.Image1[1].ToolTipText);
+    out.linea(d.FicheroIMG2);
+    return out.bytes_;
+}
+
+void GuardaArchivo(const QString &path, const DisenoArchivo &diseno)
+{
+    // The whole file is made first, so a value that cannot be written leaves the
+    // earlier file alone as a failing disk does.
+    const QByteArray bytes = escribeDiseno(diseno);
+    platform::TextFileWriter out(path);
+    out.print(platform::cp1252::decode(bytes));
+    out.commit();
+}
+
+namespace {
+
+ResultadoLectura lee(platform::TextFileReader reader, DisenoArchivo &diseno)
+{
+    ResultadoLectura r;
+    Lector in(std::move(reader), r);
+    try {
+        leeCuerpo(in, diseno, r);
+    } catch (const Parada &) {
+        // Reported once where the file gave out; the window's closing steps still run.
+    }
+    return r;
+}
+
+} // namespace
+
+ResultadoLectura leeDiseno(const QByteArray &bytes, DisenoArchivo &diseno)
+{
+    return lee(platform::TextFileReader::fromBytes(bytes), diseno);
+}
+
+ResultadoLectura LeeArchivo(const QString &path, DisenoArchivo &diseno)
+{
+    try {
+        return lee(platform::TextFileReader(path), diseno);
+    } catch (const RuntimeError &e) {
+        // Only the opening raises out of lee: the file is not read at all.
+        ResultadoLectura r;
+        r.errores.append({e.number(), e.description(), 0, QStringLiteral("Open")});
+        return r;
+    }
+}
+
+} // namespace dalvora

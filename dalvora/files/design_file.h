@@ -1,0 +1,113 @@
+#pragma once
+// The design file of DalvoraV4: lottery design files (.LOT) and basic models (.MBS),
+// one and the same layout. Plain text in code page 1252, one value a line, CR LF; the
+// reader knows its place only by counting lines. The codec works on a snapshot of what
+// the file holds, so the main window's LeeArchivo and GuardaArchivo only copy its
+// controls and record into a DisenoArchivo and back.
+//
+// Geometry is kept as the window keeps it, single-precision centimetres; the file holds
+// millimetres (1 mm = 1440 / 25.4 twips), converted as the window's scale switch does.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace dalvora {
+
+// Height, left, top, width of a frame, picture or box, in centimetres.
+struct Marco {
+    float Height = 0;
+    float Left = 0;
+    float Top = 0;
+    float Width = 0;
+    bool operator==(const Marco &) const = default;
+};
+
+// End points of a line, in centimetres.
+struct Linea {
+    float X1 = 0;
+    float Y1 = 0;
+    float X2 = 0;
+    float Y2 = 0;
+    bool operator==(const Linea &) const = default;
+};
+
+struct CajaDiseno {
+    Marco marco;
+    QString ToolTipText;
+    QByteArray TextRTF; // the box's whole rich text, as the box gives it and takes it
+    bool operator==(const CajaDiseno &) const = default;
+};
+
+struct ImagenDiseno {
+    Marco marco;
+    QString ToolTipText;
+    bool operator==(const ImagenDiseno &) const = default;
+};
+
+struct DisenoArchivo {
+    std::int16_t Tipo = 3;
+    bool DonativoVisible = true; // RichTextBox2(2).Visible; on reading also DONATIVOS
+    QString Razon, direccion, cp, tel, fax, poblacion, provincia;
+    double Total = 0;
+    double Coste = 0;
+    double Donativo = 0;
+    QString Dia, Mes, Mesletras, Agno;
+    std::array<bool, 14> CajaJustificada{};
+    // Shape3 and Shape4 keep only their height and width in the file.
+    Marco Shape1, Shape2, Shape3, Shape4;
+    std::array<Linea, 6> Line{}; // Line1 .. Line6
+    Marco Image2, Image3;
+    std::array<ImagenDiseno, 2> Image1{};
+    QString FicheroIMG1 = QStringLiteral("Ninguno");
+    QString FicheroIMG2 = QStringLiteral("Ninguno");
+    std::array<CajaDiseno, 14> RichTextBox2{};
+    std::int32_t BaseNum = 1;
+
+    // Not written: the reader derives the record's picture measures (cm) from the
+    // picture lines, as the window's fitting of the pictures expects them.
+    double Ancho = 0, Alto = 0, Lef = 0;
+    double Ancho2 = 0, Alto2 = 0, lef2 = 0;
+
+    bool operator==(const DisenoArchivo &) const = default;
+};
+
+// A step of the reader that failed: the run-time error, the file line it concerns
+// (1-based; the line that could not be read for a read past the end) and the value.
+struct ErrorLectura {
+    int numero = 0;
+    QString descripcion;
+    int linea = 0;
+    QString paso; // "Shape1.Height", "RichTextBox2(3).TextRTF", "BaseNum", "Open", ...
+};
+
+struct ResultadoLectura {
+    // In the order met. A file that could not be opened or that ends before its last
+    // box record is done gives one error and no more: reading stops there.
+    QList<ErrorLectura> errores;
+    bool conBaseNum = false; // the file went on after box 13
+    bool conImagen2 = false; // ... and held the whole section of picture 1
+};
+
+// The millimetres the window's scale switch gives for centimetres, and back: reading
+// gives the centimetres whose millimetres are the ones read, so a file of ours read
+// and written again has the same bytes. Raises 6 beyond single range.
+float mmDesdeCm(float cm);
+float cmDesdeMm(float mm);
+
+// The design as the file's bytes. Raises 6 for a measure beyond single range.
+QByteArray escribeDiseno(const DisenoArchivo &diseno);
+// Writes the design over the file at path, whole or not at all: a failure raises
+// (75/76 when it cannot be created, 61/70/75 when it cannot be completed) and leaves
+// any earlier file as it was.
+void GuardaArchivo(const QString &path, const DisenoArchivo &diseno);
+
+// Reads a design over `diseno`: what the file holds replaces it, a step that fails
+// leaves its value as it was, and sections the file does not reach stay untouched;
+// a file that ends after box 13 gives BaseNum 1 and keeps picture 1.
+ResultadoLectura leeDiseno(const QByteArray &bytes, DisenoArchivo &diseno);
+ResultadoLectura LeeArchivo(const QString &path, DisenoArchivo &diseno);
+
+} // namespace dalvora
