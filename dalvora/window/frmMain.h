@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+class QCloseEvent;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -140,6 +141,48 @@ public:
     void LeeArchivo(const QString &path);
 
     DalvoraApp &app() const { return app_; }
+
+    // ==== Design files, file commands, load and close ====
+    // (frmMain_files.cpp, frmMain_commands.cpp, frmMain_load_close.cpp)
+public:
+    // The state of the window's open and save dialog between commands: the file name
+    // proposed and the folder it opens in (a program path).
+    struct CommonDialogState {
+        QString FileName;
+        QString InitDir;
+    };
+    CommonDialogState dlgCommonDialog;
+
+    // Writes the design to `ficheroLOT`, whole or not at all. True when it was written;
+    // a failure is reported and leaves `modifica` and the earlier file as they were.
+    bool GuardaArchivo();
+
+    void mnuFileNew_Click();
+    void FileOpen_CLICK();
+    void mnuFileOpen_Click();
+    // True when the design was written (in place or through Save As).
+    bool FileSave_Click();
+    bool mnuArchivo_Click();
+    bool mnuPlantilla_Click();
+
+    // The save question before the design is dropped. False when the command must stop:
+    // "Cancelar", or a "Si" whose save did not go through.
+    bool PreguntaGuardar();
+    // Form_Unload: `Cancel` set keeps the window open.
+    void Form_Unload(bool &Cancel);
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    bool DialogoGuardar();
+    // Part of Form_Load: the window where the user left it.
+    void colocaVentana();
+    // Part of Form_Unload: its place stored, the separators put back.
+    void guardaPosicion();
+    void restauraSeparadores();
+    bool cerrada_ = false; // Form_Unload has gone through
+    // ==== end of design files, file commands, load and close ====
 
 protected:
     void paintEvent(QPaintEvent *e) override;
