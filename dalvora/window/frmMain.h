@@ -196,6 +196,29 @@ private:
 
     DalvoraApp &app_;
     bool loaded_ = false;
+
+    // ---- Participation pictures (frmMain_pictures.cpp) ----
+public:
+    // The picture backup agent: loads picture k (0 or 1) into Image1(k), hidden and
+    // with Stretch off, keeping a backup of every picture a slip used; `path` comes
+    // back as loaded, as copied out of the backup folder, or "Ninguno".
+    void representacion(QString &path, std::int32_t k);
+    // Puts picture k into its frame (Ancho/Alto/Lef or Ancho2/Alto2/lef2).
+    void representa(QString &path, std::int32_t k);
+    // The picture chooser of picture Index.
+    void Image1_DblClick(int Index);
+    static QString COGENOMBRE(const QString &path);
+    static QString COGEruta(const QString &path);
+
+private:
+    // The chooser; false when no file was picked.
+    bool eligeImagen(int Index);
+    // Picture k without a picture of its own: the layout's holder and measures.
+    void imagenPorDefecto(QString &path, int k);
+    // Set when the agent handed the slot over to a nested pick, which stored and
+    // fitted its own picture; the callers up the chain then change nothing.
+    bool relevoEleccion_ = false;
+    // ---- end of participation pictures ----
 };
 
 } // namespace dalvora
