@@ -1,14 +1,257 @@
-// Design files and basic models of the main window.
+// Design files and basic models of the main window: the window's slip and record
+// copied into the design-file codec's snapshot and back.
 
+#include "dalvora/dalvora_app.h"
+#include "dalvora/files/design_file.h"
+#include "dalvora/window/error_trap.h"
 #include "dalvora/window/frmMain.h"
+#include "dalvora/wizard/Asistente.h"
+#include "platform/errors.h"
+#include "platform/pictures.h"
+#include "platform/workstation.h"
 
 namespace dalvora {
 
+namespace {
+
+Marco marcoDe(const SlipPlaced &o)
+{
+    return {o.Height(), o.Left(), o.Top(), o.Width()};
+}
+
+Marco marcoDe(const ShapeObject &s)
+{
+    return {s.Height, s.Left, s.Top, s.Width};
+}
+
+void colocaMarco(SlipPlaced &o, const Marco &m)
+{
+    o.Move(m.Left, m.Top, m.Width, m.Height);
+}
+
+void colocaMarco(ShapeObject &s, const Marco &m)
+{
+    s.Height = m.Height;
+    s.Left = m.Left;
+    s.Top = m.Top;
+    s.Width = m.Width;
+}
+
+Linea lineaDe(const LineObject &l)
+{
+    return {l.X1, l.Y1, l.X2, l.Y2};
+}
+
+void colocaLinea(LineObject &l, const Linea &v)
+{
+    l.X1 = v.X1;
+    l.Y1 = v.Y1;
+    l.X2 = v.X2;
+    l.Y2 = v.Y2;
+}
+
+std::array<LineObject *, 6> lineas(frmMain &w)
+{
+    return {&w.Line1, &w.Line2, &w.Line3, &w.Line4, &w.Line5, &w.Line6};
+}
+
+// Everything of the window that a design file holds.
+DisenoArchivo disenoDe(frmMain &w)
+{
+    DisenoArchivo d;
+    d.Tipo = w.Tipo;
+    d.DonativoVisible = w.RichTextBox2[2]->Visible();
+    d.Razon = w.Razon;
+    d.direccion = w.direccion;
+    d.cp = w.cp;
+    d.tel = w.tel;
+    d.fax = w.fax;
+    d.poblacion = w.poblacion;
+    d.provincia = w.provincia;
+    d.Total = w.Total;
+    d.Coste = w.Coste;
+    d.Donativo = w.Donativo;
+    d.Dia = w.Dia;
+    d.Mes = w.Mes;
+    d.Mesletras = w.Mesletras;
+    d.Agno = w.Agno;
+    d.CajaJustificada = w.CajaJustificada;
+    d.Shape1 = marcoDe(w.Shape1);
+    d.Shape2 = marcoDe(w.Shape2);
+    d.Shape3 = marcoDe(w.Shape3);
+    d.Shape4 = marcoDe(w.Shape4);
+    const auto ls = lineas(w);
+    for (int i = 0; i < 6; ++i)
+        d.Line[i] = lineaDe(*ls[i]);
+    d.Image2 = marcoDe(*w.Image2);
+    d.Image3 = marcoDe(*w.Image3);
+    for (int k = 0; k < 2; ++k) {
+        d.Image1[k].marco = marcoDe(*w.Image1[k]);
+        d.Image1[k].ToolTipText = w.Image1[k]->ToolTipText();
+    }
+    d.FicheroIMG1 = w.FicheroIMG1;
+    d.FicheroIMG2 = w.FicheroIMG2;
+    for (int i = 0; i < 14; ++i) {
+        SlipBox &box = *w.RichTextBox2[i];
+        d.RichTextBox2[i].marco = marcoDe(box);
+        d.RichTextBox2[i].ToolTipText = box.toolTip();
+        d.RichTextBox2[i].TextRTF = box.TextRTF();
+    }
+    d.BaseNum = w.BaseNum;
+    // What a file without the optional sections leaves as it was.
+    d.Ancho = w.Ancho;
+    d.Alto = w.Alto;
+    d.Lef = w.Lef;
+    d.Ancho2 = w.Ancho2;
+    d.Alto2 = w.Alto2;
+    d.lef2 = w.lef2;
+    return d;
+}
+
+// The design read back onto the window; the pictures are fitted afterwards.
+void aplicaDiseno(frmMain &w, const DisenoArchivo &d)
+{
+    w.RichTextBox2[2]->setVisible(d.DonativoVisible);
+    w.DONATIVOS = d.DonativoVisible;
+    w.Razon = d.Razon;
+    w.direccion = d.direccion;
+    w.cp = d.cp;
+    w.tel = d.tel;
+    w.fax = d.fax;
+    w.poblacion = d.poblacion;
+    w.provincia = d.provincia;
+    w.Mesletras = d.Mesletras;
+    w.Tipo = d.Tipo;
+    w.Total = d.Total;
+    w.Coste = d.Coste;
+    w.Donativo = d.Donativo;
+    w.Dia = d.Dia;
+    w.Mes = d.Mes;
+    w.Agno = d.Agno;
+    w.CajaJustificada = d.CajaJustificada;
+    colocaMarco(w.Shape1, d.Shape1);
+    colocaMarco(w.Shape2, d.Shape2);
+    w.Shape3.Height = d.Shape3.Height;
+    w.Shape3.Width = d.Shape3.Width;
+    w.Shape4.Height = d.Shape4.Height;
+    w.Shape4.Width = d.Shape4.Width;
+    const auto ls = lineas(w);
+    for (int i = 0; i < 6; ++i)
+        colocaLinea(*ls[i], d.Line[i]);
+    colocaMarco(*w.Image2, d.Image2);
+    colocaMarco(*w.Image3, d.Image3);
+
+    w.FicheroIMG1 = d.FicheroIMG1;
+    w.FicheroIMG2 = d.FicheroIMG2;
+    for (int k = 0; k < 2; ++k) {
+        ImageBox &img = *w.Image1[k];
+        img.hide();
+        colocaMarco(img, d.Image1[k].marco);
+        img.setToolTip(d.Image1[k].ToolTipText);
+    }
+    w.Ancho = d.Ancho;
+    w.Alto = d.Alto;
+    w.Lef = d.Lef;
+    w.Ancho2 = d.Ancho2;
+    w.Alto2 = d.Alto2;
+    w.lef2 = d.lef2;
+
+    for (int i = 0; i < 14; ++i) {
+        SlipBox &box = *w.RichTextBox2[i];
+        const CajaDiseno &c = d.RichTextBox2[i];
+        colocaMarco(box, c.marco);
+        box.setToolTip(c.ToolTipText);
+        if (box.TextRTF() != c.TextRTF)
+            box.setTextRTF(c.TextRTF);
+    }
+    w.BaseNum = d.BaseNum;
+}
+
+// CALL POINT representa(path, index): the picture backups load and fit the
+// participation pictures there. Until they are on the window the picture is loaded
+// from its path and stretched over the frame the file gave it.
+void representaProvisional(frmMain &w, QString &path, int index)
+{
+    ImageBox &img = *w.Image1[index];
+    try {
+        img.setPicture(platform::loadPicture(w.app().workstation().nativePath(path)));
+    } catch (const platform::RuntimeError &) {
+        img.setPicture(w.Image5[index]->picture());
+        w.erroneo = true;
+    }
+    img.setStretch(true);
+    img.show();
+}
+
+} // namespace
+
 void frmMain::LeeArchivo(const QString &path)
 {
-    // The design-file reader comes with the design files; until then the slip keeps
-    // its design.
-    Q_UNUSED(path);
+    ScaleMode = 6;
+    tapa->raise();
+    tapa->show();
+
+    DisenoArchivo d = disenoDe(*this);
+    const ResultadoLectura r = dalvora::LeeArchivo(app_.workstation().nativePath(path), d);
+    for (const ErrorLectura &e : r.errores) {
+        reportError(app_, platform::RuntimeError(e.numero, e.descripcion),
+                    QStringLiteral("..¿Cuando? En plena ejecución, al abrir el archivo ") + ficheroLOT +
+                        QStringLiteral("."),
+                    TrapLine::SeHaProducido);
+    }
+    aplicaDiseno(*this, d);
+
+    // The pictures: none shows the placeholder; a picture is given the frame just read.
+    QString *ficheros[2] = {&FicheroIMG1, &FicheroIMG2};
+    for (int k = 0; k < 2; ++k) {
+        QString &fichero = *ficheros[k];
+        if (fichero.isEmpty() || fichero == QStringLiteral("Ninguno")) {
+            Image1[k]->setPicture(Image5[k]->picture());
+            Image1[k]->show();
+        } else {
+            proporcion = false;
+            trapError(
+                app_,
+                QStringLiteral("..¿Cuando? En plena ejecución, al abrir el archivo ") + ficheroLOT +
+                    QStringLiteral("."),
+                [&] { representaProvisional(*this, fichero, k); }, TrapLine::SeHaProducido);
+            proporcion = true;
+        }
+    }
+
+    tapa->hide();
+    update();
+    erroneo = false;
+    ScaleMode = 7;
+    modifica = false;
+    if (app_.isAsistenteLoaded())
+        app_.asistenteForm().amodifica = false;
+    app_.helpers().log(QString());
+    app_.helpers().log(QStringLiteral("----------------------------------->NUEVO FICHERO ABIERTO: ") + path);
+    app_.helpers().log(QStringLiteral("PROCESO DE EJECUCIÓN"));
+    app_.helpers().log(QString());
+}
+
+bool frmMain::GuardaArchivo()
+{
+    try {
+        const DisenoArchivo d = disenoDe(*this);
+        // Written beside the old file and renamed over it: a failure leaves it whole.
+        dalvora::GuardaArchivo(app_.workstation().nativePath(ficheroLOT), d);
+    } catch (const platform::RuntimeError &e) {
+        // The design stays unsaved: the agent first, then the line, as saving reports.
+        reportError(app_, e, QString(), TrapLine::None);
+        app_.helpers().log(errorLine(e,
+                                     QStringLiteral("..¿Cuando? En plena ejecución, al intentar guardar el "
+                                                    "archivo ") +
+                                         ficheroLOT + QStringLiteral("."),
+                                     TrapLine::SeHaProducido));
+        return false;
+    }
+    modifica = false;
+    app_.helpers().log(QStringLiteral(">>>>>>>>>>>>>>>> SE HA GUARDADO EL ARCHIVO:") + ficheroLOT +
+                       QStringLiteral(" <<<<<<<<<<<<<<<<"));
+    return true;
 }
 
 } // namespace dalvora

@@ -27,6 +27,7 @@ void frmMain::Form_Load()
     if (loaded_)
         return;
     loaded_ = true;
+    colocaVentana(); // frmMain_load_close.cpp
     TablaAncho3 = {4.419, 4.419, 0};
     TablaAlto3 = {4.842, 1.931, 0};
     TablaLef3 = {6.403, 3.916, 0};

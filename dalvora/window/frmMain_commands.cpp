@@ -1,0 +1,236 @@
+// The file commands of the main window: New, Open, Save, Save As, save as a basic model,
+// and the save question that comes before a design is dropped.
+
+#include "dalvora/dalvora_app.h"
+#include "dalvora/startup.h"
+#include "dalvora/window/dialog.h"
+#include "dalvora/window/frmMain.h"
+#include "dalvora/wizard/Asistente.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+namespace dalvora {
+
+namespace {
+
+const QString &filtroLOT()
+{
+    static const QString f = QStringLiteral("Archivo de lotería |*.LOT");
+    return f;
+}
+
+const QString &filtroMBS()
+{
+    static const QString f = QStringLiteral("Modelo Básico |*.MBS");
+    return f;
+}
+
+// A basic model is known by its extension, whatever its case: a model is never
+// written over in place.
+bool esModelo(const QString &path)
+{
+    return path.right(3).compare(QLatin1String("MBS"), Qt::CaseInsensitive) == 0;
+}
+
+QString rotulo(const QString &nombre)
+{
+    return QStringLiteral("Archivo: [") + nombre + QStringLiteral("]");
+}
+
+// The question, then the lines that say the design was let go.
+bool cierraDiseno(frmMain &w)
+{
+    if (!w.PreguntaGuardar())
+        return false;
+    w.app().helpers().log(QString());
+    w.app().helpers().log(QStringLiteral("-----------------SE HA CERRADO EL ARCHIVO: ") + w.ficheroLOT +
+                          QStringLiteral("-----------------"));
+    w.app().helpers().log(QString());
+    return true;
+}
+
+} // namespace
+
+bool frmMain::PreguntaGuardar()
+{
+    if (!modifica)
+        return true;
+    Module1 &m = app_.module1();
+    if (esModelo(ficheroLOT))
+        m.TextoDialogo =
+            QStringLiteral("¿Desea guardar los cambios, realizados en el modelo, en un archivo nuevo?");
+    else
+        m.TextoDialogo = QStringLiteral("¿Desea guardar los cambios en el archivo") + QChar(13) + ficheroLOT +
+                         QStringLiteral(" ?");
+    // A question window left loaded would show the question it was loaded with.
+    if (app_.helpers().dialogLoaded())
+        app_.unloadDialog();
+    Dialog &question = app_.dialog();
+    app_.dialogs().showModal(question);
+    const bool dok = question.dok;
+    const bool cierra = question.cierra;
+    bool guardado = true;
+    if (dok)
+        guardado = FileSave_Click();
+    app_.unloadDialog();
+    if (!cierra)
+        return false;
+    // "Si" and the design is still not on disk (Save As cancelled, the write failed):
+    // going on would lose it.
+    return !dok || guardado;
+}
+
+void frmMain::mnuFileNew_Click()
+{
+    if (!cierraDiseno(*this))
+        return;
+    CajaJustificada.fill(false);
+    ficheroLOT = QStringLiteral("Nuevo.LOT");
+    Label2->setText(rotulo(ficheroLOT));
+    FicheroIMG1 = QStringLiteral("Ninguno");
+    FicheroIMG2 = QStringLiteral("Ninguno");
+    for (int k = 0; k < 2; ++k)
+        Image1[k]->setPicture(Image5[k]->picture());
+    Tipo = 3;
+    Total = 6000;
+    Coste = 5.4;
+    Donativo = 0.6;
+    RichTextBox2[2]->show();
+    Dia = QStringLiteral("22");
+    Mes = QStringLiteral("12");
+    Mesletras = QStringLiteral("Diciembre");
+    Agno = currentYearText();
+    Razon.clear();
+    direccion.clear();
+    cp.clear();
+    tel.clear();
+    fax.clear();
+    poblacion.clear();
+    provincia.clear();
+    Ancho = Image1[0]->Width();
+    Alto = Image1[0]->Height();
+    CajaAgarrada = 100;
+    modifica = false;
+    erroneo = false;
+    if (app_.isAsistenteLoaded())
+        app_.unloadAsistente();
+
+    const Module1 &m = app_.module1();
+    if (m.InicioDefinido) {
+        ficheroLOT = app_.programFolder() + QStringLiteral("\\Modelos\\") + m.ModeloInicio;
+        LeeArchivo(ficheroLOT);
+    }
+
+    Asistente &wizard = app_.asistenteForm();
+    wizard.Check1->setChecked(false);
+    wizard.amodifica = false;
+    modifica = false;
+    app_.dialogs().showModal(wizard);
+    app_.unloadAsistente();
+
+    app_.helpers().log(QString());
+    app_.helpers().log(QStringLiteral("------------------------------->> SE HA SOLICITADO NUEVO FICHERO "
+                                      "<<----------------------------------"));
+    app_.helpers().log(QStringLiteral("PROCESO DE EJECUCIÓN"));
+    app_.helpers().log(QString());
+}
+
+void frmMain::FileOpen_CLICK()
+{
+    dlgCommonDialog.InitDir = app_.module1().CarpetaArchivos;
+    filtro = filtroLOT();
+    mnuFileOpen_Click();
+    Label2->setText(
+        rotulo(ficheroLOT.size() <= 25 ? ficheroLOT : QStringLiteral("..") + ficheroLOT.right(26)));
+}
+
+void frmMain::mnuFileOpen_Click()
+{
+    if (!cierraDiseno(*this))
+        return;
+    platform::FileDialogRequest request;
+    request.title = QStringLiteral("Abrir");
+    request.filter = filtro;
+    request.initialFolder = dlgCommonDialog.InitDir;
+    request.cancelError = true;
+    dlgCommonDialog.FileName.clear();
+    try {
+        dlgCommonDialog.FileName = app_.dialogs().openFile(request).fileName;
+    } catch (const platform::RuntimeError &) {
+        return; // cancelled
+    }
+    if (dlgCommonDialog.FileName.isEmpty())
+        return;
+    for (int k = 0; k < 2; ++k)
+        Image1[k]->setPicture(Image5[k]->picture());
+    ficheroLOT = dlgCommonDialog.FileName;
+    LeeArchivo(ficheroLOT);
+}
+
+bool frmMain::FileSave_Click()
+{
+    if (ficheroLOT == QStringLiteral("Nuevo.LOT") || esModelo(ficheroLOT)) {
+        dlgCommonDialog.InitDir = app_.module1().CarpetaArchivos;
+        return DialogoGuardar();
+    }
+    return GuardaArchivo();
+}
+
+bool frmMain::DialogoGuardar()
+{
+    platform::FileDialogRequest request;
+    request.title = QStringLiteral("Guardar");
+    request.filter = filtro;
+    request.initialFolder = dlgCommonDialog.InitDir;
+    request.cancelError = true;
+    dlgCommonDialog.FileName.clear();
+    try {
+        dlgCommonDialog.FileName = app_.dialogs().saveFile(request).fileName;
+    } catch (const platform::RuntimeError &) {
+        return false; // cancelled
+    }
+    if (dlgCommonDialog.FileName.isEmpty())
+        return false;
+    const QString anterior = ficheroLOT;
+    const QString rotuloAnterior = Label2->text();
+    ficheroLOT = dlgCommonDialog.FileName;
+    Label2->setText(rotulo(ficheroLOT));
+    if (GuardaArchivo())
+        return true;
+    // Nothing was written there: the design keeps the name it had.
+    ficheroLOT = anterior;
+    Label2->setText(rotuloAnterior);
+    return false;
+}
+
+bool frmMain::mnuArchivo_Click()
+{
+    dlgCommonDialog.FileName.clear();
+    dlgCommonDialog.InitDir = app_.module1().CarpetaArchivos;
+    filtro = filtroLOT();
+    return DialogoGuardar();
+}
+
+bool frmMain::mnuPlantilla_Click()
+{
+    dlgCommonDialog.FileName.clear();
+    dlgCommonDialog.InitDir = app_.module1().CarpetaModelos;
+    filtro = filtroMBS();
+    // A model carries no pictures; the slip keeps its own.
+    const QString imagen1 = FicheroIMG1;
+    const QString imagen2 = FicheroIMG2;
+    FicheroIMG1 = QStringLiteral("Ninguno");
+    FicheroIMG2 = QStringLiteral("Ninguno");
+    const bool guardado = DialogoGuardar();
+    FicheroIMG1 = imagen1;
+    FicheroIMG2 = imagen2;
+    dlgCommonDialog.FileName.clear();
+    dlgCommonDialog.InitDir = app_.module1().CarpetaArchivos;
+    filtro = filtroLOT();
+    return guardado;
+}
+
+} // namespace dalvora

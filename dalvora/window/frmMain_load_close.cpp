@@ -1,0 +1,168 @@
+// The main window's place kept between runs, and its close: the save question, the
+// other windows and the calculator ended, the user's separators put back.
+
+#include "dalvora/dalvora_app.h"
+#include "dalvora/window/error_trap.h"
+#include "dalvora/window/frmMain.h"
+#include "dalvora/window/frmSplash.h"
+#include "dalvora/wizard/Asistente.h"
+#include "platform/errors.h"
+#include "platform/number_format.h"
+#include "platform/processes.h"
+#include "platform/regional.h"
+#include "platform/settings_store.h"
+#include "platform/text_file.h"
+#include "platform/units.h"
+#include "platform/workstation.h"
+
+#include <QCloseEvent>
+#include <cmath>
+
+namespace dalvora {
+
+namespace {
+
+const QString &seccion()
+{
+    static const QString s = QStringLiteral("Settings");
+    return s;
+}
+
+// A stored measure in twips as pixels; a text that is not a number raises 13, a
+// measure no window can take 6 (overflow) or 380 (a negative size).
+int pixelsDe(const QString &texto, bool medida)
+{
+    const double px = double(platform::numfmt::cSng(texto)) / platform::units::TwipsPerPixel;
+    if (!std::isfinite(px) || std::fabs(px) > double(QWIDGETSIZE_MAX))
+        platform::raise(platform::err::Overflow);
+    if (medida && px < 0)
+        platform::raise(platform::err::InvalidPropertyValue);
+    return int(std::lround(px));
+}
+
+QString twipsDe(int pixels)
+{
+    return platform::numfmt::toTextSingle(float(pixels * platform::units::TwipsPerPixel));
+}
+
+} // namespace
+
+void frmMain::colocaVentana()
+{
+    const QString situacion = QStringLiteral("..¿Cuando? Durante la carga del código base.");
+    platform::SettingsStore &s = app_.settings();
+    const QString &programa = DalvoraApp::programName();
+    // The frame's corner and the client area's size: the pair Qt applies as it reports
+    // it, so a window put back where it was stays the same size run after run.
+    trapError(app_, situacion, [&] {
+        move(pixelsDe(s.getSetting(programa, seccion(), QStringLiteral("MainLeft"), QStringLiteral("1000")),
+                      false),
+             pos().y());
+    });
+    trapError(app_, situacion, [&] {
+        move(pos().x(),
+             pixelsDe(s.getSetting(programa, seccion(), QStringLiteral("MainTop"), QStringLiteral("1000")),
+                      false));
+    });
+    trapError(app_, situacion, [&] {
+        resize(
+            pixelsDe(s.getSetting(programa, seccion(), QStringLiteral("MainWidth"), QStringLiteral("6500")),
+                     true),
+            height());
+    });
+    trapError(app_, situacion, [&] {
+        resize(width(), pixelsDe(s.getSetting(programa, seccion(), QStringLiteral("MainHeight"),
+                                              QStringLiteral("6500")),
+                                 true));
+    });
+}
+
+void frmMain::guardaPosicion()
+{
+    // A minimised window has no place worth keeping: the last one stays.
+    if (isMinimized())
+        return;
+    platform::SettingsStore &s = app_.settings();
+    const QString &programa = DalvoraApp::programName();
+    s.saveSetting(programa, seccion(), QStringLiteral("MainLeft"), twipsDe(pos().x()));
+    s.saveSetting(programa, seccion(), QStringLiteral("MainTop"), twipsDe(pos().y()));
+    s.saveSetting(programa, seccion(), QStringLiteral("MainWidth"), twipsDe(width()));
+    s.saveSetting(programa, seccion(), QStringLiteral("MainHeight"), twipsDe(height()));
+}
+
+void frmMain::restauraSeparadores()
+{
+    Module1 &m = app_.module1();
+    const QString config =
+        app_.workstation().nativePath(app_.programFolder() + QStringLiteral("\\Config.ini"));
+    try {
+        platform::TextFileReader file(config);
+        if (file.input() == QStringLiteral("OK"))
+            m.CambioRegional = true;
+    } catch (...) {
+    }
+    if (!m.CambioRegional)
+        return;
+    try {
+        platform::Regional &r = app_.regional();
+        r.setDecimalSeparator(QStringLiteral(","));
+        r.setThousandsSeparator(QStringLiteral("."));
+        r.setMonetaryDecimalSeparator(QStringLiteral(","));
+        r.setMonetaryThousandsSeparator(QStringLiteral("."));
+    } catch (...) {
+    }
+    try {
+        platform::TextFileWriter file(config);
+        file.write({QStringLiteral("NO")});
+        file.commit();
+    } catch (...) {
+    }
+}
+
+void frmMain::Form_Unload(bool &Cancel)
+{
+    const QString situacion = QStringLiteral("..¿Cuando? En plena ejecución, al querer salir del programa.");
+    Module1 &m = app_.module1();
+
+    bool sigue = true;
+    trapError(app_, situacion, [&] { sigue = PreguntaGuardar(); });
+    if (!sigue) {
+        Cancel = true;
+        return;
+    }
+    m.CerrandoPrograma = true;
+
+    // The other windows, the latest first; the run log goes last.
+    trapError(app_, situacion, [&] { app_.unloadAsistente(); });
+    trapError(app_, situacion, [&] { app_.unloadFrmSplash(); });
+    trapError(app_, situacion, [&] { app_.unloadListar(); });
+    trapError(app_, situacion, [&] { app_.unloadDialogo(); });
+    trapError(app_, situacion, [&] { app_.unloadDialog(); });
+    trapError(app_, situacion, [&] { app_.unloadAgente(); });
+    if (m.CalculadoraLanzada) {
+        // A calculator the user closed already is no error.
+        trapError(app_, situacion, [&] { app_.processes().end(m.ProcesoPrograma); });
+        m.CalculadoraLanzada = false;
+    }
+    trapError(app_, situacion, [&] { app_.unloadResumen(); });
+    trapError(app_, situacion, [&] { guardaPosicion(); });
+    // A close step that cannot report any more: failures pass unseen.
+    restauraSeparadores();
+    cerrada_ = true;
+}
+
+void frmMain::closeEvent(QCloseEvent *e)
+{
+    if (cerrada_) {
+        e->accept();
+        return;
+    }
+    bool cancel = false;
+    Form_Unload(cancel);
+    if (cancel)
+        e->ignore();
+    else
+        e->accept();
+}
+
+} // namespace dalvora

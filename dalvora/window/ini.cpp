@@ -1,0 +1,152 @@
+#include "dalvora/window/ini.h"
+
+#include "dalvora/dalvora_app.h"
+#include "dalvora/window/error_trap.h"
+#include "dalvora/window/twips.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/text_file.h"
+#include "platform/workstation.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace dalvora {
+
+namespace {
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, double left, double top, double width,
+              double height)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(twips::font(QStringLiteral("MS Sans Serif"), 8.25));
+    twips::place(l, left, top, width, height);
+    return l;
+}
+
+} // namespace
+
+ini::ini(DalvoraApp &app, QWidget *parent) : QDialog(parent), app_(app)
+{
+    setObjectName(QStringLiteral("ini"));
+    setWindowTitle(QStringLiteral("Modelo predeterminado para <Inicio de Dalvora>"));
+    twips::clientSize(this, 6960, 4620);
+
+    Label1 = label(this, "Label1", QStringLiteral("Modelo predeterminado:"), 120, 120, 2400, 255);
+    lmod = label(this, "lmod", QString(), 2520, 120, 4320, 255);
+    QFont bold = lmod->font();
+    bold.setBold(true);
+    lmod->setFont(bold);
+    Label2 = label(this, "Label2",
+                   QStringLiteral("Lista de modelos disponibles en el directorio <Modelos> de Dalvora:"), 120,
+                   480, 6720, 255);
+    FLB = new QListWidget(this);
+    FLB->setObjectName(QStringLiteral("FLB"));
+    FLB->setSelectionMode(QAbstractItemView::SingleSelection);
+    twips::place(FLB, 120, 780, 6720, 2160);
+    Label3 = label(this, "Label3", QStringLiteral("Nuevo modelo predeterminado:"), 120, 3060, 6720, 255);
+    lnmod = label(this, "lnmod",
+                  QStringLiteral("           ---------------< Seleccione un modelo de la lista "
+                                 ">----------------------"),
+                  120, 3360, 6720, 255);
+    cmdOK = new QPushButton(QStringLiteral("&Aceptar"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setAutoDefault(false);
+    cmdOK->setEnabled(false);
+    twips::place(cmdOK, 3480, 3960, 1575, 435);
+    cmdCANCEL = new QPushButton(QStringLiteral("&Cancelar"), this);
+    cmdCANCEL->setObjectName(QStringLiteral("cmdCANCEL"));
+    cmdCANCEL->setAutoDefault(false);
+    twips::place(cmdCANCEL, 5220, 3960, 1575, 435);
+
+    connect(FLB, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
+        if (item)
+            FLB_Click();
+    });
+    connect(cmdOK, &QPushButton::clicked, this, &ini::cmdOK_Click);
+    connect(cmdCANCEL, &QPushButton::clicked, this, &ini::cmdCANCEL_Click);
+
+    Form_Load();
+}
+
+QString ini::fichero() const
+{
+    return app_.workstation().nativePath(app_.programFolder() + QStringLiteral("\\InicioDLV3.txt"));
+}
+
+void ini::Form_Load()
+{
+    // The basic models, as a file list with the pattern "*.MBS" shows them.
+    const QDir modelos(app_.workstation().nativePath(app_.programFolder() + QStringLiteral("\\Modelos")));
+    FLB->clear();
+    FLB->addItems(modelos.entryList({QStringLiteral("*.MBS")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+
+    // A file that cannot be read, or that ends right after a section name, leaves what
+    // was read so far: the user can still pick a model and write the file anew.
+    try {
+        platform::TextFileReader file(fichero());
+        while (!file.atEnd()) {
+            const QString valor = file.input().toUpper();
+            InicioLeido = false;
+            if (valor == QStringLiteral("[INICIO]")) {
+                const QString marca = file.input();
+                InicioLeido = true;
+                if (marca == QStringLiteral("-->"))
+                    ModeloElegido = file.input();
+                lmod->setText(ModeloElegido);
+            } else if (valor == QStringLiteral("[CALCULADORA]")) {
+                Calculadora = file.input() == QStringLiteral("1");
+            }
+        }
+    } catch (const platform::RuntimeError &) {
+    }
+}
+
+void ini::FLB_Click()
+{
+    QListWidgetItem *item = FLB->currentItem();
+    if (!item)
+        return;
+    ModeloElegido = item->text();
+    lnmod->setText(ModeloElegido);
+    cmdOK->setEnabled(true);
+}
+
+void ini::cmdOK_Click()
+{
+    Module1 &m = app_.module1();
+    const QString separador = m.SeparadorDecimal.isEmpty() ? QStringLiteral(".") : m.SeparadorDecimal;
+    const bool escrito = trapError(
+        app_, QStringLiteral("..¿Cuando? En plena ejecución, al guardar el archivo de inicio."), [&] {
+            platform::TextFileWriter file(fichero());
+            for (const QString &l :
+                 {QStringLiteral("[CONFIGURACIÓN REGIONAL]"), separador, QStringLiteral("[CALCULADORA]"),
+                  Calculadora ? QStringLiteral("1") : QStringLiteral("0"), QStringLiteral("[INICIO]"),
+                  QStringLiteral("-->"), ModeloElegido})
+                file.printLine(l);
+            file.commit();
+        });
+    if (!escrito)
+        return; // the window stays up: the user may try again or cancel
+    // The file now holds the section, so the model counts from now on.
+    m.InicioDefinido = true;
+    m.ModeloInicio = ModeloElegido;
+    accept();
+}
+
+void ini::cmdCANCEL_Click()
+{
+    reject();
+}
+
+void muestraIni(DalvoraApp &app, QWidget *parent)
+{
+    ini window(app, parent);
+    app.dialogs().showModal(window);
+}
+
+} // namespace dalvora

@@ -1,0 +1,51 @@
+#pragma once
+// The start-model window: lists the basic models of the models folder and rewrites the
+// start-options file "InicioDLV3.txt" with the one picked, which the rest of this run
+// and every later start use.
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace dalvora {
+
+class DalvoraApp;
+
+class ini : public QDialog {
+    Q_OBJECT
+public:
+    // Creating the window loads it (Form_Load); show it through the program's dialogs.
+    explicit ini(DalvoraApp &app, QWidget *parent = nullptr);
+
+    QLabel *Label1 = nullptr;
+    QLabel *lmod = nullptr;
+    QLabel *Label2 = nullptr;
+    QListWidget *FLB = nullptr; // the "*.MBS" files of the models folder
+    QLabel *Label3 = nullptr;
+    QLabel *lnmod = nullptr;
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdCANCEL = nullptr;
+
+    QString ModeloElegido;
+    bool InicioLeido = false;
+    // The calculator choice the file held when the window opened; written back as it was.
+    bool Calculadora = false;
+
+    void Form_Load();
+    void FLB_Click();
+    void cmdOK_Click();
+    void cmdCANCEL_Click();
+
+private:
+    QString fichero() const;
+
+    DalvoraApp &app_;
+};
+
+// Loads the window, shows it modally and unloads it.
+void muestraIni(DalvoraApp &app, QWidget *parent = nullptr);
+
+} // namespace dalvora
