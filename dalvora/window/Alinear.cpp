@@ -48,7 +48,7 @@ Alinear::Alinear(std::span<SlipBox *const> boxes, bool &modifica, QWidget *paren
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     twips::clientSize(this, 2805, 3540);
-    const QFont fuente = twips::font(QStringLiteral("MS Sans Serif"), 8.25);
+    const QFont fuente = twips::font(QStringLiteral("Arial"), 8.25);
     setFont(fuente);
 
     auto *marco1 = new MarcoDibujado(this);

@@ -72,7 +72,7 @@ Tamano::Tamano(TamanoDestino destino, platform::Dialogs &dialogs, QSize screen, 
     twips::clientSize(this, 4935, 2610);
     if (screen.width() > 0 && screen.height() > 0)
         move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
-    setFont(twips::font(QStringLiteral("MS Sans Serif"), 8.25));
+    setFont(twips::font(QStringLiteral("Arial"), 8.25));
     modificaAlAbrir_ = *d_.modifica;
 
     if (d_.Image1[1]) {
@@ -129,7 +129,8 @@ Tamano::Tamano(TamanoDestino destino, platform::Dialogs &dialogs, QSize screen, 
 
     proporcional = new QCheckBox(QStringLiteral("Proporcional"), this);
     proporcional->setObjectName(QStringLiteral("proporcional"));
-    twips::place(proporcional, 510, 1590, 1200, 225);
+    // Wide enough for its caption in our fonts; the space up to Check1 is free.
+    twips::place(proporcional, 510, 1590, 1500, 225);
     Check1 = new QCheckBox(QStringLiteral("Poner contorno para pantalla"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     twips::place(Check1, 2250, 1590, 2535, 225);

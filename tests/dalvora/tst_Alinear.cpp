@@ -64,7 +64,6 @@ private slots:
             QCOMPARE(a.modoHorizontal, 4);
             for (QRadioButton *b : a.findChildren<QRadioButton *>())
                 QVERIFY(b->text().isEmpty());
-            a.grab().save(QDir::temp().filePath("Alinear.png"));
         });
         QCOMPARE(f.dialogs.questions.size(), 1);
         QCOMPARE(f.dialogs.questions[0].kind, ScriptedDialogs::Kind::Modal);
@@ -281,6 +280,21 @@ private slots:
             QVERIFY(a.Option7->isChecked());
             QVERIFY(a.Option8->isChecked());
             QCOMPARE(a.Shape3.Top, 1530.f);
+        });
+    }
+
+    // SHOTS=<folder> keeps pictures of the dialog, as it opens and with options chosen.
+    void screenshot()
+    {
+        const QString folder = qEnvironmentVariable("SHOTS");
+        if (folder.isEmpty())
+            QSKIP("SHOTS not set");
+        StartupFixture f;
+        abre(f, [&](Alinear &a) {
+            QVERIFY(a.grab().save(folder + "/Alinear.png"));
+            a.Option3->click();
+            a.Option6->click();
+            QVERIFY(a.grab().save(folder + "/Alinear_abajo_centro.png"));
         });
     }
 };
