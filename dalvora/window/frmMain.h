@@ -152,7 +152,8 @@ public:
 
     DalvoraApp &app() const { return app_; }
 
-    // ==== Design surface, toolbar, formatting and box editor ============    // Mouse handling of the surface, boxes and pictures (frmMain_surface.cpp), the main
+    // ==== Design surface, toolbar, formatting and box editor ===================
+    // Mouse handling of the surface, boxes and pictures (frmMain_surface.cpp), the main
     // toolbar (frmMain_toolbar.cpp), the current box's format, clipboard and undo
     // (frmMain_format.cpp) and the opening of a box in the editor (frmMain_editor.cpp).
 public:
@@ -295,7 +296,6 @@ private:
     class Imprimir *Imprimir_ = nullptr; // child of the window
     ValoresTirada tirada_;
     // ==== end of the print run ====
-=======
     // ==== Design files, file commands, load and close ====
     // (frmMain_files.cpp, frmMain_commands.cpp, frmMain_load_close.cpp)
 public:
