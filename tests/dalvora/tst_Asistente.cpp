@@ -489,6 +489,17 @@ private slots:
         QVERIFY(!w.amodifica);
     }
 
+    void enterInAFieldPressesNoButton()
+    {
+        Programa p;
+        Asistente &w = p.wizard();
+        w.show();
+        for (QLineEdit *e : {w.Razon, w.Coste, w.logo})
+            QTest::keyClick(e, Qt::Key_Return);
+        QVERIFY(p.dialogs.questions.isEmpty());
+        QVERIFY(w.isVisible());
+    }
+
     void helpPanelAndPlacement()
     {
         Programa p;
