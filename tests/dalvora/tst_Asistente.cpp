@@ -308,6 +308,8 @@ private slots:
         QCOMPARE(p.caja(6), QString("Bar Pepe\r\nMadrid"));
         QCOMPARE(m.Label2->text(), QString("Archivo: [Nuevo.LOT]"));
         QCOMPARE(m.FicheroIMG1, QString("Ninguno"));
+        if (const QString grabs = qEnvironmentVariable("ASISTENTE_GRABS"); !grabs.isEmpty())
+            m.grab().save(grabs + "/slip_after_accept.png");
     }
 
     void applyingTwiceGivesTheSameSlip()
