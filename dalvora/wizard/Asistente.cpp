@@ -167,6 +167,8 @@ void Asistente::buildWindow()
     setObjectName(QStringLiteral("Asistente"));
     setWindowTitle(QStringLiteral("Asistente para crear participaciones"));
     setModal(true);
+    // The window's controls were laid out for an 8-point sans-serif face.
+    setFont(QFont(QStringLiteral("Arial"), 8));
     resize(Anchura / TwipsPorPixel, AlturaSinAyuda / TwipsPorPixel);
 
     Toolbar1 = new QToolBar(this);
@@ -206,6 +208,10 @@ void Asistente::buildWindow()
     RichTextBox1 = new platform::RichTextBox(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     RichTextBox1->setVisible(false);
+
+    // Enter in a field must not press a button of the window.
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setAutoDefault(false);
 }
 
 void Asistente::buildPages()

@@ -308,6 +308,8 @@ private slots:
         QCOMPARE(p.caja(6), QString("Bar Pepe\r\nMadrid"));
         QCOMPARE(m.Label2->text(), QString("Archivo: [Nuevo.LOT]"));
         QCOMPARE(m.FicheroIMG1, QString("Ninguno"));
+        if (const QString grabs = qEnvironmentVariable("ASISTENTE_GRABS"); !grabs.isEmpty())
+            m.grab().save(grabs + "/slip_after_accept.png");
     }
 
     void applyingTwiceGivesTheSameSlip()
@@ -487,6 +489,17 @@ private slots:
         QCOMPARE(w.logo->text(), QString("Ninguno"));
         QCOMPARE(p.app.module1().CarpetaImagenes, carpeta);
         QVERIFY(!w.amodifica);
+    }
+
+    void enterInAFieldPressesNoButton()
+    {
+        Programa p;
+        Asistente &w = p.wizard();
+        w.show();
+        for (QLineEdit *e : {w.Razon, w.Coste, w.logo})
+            QTest::keyClick(e, Qt::Key_Return);
+        QVERIFY(p.dialogs.questions.isEmpty());
+        QVERIFY(w.isVisible());
     }
 
     void helpPanelAndPlacement()
