@@ -7,7 +7,6 @@
 #include "dalvora/window/frmMain.h"
 #include "dalvora/wizard/Asistente.h"
 #include "platform/errors.h"
-#include "platform/pictures.h"
 #include "platform/workstation.h"
 
 namespace dalvora {
@@ -167,22 +166,6 @@ void aplicaDiseno(frmMain &w, const DisenoArchivo &d)
     w.BaseNum = d.BaseNum;
 }
 
-// CALL POINT representa(path, index): the picture backups load and fit the
-// participation pictures there. Until they are on the window the picture is loaded
-// from its path and stretched over the frame the file gave it.
-void representaProvisional(frmMain &w, QString &path, int index)
-{
-    ImageBox &img = *w.Image1[index];
-    try {
-        img.setPicture(platform::loadPicture(w.app().workstation().nativePath(path)));
-    } catch (const platform::RuntimeError &) {
-        img.setPicture(w.Image5[index]->picture());
-        w.erroneo = true;
-    }
-    img.setStretch(true);
-    img.show();
-}
-
 } // namespace
 
 void frmMain::LeeArchivo(const QString &path)
@@ -209,12 +192,9 @@ void frmMain::LeeArchivo(const QString &path)
             Image1[k]->setPicture(Image5[k]->picture());
             Image1[k]->show();
         } else {
+            // With proportions off the picture takes the measures just read.
             proporcion = false;
-            trapError(
-                app_,
-                QStringLiteral("..¿Cuando? En plena ejecución, al abrir el archivo ") + ficheroLOT +
-                    QStringLiteral("."),
-                [&] { representaProvisional(*this, fichero, k); }, TrapLine::SeHaProducido);
+            representa(fichero, k);
             proporcion = true;
         }
     }

@@ -1,0 +1,208 @@
+#pragma once
+// DalvoraV4 for the file commands and the close of the main window: a workstation that
+// outlives one program run (so a second run finds what the first one left), scripted
+// dialogs, recorded processes, and the folders the start-up would have set.
+
+#include "dalvora/dalvora_app.h"
+#include "dalvora/files/design_file.h"
+#include "dalvora/startup_windows.h"
+#include "dalvora/window/dialog.h"
+#include "dalvora/window/frmMain.h"
+#include "platform/dialogs.h"
+#include "platform/number_format.h"
+#include "platform/processes.h"
+#include "platform/regional.h"
+#include "platform/settings_store.h"
+#include "platform/workstation.h"
+#include "support/test_support.h"
+
+#include <QPushButton>
+#include <QVariant>
+#include <QtTest>
+#include <memory>
+
+struct Session {
+    explicit Session(const QString &root)
+        : workstation(root), settings(workstation.settingsFolder()), regional(workstation.regionalFile()),
+          dialogs("DalvoraV4"), app({workstation, dialogs, processes, settings, regional})
+    {
+        workstation.setDefaultPrinterOverride(platform::PrinterNames{"PDF", "CUPS-PDF", "cups-pdf:/"});
+        workstation.setScreenSizeOverride(QSize(1280, 1024));
+        regional.setDecimalSeparator(".");
+        regional.setThousandsSeparator(",");
+        regional.setMonetaryDecimalSeparator(".");
+        regional.setMonetaryThousandsSeparator(",");
+        app.prepareProgramFolder(QStringLiteral(SUITE_SOURCE_DIR "/assets/dalvora"));
+        dalvora::Module1 &m = app.module1();
+        const QString folder = app.programFolder();
+        m.CarpetaArchivos = folder + QStringLiteral("\\Archivos\\");
+        m.CarpetaModelos = folder + QStringLiteral("\\Modelos\\");
+        m.CarpetaImagenes = folder + QStringLiteral("\\Imágenes\\");
+        m.SeparadorDecimal = QStringLiteral(".");
+    }
+
+    dalvora::frmMain &w() { return app.frmMainForm(); }
+    QString programFile(const QString &name) const { return app.programFolder() + "/" + name; }
+    QStringList log() { return app.startupWindows().logLines(); }
+
+    // The save question's answers.
+    void answerSi()
+    {
+        dialogs.answer(clickOn([](dalvora::Dialog &d) { return d.OKButton; }));
+    }
+    void answerNo()
+    {
+        dialogs.answer(clickOn([](dalvora::Dialog &d) { return d.Command1; }));
+    }
+    void answerCancelar()
+    {
+        dialogs.answer(clickOn([](dalvora::Dialog &d) { return d.CancelButton; }));
+    }
+    // A file dialog: the path chosen, or Cancel for an empty one.
+    void answerFile(const QString &path) { dialogs.answer(platform::FileChoice{path, 1}); }
+
+    template <class F> static platform::ScriptedDialogs::ModalAction clickOn(F button)
+    {
+        return [button](QDialog &d) {
+            auto *question = qobject_cast<dalvora::Dialog *>(&d);
+            QVERIFY(question);
+            button(*question)->click();
+        };
+    }
+
+    platform::Workstation workstation;
+    platform::SettingsStore settings;
+    platform::Regional regional;
+    platform::ScriptedDialogs dialogs;
+    platform::FakeProcesses processes;
+    dalvora::DalvoraApp app;
+};
+
+// Everything of the slip a design holds, named, for comparing two windows.
+// Measures as the design file holds them: millimetres with 7 significant digits.
+inline QVariantList floats(std::initializer_list<float> values)
+{
+    QVariantList l;
+    for (float v : values)
+        l.append(platform::numfmt::printFormSingle(dalvora::mmDesdeCm(v)));
+    return l;
+}
+
+inline QList<QPair<QString, QVariant>> slipOf(dalvora::frmMain &w)
+{
+    QList<QPair<QString, QVariant>> v;
+    auto add = [&](const QString &name, const QVariant &value) { v.append({name, value}); };
+    for (int i = 0; i < 14; ++i) {
+        dalvora::SlipBox &b = *w.RichTextBox2[i];
+        const QString n = QStringLiteral("box %1 ").arg(i);
+        add(n + "text", b.Text());
+        add(n + "rtf", b.TextRTF());
+        b.setSelStart(0);
+        b.setSelLength(b.TextLength());
+        add(n + "font", b.SelFontName().value_or(QString()));
+        add(n + "size", b.SelFontSize().value_or(0));
+        add(n + "bold", b.SelBold().value_or(false));
+        add(n + "italic", b.SelItalic().value_or(false));
+        add(n + "geometry", floats({b.Left(), b.Top(), b.Width(), b.Height()}));
+        add(n + "on screen", b.geometry());
+        add(n + "tooltip", b.toolTip());
+        add(n + "visible", b.Visible());
+        add(n + "justified", w.CajaJustificada[i]);
+    }
+    for (const dalvora::ShapeObject *s : {&w.Shape1, &w.Shape2, &w.Shape3, &w.Shape4})
+        add(s->Name, floats({s->Left, s->Top, s->Width, s->Height}));
+    for (const dalvora::LineObject *l : {&w.Line1, &w.Line2, &w.Line3, &w.Line4, &w.Line5, &w.Line6})
+        add(l->Name, floats({l->X1, l->Y1, l->X2, l->Y2}));
+    for (const dalvora::ImageBox *i : {w.Image1[0], w.Image1[1], w.Image2, w.Image3}) {
+        add(i->Name(), floats({i->Left(), i->Top(), i->Width(), i->Height()}));
+        add(i->Name() + " tooltip", i->ToolTipText());
+        add(i->Name() + " visible", i->Visible());
+    }
+    add("Tipo", w.Tipo);
+    add("DONATIVOS", w.DONATIVOS);
+    for (const auto &[n, s] : QList<QPair<QString, QString *>>{{"Razon", &w.Razon},
+                                                               {"direccion", &w.direccion},
+                                                               {"cp", &w.cp},
+                                                               {"tel", &w.tel},
+                                                               {"fax", &w.fax},
+                                                               {"poblacion", &w.poblacion},
+                                                               {"provincia", &w.provincia},
+                                                               {"Dia", &w.Dia},
+                                                               {"Mes", &w.Mes},
+                                                               {"Mesletras", &w.Mesletras},
+                                                               {"Agno", &w.Agno},
+                                                               {"FicheroIMG1", &w.FicheroIMG1},
+                                                               {"FicheroIMG2", &w.FicheroIMG2}})
+        add(n, *s);
+    add("Total", w.Total);
+    add("Coste", w.Coste);
+    add("Donativo", w.Donativo);
+    add("BaseNum", w.BaseNum);
+    return v;
+}
+
+inline void compareSlips(dalvora::frmMain &a, dalvora::frmMain &b)
+{
+    const auto va = slipOf(a);
+    const auto vb = slipOf(b);
+    QCOMPARE(va.size(), vb.size());
+    for (int i = 0; i < va.size(); ++i) {
+        if (va[i].second != vb[i].second)
+            qWarning() << va[i].first << va[i].second << vb[i].second;
+        QCOMPARE(va[i].second, vb[i].second);
+    }
+}
+
+// A slip changed in every kind of thing a design holds.
+inline void designSomething(dalvora::frmMain &w)
+{
+    w.RichTextBox2[6]->setTextRTF(dalvora::designRtf(QStringLiteral("Peña El Árbol, 2ª - Tel. 91 000"),
+                                                     QStringLiteral("Arial"), "fswiss", 14, true, false));
+    w.RichTextBox2[3]->setTextRTF(dalvora::designRtf(
+        QStringLiteral("Son 7 €"), QStringLiteral("Times New Roman"), "froman", 20, false, true));
+    w.RichTextBox2[5]->Move(1.5f, 9.25f, 7.125f, 0.5f);
+    w.RichTextBox2[12]->setToolTip(QStringLiteral("Depositario de la peña"));
+    w.RichTextBox2[2]->hide();
+    w.DONATIVOS = false;
+    w.CajaJustificada.fill(false);
+    w.CajaJustificada[6] = true;
+    w.Shape1.Left = 6.25f;
+    w.Shape3.Height = 9.5f;
+    w.Line2.X1 = w.Line2.X2 = 6.0f;
+    w.Line1.Y2 = 8.75f;
+    w.Image2->Move(11.5f, 2.25f, 9.0f, 1.25f);
+    w.Image1[1]->setToolTip(QStringLiteral("Segunda imagen"));
+    w.Tipo = 4;
+    w.Razon = QStringLiteral("Peña El Árbol");
+    w.direccion = QStringLiteral("C/ Real, 3");
+    w.cp = QStringLiteral("28001");
+    w.tel = QStringLiteral("910000000");
+    w.poblacion = QStringLiteral("Madrid");
+    w.provincia = QStringLiteral("Madrid");
+    w.Total = 12345.5;
+    w.Coste = 3;
+    w.Donativo = 0.25;
+    w.Dia = QStringLiteral("5");
+    w.Mes = QStringLiteral("1");
+    w.Mesletras = QStringLiteral("Enero");
+    w.Agno = QStringLiteral("2027");
+    w.BaseNum = 17;
+    w.modifica = true;
+}
+
+// One run of the program on a workstation of its own.
+struct CommandsFixture {
+    CommandsFixture() : session(std::make_unique<Session>(dir.filePath("ws"))) {}
+    // The program ends and starts again on the same workstation.
+    Session &restart()
+    {
+        session.reset();
+        session = std::make_unique<Session>(dir.filePath("ws"));
+        return *session;
+    }
+    Session &operator*() { return *session; }
+    Session *operator->() { return session.get(); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<Session> session;
+};

@@ -1,0 +1,402 @@
+#include "commands_fixture.h"
+#include "dalvora/files/design_file.h"
+#include "platform/text_file.h"
+
+#include <QDir>
+#include <QLabel>
+
+using namespace dalvora;
+
+namespace {
+
+QStringList fileLines(const QString &path)
+{
+    return platform::readAllLines(path);
+}
+
+bool logHas(Session &s, const QString &part)
+{
+    for (const QString &l : s.log())
+        if (l.contains(part))
+            return true;
+    return false;
+}
+
+} // namespace
+
+class tst_frmMain_files : public QObject {
+    Q_OBJECT
+private slots:
+    // Saved in one window, opened in another: the same slip.
+    void saveThenOpenGivesTheSameSlip()
+    {
+        CommandsFixture f;
+        frmMain &w = f->w();
+        designSomething(w);
+        const QString path = f->programFile("Archivos/pena.LOT");
+        f->answerFile(path);
+        QVERIFY(w.mnuArchivo_Click());
+        QVERIFY(!w.modifica);
+        QCOMPARE(w.ficheroLOT, path);
+        QCOMPARE(w.Label2->text(), "Archivo: [" + path + "]");
+        QVERIFY(logHas(*f, ">>>>>>>>>>>>>>>> SE HA GUARDADO EL ARCHIVO:" + path + " <<<<<<<<<<<<<<<<"));
+        QCOMPARE(f->dialogs.questions.last().title, QStringLiteral("Guardar"));
+        QCOMPARE(f->dialogs.questions.last().filter, QStringLiteral("Archivo de lotería |*.LOT"));
+
+        CommandsFixture g;
+        frmMain &o = g->w();
+        g->answerFile(path);
+        o.FileOpen_CLICK();
+        QCOMPARE(o.ficheroLOT, path);
+        QVERIFY(!o.modifica);
+        QVERIFY(o.tapa->isHidden());
+        QCOMPARE(o.ScaleMode, 7);
+        QVERIFY(logHas(*g, "----------------------------------->NUEVO FICHERO ABIERTO: " + path));
+        compareSlips(w, o);
+
+        // Written again, the file is the same bytes.
+        const QByteArray first = testsupport::readAll(path);
+        o.modifica = true;
+        o.FileSave_Click();
+        QCOMPARE(testsupport::readAll(path), first);
+    }
+
+    // The start model shipped opens without a fault and comes back unchanged.
+    void startModelRoundTrip()
+    {
+        CommandsFixture f;
+        frmMain &w = f->w();
+        const QString model = f->app.programFolder() + "\\Modelos\\Basico.MBS";
+        w.ficheroLOT = model;
+        w.LeeArchivo(model);
+        QVERIFY(!logHas(*f, "Se ha producido el error"));
+        const QString copy = f->programFile("Archivos/copia.LOT");
+        w.ficheroLOT = copy;
+        QVERIFY(w.GuardaArchivo());
+        QCOMPARE(testsupport::readAll(copy), testsupport::readAll(f->programFile("Modelos/Basico.MBS")));
+    }
+
+    // A failed save keeps the design unsaved, reports it, and the earlier file stays.
+    void failedSaveKeepsEverything_data()
+    {
+        QTest::addColumn<bool>("missingFolder");
+        QTest::addColumn<int>("error");
+        QTest::newRow("folder missing") << true << 76;
+        QTest::newRow("measure beyond range") << false << 6;
+    }
+    void failedSaveKeepsEverything()
+    {
+        QFETCH(bool, missingFolder);
+        QFETCH(int, error);
+        CommandsFixture f;
+        frmMain &w = f->w();
+        const QString path =
+            missingFolder ? f->programFile("NoExiste/pena.LOT") : f->programFile("Archivos/pena.LOT");
+        if (!missingFolder)
+            QVERIFY(testsupport::writeAll(path, "earlier\r\n"));
+        w.ficheroLOT = path;
+        w.modifica = true;
+        if (!missingFolder)
+            w.Shape1.Width = 3.0e38f; // no single holds it in millimetres
+        QVERIFY(!w.FileSave_Click());
+        QVERIFY(w.modifica);
+        QVERIFY(f->app.module1().ErrorRegistrado);
+        QCOMPARE(f->app.module1().NumeroError, error);
+        QVERIFY(logHas(*f, QStringLiteral("Se ha producido el error: [ %1]").arg(error)));
+        QVERIFY(logHas(*f, "..¿Cuando? En plena ejecución, al intentar guardar el archivo " + path + "."));
+        QVERIFY(!logHas(*f, "SE HA GUARDADO EL ARCHIVO"));
+        if (missingFolder)
+            QVERIFY(!QFile::exists(path));
+        else
+            QCOMPARE(testsupport::readAll(path), QByteArray("earlier\r\n"));
+    }
+
+    // Save As to a name that cannot be written: the design keeps its old name.
+    void failedSaveAsKeepsTheName()
+    {
+        CommandsFixture f;
+        frmMain &w = f->w();
+        w.modifica = true;
+        f->answerFile(f->programFile("NoExiste/pena.LOT"));
+        QVERIFY(!w.FileSave_Click());
+        QCOMPARE(w.ficheroLOT, QStringLiteral("Nuevo.LOT"));
+        QCOMPARE(w.Label2->text(), QStringLiteral("Archivo: [Nuevo.LOT]"));
+        QVERIFY(w.modifica);
+    }
+
+    // Save goes through Save As for a new design and for a model, whatever the case
+    // of its extension; any other design is written in place.
+    void saveInPlaceOrAs_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("new") << "Nuevo.LOT" << true;
+        QTest::newRow("model") << "Modelos/a.MBS" << true;
+        QTest::newRow("model, small letters") << "Modelos/a.mbs" << true;
+        QTest::newRow("design") << "Archivos/a.LOT" << false;
+    }
+    void saveInPlaceOrAs()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, asks);
+        CommandsFixture f;
+        frmMain &w = f->w();
+        const QString current = name == "Nuevo.LOT" ? name : f->programFile(name);
+        if (current != name)
+            QVERIFY(testsupport::writeAll(current, "earlier\r\n"));
+        w.ficheroLOT = current;
+        w.modifica = true;
+        const QString chosen = f->programFile("Archivos/elegido.LOT");
+        f->answerFile(chosen);
+        QVERIFY(w.FileSave_Click());
+        QCOMPARE(f->dialogs.questions.size(), asks ? 1 : 0);
+        if (asks) {
+            QCOMPARE(f->dialogs.questions[0].kind, platform::ScriptedDialogs::Kind::Save);
+            QCOMPARE(f->dialogs.questions[0].initialFolder, f->app.module1().CarpetaArchivos);
+            QCOMPARE(w.ficheroLOT, chosen);
+            QVERIFY(QFile::exists(chosen));
+            if (current != name)
+                QCOMPARE(testsupport::readAll(current), QByteArray("earlier\r\n"));
+        } else {
+            QCOMPARE(w.ficheroLOT, current);
+            QCOMPARE(fileLines(current).first(), QStringLiteral(" 3 "));
+        }
+    }
+
+    // A name typed without an extension is saved as typed.
+    void saveAsKeepsTheTypedName()
+    {
+        CommandsFixture f;
+        frmMain &w = f->w();
+        const QString chosen = f->programFile("Archivos/sinextension");
+        f->answerFile(chosen);
+        QVERIFY(w.mnuArchivo_Click());
+        QVERIFY(QFile::exists(chosen));
+        QCOMPARE(w.ficheroLOT, chosen);
+    }
+
+    // A basic model is written without its pictures; the slip keeps them.
+    void basicModelWithoutPictures()
+    {
+        CommandsFixture f;
+        frmMain &w = f->w();
+        w.FicheroIMG1 = QStringLiteral("C:\\Fotos\\logo.bmp");
+        w.FicheroIMG2 = QStringLiteral("C:\\Fotos\\otra.bmp");
+        w.filtro = QStringLiteral("otro |*.*");
+        const QString model = f->programFile("Modelos/mio.MBS");
+        f->answerFile(model);
+        QVERIFY(w.mnuPlantilla_Click());
+        QCOMPARE(f->dialogs.questions[0].filter, QStringLiteral("Modelo Básico |*.MBS"));
+        QCOMPARE(f->dialogs.questions[0].initialFolder, f->app.module1().CarpetaModelos);
+        const QStringList lines = fileLines(model);
+        QCOMPARE(lines[79], QStringLiteral("Ninguno"));
+        QCOMPARE(lines.last(), QStringLiteral("Ninguno"));
+        QCOMPARE(w.FicheroIMG1, QStringLiteral("C:\\Fotos\\logo.bmp"));
+        QCOMPARE(w.FicheroIMG2, QStringLiteral("C:\\Fotos\\otra.bmp"));
+        QCOMPARE(w.filtro, QStringLiteral("Archivo de lotería |*.LOT"));
+        QCOMPARE(w.dlgCommonDialog.InitDir, f->app.module1().CarpetaArchivos);
+        QCOMPARE(w.ficheroLOT, model);
+    }
+
+    // Open shows the current design by the 25-character rule, opened or not.
+    void openShowsTheName_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("25") << 25 << QString(25, u'a');
+        QTest::newRow("26") << 26 << ".." + QString(26, u'a');
+        QTest::newRow("40") << 40 << ".." + QString(40, u'a').right(26);
+    }
+    void openShowsTheName()
+    {
+        QFETCH(int, length);
+        QFETCH(QString, shown);
+        CommandsFixture f;
+        frmMain &w = f->w();
+        w.ficheroLOT = QString(length, u'a');
+        w.FileOpen_CLICK(); // cancelled
+        QCOMPARE(w.Label2->text(), "Archivo: [" + shown + "]");
+        QCOMPARE(w.ficheroLOT, QString(length, u'a'));
+        QCOMPARE(f->dialogs.questions[0].title, QStringLiteral("Abrir"));
+        QCOMPARE(f->dialogs.questions[0].initialFolder, f->app.module1().CarpetaArchivos);
+        QVERIFY(!logHas(*f, "NUEVO FICHERO ABIERTO"));
+    }
+
+    // The reader reports each bad line and still finishes: cover hidden, flags cleared.
+    void badLineIsReportedAndSkipped()
+    {
+        CommandsFixture f;
+        frmMain &w = f->w();
+        const QString good = f->programFile("Archivos/bueno.LOT");
+        w.Shape1.Left = 6.25f;
+        w.ficheroLOT = good;
+        QVERIFY(w.GuardaArchivo());
+        QStringList lines = fileLines(good);
+        lines[30] = QStringLiteral("no es un número"); // Shape1.Height
+        const QString bad = f->programFile("Archivos/malo.LOT");
+        platform::writeAllLines(bad, lines);
+        w.Shape1.Height = 1.0f;
+        w.Shape1.Left = 1.0f;
+        w.modifica = true;
+        w.ficheroLOT = bad;
+        w.LeeArchivo(bad);
+        QCOMPARE(w.Shape1.Height, 1.0f);
+        QCOMPARE(w.Shape1.Left, 6.25f); // the line after it is read as usual
+        QVERIFY(logHas(*f, "Se ha producido el error: [ 13]"));
+        QVERIFY(logHas(*f, "..¿Cuando? En plena ejecución, al abrir el archivo " + bad + "."));
+        QVERIFY(w.tapa->isHidden());
+        QVERIFY(!w.modifica);
+        QVERIFY(logHas(*f, "NUEVO FICHERO ABIERTO: " + bad));
+    }
+
+    // New keeps the layout without a start model, sets the record's defaults and
+    // opens the wizard; with one it reads the model.
+    void newDesign_data()
+    {
+        QTest::addColumn<bool>("startModel");
+        QTest::newRow("no start model") << false;
+        QTest::newRow("start model") << true;
+    }
+    void newDesign()
+    {
+        QFETCH(bool, startModel);
+        CommandsFixture f;
+        frmMain &w = f->w();
+        designSomething(w);
+        w.modifica = false;
+        const QByteArray box6 = w.RichTextBox2[6]->TextRTF();
+        if (startModel) {
+            f->app.module1().InicioDefinido = true;
+            f->app.module1().ModeloInicio = QStringLiteral("Basico.MBS");
+        }
+        w.mnuFileNew_Click();
+        QCOMPARE(w.Label2->text(), QStringLiteral("Archivo: [Nuevo.LOT]"));
+        QCOMPARE(w.Tipo, std::int16_t(3));
+        QCOMPARE(w.Total, 6000.0);
+        QCOMPARE(w.Dia, QStringLiteral("22"));
+        QVERIFY(w.Razon.isEmpty());
+        QCOMPARE(w.CajaAgarrada, std::int16_t(100));
+        QVERIFY(!w.modifica);
+        QVERIFY(!f->app.isAsistenteLoaded());
+        QCOMPARE(f->dialogs.questions.size(), 1); // the wizard, shown modally
+        QVERIFY(logHas(*f, "SE HA SOLICITADO NUEVO FICHERO"));
+        if (startModel) {
+            QCOMPARE(w.ficheroLOT, f->app.programFolder() + "\\Modelos\\Basico.MBS");
+            QVERIFY(w.RichTextBox2[6]->TextRTF() != box6);
+            QVERIFY(logHas(*f, "NUEVO FICHERO ABIERTO"));
+        } else {
+            QCOMPARE(w.ficheroLOT, QStringLiteral("Nuevo.LOT"));
+            QCOMPARE(w.RichTextBox2[6]->TextRTF(), box6);
+            QVERIFY((w.CajaJustificada == std::array<bool, 14>{}));
+        }
+    }
+
+    // The save question's text: the model question for any case of "MBS".
+    void questionText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        const QString model =
+            QStringLiteral("¿Desea guardar los cambios, realizados en el modelo, en un archivo nuevo?");
+        QTest::newRow("model") << "C:\\m\\a.MBS" << model;
+        QTest::newRow("model, small letters") << "C:\\m\\a.mbs" << model;
+        QTest::newRow("design") << "C:\\d\\a.LOT"
+                                << QStringLiteral("¿Desea guardar los cambios en el archivo\rC:\\d\\a.LOT ?");
+    }
+    void questionText()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        CommandsFixture f;
+        frmMain &w = f->w();
+        w.ficheroLOT = name;
+        w.modifica = true;
+        f->answerCancelar();
+        QVERIFY(!w.PreguntaGuardar());
+        QCOMPARE(f->app.module1().TextoDialogo, text);
+        QVERIFY(!f->app.helpers().dialogLoaded());
+    }
+
+    // The three answers before New and Open, and a "Si" whose save did not happen.
+    void saveQuestion_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("goesOn");
+        QTest::addColumn<bool>("saved");
+        for (const char *command : {"new", "open"}) {
+            QTest::addRow("%s, Si", command) << command << "si" << true << true;
+            QTest::addRow("%s, No", command) << command << "no" << true << false;
+            QTest::addRow("%s, Cancelar", command) << command << "cancelar" << false << false;
+            QTest::addRow("%s, Si, Save As cancelled", command)
+                << command << "si, save as cancelled" << false << false;
+            QTest::addRow("%s, Si, save fails", command) << command << "si, save fails" << false << false;
+        }
+    }
+    void saveQuestion()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, answer);
+        QFETCH(bool, goesOn);
+        QFETCH(bool, saved);
+        CommandsFixture f;
+        frmMain &w = f->w();
+        const QString other = f->programFile("Archivos/otro.LOT");
+        w.ficheroLOT = other;
+        QVERIFY(w.GuardaArchivo());
+
+        designSomething(w);
+        QString current = f->programFile("Archivos/actual.LOT");
+        if (answer == "si, save as cancelled")
+            current = QStringLiteral("Nuevo.LOT");
+        else if (answer == "si, save fails")
+            current = f->programFile("NoExiste/actual.LOT");
+        w.ficheroLOT = current;
+        w.modifica = true;
+
+        if (answer.startsWith("si"))
+            f->answerSi();
+        else if (answer == "no")
+            f->answerNo();
+        else
+            f->answerCancelar();
+        if (answer == "si, save as cancelled")
+            f->answerFile(QString());
+        if (answer == "si, save fails")
+            f->dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &) {})); // the error agent
+        if (command == "open" && goesOn)
+            f->answerFile(other);
+
+        if (command == "new")
+            w.mnuFileNew_Click();
+        else
+            w.FileOpen_CLICK();
+
+        QCOMPARE(f->dialogs.pending(), 0);
+        QCOMPARE(QFile::exists(current), saved);
+        QCOMPARE(logHas(*f, "-----------------SE HA CERRADO EL ARCHIVO: " + current + "-----------------"),
+                 goesOn);
+        if (goesOn) {
+            QCOMPARE(w.ficheroLOT, command == "new" ? QStringLiteral("Nuevo.LOT") : other);
+            QVERIFY(!w.modifica);
+            QCOMPARE(w.Razon, QString());
+        } else {
+            QCOMPARE(w.ficheroLOT, current);
+            QVERIFY(w.modifica);
+            QCOMPARE(w.Razon, QStringLiteral("Peña El Árbol"));
+        }
+    }
+
+    // Unchanged: no question at all.
+    void unchangedDesignAsksNothing()
+    {
+        CommandsFixture f;
+        frmMain &w = f->w();
+        w.modifica = false;
+        QVERIFY(w.PreguntaGuardar());
+        QVERIFY(f->dialogs.questions.isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_frmMain_files)
+#include "tst_frmMain_files.moc"
