@@ -38,6 +38,7 @@ frmMain::frmMain(DalvoraApp &app, QWidget *parent) : QWidget(parent), app_(app)
 
     Form_Initialize();
     setUpSurface();
+    buildMenus();
 }
 
 frmMain::~frmMain() = default;

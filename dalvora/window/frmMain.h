@@ -21,6 +21,8 @@ class QCloseEvent;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QMenu;
+class QMenuBar;
 class QPainter;
 class QStatusBar;
 class QToolBar;
@@ -190,9 +192,6 @@ public:
     bool ButtonDown(int index) const;
     void setButtonDown(int index, bool down);
     void tbToolBar_ButtonClick(QAction *Button);
-    // Commands whose procedures live with other parts of the window and are not on it
-    // yet (design files, print run, menus, dialogs, pictures) are handed here by key.
-    std::function<void(const QString &key)> pendingToolbarCommand;
 
     // The current box and its format.
     void RichTextBox2_GotFocus(int Index);
@@ -337,6 +336,52 @@ private:
     void restauraSeparadores();
     bool cerrada_ = false; // Form_Unload has gone through
     // ==== end of design files, file commands, load and close ====
+
+    // ==== Menus and shortcut bar (frmMain_menus.cpp) ====
+public:
+    QMenuBar *MenuBar = nullptr;
+    // Submenus.
+    QMenu *mnufile = nullptr, *mnuFileSaveAs = nullptr, *mnuEdit = nullptr, *mnuView = nullptr,
+          *mnuacce = nullptr, *inst = nullptr, *ncd = nullptr, *mnuHelp = nullptr;
+    // Entries ("&Edición" also holds mnuEditUndo, mnuCortar, mnuCopiar and mnuPegar).
+    QAction *mnuFileNew = nullptr, *FileOpen = nullptr, *filesave = nullptr, *mnuArchivo = nullptr,
+            *mnuPlantilla = nullptr, *mnuFilePrintConfig = nullptr, *mnuFilePrint = nullptr,
+            *mnuFileExit = nullptr;
+    QAction *mnuTama = nullptr, *mnuAling = nullptr, *mnuModoAutomatico = nullptr;
+    QAction *mnuViewToolbar = nullptr, *mnuViewAccesos = nullptr;
+    QAction *mnucalc = nullptr, *ListPtr = nullptr, *initio = nullptr, *aces = nullptr;
+    QAction *clitra = nullptr, *reader = nullptr, *mnuBrasolin = nullptr;
+    QAction *htmlar = nullptr, *mnuWebFabricante = nullptr;
+    QAction *vp = nullptr, *MNUERR = nullptr, *mnutabla = nullptr, *mnuHelpContents = nullptr,
+            *mnuHelpAbout = nullptr;
+    QAction *Lic = nullptr; // a top-level entry without submenu
+
+    // The shortcut bar's buttons in order; Toolbar2Button("CL") by key, null for none.
+    QList<QAction *> Toolbar2Buttons;
+    QAction *Toolbar2Button(const QString &key) const;
+    void Toolbar2_ButtonClick(QAction *Button);
+
+    // The menus' own commands; a run-time error they raise goes back to the caller (a
+    // menu entry reports it through the error agent, the toolbar skips it).
+    void mnuFileExit_Click();
+    void mnuTama_Click();
+    void mnuAling_Click();
+    void mnuModoAutomatico_Click(); // traps its own errors
+    void mnuViewToolbar_Click();
+    void mnuViewAccesos_Click();
+    void ListPtr_Click();
+    void initio_Click();
+    void vp_Click();
+    void MNUERR_Click();
+    void mnutabla_Click();
+    void mnuHelpAbout_Click(); // traps its own errors
+    void Lic_Click();
+
+private:
+    void buildMenus();
+    void buildShortcutBar();
+    void placeMenuBar();
+    // ==== end of the menus and shortcut bar ====
 
 protected:
     void paintEvent(QPaintEvent *e) override;

@@ -4,6 +4,7 @@
 
 #include "dalvora/dalvora_app.h"
 #include "dalvora/window/frmMain.h"
+#include "dalvora/window/programas_externos.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 
@@ -259,24 +260,25 @@ void frmMain::tbToolBar_ButtonClick(QAction *Button)
             platform::raise(platform::err::SubscriptOutOfRange);
         return *RichTextBox2[indice];
     };
-    auto pending = [&](const QString &key) {
-        // Wired to the procedure of the part of the window that carries it once that
-        // part is on the window: mnuFileNew_Click, FileOpen_CLICK, FileSave_Click,
-        // mnuFilePrint_Click, mnuAling_Click, mnuModoAutomatico_Click, the window
-        // Tamaño, Image1_DblClick(0) and mnucalc_Click.
-        step([&] {
-            if (pendingToolbarCommand)
-                pendingToolbarCommand(key);
-        });
-    };
-
     const QString key = Key(Button);
-    if (key == QStringLiteral("Nuevo") || key == QStringLiteral("Abrir") ||
-        key == QStringLiteral("Guardar") || key == QStringLiteral("Imprimir") ||
-        key == QStringLiteral("Aling") || key == QStringLiteral("Modo automático") ||
-        key == QStringLiteral("tamagno") || key == QStringLiteral("insertar") ||
-        key == QStringLiteral("Calculadora")) {
-        pending(key);
+    if (key == QStringLiteral("Nuevo")) {
+        step([&] { mnuFileNew_Click(); });
+    } else if (key == QStringLiteral("Abrir")) {
+        step([&] { FileOpen_CLICK(); });
+    } else if (key == QStringLiteral("Guardar")) {
+        step([&] { FileSave_Click(); });
+    } else if (key == QStringLiteral("Imprimir")) {
+        step([&] { mnuFilePrint_Click(); });
+    } else if (key == QStringLiteral("Aling")) {
+        step([&] { mnuAling_Click(); });
+    } else if (key == QStringLiteral("Modo automático")) {
+        step([&] { mnuModoAutomatico_Click(); });
+    } else if (key == QStringLiteral("tamagno")) {
+        step([&] { mnuTama_Click(); });
+    } else if (key == QStringLiteral("insertar")) {
+        step([&] { Image1_DblClick(0); });
+    } else if (key == QStringLiteral("Calculadora")) {
+        step([&] { mnucalc_Click(app_); });
     } else if (key == QStringLiteral("Editar")) {
         step([&] { EditarCaja(); });
     } else if (key == QStringLiteral("Negrita")) {

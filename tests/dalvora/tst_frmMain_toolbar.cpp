@@ -284,30 +284,6 @@ private slots:
         QCOMPARE(w.modifica, accept);
     }
 
-    // Commands of other parts of the window are handed on by key.
-    void handedOn_data()
-    {
-        QTest::addColumn<QString>("key");
-        for (const char *k : {"Nuevo", "Abrir", "Guardar", "Imprimir", "Modo automático", "Aling", "tamagno",
-                              "insertar", "Calculadora"})
-            QTest::newRow(k) << QString::fromUtf8(k);
-    }
-    void handedOn()
-    {
-        QFETCH(QString, key);
-        StartupFixture f;
-        frmMain &w = f.app.frmMainForm();
-        w.show();
-        QStringList calls;
-        w.pendingToolbarCommand = [&](const QString &k) { calls.append(k); };
-        click(w, key);
-        QCOMPARE(calls, QStringList{key});
-        // A failure in the command ends it quietly.
-        w.pendingToolbarCommand = [](const QString &) { platform::raise(platform::err::FileNotFound); };
-        click(w, key);
-        QVERIFY(!f.app.module1().ErrorRegistrado);
-    }
-
     void editOpensCurrentBox()
     {
         StartupFixture f;

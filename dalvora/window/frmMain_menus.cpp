@@ -1,0 +1,364 @@
+// The main window's menu bar and its shortcut bar `Toolbar2` (inside `Picture1`): every
+// entry with its caption and key, each connected to the procedure it runs, and the
+// small commands that only show a window, switch a bar or close the window.
+
+#include "dalvora/dalvora_app.h"
+#include "dalvora/window/Alinear.h"
+#include "dalvora/window/Form1.h"
+#include "dalvora/window/Tamano.h"
+#include "dalvora/window/error_trap.h"
+#include "dalvora/window/frmMain.h"
+#include "dalvora/window/ini.h"
+#include "dalvora/window/programas_externos.h"
+#include "dalvora/wizard/Asistente.h"
+#include "platform/dialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QToolBar>
+#include <functional>
+
+namespace dalvora {
+
+namespace {
+
+const char *const KeyProperty = "toolbarKey";
+
+// Runs `run` on one kind of event of the watched object and lets the event go on.
+class EventHook : public QObject {
+public:
+    EventHook(QObject *watched, QEvent::Type type, std::function<void()> run)
+        : QObject(watched), type_(type), run_(std::move(run))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == type_)
+            run_();
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    std::function<void()> run_;
+};
+
+// A web address shown as a caption: an "&" in it is a character, not an access key.
+QString asCaption(QString address)
+{
+    return address.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+struct ShortcutButton {
+    const char *key;
+    const char *caption;
+    QStyle::StandardPixmap picture;
+};
+
+const ShortcutButton shortcutButtons[] = {
+    {"Braso", "Brasolin  ", QStyle::SP_ComputerIcon},
+    {"AS", "Asistente  ", QStyle::SP_FileDialogContentsView},
+    {"CL", "Borrar imagen 2", QStyle::SP_TrashIcon},
+    {"CM", "Convertir en modelo  ", QStyle::SP_FileDialogNewFolder},
+    {"IMP", "Imprimir  ", QStyle::SP_DriveHDIcon},
+    {"TR", "Trabajos realizados  ", QStyle::SP_FileDialogDetailedView},
+    {"MI", "Modelo de inicio  ", QStyle::SP_DirHomeIcon},
+    {"AYUD", "Ayuda  ", QStyle::SP_MessageBoxQuestion},
+};
+
+} // namespace
+
+void frmMain::buildMenus()
+{
+    MenuBar = new QMenuBar(this);
+    MenuBar->setObjectName(QStringLiteral("MenuBar"));
+    MenuBar->setNativeMenuBar(false);
+
+    // A menu entry that runs `command`; a run-time error the command does not trap
+    // itself is reported through the error agent instead of ending the program.
+    auto entry = [this](QMenu *menu, const char *name, const char *caption, auto command,
+                        QKeySequence shortcut = {}) {
+        auto *a = new QAction(QString::fromUtf8(caption), this);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(shortcut);
+        connect(a, &QAction::triggered, this, [this, command] {
+            trapError(app_, QStringLiteral("..¿Cuando? En plena ejecución, al ejecutar una orden del menú."),
+                      command);
+        });
+        menu->addAction(a);
+        // The keys work whatever bar is hidden: the window itself carries them.
+        if (!shortcut.isEmpty())
+            addAction(a);
+        return a;
+    };
+    auto submenu = [this](QWidget *owner, const char *name, const char *caption) {
+        auto *m = new QMenu(QString::fromUtf8(caption), owner);
+        m->setObjectName(QString::fromLatin1(name));
+        if (auto *bar = qobject_cast<QMenuBar *>(owner))
+            bar->addMenu(m);
+        else
+            static_cast<QMenu *>(owner)->addMenu(m);
+        return m;
+    };
+    const auto ctrl = [](Qt::Key k) { return QKeySequence(Qt::CTRL | k); };
+
+    mnufile = submenu(MenuBar, "mnufile", "&Archivo");
+    mnuFileNew = entry(
+        mnufile, "mnuFileNew", "&Nuevo", [this] { mnuFileNew_Click(); }, ctrl(Qt::Key_N));
+    FileOpen = entry(
+        mnufile, "FileOpen", "A&brir...", [this] { FileOpen_CLICK(); }, ctrl(Qt::Key_O));
+    mnufile->addSeparator();
+    filesave = entry(
+        mnufile, "filesave", "&Guardar", [this] { FileSave_Click(); }, ctrl(Qt::Key_S));
+    mnuFileSaveAs = submenu(mnufile, "mnuFileSaveAs", "G&uardar como...");
+    mnuArchivo = entry(mnuFileSaveAs, "mnuArchivo", "A&rchivo", [this] { mnuArchivo_Click(); });
+    mnuPlantilla =
+        entry(mnuFileSaveAs, "mnuPlantilla", "Modelo (o &plantilla)", [this] { mnuPlantilla_Click(); });
+    mnufile->addSeparator();
+    mnuFilePrintConfig =
+        entry(mnufile, "mnuFilePrintConfig", "Configurar &Impresora", [this] { mnuFilePrintConfig_Click(); });
+    mnuFilePrint = entry(
+        mnufile, "mnuFilePrint", "I&mprimir...", [this] { mnuFilePrint_Click(); }, ctrl(Qt::Key_P));
+    mnufile->addSeparator();
+    mnuFileExit = entry(mnufile, "mnuFileExit", "&Salir", [this] { mnuFileExit_Click(); });
+
+    mnuEdit = submenu(MenuBar, "mnuEdit", "&Edición");
+    mnuEdit->addAction(mnuEditUndo);
+    mnuEdit->addSeparator();
+    mnuEdit->addAction(mnuCortar);
+    mnuEdit->addAction(mnuCopiar);
+    mnuEdit->addAction(mnuPegar);
+    mnuEdit->addSeparator();
+    mnuTama = entry(
+        mnuEdit, "mnuTama", "&Tamaño de imagen", [this] { mnuTama_Click(); }, ctrl(Qt::Key_T));
+    mnuAling = entry(
+        mnuEdit, "mnuAling", "&Alinear objetos", [this] { mnuAling_Click(); }, ctrl(Qt::Key_L));
+    mnuEdit->addSeparator();
+    mnuModoAutomatico = entry(
+        mnuEdit, "mnuModoAutomatico", "&Modo automático", [this] { mnuModoAutomatico_Click(); },
+        ctrl(Qt::Key_W));
+
+    mnuView = submenu(MenuBar, "mnuView", "&Ver");
+    mnuViewToolbar = new QAction(QStringLiteral("&Barra de herramientas"), this);
+    mnuViewToolbar->setObjectName(QStringLiteral("mnuViewToolbar"));
+    mnuViewAccesos = new QAction(QStringLiteral("&Accesos directos"), this);
+    mnuViewAccesos->setObjectName(QStringLiteral("mnuViewAccesos"));
+    for (QAction *a : {mnuViewToolbar, mnuViewAccesos}) {
+        a->setCheckable(true);
+        a->setChecked(true);
+        mnuView->addAction(a);
+    }
+    // The menu has already turned the mark over when `triggered` comes.
+    connect(mnuViewToolbar, &QAction::triggered, this,
+            [this] { tbToolBar->setVisible(mnuViewToolbar->isChecked()); });
+    connect(mnuViewAccesos, &QAction::triggered, this,
+            [this] { Picture1->setVisible(mnuViewAccesos->isChecked()); });
+
+    mnuacce = submenu(MenuBar, "mnuacce", "A&ccesorios");
+    mnucalc = entry(mnuacce, "mnucalc", "Abrir la &calculadora del sistema", [this] { mnucalc_Click(app_); });
+    ListPtr = entry(mnuacce, "ListPtr", "&Listar trabajos realizados", [this] { ListPtr_Click(); });
+    mnuacce->addSeparator();
+    initio = entry(mnuacce, "initio", "Modelo predeterminado para el &inicio", [this] { initio_Click(); });
+    aces = entry(mnuacce, "aces", "&Acceder al archivo de inicio", [this] { aces_Click(app_); });
+
+    // Closing the window may still be refused by its save question.
+    const auto unloadMain = [this] { mnuFileExit_Click(); };
+    inst = submenu(MenuBar, "inst", "&Programas");
+    clitra = entry(inst, "clitra", "Instalar PDF &Factory",
+                   [this, unloadMain] { clitra_Click(app_, unloadMain); });
+    reader = entry(inst, "reader", "Instalar Acrobat &Reader 6.0",
+                   [this, unloadMain] { reader_Click(app_, unloadMain); });
+    inst->addSeparator();
+    mnuBrasolin = entry(inst, "mnuBrasolin", "&Brasolin", [this] { mnuBrasolin_Click(app_); });
+
+    ncd = submenu(MenuBar, "ncd", "&Novedades");
+    htmlar = entry(ncd, "htmlar", "", [this] { htmlar_Click(app_); });
+    htmlar->setText(asCaption(direccionAcrobat(app_)));
+    mnuWebFabricante = entry(ncd, "mnuWebFabricante", "", [this] { mnuWebFabricante_Click(app_); });
+    mnuWebFabricante->setText(asCaption(direccionFabricante(app_)));
+
+    mnuHelp = submenu(MenuBar, "mnuHelp", "Ay&uda");
+    vp = entry(mnuHelp, "vp", "¿Cómo obtener una &vista preliminar?", [this] { vp_Click(); });
+    MNUERR = entry(mnuHelp, "MNUERR", "&Lista de la ejecución", [this] { MNUERR_Click(); });
+    mnutabla = entry(mnuHelp, "mnutabla", "Consultar al Agente de &errores", [this] { mnutabla_Click(); });
+    mnuHelpContents =
+        entry(mnuHelp, "mnuHelpContents", "&Contenido", [this] { mnuHelpContents_Click(app_, CDOK); });
+    mnuHelp->addSeparator();
+    mnuHelpAbout = entry(mnuHelp, "mnuHelpAbout", "&Acerca de DALVORA", [this] { mnuHelpAbout_Click(); });
+
+    // "&Licencia de uso" sits on the bar itself and runs at once.
+    Lic = new QAction(QStringLiteral("&Licencia de uso"), this);
+    Lic->setObjectName(QStringLiteral("Lic"));
+    connect(Lic, &QAction::triggered, this, [this] {
+        trapError(app_, QStringLiteral("..¿Cuando? En plena ejecución, al ejecutar una orden del menú."),
+                  [this] { Lic_Click(); });
+    });
+    MenuBar->addAction(Lic);
+
+    // The maker's address under the window's header opens the maker's page.
+    Label5->setText(direccionFabricante(app_));
+    Label5->setCursor(Qt::PointingHandCursor);
+    new EventHook(Label5, QEvent::MouseButtonRelease, [this] { Label5_Click(app_); });
+
+    buildShortcutBar();
+
+    // The two participation pictures open their chooser on a double click.
+    for (int i = 0; i < 2; ++i)
+        connect(Image1[i], &ImageBox::DblClick, this, [this, i] { Image1_DblClick(i); });
+
+    placeMenuBar();
+    new EventHook(this, QEvent::Resize, [this] { placeMenuBar(); });
+}
+
+void frmMain::placeMenuBar()
+{
+    // The menu bar takes the top of the window and the toolbar goes right under it,
+    // down to the top of the slip at most.
+    const int h = MenuBar->sizeHint().height();
+    MenuBar->setGeometry(0, 0, width(), h);
+    const int slipTop = screenRect({0, Shape3.Top, 0, 0}).top();
+    const int barHeight = std::max(tbToolBar->minimumSizeHint().height(), std::min(32, slipTop - h));
+    tbToolBar->setGeometry(0, h, tbToolBar->width(), barHeight);
+    MenuBar->raise();
+}
+
+void frmMain::buildShortcutBar()
+{
+    Toolbar2->setIconSize(QSize(16, 16));
+    Toolbar2->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // A small narrow face, so the eight captions fit the width of the window.
+    QFont face(QStringLiteral("Arial"));
+    face.setPixelSize(11);
+    Toolbar2->setFont(face);
+    Toolbar2->setMovable(false);
+    Toolbar2->layout()->setSpacing(0);
+    Toolbar2->setContentsMargins(0, 0, 0, 0);
+    Toolbar2Buttons.clear();
+    QStyle *style = QApplication::style();
+    for (const ShortcutButton &b : shortcutButtons) {
+        QAction *a = Toolbar2->addAction(style->standardIcon(b.picture), QString::fromUtf8(b.caption));
+        const QString key = QString::fromLatin1(b.key);
+        a->setObjectName(QStringLiteral("Toolbar2_") + key);
+        a->setProperty(KeyProperty, key);
+        Toolbar2Buttons.append(a);
+    }
+    connect(Toolbar2, &QToolBar::actionTriggered, this, [this](QAction *a) {
+        trapError(app_, QStringLiteral("..¿Cuando? En plena ejecución, al ejecutar una orden del menú."),
+                  [&] { Toolbar2_ButtonClick(a); });
+    });
+}
+
+QAction *frmMain::Toolbar2Button(const QString &key) const
+{
+    for (QAction *a : Toolbar2Buttons)
+        if (!key.isEmpty() && a->property(KeyProperty).toString() == key)
+            return a;
+    return nullptr;
+}
+
+void frmMain::Toolbar2_ButtonClick(QAction *Button)
+{
+    const QString key = Button ? Button->property(KeyProperty).toString() : QString();
+    if (key == QStringLiteral("Braso"))
+        mnuBrasolin_Click(app_);
+    else if (key == QStringLiteral("AS"))
+        mnuModoAutomatico_Click();
+    else if (key == QStringLiteral("CL"))
+        BorrarImagen2(*this);
+    else if (key == QStringLiteral("CM"))
+        mnuPlantilla_Click();
+    else if (key == QStringLiteral("IMP"))
+        mnuFilePrint_Click();
+    else if (key == QStringLiteral("TR"))
+        ListPtr_Click();
+    else if (key == QStringLiteral("MI"))
+        initio_Click();
+    else if (key == QStringLiteral("AYUD"))
+        mnuHelpContents_Click(app_, CDOK);
+}
+
+void frmMain::mnuFileExit_Click()
+{
+    // The closing asks about a changed design and may keep the window open.
+    close();
+}
+
+void frmMain::mnuTama_Click()
+{
+    mostrarTamano(*this);
+}
+
+void frmMain::mnuAling_Click()
+{
+    mostrarAlinear(*this);
+}
+
+void frmMain::mnuModoAutomatico_Click()
+{
+    const QString situacion = QStringLiteral(
+        "..¿Cuando? En plena ejecución, al intentar abrir el asistente desde la barra de herramientas.");
+    // Each step goes on after a failure: a wizard that did not show is still unloaded.
+    trapError(app_, situacion, [&] { app_.asistenteForm().Check1->setChecked(true); });
+    trapError(app_, situacion, [&] { app_.dialogs().showModal(app_.asistenteForm()); });
+    trapError(app_, situacion, [&] { app_.unloadAsistente(); });
+}
+
+void frmMain::mnuViewToolbar_Click()
+{
+    mnuViewToolbar->trigger();
+}
+
+void frmMain::mnuViewAccesos_Click()
+{
+    mnuViewAccesos->trigger();
+}
+
+void frmMain::ListPtr_Click()
+{
+    Form1 w(app_, app_.printer(), this);
+    app_.dialogs().showModal(w);
+}
+
+void frmMain::initio_Click()
+{
+    muestraIni(app_, this);
+}
+
+void frmMain::vp_Click()
+{
+    dalvora::vp_Click(app_);
+}
+
+void frmMain::MNUERR_Click()
+{
+    app_.helpers().showResumen();
+}
+
+void frmMain::mnutabla_Click()
+{
+    // Opened by hand: the agent asks for a number instead of taking the last error.
+    app_.module1().ErrorRegistrado = false;
+    app_.helpers().showListar();
+}
+
+void frmMain::mnuHelpAbout_Click()
+{
+    dalvora::mnuHelpAbout_Click(app_, this);
+}
+
+void frmMain::Lic_Click()
+{
+    dalvora::Lic_Click(app_, app_.printer());
+}
+
+} // namespace dalvora
