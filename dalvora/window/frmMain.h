@@ -143,6 +143,12 @@ public:
     // The reader of design files and basic models.
     void LeeArchivo(const QString &path);
 
+    // --- Alignment and picture-size dialogs (Alinear.h, Tamano.h) ---
+    // Once the picture-size dialog has made a picture a background, it hides the
+    // picture while it resizes it, for the rest of the run.
+    bool TamanoOcultar = false;
+    // --- end of the alignment and picture-size dialogs ---
+
     DalvoraApp &app() const { return app_; }
 
     // ==== Design surface, toolbar, formatting and box editor ===================
