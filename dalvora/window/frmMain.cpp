@@ -37,6 +37,7 @@ frmMain::frmMain(DalvoraApp &app, QWidget *parent) : QWidget(parent), app_(app)
     resize(twipsRect(0, 0, 12472, 9990).size());
 
     Form_Initialize();
+    setUpSurface();
 }
 
 frmMain::~frmMain() = default;

@@ -8,12 +8,16 @@
 
 #include "dalvora/window/slip_objects.h"
 
+#include <QList>
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 class QCloseEvent;
+class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -24,6 +28,7 @@ class QToolBar;
 namespace dalvora {
 
 class DalvoraApp;
+class editar;
 
 class frmMain : public QWidget {
     Q_OBJECT
@@ -85,7 +90,6 @@ public:
     std::int16_t CajaAgarrada = 0;
     std::int16_t CajaAnterior = 0;
     std::int16_t NumGrupo = 0;
-    std::vector<int> Grupo; // indexes of the boxes in the drag
     std::vector<float> AgarreX, AgarreY, CursorX, CursorY;
     float InicioBandaX = 0, InicioBandaY = 0, AnchoBanda = 0, AltoBanda = 0;
     bool modoGrupo = false;
@@ -140,6 +144,12 @@ public:
     // The reader of design files and basic models.
     void LeeArchivo(const QString &path);
 
+    // --- Alignment and picture-size dialogs (Alinear.h, Tamano.h) ---
+    // Once the picture-size dialog has made a picture a background, it hides the
+    // picture while it resizes it, for the rest of the run.
+    bool TamanoOcultar = false;
+    // --- end of the alignment and picture-size dialogs ---
+
     DalvoraApp &app() const { return app_; }
 
     // ==== Design files, file commands, load and close ====
@@ -183,6 +193,150 @@ private:
     void restauraSeparadores();
     bool cerrada_ = false; // Form_Unload has gone through
     // ==== end of design files, file commands, load and close ====
+    // ==== Design surface, toolbar, formatting and box editor ===================
+    // Mouse handling of the surface, boxes and pictures (frmMain_surface.cpp), the main
+    // toolbar (frmMain_toolbar.cpp), the current box's format, clipboard and undo
+    // (frmMain_format.cpp) and the opening of a box in the editor (frmMain_editor.cpp).
+public:
+    // One record of the drag list built at a grab.
+    struct MiembroGrupo {
+        std::int16_t Caja = 0;
+        float DifX = 0; // grabbed box's Left minus this box's Left, at the grab (cm)
+        float DifY = 0; // the same with Top
+    };
+    std::vector<MiembroGrupo> Grupo; // records 1..NumGrupo, kept from element 0
+
+    // The free surface; X and Y in centimetres of the surface.
+    void Form_MouseDown(int Button, int Shift, float X, float Y);
+    void Form_MouseMove(int Button, int Shift, float X, float Y);
+    void Form_MouseUp(int Button, int Shift, float X, float Y);
+    // The box array; X and Y in twips from the box's top-left corner.
+    void RichTextBox2_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void RichTextBox2_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void RichTextBox2_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void RichTextBox2_Click(int Index);
+    void RichTextBox2_LostFocus(int Index);
+    // The participation pictures (Index 0, 1) and the two lottery pictures; twips.
+    void Image1_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void Image1_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void Image1_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void Image2_MouseMove(int Button, int Shift, float X, float Y);
+    void Image3_MouseMove(int Button, int Shift, float X, float Y);
+
+    // The main toolbar: Buttons[1] .. Buttons[31] in the bar's order (separators and the
+    // placeholder of the font lists included); Buttons[0] is null.
+    QList<QAction *> Buttons;
+    static QString Key(const QAction *button); // "" for separators and the placeholder
+    QAction *Button(const QString &key) const;
+    bool ButtonDown(int index) const;
+    void setButtonDown(int index, bool down);
+    void tbToolBar_ButtonClick(QAction *Button);
+    // Commands whose procedures live with other parts of the window and are not on it
+    // yet (design files, print run, menus, dialogs, pictures) are handed here by key.
+    std::function<void(const QString &key)> pendingToolbarCommand;
+
+    // The current box and its format.
+    void RichTextBox2_GotFocus(int Index);
+    void RichTextBox2_SelChange(int Index);
+    void Combo1_Click();
+    void Combo2_Click();
+    // Edit menu commands; the menu bar places these actions.
+    QAction *mnuCortar = nullptr;   // "C&ortar sin formato"
+    QAction *mnuCopiar = nullptr;   // "&Copiar sin formato"
+    QAction *mnuPegar = nullptr;    // "&Pegar"
+    QAction *mnuEditUndo = nullptr; // "&Deshacer"
+    void mnuCortar_Click();
+    void mnuCopiar_Click();
+    void mnuPegar_Click();
+    void mnuEditUndo_Click();
+
+    // The box editor, created on first use and kept hidden between uses.
+    void RichTextBox2_DblClick(int Index);
+    editar &editarForm();
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    void setUpSurface(); // after Form_Initialize: the toolbar and the handlers
+    void buildToolbar();
+    void connectSurface();
+    void connectFormat();
+    void EditarCaja();
+    void openInEditor(const QString &situation);
+    void followSelection();
+    void setCurrentMark(int index, bool previous);
+    // Colour: blue, black, or as it is (nullopt).
+    void showReadout(const QString &caption, std::optional<bool> blue);
+    void lotteryMove(ImageBox &pic, int Button, float X, float Y, const QString &situation);
+    QString readoutNumber(double value) const;
+    void dragGroupTo(float left, float top);
+    void endDrag();
+
+    QWidget *bandOverlay_ = nullptr;
+    editar *editar_ = nullptr; // a child of the window
+    // ==== end of the design surface, toolbar, formatting and box editor =========
+    // ==== Print run (frmMain_print.cpp) ====
+public:
+    // The print command: dialog, warning, history record and the sheets of the run.
+    void mnuFilePrint_Click();
+    // The print set-up on the program's printer; cancelling it changes nothing.
+    void mnuFilePrintConfig_Click();
+    // The print-parameters dialog, loaded on first use and then only hidden.
+    class Imprimir &ImprimirForm();
+    bool isImprimirLoaded() const { return Imprimir_ != nullptr; }
+
+    // The values a run prepares once for the sheet stages.
+    struct ValoresTirada {
+        double cociente = 0;          // scratch quotient
+        bool hojaParcial = false;     // the run's last sheet holds fewer than Tipo slips
+        bool rangoHastaFinal = false; // the range reaches the run's last sheet
+        int r = 0;                    // slips on the partial last sheet
+        int c3 = 0, c4 = 0;           // corrections of positions 3 and 4
+        QString formatoNumero;        // zeros pattern of the printed numbers
+        QString muestraNumero;        // "Nº " + formatoNumero
+        std::int64_t desfase = 0;     // numbering offset: (BASE - 1) + (Desde - 1)
+        int paginaInicio = 1;         // printer page once the offset is set
+        int fondoElegido = 0;         // background picture Papeleta(k)
+        bool conFondo = false;        // the dialog's fondo box
+        std::int32_t x8 = 0, x9 = 0;  // number places of boxes 8 and 9 before the slip origin, twips
+        std::int64_t participaciones = 0, base = 1;
+    };
+    const ValoresTirada &valoresTirada() const { return tirada_; }
+
+    // One sheet as the run hands it to the slip drawing.
+    struct HojaEntregada {
+        std::int64_t hoja = 0;                 // sheet of the job (correlative: printed sheet)
+        int posiciones = 0;                    // slip positions 1 .. posiciones
+        std::array<std::int64_t, 4> numeros{}; // number of each position
+        bool pruebaDesborde = false;           // the page-overflow test is on
+        int pagina = 0;                        // printer page it was drawn on
+    };
+    // The sheets of the last run, in order.
+    std::vector<HojaEntregada> HojasEntregadas;
+    // The record of the last run that was appended to the print history, 0 for none.
+    qint64 RegistroHistorial = 0;
+
+private:
+    // Hand-overs to the slip drawing. ImprimeHoja returns the box of the character that
+    // ran onto a second page when the overflow test is on, or -1.
+    void ImprimeTextos();
+    void ImprimeFondo(int k);
+    int ImprimeHoja(const HojaEntregada &hoja);
+    // The correlative printing (four slips a sheet): the whole range, last page open.
+    void ImprimeParticipacion();
+    // First sheet, following sheets and partial last sheet of a stacked run; the box
+    // that overflowed the first sheet, or -1.
+    int ImprimeHojas();
+    void NumerosCajas(const QString &muestra);
+    void AbortaDesborde(int caja);
+    void FinTirada();
+    class Imprimir *Imprimir_ = nullptr; // child of the window
+    ValoresTirada tirada_;
+    // ==== end of the print run ====
 
 protected:
     void paintEvent(QPaintEvent *e) override;

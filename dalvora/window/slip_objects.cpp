@@ -117,6 +117,12 @@ void ImageBox::setStretch(bool on)
     update();
 }
 
+void ImageBox::setBorderStyle(int style)
+{
+    borderStyle_ = style == 1 ? 1 : 0;
+    update();
+}
+
 void ImageBox::drawPicture(QPainter &painter, const QRectF &target, double devicePerTwip) const
 {
     if (picture_.isNull())
@@ -136,6 +142,11 @@ void ImageBox::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     drawPicture(p, QRectF(rect()), 1.0 / platform::units::TwipsPerPixel);
+    if (borderStyle_ == 1) {
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void ImageBox::mouseDoubleClickEvent(QMouseEvent *e)

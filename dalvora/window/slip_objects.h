@@ -94,6 +94,9 @@ public:
     void setStretch(bool on);
     bool Visible() const { return !isHidden(); }
     QString ToolTipText() const { return toolTip(); }
+    // 0 none, 1 a thin frame on the screen (the printer never draws it).
+    int BorderStyle() const { return borderStyle_; }
+    void setBorderStyle(int style);
 
     // Draws the picture into `target` as the control shows it.
     void drawPicture(QPainter &painter, const QRectF &target, double devicePerTwip) const;
@@ -109,6 +112,7 @@ private:
     QString name_;
     platform::Picture picture_;
     bool stretch_ = true;
+    int borderStyle_ = 0;
 };
 
 // A shape control (a rectangle): border and fill as the old toolkit numbered them.

@@ -11,11 +11,13 @@ namespace {
 const QString kApp = QStringLiteral("DalvoraV4");
 const QString kSection = QStringLiteral("Settings");
 
+// An empty value stays unstored.
 void storePlace(Session &s, const QStringList &values)
 {
     const QStringList keys{"MainLeft", "MainTop", "MainWidth", "MainHeight"};
     for (int i = 0; i < 4; ++i)
-        s.settings.saveSetting(kApp, kSection, keys[i], values[i]);
+        if (!values[i].isEmpty())
+            s.settings.saveSetting(kApp, kSection, keys[i], values[i]);
 }
 
 QStringList storedPlace(Session &s)
@@ -43,7 +45,10 @@ private slots:
     {
         QTest::addColumn<QStringList>("stored");
         QTest::addColumn<QRect>("geometry");
-        QTest::newRow("first run") << QStringList() << QRect(67, 67, 433, 433);
+        const QSize designed = screenRect({0, 0, twipsToCmF(12472), twipsToCmF(9990)}).size();
+        QTest::newRow("first run") << QStringList() << QRect(QPoint(67, 67), designed);
+        QTest::newRow("place only") << QStringList{"1500", "3000", "", ""}
+                                    << QRect(QPoint(100, 200), designed);
         QTest::newRow("stored") << QStringList{"1500", "3000", "9000", "7500"} << QRect(100, 200, 600, 500);
         QTest::newRow("fractions") << QStringList{"1507.5", "0", "9000.4", "7500"} << QRect(101, 0, 600, 500);
     }
@@ -244,6 +249,7 @@ private slots:
         QCOMPARE(o.Label2->text(), QStringLiteral("Archivo: [Nuevo.LOT]"));
         next.answerFile(path);
         o.FileOpen_CLICK();
+        QVERIFY(!o.modifica);
         const auto after = slipOf(o);
         QCOMPARE(after.size(), before.size());
         for (int i = 0; i < after.size(); ++i) {
@@ -251,7 +257,6 @@ private slots:
                 qWarning() << after[i].first;
             QCOMPARE(after[i].second, before[i].second);
         }
-        QVERIFY(!o.modifica);
     }
 };
 

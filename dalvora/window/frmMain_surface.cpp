@@ -1,0 +1,578 @@
+// The mouse on the design surface: the rubber band and the line tool over the free
+// surface, the group of boxes and its drag with the right button, the drag of the two
+// participation pictures, and the position readout in Label4.
+//
+// A drag ends at the release of the button wherever it happens: the pressed box keeps
+// the mouse until then (so the release outside the window reaches it too), and a
+// release reported to the surface or a picture ends it as well, so a drag is never
+// left standing after the button came up.
+
+#include "dalvora/dalvora_app.h"
+#include "dalvora/window/error_trap.h"
+#include "dalvora/window/frmMain.h"
+#include "platform/number_format.h"
+#include "platform/regional.h"
+#include "platform/units.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace dalvora {
+
+namespace {
+
+constexpr std::int16_t NoBox = 100;
+constexpr std::uint32_t Blue = 0xFF0000;
+
+int buttonMask(Qt::MouseButtons b)
+{
+    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+}
+
+int shiftMask(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
+}
+
+void moveTo(SlipPlaced &o, float left, float top)
+{
+    o.Move(left, top, o.Width(), o.Height());
+}
+
+// Draws the rubber band above the boxes it crosses; the mouse goes through it.
+class BandOverlay : public QWidget {
+public:
+    BandOverlay(const ShapeObject &band, QWidget *parent) : QWidget(parent), band_(band)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!band_.Visible)
+            return;
+        QPainter p(this);
+        drawShape(p, band_, 1.0 / platform::units::TwipsPerPixel);
+    }
+
+private:
+    const ShapeObject &band_;
+};
+
+} // namespace
+
+void frmMain::setUpSurface()
+{
+    AgarreX.assign(3, 0.0f);
+    AgarreY.assign(3, 0.0f);
+    CursorX.assign(3, 0.0f);
+    CursorY.assign(3, 0.0f);
+    bandOverlay_ = new BandOverlay(Shape5, this);
+    bandOverlay_->setObjectName(QStringLiteral("Shape5"));
+    bandOverlay_->setGeometry(rect());
+    bandOverlay_->hide();
+    buildToolbar();
+    connectSurface();
+    connectFormat();
+}
+
+void frmMain::connectSurface()
+{
+    setMouseTracking(true);
+    for (SlipBox *box : RichTextBox2) {
+        const int i = box->Index();
+        box->viewport()->setMouseTracking(true);
+        connect(box, &platform::RichTextBox::MouseDown, this, [this, i](int b, int s, double x, double y) {
+            RichTextBox2_MouseDown(i, b, s, float(x), float(y));
+        });
+        connect(box, &platform::RichTextBox::MouseMove, this, [this, i](int b, int s, double x, double y) {
+            RichTextBox2_MouseMove(i, b, s, float(x), float(y));
+        });
+        connect(box, &platform::RichTextBox::MouseUp, this, [this, i](int b, int s, double x, double y) {
+            RichTextBox2_MouseUp(i, b, s, float(x), float(y));
+            RichTextBox2_Click(i);
+        });
+        connect(box, &platform::RichTextBox::LostFocus, this, [this, i] { RichTextBox2_LostFocus(i); });
+        connect(box, &platform::RichTextBox::GotFocus, this, [this, i] { RichTextBox2_GotFocus(i); });
+        connect(box, &platform::RichTextBox::SelChange, this, [this, i] { RichTextBox2_SelChange(i); });
+        connect(box, &platform::RichTextBox::DblClick, this, [this, i] { RichTextBox2_DblClick(i); });
+        // Every edit of a box is an unsaved change, whatever made it.
+        connect(box, &platform::RichTextBox::Change, this, [this] {
+            if (!IMPRIMIENDO)
+                modifica = true;
+        });
+    }
+    for (QWidget *img : {static_cast<QWidget *>(Image1[0]), static_cast<QWidget *>(Image1[1]),
+                         static_cast<QWidget *>(Image2), static_cast<QWidget *>(Image3)}) {
+        img->setMouseTracking(true);
+        img->installEventFilter(this);
+    }
+}
+
+// ---- Readout ----------------------------------------------------------------------
+
+QString frmMain::readoutNumber(double value) const
+{
+    const QString sep = app_.regional().decimalSeparator();
+    return platform::numfmt::format(value, u"###0.00", sep.isEmpty() ? QChar(u'.') : sep.front());
+}
+
+void frmMain::showReadout(const QString &caption, std::optional<bool> blue)
+{
+    if (blue) {
+        QPalette pal = Label4->palette();
+        pal.setColor(QPalette::WindowText, *blue ? vbColor(Blue) : vbColor(0));
+        Label4->setPalette(pal);
+    }
+    Label4->setText(caption);
+}
+
+// ---- The free surface ---------------------------------------------------------------
+
+void frmMain::mousePressEvent(QMouseEvent *e)
+{
+    // Presses that a control let through are not on the free surface.
+    if (childAt(e->position().toPoint())) {
+        e->ignore();
+        return;
+    }
+    const QPointF p = e->position();
+    Form_MouseDown(buttonMask(e->button()), shiftMask(e->modifiers()),
+                   float(platform::units::pixelsToCm(p.x())), float(platform::units::pixelsToCm(p.y())));
+}
+
+void frmMain::mouseMoveEvent(QMouseEvent *e)
+{
+    const QPointF p = e->position();
+    Form_MouseMove(buttonMask(e->buttons()), shiftMask(e->modifiers()),
+                   float(platform::units::pixelsToCm(p.x())), float(platform::units::pixelsToCm(p.y())));
+}
+
+void frmMain::mouseReleaseEvent(QMouseEvent *e)
+{
+    const QPointF p = e->position();
+    Form_MouseUp(buttonMask(e->button()), shiftMask(e->modifiers()),
+                 float(platform::units::pixelsToCm(p.x())), float(platform::units::pixelsToCm(p.y())));
+}
+
+void frmMain::Form_MouseDown(int Button, int Shift, float X, float Y)
+{
+    Q_UNUSED(Shift);
+    const QString situation = QStringLiteral("..¿Cuando? En plena ejecución, al pulsar el ratón.");
+    if (Button != 1)
+        return;
+    if (dibujar) {
+        trapError(app_, situation, [&] {
+            Line1.X1 = Line1.X2 = X;
+            Line1.Y1 = Line1.Y2 = Y;
+            hazlinea = true;
+            modifica = true;
+            update();
+        });
+    }
+    trapError(app_, situation, [&] {
+        NumGrupo = 0;
+        Grupo.clear();
+    });
+    trapError(app_, situation, [&] { SELECCIONA = true; });
+    if (!pulsada) {
+        for (SlipBox *box : RichTextBox2)
+            trapError(app_, situation, [&] {
+                if (box->BorderStyle() == 1)
+                    box->setBorderStyle(0);
+            });
+    }
+    trapError(app_, situation, [&] {
+        bandOverlay_->setGeometry(rect());
+        bandOverlay_->raise();
+        bandOverlay_->show();
+        Shape5.Left = X;
+        Shape5.Top = Y;
+        InicioBandaX = X;
+        InicioBandaY = Y;
+        Shape5.Width = 0;
+        Shape5.Height = 0;
+        Shape5.Visible = true;
+        update();
+        bandOverlay_->update();
+    });
+}
+
+void frmMain::Form_MouseMove(int Button, int Shift, float X, float Y)
+{
+    Q_UNUSED(Shift);
+    const QString situation =
+        QStringLiteral("..¿Cuando? En plena ejecución, al mover el ratón por la pantalla.");
+    if (hazlinea && dibujar) {
+        trapError(app_, situation, [&] {
+            Line1.X2 = X;
+            Line1.Y2 = Y;
+            update();
+        });
+    }
+    trapError(app_, situation, [&] { ScaleMode = 7; });
+    trapError(app_, situation, [&] {
+        showReadout(QStringLiteral("Posición X: ") + readoutNumber(X) + QStringLiteral("   Posición Y: ") +
+                        readoutNumber(double(Y) - double(Shape3.Top)),
+                    std::nullopt);
+    });
+    if (Button == 2 && CajaAgarrada != NoBox) {
+        trapError(app_, situation, [&] {
+            CursorX[0] = X;
+            CursorY[0] = Y;
+            modifica = true;
+            dragGroupTo(X - AgarreX[0], Y - AgarreY[0]);
+        });
+    }
+    if (Button == 1 && CajaAgarrada == NoBox) {
+        trapError(app_, situation, [&] {
+            AnchoBanda = X - InicioBandaX;
+            if (AnchoBanda < 0) {
+                Shape5.Left = X;
+                Shape5.Width = InicioBandaX - X;
+            } else {
+                Shape5.Left = InicioBandaX;
+                Shape5.Width = AnchoBanda;
+            }
+            AltoBanda = Y - InicioBandaY;
+            if (AltoBanda < 0) {
+                Shape5.Top = Y;
+                Shape5.Height = InicioBandaY - Y;
+            } else {
+                Shape5.Top = InicioBandaY;
+                Shape5.Height = AltoBanda;
+            }
+            update();
+            bandOverlay_->update();
+        });
+    }
+}
+
+void frmMain::Form_MouseUp(int Button, int Shift, float X, float Y)
+{
+    Q_UNUSED(Shift);
+    const QString situation = QStringLiteral("..¿Cuando? En plena ejecución, al pulsar el ratón.");
+    if (dibujar && hazlinea)
+        trapError(app_, situation, [&] { hazlinea = false; });
+    // A box drag whose button came up over the surface ends here.
+    if (Button == 2 && CajaAgarrada != NoBox) {
+        endDrag();
+        return;
+    }
+    if (CajaAgarrada == NoBox && SELECCIONA) {
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        trapError(app_, situation, [&] {
+            SELECCIONA = false;
+            x1 = InicioBandaX;
+            y1 = InicioBandaY;
+            x2 = X;
+            y2 = Y;
+            Shape5.Visible = false;
+            bandOverlay_->hide();
+            update();
+        });
+        trapError(app_, situation, [&] {
+            if (x2 < x1)
+                std::swap(x1, x2);
+            if (y2 < y1)
+                std::swap(y1, y2);
+            InicioBandaX = x1;
+            InicioBandaY = y1;
+        });
+        for (SlipBox *box : RichTextBox2) {
+            trapError(app_, situation, [&] {
+                if (box->Left() > x1 && box->Left() + box->Width() < x2 && box->Top() > y1 &&
+                    box->Top() + box->Height() < y2)
+                    box->setBorderStyle(1);
+            });
+        }
+    }
+}
+
+// Moves the grabbed box to (left, top) and the rest of the drag list with it.
+void frmMain::dragGroupTo(float left, float top)
+{
+    SlipBox &grabbed = *RichTextBox2.at(CajaAgarrada);
+    moveTo(grabbed, left, top);
+    for (int k = 0; k < NumGrupo && k < int(Grupo.size()); ++k) {
+        const MiembroGrupo &m = Grupo[k];
+        if (m.Caja != CajaAgarrada)
+            moveTo(*RichTextBox2.at(m.Caja), grabbed.Left() - m.DifX, grabbed.Top() - m.DifY);
+    }
+}
+
+void frmMain::endDrag()
+{
+    CajaAgarrada = NoBox;
+}
+
+// ---- The boxes ------------------------------------------------------------------------
+
+void frmMain::RichTextBox2_MouseDown(int Index, int Button, int Shift, float X, float Y)
+{
+    const QString situation = QStringLiteral("..¿Cuando? En plena ejecución, al pulsar la caja de texto nº") +
+                              displayNumber(Index) + QStringLiteral(".");
+    SlipBox &box = *RichTextBox2.at(Index);
+    const bool groupClick = Button == 1 && (Shift == 1 || pulsada);
+    if (groupClick && box.BorderStyle() == 0) {
+        trapError(app_, situation, [&] { box.setBorderStyle(1); });
+        return;
+    }
+    if (Button == 2) {
+        if (box.BorderStyle() != 1) {
+            for (SlipBox *b : RichTextBox2)
+                trapError(app_, situation, [&] { b->setBorderStyle(0); });
+            trapError(app_, situation, [&] { box.setBorderStyle(1); });
+        }
+        trapError(app_, situation, [&] { box.raise(); });
+        trapError(app_, situation, [&] { CajaAgarrada = std::int16_t(Index); });
+        trapError(app_, situation, [&] {
+            AgarreX[0] = X / 567.0f;
+            AgarreY[0] = Y / 567.0f;
+        });
+        trapError(app_, situation, [&] {
+            Grupo.clear();
+            NumGrupo = 0;
+            for (SlipBox *b : RichTextBox2) {
+                if (b->BorderStyle() != 1)
+                    continue;
+                ++NumGrupo;
+                Grupo.push_back({std::int16_t(b->Index()), box.Left() - b->Left(), box.Top() - b->Top()});
+            }
+        });
+        // The box keeps the mouse until the button comes up, wherever that happens
+        // (the toolkit's grab of a pressed widget).
+        return;
+    }
+    if (groupClick && box.BorderStyle() == 1)
+        trapError(app_, situation, [&] { box.setBorderStyle(0); });
+}
+
+void frmMain::RichTextBox2_MouseMove(int Index, int Button, int Shift, float X, float Y)
+{
+    Q_UNUSED(Shift);
+    const QString situation =
+        QStringLiteral("..¿Cuando? En plena ejecución, al mover el cursor por la caja de texto nº") +
+        displayNumber(Index) + QStringLiteral(". Desplazando la caja nº") + displayNumber(CajaAgarrada);
+    SlipBox &box = *RichTextBox2.at(Index);
+    if (Button == 2 && CajaAgarrada != NoBox) {
+        trapError(app_, situation, [&] {
+            const SlipBox &grabbed = *RichTextBox2.at(CajaAgarrada);
+            if (Index == CajaAgarrada) {
+                CursorX[0] = X / 567.0f;
+                CursorY[0] = Y / 567.0f;
+            } else {
+                CursorX[0] = X / 567.0f + box.Left() - grabbed.Left();
+                CursorY[0] = Y / 567.0f + box.Top() - grabbed.Top();
+            }
+        });
+        trapError(app_, situation, [&] { modifica = true; });
+        trapError(app_, situation, [&] {
+            const float dx = CursorX[0] - AgarreX[0];
+            const float dy = CursorY[0] - AgarreY[0];
+            if (NumGrupo == 0) {
+                SlipBox &grabbed = *RichTextBox2.at(CajaAgarrada);
+                moveTo(grabbed, grabbed.Left() + dx, grabbed.Top() + dy);
+            } else {
+                for (int k = 0; k < NumGrupo && k < int(Grupo.size()); ++k) {
+                    SlipBox &b = *RichTextBox2.at(Grupo[k].Caja);
+                    moveTo(b, b.Left() + dx, b.Top() + dy);
+                }
+            }
+        });
+        trapError(app_, situation, [&] {
+            showReadout(QStringLiteral("Caja seleccionada: X = ") + readoutNumber(box.Left()) +
+                            QStringLiteral("   Y = ") + readoutNumber(double(box.Top()) - double(Shape3.Top)),
+                        true);
+        });
+        return;
+    }
+    trapError(app_, situation, [&] {
+        showReadout(QStringLiteral("Posición X: ") + readoutNumber(double(box.Left()) + X / 567.0) +
+                        QStringLiteral("   Posición Y: ") +
+                        readoutNumber(double(box.Top()) + Y / 567.0 - double(Shape3.Top)),
+                    false);
+    });
+}
+
+void frmMain::RichTextBox2_MouseUp(int Index, int Button, int Shift, float X, float Y)
+{
+    Q_UNUSED(Button);
+    Q_UNUSED(Shift);
+    const SlipBox &box = *RichTextBox2.at(Index);
+    showReadout(QStringLiteral("Posición X: ") + readoutNumber(double(box.Left()) + X / 567.0) +
+                    QStringLiteral("   Posición Y: ") +
+                    readoutNumber(double(box.Top()) + Y / 567.0 - double(Shape3.Top)),
+                false);
+    endDrag();
+}
+
+void frmMain::RichTextBox2_Click(int Index)
+{
+    Q_UNUSED(Index);
+}
+
+void frmMain::RichTextBox2_LostFocus(int Index)
+{
+    Q_UNUSED(Index);
+    CajaAnterior = indice;
+}
+
+// ---- The pictures -----------------------------------------------------------------------
+
+bool frmMain::eventFilter(QObject *watched, QEvent *e)
+{
+    const QEvent::Type t = e->type();
+    if (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease)
+        return QWidget::eventFilter(watched, e);
+    auto *me = static_cast<QMouseEvent *>(e);
+    const float x = float(platform::units::pixelsToTwips(me->position().x()));
+    const float y = float(platform::units::pixelsToTwips(me->position().y()));
+    const int shift = shiftMask(me->modifiers());
+    const int pressed = buttonMask(me->button());
+    const int held = buttonMask(me->buttons());
+    for (int i = 0; i < 2; ++i) {
+        if (watched != Image1[i])
+            continue;
+        if (t == QEvent::MouseButtonPress)
+            Image1_MouseDown(i, pressed, shift, x, y);
+        else if (t == QEvent::MouseMove)
+            Image1_MouseMove(i, held, shift, x, y);
+        else
+            Image1_MouseUp(i, pressed, shift, x, y);
+        return true;
+    }
+    if (watched == Image2 || watched == Image3) {
+        if (t == QEvent::MouseMove) {
+            if (watched == Image2)
+                Image2_MouseMove(held, shift, x, y);
+            else
+                Image3_MouseMove(held, shift, x, y);
+        } else if (t == QEvent::MouseButtonRelease && me->button() == Qt::RightButton &&
+                   CajaAgarrada != NoBox) {
+            endDrag();
+        }
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void frmMain::Image1_MouseDown(int Index, int Button, int Shift, float X, float Y)
+{
+    Q_UNUSED(Button);
+    Q_UNUSED(Shift);
+    modifica = true;
+    AgarreX.at(Index) = X / 567.0f;
+    AgarreY.at(Index) = Y / 567.0f;
+}
+
+void frmMain::Image1_MouseMove(int Index, int Button, int Shift, float X, float Y)
+{
+    Q_UNUSED(Shift);
+    const QString situation =
+        QStringLiteral("..¿Cuando? En plena ejecución, al mover el ratón por la imagen.");
+    ImageBox &img = *Image1.at(Index);
+    if (Button == 2 && CajaAgarrada == NoBox) {
+        trapError(app_, situation, [&] {
+            CursorX.at(Index) = X / 567.0f;
+            CursorY.at(Index) = Y / 567.0f;
+        });
+        trapError(app_, situation, [&] {
+            moveTo(img, img.Left() + CursorX[Index] - AgarreX[Index],
+                   img.Top() + CursorY[Index] - AgarreY[Index]);
+        });
+        trapError(app_, situation, [&] {
+            if (Index == 0)
+                Lef = img.Left();
+            else
+                lef2 = img.Left();
+        });
+        trapError(app_, situation, [&] { modifica = true; });
+        trapError(app_, situation, [&] {
+            showReadout(QStringLiteral("Imagen en: X = ") + readoutNumber(img.Left()) +
+                            QStringLiteral("   Y = ") + readoutNumber(double(img.Top()) - double(Shape3.Top)),
+                        true);
+        });
+        return;
+    }
+    if (Button == 2 && CajaAgarrada != NoBox) {
+        trapError(app_, situation, [&] { modifica = true; });
+        trapError(app_, situation, [&] {
+            const SlipBox &grabbed = *RichTextBox2.at(CajaAgarrada);
+            const float px = X / 567.0f + img.Left() - grabbed.Left();
+            const float py = Y / 567.0f + img.Top() - grabbed.Top();
+            dragGroupTo(grabbed.Left() + px - AgarreX[0], grabbed.Top() + py - AgarreY[0]);
+        });
+        trapError(app_, situation, [&] {
+            const SlipBox &grabbed = *RichTextBox2.at(CajaAgarrada);
+            showReadout(QStringLiteral("Caja seleccionada: X = ") + readoutNumber(grabbed.Left()) +
+                            QStringLiteral("   Y = ") +
+                            readoutNumber(double(grabbed.Top()) - double(Shape3.Top)),
+                        true);
+        });
+        return;
+    }
+    trapError(app_, situation, [&] {
+        showReadout(QStringLiteral("Posición X: ") + readoutNumber(X / 567.0 + double(img.Left())) +
+                        QStringLiteral("   Posición Y: ") +
+                        readoutNumber(Y / 567.0 + double(img.Top()) - double(Shape3.Top)),
+                    false);
+    });
+}
+
+void frmMain::Image1_MouseUp(int Index, int Button, int Shift, float X, float Y)
+{
+    Q_UNUSED(Shift);
+    const ImageBox &img = *Image1.at(Index);
+    showReadout(QStringLiteral("Posición X: ") + readoutNumber(X / 567.0 + double(img.Left())) +
+                    QStringLiteral("   Posición Y: ") +
+                    readoutNumber(Y / 567.0 + double(img.Top()) - double(Shape3.Top)),
+                false);
+    if (Button == 2 && CajaAgarrada != NoBox)
+        endDrag();
+}
+
+// The lottery pictures do not move; a box drag passes over them.
+void frmMain::lotteryMove(ImageBox &pic, int Button, float X, float Y, const QString &situation)
+{
+    trapError(app_, situation, [&] {
+        showReadout(QStringLiteral("Posición X: ") + readoutNumber(X / 567.0 + double(pic.Left())) +
+                        QStringLiteral("   Posición Y: ") +
+                        readoutNumber(Y / 567.0 + double(pic.Top()) - double(Shape3.Top)),
+                    std::nullopt);
+    });
+    if (Button == 2 && CajaAgarrada != NoBox) {
+        trapError(app_, situation, [&] { modifica = true; });
+        trapError(app_, situation, [&] {
+            const SlipBox &grabbed = *RichTextBox2.at(CajaAgarrada);
+            const float px = X / 567.0f + pic.Left() - grabbed.Left();
+            const float py = Y / 567.0f + pic.Top() - grabbed.Top();
+            dragGroupTo(grabbed.Left() + px - AgarreX[0], grabbed.Top() + py - AgarreY[0]);
+        });
+    }
+}
+
+void frmMain::Image2_MouseMove(int Button, int Shift, float X, float Y)
+{
+    Q_UNUSED(Shift);
+    lotteryMove(
+        *Image2, Button, X, Y,
+        QStringLiteral("..¿Cuando? En plena ejecución, al mover el ratón por la imagen horizontal de Lotería "
+                       "Nacional."));
+}
+
+void frmMain::Image3_MouseMove(int Button, int Shift, float X, float Y)
+{
+    Q_UNUSED(Shift);
+    lotteryMove(
+        *Image3, Button, X, Y,
+        QStringLiteral("..¿Cuando? En plena ejecución, al mover el ratón por la imagen vertical de Lotería "
+                       "Nacional."));
+}
+
+} // namespace dalvora

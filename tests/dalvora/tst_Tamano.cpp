@@ -1,0 +1,505 @@
+#include "dalvora/window/Tamano.h"
+#include "dalvora/window/frmMain.h"
+#include "startup_fixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace dalvora;
+using platform::ScriptedDialogs;
+
+namespace {
+
+const QString Refusal =
+    QStringLiteral("La medida indicada no es válida. La imagen debe medir más de 0 cm y no "
+                   "más de 21 x 9.9 cm, el tamaño de la participación.");
+
+// Picture 1 at 6, 2 (4 x 5 cm), picture 2 at 4, 8 (5 x 2 cm), in binary-exact figures.
+void preparaImagenes(frmMain &w)
+{
+    w.Image1[0]->Move(6, 2, 4, 5);
+    w.Ancho = 4;
+    w.Alto = 5;
+    w.Image1[1]->Move(4, 8, 5, 2);
+    w.Ancho2 = 5;
+    w.Alto2 = 2;
+    w.Tipo = 3;
+    w.modifica = false;
+}
+
+void comparaImagen(const ImageBox &img, float left, float top, float width, float height)
+{
+    QCOMPARE(img.Left(), left);
+    QCOMPARE(img.Top(), top);
+    QCOMPARE(img.Width(), width);
+    QCOMPARE(img.Height(), height);
+    QCOMPARE(img.geometry(), screenRect(img.geometryCm()));
+}
+
+// Steps on the open dialog: "1=6" sets Text1's text, "2=2.5" Text2's, "k1=0.5" types
+// into Text1 key by key over its selected text, "p=0" unticks "Proporcional",
+// "img=1" chooses "Imagen 2".
+void ejecuta(Tamano &t, const QStringList &steps)
+{
+    for (const QString &s : steps) {
+        const QString key = s.section(u'=', 0, 0);
+        const QString value = s.section(u'=', 1);
+        if (key == u"1")
+            t.Text1->setText(value);
+        else if (key == u"2")
+            t.Text2->setText(value);
+        else if (key == u"k1") {
+            t.Text1->selectAll();
+            QTest::keyClicks(t.Text1, value);
+        } else if (key == u"p")
+            t.proporcional->setChecked(value == u"1");
+        else if (key == u"img")
+            t.Option1[value.toInt()]->click();
+        else
+            qFatal("unknown step %s", qPrintable(s));
+    }
+}
+
+void abre(StartupFixture &f, std::function<void(Tamano &)> action)
+{
+    f.dialogs.answer(
+        ScriptedDialogs::ModalAction([action](QDialog &d) { action(static_cast<Tamano &>(d)); }));
+    mostrarTamano(f.app.frmMainForm());
+}
+
+int mensajes(const StartupFixture &f)
+{
+    int n = 0;
+    for (const auto &q : f.dialogs.questions)
+        n += q.kind == ScriptedDialogs::Kind::Message;
+    return n;
+}
+
+} // namespace
+
+class tst_Tamano : public QObject {
+    Q_OBJECT
+private slots:
+    void window()
+    {
+        StartupFixture f;
+        frmMain &w = f.app.frmMainForm();
+        preparaImagenes(w);
+        w.Image1[0]->setBorderStyle(1);
+        abre(f, [](Tamano &t) {
+            QCOMPARE(t.windowTitle(), QStringLiteral("Tamaño del logotipo"));
+            QCOMPARE(t.size(), QSize(329, 174));
+            QCOMPARE(t.pos(), QPoint((1280 - 329) / 2, (1024 - 174) / 2));
+            QCOMPARE(t.Option1[0]->text(), QStringLiteral("Imagen 1"));
+            QCOMPARE(t.Option1[1]->text(), QStringLiteral("Imagen 2"));
+            QVERIFY(t.Option1[0]->isChecked());
+            QCOMPARE(t.X->text(), QStringLiteral("Horizontal:"));
+            QCOMPARE(t.Label1->text(), QStringLiteral("Vertical:"));
+            QCOMPARE(t.Label2->text(), QStringLiteral("cm"));
+            QCOMPARE(t.Label3->text(), QStringLiteral("cm"));
+            QCOMPARE(t.Command3->text(), QStringLiteral("Converti&r en fondo"));
+            QCOMPARE(t.Command3->toolTip(),
+                     QStringLiteral("Ajustar las medidas al tamaño de la participación"));
+            QCOMPARE(t.Command4->text(), QStringLiteral("Localizar"));
+            QCOMPARE(t.Command5->text(), QStringLiteral("&Deshacer"));
+            QCOMPARE(t.Command2->text(), QStringLiteral("&Cancelar"));
+            QCOMPARE(t.Command1->text(), QStringLiteral("&Aceptar"));
+            QCOMPARE(t.proporcional->text(), QStringLiteral("Proporcional"));
+            QCOMPARE(t.Check1->text(), QStringLiteral("Poner contorno para pantalla"));
+            QVERIFY(t.proporcional->isChecked());
+            QVERIFY(t.Check1->isChecked());
+            QCOMPARE(t.Text1->text(), QStringLiteral("4."));
+            QCOMPARE(t.Text2->text(), QStringLiteral("5."));
+            // Eight characters typed at most.
+            t.Text1->selectAll();
+            QTest::keyClicks(t.Text1, "1.2345678");
+            QCOMPARE(t.Text1->text(), QStringLiteral("1.234567"));
+            t.Command2->click();
+        });
+    }
+
+    void sizing_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<QList<double>>("size"); // picture width, height; field width, height
+        QTest::addColumn<QString>("text1");
+        QTest::addColumn<QString>("text2");
+        QTest::newRow("width") << QStringList{"1=6"} << 0 << QList<double>{6, 7.5, 6, 7.5} << "6"
+                               << "7.5";
+        QTest::newRow("twice the width of picture 2")
+            << QStringList{"img=1", "1=10"} << 1 << QList<double>{10, 4, 10, 4} << "10"
+            << "4.";
+        QTest::newRow("height") << QStringList{"2=2.5"} << 0 << QList<double>{2, 2.5, 2, 2.5} << "2."
+                                << "2.5";
+        QTest::newRow("width then height")
+            << QStringList{"1=6", "2=2.5"} << 0 << QList<double>{2, 2.5, 2, 2.5} << "2."
+            << "2.5";
+        QTest::newRow("width then width")
+            << QStringList{"1=6", "1=3"} << 0 << QList<double>{3, 3.75, 3, 3.75} << "3"
+            << "3.75";
+        QTest::newRow("four decimals")
+            << QStringList{"1=1.234567"} << 0 << QList<double>{1.234567, 1.54320875, 1.234567, 1.54320875}
+            << "1.234567"
+            << "1.5432";
+        // Proportions come from the picture as it was chosen, not from earlier typing.
+        QTest::newRow("proportions from the reference")
+            << QStringList{"p=0", "1=8", "p=1", "2=2.5"} << 0 << QList<double>{2, 2.5, 2, 2.5} << "2."
+            << "2.5";
+        QTest::newRow("width alone") << QStringList{"p=0", "1=7"} << 0 << QList<double>{7, 5, 7, 5} << "7"
+                                     << "5.";
+        QTest::newRow("height alone")
+            << QStringList{"p=0", "2=9.9"} << 0 << QList<double>{4, 9.9, 4, 9.9} << "4."
+            << "9.9";
+        QTest::newRow("the slip's width")
+            << QStringList{"p=0", "1=21"} << 0 << QList<double>{21, 5, 21, 5} << "21"
+            << "5.";
+        // Typing goes through "0" and "0." on its way; neither is applied nor refused aloud.
+        QTest::newRow("typed key by key")
+            << QStringList{"k1=0.5"} << 0 << QList<double>{0.5, 0.625, 0.5, 0.625} << "0.5"
+            << "0.625";
+        QTest::newRow("a leading number")
+            << QStringList{"1=3cm"} << 0 << QList<double>{3, 3.75, 3, 3.75} << "3cm"
+            << "3.75";
+    }
+    void sizing()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, picture);
+        QFETCH(QList<double>, size);
+        QFETCH(QString, text1);
+        QFETCH(QString, text2);
+        StartupFixture f;
+        frmMain &w = f.app.frmMainForm();
+        preparaImagenes(w);
+        abre(f, [&](Tamano &t) {
+            ejecuta(t, steps);
+            QCOMPARE(t.Text1->text(), text1);
+            QCOMPARE(t.Text2->text(), text2);
+            QVERIFY(w.modifica); // the slip has changed already
+            t.Command1->click();
+            QVERIFY(!t.isVisible());
+        });
+        const ImageBox &img = *w.Image1[picture];
+        QCOMPARE(img.Width(), float(size[0]));
+        QCOMPARE(img.Height(), float(size[1]));
+        QCOMPARE(picture == 0 ? w.Ancho : w.Ancho2, size[2]);
+        QCOMPARE(picture == 0 ? w.Alto : w.Alto2, size[3]);
+        QCOMPARE(img.Left(), picture == 0 ? 6.f : 4.f);
+        QVERIFY(img.Visible());
+        QVERIFY(w.modifica);
+        QCOMPARE(mensajes(f), 0);
+    }
+
+    // A size the slip cannot take leaves the picture and the record as they were, and
+    // "&Aceptar" says why and keeps the dialog open.
+    void refused_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("width 0") << QStringList{"1=0"} << 3 << Refusal;
+        QTest::newRow("negative width") << QStringList{"1=-3"} << 3 << Refusal;
+        QTest::newRow("not a number") << QStringList{"1=abc"} << 3 << Refusal;
+        QTest::newRow("empty") << QStringList{"1="} << 3 << Refusal;
+        QTest::newRow("beyond any number") << QStringList{"1=1E999"} << 3 << Refusal;
+        QTest::newRow("height 0") << QStringList{"2=0"} << 3 << Refusal;
+        QTest::newRow("wider than the slip") << QStringList{"p=0", "1=21.01"} << 3 << Refusal;
+        QTest::newRow("taller than the slip") << QStringList{"p=0", "2=10"} << 3 << Refusal;
+        QTest::newRow("taller than a slip of four")
+            << QStringList{"p=0", "2=7.5"} << 4
+            << QStringLiteral(
+                   "La medida indicada no es válida. La imagen debe medir más de 0 cm y no más de 21 x "
+                   "7.425 cm, el tamaño de la participación.");
+        QTest::newRow("a width that makes it too tall") << QStringList{"1=9"} << 3 << Refusal;
+        QTest::newRow("negative height, not proportional") << QStringList{"p=0", "2=-1"} << 3 << Refusal;
+    }
+    void refused()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, tipo);
+        QFETCH(QString, message);
+        StartupFixture f;
+        frmMain &w = f.app.frmMainForm();
+        preparaImagenes(w);
+        w.Tipo = std::int16_t(tipo);
+        abre(f, [&](Tamano &t) {
+            ejecuta(t, steps);
+            comparaImagen(*w.Image1[0], 6, 2, 4, 5);
+            QCOMPARE(mensajes(f), 0);
+            t.Command1->click();
+            QVERIFY(t.isVisible());
+            QCOMPARE(mensajes(f), 1);
+            const auto &q = f.dialogs.questions.last();
+            QCOMPARE(q.text, message);
+            QCOMPARE(q.icon, platform::vb::vbExclamation);
+            QCOMPARE(q.buttons, platform::vb::vbOKOnly);
+            // A size the slip takes clears the refusal.
+            t.proporcional->setChecked(true);
+            t.Text1->setText(QStringLiteral("2"));
+            t.Command1->click();
+            QVERIFY(!t.isVisible());
+        });
+        QCOMPARE(mensajes(f), 1);
+        comparaImagen(*w.Image1[0], 6, 2, 2, 2.5);
+        QCOMPARE(w.Ancho, 2.0);
+        QCOMPARE(w.Alto, 2.5);
+    }
+
+    // The close box and Escape put the picture back as "&Cancelar" does, and a design
+    // that was unchanged on opening is unchanged again.
+    void closingTakesBack_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<bool>("modificaBefore");
+        QTest::newRow("Cancelar") << 0 << false;
+        QTest::newRow("close box") << 1 << false;
+        QTest::newRow("Escape") << 2 << false;
+        QTest::newRow("close box, design already changed") << 1 << true;
+    }
+    void closingTakesBack()
+    {
+        QFETCH(int, how);
+        QFETCH(bool, modificaBefore);
+        StartupFixture f;
+        frmMain &w = f.app.frmMainForm();
+        preparaImagenes(w);
+        w.Alto = 4.5; // the frame of a fitting, not the picture's own height
+        w.modifica = modificaBefore;
+        abre(f, [&](Tamano &t) {
+            t.Text1->setText(QStringLiteral("6"));
+            t.Check1->click();
+            t.Command4->click();
+            comparaImagen(*w.Image1[0], 10, 10, 6, 7.5);
+            QCOMPARE(w.Image1[0]->BorderStyle(), 1);
+            QVERIFY(w.modifica);
+            if (how == 0)
+                t.Command2->click();
+            else if (how == 1)
+                t.close();
+            else
+                QTest::keyClick(&t, Qt::Key_Escape);
+            QVERIFY(!t.isVisible());
+        });
+        comparaImagen(*w.Image1[0], 6, 2, 4, 5);
+        QCOMPARE(w.Image1[0]->BorderStyle(), 0);
+        QCOMPARE(w.Ancho, 4.0);
+        QCOMPARE(w.Alto, 4.5);
+        QCOMPARE(w.modifica, modificaBefore);
+    }
+
+    // "&Cancelar" takes back the picture chosen last; what was done to the other one
+    // stays, and so does the mark of a changed design.
+    void cancelAfterSwitching()
+    {
+        StartupFixture f;
+        frmMain &w = f.app.frmMainForm();
+        preparaImagenes(w);
+        abre(f, [&](Tamano &t) {
+            t.Text1->setText(QStringLiteral("3"));
+            t.Option1[1]->click();
+            QCOMPARE(t.Text1->text(), QStringLiteral("5."));
+            QCOMPARE(t.Text2->text(), QStringLiteral("2."));
+            QVERIFY(t.proporcional->isChecked());
+            t.Text2->setText(QStringLiteral("3"));
+            comparaImagen(*w.Image1[1], 4, 8, 7.5, 3);
+            t.close();
+        });
+        comparaImagen(*w.Image1[0], 6, 2, 3, 3.75);
+        comparaImagen(*w.Image1[1], 4, 8, 5, 2);
+        QCOMPARE(w.Ancho, 3.0);
+        QCOMPARE(w.Alto, 3.75);
+        QCOMPARE(w.Ancho2, 5.0);
+        QCOMPARE(w.Alto2, 2.0);
+        QVERIFY(w.modifica);
+    }
+
+    void acceptMarksTheDesign()
+    {
+        StartupFixture f;
+        frmMain &w = f.app.frmMainForm();
+        preparaImagenes(w);
+        abre(f, [](Tamano &t) { t.Command1->click(); });
+        comparaImagen(*w.Image1[0], 6, 2, 4, 5);
+        QVERIFY(w.modifica);
+    }
+
+    // The outline is for the screen only: it does not mark the design as changed.
+    void outline()
+    {
+        StartupFixture f;
+        frmMain &w = f.app.frmMainForm();
+        preparaImagenes(w);
+        abre(f, [&](Tamano &t) {
+            QVERIFY(!t.Check1->isChecked());
+            t.Check1->click();
+            QCOMPARE(w.Image1[0]->BorderStyle(), 1);
+            QVERIFY(!w.modifica);
+            t.Command1->click();
+        });
+        QCOMPARE(w.Image1[0]->BorderStyle(), 1);
+    }
+
+    void locate()
+    {
+        StartupFixture f;
+        frmMain &w = f.app.frmMainForm();
+        preparaImagenes(w);
+        w.Image1[0]->hide();
+        const double lef = w.Lef;
+        abre(f, [](Tamano &t) {
+            t.Command4->click();
+            t.Command1->click();
+        });
+        comparaImagen(*w.Image1[0], 10, 10, 4, 5);
+        QVERIFY(w.Image1[0]->Visible());
+        QCOMPARE(w.Ancho, 4.0);
+        QCOMPARE(w.Lef, lef); // a later fitting still starts from the picture's own place
+        QVERIFY(w.modifica);
+    }
+
+    void background_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<bool>("proportional");
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<QList<double>>("size");
+        QTest::addColumn<QString>("text1");
+        QTest::addColumn<QString>("text2");
+        QTest::newRow("three a sheet") << 3 << false << 0 << QList<double>{21, 9.9} << "21"
+                                       << "9.9";
+        QTest::newRow("four a sheet") << 4 << false << 0 << QList<double>{21, 7.425} << "21"
+                                      << "7.425";
+        // 21 cm wide would make it 26.25 high: the slip's height decides.
+        QTest::newRow("proportional, tall") << 3 << true << 0 << QList<double>{7.92, 9.9} << "7.92"
+                                            << "9.9";
+        // 9.9 cm high would make it 24.75 wide: the slip's width decides.
+        QTest::newRow("proportional, wide") << 3 << true << 1 << QList<double>{21, 8.4} << "21."
+                                            << "8.4";
+    }
+    void background()
+    {
+        QFETCH(int, tipo);
+        QFETCH(bool, proportional);
+        QFETCH(int, picture);
+        QFETCH(QList<double>, size);
+        QFETCH(QString, text1);
+        QFETCH(QString, text2);
+        StartupFixture f;
+        frmMain &w = f.app.frmMainForm();
+        preparaImagenes(w);
+        w.Tipo = std::int16_t(tipo);
+        w.Image1[picture]->hide();
+        abre(f, [&](Tamano &t) {
+            if (picture == 1)
+                t.Option1[1]->click();
+            t.proporcional->setChecked(proportional);
+            t.Command3->click();
+            QCOMPARE(t.Text1->text(), text1);
+            QCOMPARE(t.Text2->text(), text2);
+            t.Command1->click();
+            QVERIFY(!t.isVisible());
+        });
+        QCOMPARE(mensajes(f), 0);
+        comparaImagen(*w.Image1[picture], w.Shape3.Left, w.Shape3.Top, float(size[0]), float(size[1]));
+        QVERIFY(w.Image1[picture]->Visible());
+        QVERIFY(w.TamanoOcultar);
+        QVERIFY(w.modifica);
+    }
+
+    void undo()
+    {
+        StartupFixture f;
+        frmMain &w = f.app.frmMainForm();
+        preparaImagenes(w);
+        w.Image1[0]->Move(6, 2, 4.419f, 5);
+        w.Ancho = 4.419;
+        abre(f, [&](Tamano &t) {
+            QCOMPARE(t.Text1->text(), QStringLiteral("4.419"));
+            t.Text1->setText(QStringLiteral("6"));
+            t.Check1->click();
+            t.Command4->click();
+            t.Command5->click();
+            QVERIFY(t.isVisible());
+            comparaImagen(*w.Image1[0], 6, 2, 4.419f, 5);
+            QCOMPARE(w.Image1[0]->BorderStyle(), 0);
+            QVERIFY(t.Check1->isChecked()); // keeps its state
+            QCOMPARE(t.Text1->text(), QStringLiteral("4.41900014877319"));
+            QCOMPARE(t.Text2->text(), QStringLiteral("5"));
+            QCOMPARE(w.Ancho, 4.419);
+            QVERIFY(!w.modifica);
+            // Sizing after undoing still works from the reference.
+            t.Text2->setText(QStringLiteral("2.5"));
+            QCOMPARE(w.Image1[0]->Width(), float(4.419f / 2.0));
+            t.Command2->click();
+        });
+        comparaImagen(*w.Image1[0], 6, 2, 4.419f, 5);
+        QVERIFY(!w.modifica);
+    }
+
+    // Korvad's form: the logo only, no choice of picture.
+    void logoOnly()
+    {
+        StartupFixture f;
+        frmMain &w = f.app.frmMainForm();
+        preparaImagenes(w);
+        TamanoDestino d = destinoTamano(w);
+        d.Image1[1] = nullptr;
+        Tamano t(d, f.dialogs);
+        QVERIFY(!t.Option1[0]);
+        QVERIFY(!t.Option1[1]);
+        QCOMPARE(t.elegida(), 0);
+        t.Text1->setText(QStringLiteral("2"));
+        comparaImagen(*w.Image1[0], 6, 2, 2, 2.5);
+        QCOMPARE(w.Alto, 2.5);
+    }
+
+    void removeSecondPicture_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("modifica");
+        QTest::newRow("a picture") << "C:\\Imágenes\\logo.bmp" << true;
+        QTest::newRow("none already") << "Ninguno" << false;
+    }
+    void removeSecondPicture()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, modifica);
+        StartupFixture f;
+        frmMain &w = f.app.frmMainForm();
+        w.Image1[1]->setPicture(platform::Picture::fromImage(QImage(8, 8, QImage::Format_RGB32)));
+        w.FicheroIMG2 = file;
+        w.modifica = false;
+        BorrarImagen2(w);
+        QCOMPARE(w.FicheroIMG2, QStringLiteral("Ninguno"));
+        QCOMPARE(w.Image1[1]->picture().cacheKey(), w.Image4[1]->picture().cacheKey());
+        QCOMPARE(w.modifica, modifica);
+    }
+
+    // SHOTS=<folder> keeps pictures of the dialog and of the slip with an outlined
+    // picture made a background.
+    void screenshot()
+    {
+        const QString folder = qEnvironmentVariable("SHOTS");
+        if (folder.isEmpty())
+            QSKIP("SHOTS not set");
+        StartupFixture f;
+        frmMain &w = f.app.frmMainForm();
+        abre(f, [&](Tamano &t) {
+            QVERIFY(t.grab().save(folder + "/Tamano.png"));
+            t.Option1[1]->click();
+            t.Check1->click();
+            t.proporcional->setChecked(false);
+            t.Command3->click();
+            t.Command1->click();
+        });
+        QVERIFY(w.grab().save(folder + "/Tamano_fondo.png"));
+    }
+};
+
+QTEST_MAIN(tst_Tamano)
+#include "tst_Tamano.moc"
