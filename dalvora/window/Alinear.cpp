@@ -92,15 +92,15 @@ Alinear::Alinear(std::span<SlipBox *const> boxes, bool &modifica, QWidget *paren
 
     const std::pair<QRadioButton *, std::int16_t> verticales[] = {
         {Option1, 1}, {Option4, 2}, {Option3, 3}, {Option7, 4}};
-    for (auto [b, modo] : verticales)
-        connect(b, &QRadioButton::toggled, this, [this, modo](bool on) {
+    for (const auto &[b, m] : verticales)
+        connect(b, &QRadioButton::toggled, this, [this, modo = m](bool on) {
             if (on)
                 ponVertical(modo);
         });
     const std::pair<QRadioButton *, std::int16_t> horizontales[] = {
         {Option2, 1}, {Option6, 2}, {Option5, 3}, {Option8, 4}};
-    for (auto [b, modo] : horizontales)
-        connect(b, &QRadioButton::toggled, this, [this, modo](bool on) {
+    for (const auto &[b, m] : horizontales)
+        connect(b, &QRadioButton::toggled, this, [this, modo = m](bool on) {
             if (on)
                 ponHorizontal(modo);
         });

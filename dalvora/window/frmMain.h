@@ -154,6 +154,47 @@ public:
 
     DalvoraApp &app() const { return app_; }
 
+    // ==== Design files, file commands, load and close ====
+    // (frmMain_files.cpp, frmMain_commands.cpp, frmMain_load_close.cpp)
+public:
+    // The state of the window's open and save dialog between commands: the file name
+    // proposed and the folder it opens in (a program path).
+    struct CommonDialogState {
+        QString FileName;
+        QString InitDir;
+    };
+    CommonDialogState dlgCommonDialog;
+
+    // Writes the design to `ficheroLOT`, whole or not at all. True when it was written;
+    // a failure is reported and leaves `modifica` and the earlier file as they were.
+    bool GuardaArchivo();
+
+    void mnuFileNew_Click();
+    void FileOpen_CLICK();
+    void mnuFileOpen_Click();
+    // True when the design was written (in place or through Save As).
+    bool FileSave_Click();
+    bool mnuArchivo_Click();
+    bool mnuPlantilla_Click();
+
+    // The save question before the design is dropped. False when the command must stop:
+    // "Cancelar", or a "Si" whose save did not go through.
+    bool PreguntaGuardar();
+    // Form_Unload: `Cancel` set keeps the window open.
+    void Form_Unload(bool &Cancel);
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    bool DialogoGuardar();
+    // Part of Form_Load: the window where the user left it.
+    void colocaVentana();
+    // Part of Form_Unload: its place stored, the separators put back.
+    void guardaPosicion();
+    void restauraSeparadores();
+    bool cerrada_ = false; // Form_Unload has gone through
+    // ==== end of design files, file commands, load and close ====
     // ==== Design surface, toolbar, formatting and box editor ===================
     // Mouse handling of the surface, boxes and pictures (frmMain_surface.cpp), the main
     // toolbar (frmMain_toolbar.cpp), the current box's format, clipboard and undo
@@ -295,48 +336,6 @@ private:
     class Imprimir *Imprimir_ = nullptr; // child of the window
     ValoresTirada tirada_;
     // ==== end of the print run ====
-    // ==== Design files, file commands, load and close ====
-    // (frmMain_files.cpp, frmMain_commands.cpp, frmMain_load_close.cpp)
-public:
-    // The state of the window's open and save dialog between commands: the file name
-    // proposed and the folder it opens in (a program path).
-    struct CommonDialogState {
-        QString FileName;
-        QString InitDir;
-    };
-    CommonDialogState dlgCommonDialog;
-
-    // Writes the design to `ficheroLOT`, whole or not at all. True when it was written;
-    // a failure is reported and leaves `modifica` and the earlier file as they were.
-    bool GuardaArchivo();
-
-    void mnuFileNew_Click();
-    void FileOpen_CLICK();
-    void mnuFileOpen_Click();
-    // True when the design was written (in place or through Save As).
-    bool FileSave_Click();
-    bool mnuArchivo_Click();
-    bool mnuPlantilla_Click();
-
-    // The save question before the design is dropped. False when the command must stop:
-    // "Cancelar", or a "Si" whose save did not go through.
-    bool PreguntaGuardar();
-    // Form_Unload: `Cancel` set keeps the window open.
-    void Form_Unload(bool &Cancel);
-
-protected:
-    void closeEvent(QCloseEvent *e) override;
-
-private:
-    bool DialogoGuardar();
-    // Part of Form_Load: the window where the user left it.
-    void colocaVentana();
-    // Part of Form_Unload: its place stored, the separators put back.
-    void guardaPosicion();
-    void restauraSeparadores();
-    bool cerrada_ = false; // Form_Unload has gone through
-    // ==== end of design files, file commands, load and close ====
-
     // ==== Menus and shortcut bar (frmMain_menus.cpp) ====
 public:
     QMenuBar *MenuBar = nullptr;

@@ -52,28 +52,25 @@ void frmMain::colocaVentana()
     const QString situacion = QStringLiteral("..¿Cuando? Durante la carga del código base.");
     platform::SettingsStore &s = app_.settings();
     const QString &programa = DalvoraApp::programName();
+    const auto pixels = [&](const char *clave, const QString &porDefecto, bool medida) {
+        return pixelsDe(s.getSetting(programa, seccion(), QString::fromLatin1(clave), porDefecto), medida);
+    };
     // The frame's corner and the client area's size: the pair Qt applies as it reports
     // it, so a window put back where it was stays the same size run after run.
+    trapError(app_, situacion, [&] { move(pixels("MainLeft", QStringLiteral("1000"), false), pos().y()); });
+    trapError(app_, situacion, [&] { move(pos().x(), pixels("MainTop", QStringLiteral("1000"), false)); });
+    // No size stored yet (a first run): the window keeps the size it was designed at,
+    // so the whole slip shows; 6500 twips square would cut it in half.
+    const auto guardada = [&](const char *clave) {
+        return !s.getSetting(programa, seccion(), QString::fromLatin1(clave)).isNull();
+    };
     trapError(app_, situacion, [&] {
-        move(pixelsDe(s.getSetting(programa, seccion(), QStringLiteral("MainLeft"), QStringLiteral("1000")),
-                      false),
-             pos().y());
+        if (guardada("MainWidth"))
+            resize(pixels("MainWidth", QString(), true), height());
     });
     trapError(app_, situacion, [&] {
-        move(pos().x(),
-             pixelsDe(s.getSetting(programa, seccion(), QStringLiteral("MainTop"), QStringLiteral("1000")),
-                      false));
-    });
-    trapError(app_, situacion, [&] {
-        resize(
-            pixelsDe(s.getSetting(programa, seccion(), QStringLiteral("MainWidth"), QStringLiteral("6500")),
-                     true),
-            height());
-    });
-    trapError(app_, situacion, [&] {
-        resize(width(), pixelsDe(s.getSetting(programa, seccion(), QStringLiteral("MainHeight"),
-                                              QStringLiteral("6500")),
-                                 true));
+        if (guardada("MainHeight"))
+            resize(width(), pixels("MainHeight", QString(), true));
     });
 }
 

@@ -205,6 +205,7 @@ private:
 
     // The picture agent of the logo preview (see the .cpp).
     void CopiaSeguridadImagen(QString &path);
+    double escalaLogo_ = 1; // factor of the last logo fitting in the preview
     void previewSinLogo();
 
     frmMain &principal();

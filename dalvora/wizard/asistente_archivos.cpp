@@ -6,6 +6,8 @@
 #include "dalvora/window/error_trap.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/wizard/Asistente.h"
+
+#include "dalvora/files/wizard_picture_backup.h"
 #include "dalvora/wizard/aplica_asistente.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -163,53 +165,14 @@ void Asistente::previewSinLogo()
     Image1->setPicture(Image2->picture());
 }
 
-// The picture agent of the preview: loads the logo into the preview, fitted into
-// Shape2 (3 cm wide, or 4 cm high when it is taller than that), and hands back the
-// path in use, or "Ninguno" (also into the record) when the picture cannot be used.
-// The copies kept against lost originals are the picture backup's; until it is
-// wired here the agent only loads.
+// The picture agent of the preview: the wizard's twin of the main window's picture
+// backup, which loads the logo into the preview fitted into Shape2 and hands back the
+// path in use, or "Ninguno" when the wizard shows no logo.
 void Asistente::CopiaSeguridadImagen(QString &path)
 {
     frmMain &m = principal();
-    path = path.toUpper();
-    if (path.isEmpty() || path.compare(kNinguno, Qt::CaseInsensitive) == 0) {
-        path = kNinguno;
-        m.FicheroIMG1 = kNinguno;
-        previewSinLogo();
-        return;
-    }
-    platform::Picture imagen;
-    try {
-        imagen = platform::loadPicture(app_.workstation().nativePath(path));
-    } catch (const platform::RuntimeError &) {
-        app_.dialogs().msgBox(
-            QStringLiteral("Ha ocurrido un problema al acceder a la imagen, asegurese de que la "
-                           "ruta y el nombre de archivo son correctos."),
-            platform::vb::vbExclamation, QStringLiteral("Agente de errores"));
-        path = kNinguno;
-        m.FicheroIMG1 = kNinguno;
-        previewSinLogo();
-        return;
-    }
-    Image1->setVisible(false);
-    Image1->setStretch(false);
-    Image1->setPicture(imagen);
-    const QSizeF twips = imagen.naturalSizeTwips();
-    const float W = float(twips.width() / 567.0);
-    const float H = float(twips.height() / 567.0);
-    const double f = H - 3 <= W ? W / 3.0 : H / 4.0;
-    Image1->setStretch(true);
-    if (f != 0)
-        Image1->setWidth(float(W / f));
-    if (f != 0)
-        Image1->setHeight(float(H / f));
-    if (f == 0) {
-        Image1->setWidth(W);
-        Image1->setHeight(H);
-    }
-    Image1->setLeft(Shape2.Left + (Shape2.Width - Image1->Width()) / 2);
-    Image1->setTop(Shape2.Top + (Shape2.Height - Image1->Height()) / 2);
-    Image1->setVisible(true);
+    asistente::CopiaSeguridadImagen(app_, asistente::VistaLogo{*Image1, *Image2, Shape2.rect()}, m.FicheroIMG1,
+                                    escalaLogo_, path);
 }
 
 void Asistente::CambiarLogo_Click()

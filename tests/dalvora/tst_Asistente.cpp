@@ -453,7 +453,8 @@ private slots:
         p.dialogs.answer(platform::FileChoice{file, 1});
         w.CambiarLogo->click();
         QCOMPARE(p.dialogs.questions[0].filter, Asistente::filtroImagenes());
-        QCOMPARE(w.logo->text(), file.toUpper());
+        // The path keeps its real case; the folder is remembered the old way, in capitals.
+        QCOMPARE(w.logo->text(), file);
         QCOMPARE(p.app.module1().CarpetaImagenes, p.dir.filePath("Logos").toUpper());
         QVERIFY(w.amodifica);
         // 120 x 60 pixels is 3.17 x 1.59 cm: 3 cm wide in the preview, centred in its frame.
@@ -463,7 +464,7 @@ private slots:
         QVERIFY(!w.Image1->isHidden());
 
         p.pulsa("Aceptar");
-        QCOMPARE(m.FicheroIMG1, file.toUpper());
+        QCOMPARE(m.FicheroIMG1, file);
         QVERIFY(!m.Image1[0]->picture().isNull());
         QVERIFY(m.Image1[0]->Width() <= float(m.Ancho) + 0.001f);
         QVERIFY(m.Image1[0]->Height() <= float(m.Alto) + 0.001f);

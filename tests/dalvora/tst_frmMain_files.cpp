@@ -61,6 +61,33 @@ private slots:
         QCOMPARE(testsupport::readAll(path), first);
     }
 
+    // A picture of the design is loaded and given the frame the file holds.
+    void pictureTravelsWithTheDesign()
+    {
+        CommandsFixture f;
+        frmMain &w = f->w();
+        w.FicheroIMG1 = testsupport::fixture("pictures/small.gif");
+        w.Image1[0]->Move(6.5f, 2.25f, 4.0f, 3.5f);
+        const QString path = f->programFile("Archivos/foto.LOT");
+        w.ficheroLOT = path;
+        QVERIFY(w.GuardaArchivo());
+
+        CommandsFixture g;
+        frmMain &o = g->w();
+        o.ficheroLOT = path;
+        o.LeeArchivo(path);
+        QVERIFY(!logHas(*g, "error"));
+        QVERIFY(o.Image1[0]->Visible());
+        QVERIFY(!o.Image1[0]->picture().isNull());
+        QVERIFY(o.proporcion);
+        QCOMPARE(o.Image1[0]->Left(), w.Image1[0]->Left());
+        QCOMPARE(o.Image1[0]->Width(), float(o.Ancho));
+        QCOMPARE(o.Image1[0]->Height(), float(o.Alto));
+        // No picture: the placeholder, as the slip shows it.
+        QCOMPARE(o.FicheroIMG2, QStringLiteral("Ninguno"));
+        QVERIFY(o.Image1[1]->Visible());
+    }
+
     // The start model shipped opens without a fault and comes back unchanged.
     void startModelRoundTrip()
     {
