@@ -231,7 +231,11 @@ private slots:
             if (!toolbar)
                 w.mnuViewToolbar_Click();
             QCOMPARE(w.tbToolBar->isVisible(), toolbar);
-            QTest::keyClick(&w, Qt::Key(key), Qt::ControlModifier);
+            // Typed in a box of the slip or with no box focused, the key is the entry's.
+            QWidget *target = toolbar ? static_cast<QWidget *>(&w) : w.RichTextBox2[1]->viewport();
+            if (!toolbar)
+                w.RichTextBox2[1]->setFocus();
+            QTest::keyClick(target, Qt::Key(key), Qt::ControlModifier);
             QCOMPARE(effects(f), QStringList{effect});
         }
     }

@@ -392,8 +392,6 @@ private slots:
     {
         StartupFixture f;
         frmMain &w = f.app.frmMainForm();
-        // The whole design, not the small window of a first run.
-        w.resize(12472 / 15, 9990 / 15);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         frame(w, {0, 2, 3});
