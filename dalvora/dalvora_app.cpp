@@ -4,6 +4,9 @@
 #include "dalvora/window/frmMain.h"
 #include "dalvora/window/frmSplash.h"
 #include "dalvora/wizard/Asistente.h"
+#include "platform/print_setup.h"
+#include "platform/printer.h"
+#include "platform/printer_backends.h"
 #include "platform/workstation.h"
 
 namespace dalvora {
@@ -116,3 +119,33 @@ HelperWindows &DalvoraApp::helpers()
 
 } // namespace dalvora
 // --- end of the helper windows ---
+
+// --- Printer and print set-up ---
+namespace dalvora {
+
+platform::Printer &DalvoraApp::printer()
+{
+    if (!printer_)
+        printer_ = std::make_unique<platform::Printer>(std::make_unique<platform::CupsBackend>());
+    return *printer_;
+}
+
+void DalvoraApp::setPrinter(std::unique_ptr<platform::Printer> printer)
+{
+    printer_ = std::move(printer);
+}
+
+platform::PrintSetup &DalvoraApp::printSetup()
+{
+    if (!printSetup_)
+        printSetup_ = std::make_unique<platform::QtPrintSetup>();
+    return *printSetup_;
+}
+
+void DalvoraApp::setPrintSetup(std::unique_ptr<platform::PrintSetup> setup)
+{
+    printSetup_ = std::move(setup);
+}
+
+} // namespace dalvora
+// --- end of the printer ---

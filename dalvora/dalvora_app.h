@@ -11,6 +11,8 @@
 
 namespace platform {
 class Dialogs;
+class Printer;
+class PrintSetup;
 class Processes;
 class Regional;
 class SettingsStore;
@@ -82,6 +84,21 @@ private:
     std::unique_ptr<class frmSplash> frmSplash_;
     std::unique_ptr<class frmMain> frmMain_;
     std::unique_ptr<class Asistente> asistente_;
+
+    // --- Printer and print set-up ---
+public:
+    // The program's current printer: the system's default CUPS queue unless a test or
+    // the set-up replaced it (a recording back end, a PDF file).
+    platform::Printer &printer();
+    void setPrinter(std::unique_ptr<platform::Printer> printer);
+    // The print set-up dialog: Qt's print dialog unless replaced (a scripted one).
+    platform::PrintSetup &printSetup();
+    void setPrintSetup(std::unique_ptr<platform::PrintSetup> setup);
+
+private:
+    std::unique_ptr<platform::Printer> printer_;
+    std::unique_ptr<platform::PrintSetup> printSetup_;
+    // --- end of the printer ---
 
     // --- Helper windows shared with Korvad: run log, checks, questions, error agent ---
 public:

@@ -141,6 +141,65 @@ public:
 
     DalvoraApp &app() const { return app_; }
 
+    // ==== Print run (frmMain_print.cpp) ====
+public:
+    // The print command: dialog, warning, history record and the sheets of the run.
+    void mnuFilePrint_Click();
+    // The print set-up on the program's printer; cancelling it changes nothing.
+    void mnuFilePrintConfig_Click();
+    // The print-parameters dialog, loaded on first use and then only hidden.
+    class Imprimir &ImprimirForm();
+    bool isImprimirLoaded() const { return Imprimir_ != nullptr; }
+
+    // The values a run prepares once for the sheet stages.
+    struct ValoresTirada {
+        double cociente = 0;         // scratch quotient
+        bool hojaParcial = false;    // the run's last sheet holds fewer than Tipo slips
+        bool rangoHastaFinal = false; // the range reaches the run's last sheet
+        int r = 0;                   // slips on the partial last sheet
+        int c3 = 0, c4 = 0;          // corrections of positions 3 and 4
+        QString formatoNumero;       // zeros pattern of the printed numbers
+        QString muestraNumero;       // "Nº " + formatoNumero
+        std::int64_t desfase = 0;    // numbering offset: (BASE - 1) + (Desde - 1)
+        int paginaInicio = 1;        // printer page once the offset is set
+        int fondoElegido = 0;        // background picture Papeleta(k)
+        bool conFondo = false;       // the dialog's fondo box
+        std::int32_t x8 = 0, x9 = 0; // number places of boxes 8 and 9 before the slip origin, twips
+        std::int64_t participaciones = 0, base = 1;
+    };
+    const ValoresTirada &valoresTirada() const { return tirada_; }
+
+    // One sheet as the run hands it to the slip drawing.
+    struct HojaEntregada {
+        std::int64_t hoja = 0;                 // sheet of the job (correlative: printed sheet)
+        int posiciones = 0;                    // slip positions 1 .. posiciones
+        std::array<std::int64_t, 4> numeros{}; // number of each position
+        bool pruebaDesborde = false;           // the page-overflow test is on
+        int pagina = 0;                        // printer page it was drawn on
+    };
+    // The sheets of the last run, in order.
+    std::vector<HojaEntregada> HojasEntregadas;
+    // The record of the last run that was appended to the print history, 0 for none.
+    qint64 RegistroHistorial = 0;
+
+private:
+    // Hand-overs to the slip drawing. ImprimeHoja returns the box of the character that
+    // ran onto a second page when the overflow test is on, or -1.
+    void ImprimeTextos();
+    void ImprimeFondo(int k);
+    int ImprimeHoja(const HojaEntregada &hoja);
+    // The correlative printing (four slips a sheet): the whole range, last page open.
+    void ImprimeParticipacion();
+    // First sheet, following sheets and partial last sheet of a stacked run; the box
+    // that overflowed the first sheet, or -1.
+    int ImprimeHojas();
+    void NumerosCajas(const QString &muestra);
+    void AbortaDesborde(int caja);
+    void FinTirada();
+    class Imprimir *Imprimir_ = nullptr; // child of the window
+    ValoresTirada tirada_;
+    // ==== end of the print run ====
+
 protected:
     void paintEvent(QPaintEvent *e) override;
 

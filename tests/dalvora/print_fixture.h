@@ -1,0 +1,84 @@
+#pragma once
+// DalvoraV4 ready to print: the start-up fixture with a recording printer on A4, a
+// scripted print set-up, the print history in the workstation's system folder and a
+// main window holding a job of 300 euros at 2 a participation, four slips a sheet.
+
+#include "dalvora/printing/Imprimir.h"
+#include "dalvora/printing/registro_trabajo.h"
+#include "dalvora/window/frmMain.h"
+#include "platform/print_setup.h"
+#include "platform/printer.h"
+#include "startup_fixture.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+struct PrintFixture : StartupFixture {
+    PrintFixture()
+    {
+        auto backend = std::make_unique<platform::RecordingBackend>();
+        recorder = backend.get();
+        app.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
+        auto setup = std::make_unique<platform::ScriptedPrintSetup>();
+        printSetup = setup.get();
+        app.setPrintSetup(std::move(setup));
+        QDir().mkpath(workstation.systemFolder());
+        app.module1().FicheroHistorial = workstation.systemFolder() + QStringLiteral("\\OIEMRUT3.INF");
+        main = &app.frmMainForm();
+        main->Total = 300;
+        main->Coste = 2;
+        main->Donativo = 0;
+        main->Tipo = 4;
+        main->BaseNum = 1;
+        main->ficheroLOT = QStringLiteral("Nuevo.LOT");
+        main->FicheroIMG1 = QStringLiteral("Ninguno");
+        main->FicheroIMG2 = QStringLiteral("Ninguno");
+    }
+
+    QString historial() const { return workstation.systemFolder() + QStringLiteral("/OIEMRUT3.INF"); }
+    QByteArray historialBytes() const
+    {
+        QFile f(historial());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Queues an answer for the print dialog.
+    template <class F> void enDialogo(F &&f)
+    {
+        dialogs.answer(platform::ScriptedDialogs::ModalAction(
+            [f = std::forward<F>(f)](QDialog &d) mutable { f(static_cast<dalvora::Imprimir &>(d)); }));
+    }
+    void aceptaDialogo()
+    {
+        enDialogo([](dalvora::Imprimir &d) { d.Aceptar->click(); });
+    }
+    // Queues a click on one of the warning's buttons, by its name.
+    void enAviso(const QString &boton, QString *texto1 = nullptr, QString *texto2 = nullptr)
+    {
+        dialogs.answer(platform::ScriptedDialogs::ModalAction([=](QDialog &d) {
+            if (texto1)
+                *texto1 = d.findChild<QLabel *>(QStringLiteral("esesto1"))->text();
+            if (texto2)
+                *texto2 = d.findChild<QLabel *>(QStringLiteral("esesto2"))->text();
+            d.findChild<QPushButton *>(boton)->click();
+        }));
+    }
+
+    QList<platform::ScriptedDialogs::Question> preguntas(platform::ScriptedDialogs::Kind kind) const
+    {
+        QList<platform::ScriptedDialogs::Question> r;
+        for (const auto &q : dialogs.questions)
+            if (q.kind == kind)
+                r.append(q);
+        return r;
+    }
+
+    platform::RecordingBackend *recorder = nullptr;
+    platform::ScriptedPrintSetup *printSetup = nullptr;
+    dalvora::frmMain *main = nullptr;
+};

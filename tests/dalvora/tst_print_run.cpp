@@ -1,0 +1,322 @@
+#include "dalvora/window/resumen.h"
+#include "print_fixture.h"
+
+#include <QtTest>
+
+using namespace dalvora;
+using Kind = platform::ScriptedDialogs::Kind;
+using platform::PrintCall;
+
+namespace {
+
+const QString avisoTitulo = QStringLiteral("Agente de Impresión:  A V I S O");
+
+int modales(const PrintFixture &f, const QString &titulo)
+{
+    int n = 0;
+    for (const auto &q : f.dialogs.questions)
+        if (q.kind == Kind::Modal && q.title == titulo)
+            ++n;
+    return n;
+}
+
+RegistroTrabajo registro(const PrintFixture &f, qint64 n)
+{
+    return HistorialTrabajos(f.historial()).lee(n);
+}
+
+} // namespace
+
+class tst_print_run : public QObject {
+    Q_OBJECT
+private slots:
+    void fullRunCountsSheetsAndCompletesRecord()
+    {
+        PrintFixture f;
+        f.main->concero = false;
+        f.aceptaDialogo();
+        f.enAviso(QStringLiteral("Command2")); // sheets 1 to 38 get the warning; go on
+        f.main->mnuFilePrint_Click();
+
+        QCOMPARE(f.main->boletos, 150);
+        QCOMPARE(f.main->maximo, 38.0);
+        Imprimir &d = f.main->ImprimirForm();
+        QCOMPARE(d.Hasta->text(), QStringLiteral(" 38"));
+        QCOMPARE(d.pf->text(), QStringLiteral("150"));
+        QCOMPARE(d.Label7->text(), QStringLiteral("300"));
+        QCOMPARE(d.Label6->text(), QStringLiteral(" 2"));
+        QVERIFY(d.Frame6->isVisibleTo(&d));
+        QVERIFY(!d.Frame5->isVisibleTo(&d));
+
+        const auto &v = f.main->valoresTirada();
+        QVERIFY(v.hojaParcial);
+        QCOMPARE(v.r, 2);
+        QCOMPARE(v.c3, 0);
+        QCOMPARE(v.c4, 1);
+        QCOMPARE(v.formatoNumero, QStringLiteral("000"));
+        QVERIFY(v.rangoHastaFinal);
+
+        // Every sheet once, in order; the first with the overflow test, the last partial.
+        QCOMPARE(int(f.main->HojasEntregadas.size()), 38);
+        QCOMPARE(f.main->HojasEntregadas.front().hoja, 1);
+        QVERIFY(f.main->HojasEntregadas.front().pruebaDesborde);
+        QCOMPARE(f.main->HojasEntregadas.front().numeros[0], 1);
+        QCOMPARE(f.main->HojasEntregadas.front().numeros[1], 39);
+        QCOMPARE(f.main->HojasEntregadas.back().posiciones, 2);
+        QVERIFY(!f.main->IMPRIMIENDO);
+        QCOMPARE(f.main->ScaleMode, 7);
+
+        QCOMPARE(f.recorder->callsOf(PrintCall::BeginDoc).size(), 1);
+        QCOMPARE(f.recorder->callsOf(PrintCall::EndDoc).size(), 1);
+        QVERIFY(f.recorder->callsOf(PrintCall::KillDoc).isEmpty());
+
+        // The first run of the workstation is record 2; completed reads FF FF.
+        QCOMPARE(f.main->RegistroHistorial, 2);
+        const QByteArray bytes = f.historialBytes();
+        const int slot = 1636;
+        QVERIFY(bytes.size() >= slot + 834);
+        QCOMPARE(quint8(bytes[slot + 558]), quint8(0xFF));
+        QCOMPARE(quint8(bytes[slot + 559]), quint8(0xFF));
+        const RegistroTrabajo r = registro(f, 2);
+        QCOMPARE(r.Desde, 1);
+        QCOMPARE(r.Hasta, 38);
+        QCOMPARE(r.Tipo, std::int16_t(4));
+        QCOMPARE(r.Papel, std::int16_t(9));
+        QVERIFY(!r.Prueba);
+        QCOMPARE(r.TOTAL, 300.0);
+    }
+
+    void threeSlipsDisableCorrelative()
+    {
+        PrintFixture f;
+        f.main->Tipo = 3;
+        f.main->Total = 30;
+        f.main->Coste = 2.5;
+        f.main->corre = true; // from an earlier run
+        f.aceptaDialogo();
+        f.main->mnuFilePrint_Click();
+        QCOMPARE(f.main->boletos, 12);
+        QCOMPARE(f.main->maximo, 4.0);
+        Imprimir &d = f.main->ImprimirForm();
+        QVERIFY(!d.corre->isEnabled());
+        QVERIFY(d.Frame5->isVisibleTo(&d));
+        QVERIFY(!f.main->valoresTirada().hojaParcial);
+        QCOMPARE(int(f.main->HojasEntregadas.size()), 4);
+        QCOMPARE(f.main->HojasEntregadas.front().numeros[1], 5); // stacked, not correlative
+    }
+
+    void correlativeRunNumbersSheetBySheet()
+    {
+        PrintFixture f;
+        f.main->corre = true;
+        f.enDialogo([](Imprimir &d) {
+            d.selnumpart->setChecked(true);
+            d.pi->setText(QStringLiteral("17"));
+            d.pf->setText(QStringLiteral("40"));
+            d.Aceptar->click();
+        });
+        f.enAviso(QStringLiteral("Command2"));
+        f.main->mnuFilePrint_Click();
+        QCOMPARE(int(f.main->HojasEntregadas.size()), 6);
+        const auto &first = f.main->HojasEntregadas.front();
+        QCOMPARE(first.posiciones, 4);
+        QCOMPARE(first.numeros[0], 17);
+        QCOMPARE(first.numeros[3], 20);
+        const RegistroTrabajo r = registro(f, f.main->RegistroHistorial);
+        QCOMPARE(r.IDENT, QStringLiteral("CORRELATIVA"));
+        QCOMPARE(r.Desde, 17);
+        QCOMPARE(r.Hasta, 40);
+        QVERIFY(r.Resultado);
+    }
+
+    void noParticipations_data()
+    {
+        QTest::addColumn<double>("total");
+        QTest::addColumn<double>("coste");
+        QTest::newRow("coste 0") << 300.0 << 0.0;
+        QTest::newRow("total below coste") << 1.5 << 2.0;
+    }
+    void noParticipations()
+    {
+        QFETCH(double, total);
+        QFETCH(double, coste);
+        PrintFixture f;
+        f.main->Total = total;
+        f.main->Coste = coste;
+        f.main->mnuFilePrint_Click();
+        const auto messages = f.preguntas(Kind::Message);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].text, QStringLiteral("¡Con el importe jugado no puede hacer participaciones!"));
+        QCOMPARE(messages[0].title, QStringLiteral("ATENCION"));
+        QCOMPARE(messages[0].icon, platform::vb::vbExclamation);
+        QVERIFY(f.preguntas(Kind::Modal).isEmpty());
+        QVERIFY(!QFile::exists(f.historial()));
+        QVERIFY(f.recorder->calls.isEmpty());
+    }
+
+    void tooManyParticipationsIsRefused()
+    {
+        PrintFixture f;
+        f.main->Total = 1e12;
+        f.main->Coste = 1;
+        f.main->mnuFilePrint_Click();
+        const auto messages = f.preguntas(Kind::Message);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].title, QStringLiteral("ERROR DE CONFIGURACION"));
+        QVERIFY(f.preguntas(Kind::Modal).isEmpty());
+        QVERIFY(!QFile::exists(f.historial()));
+    }
+
+    void paperOrLayoutNotA4_data()
+    {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<int>("tipo");
+        QTest::newRow("A3") << platform::paper::A3 << 4;
+        QTest::newRow("Letter") << platform::paper::Letter << 3;
+        QTest::newRow("A4 with 5 slips") << platform::paper::A4 << 5;
+    }
+    void paperOrLayoutNotA4()
+    {
+        QFETCH(int, paper);
+        QFETCH(int, tipo);
+        PrintFixture f;
+        f.app.printer().setPaperSize(paper);
+        f.main->Tipo = std::int16_t(tipo);
+        f.main->mnuFilePrint_Click();
+        const auto messages = f.preguntas(Kind::Message);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].text,
+                 QStringLiteral("Atención: El tamaño de papel no es el apropiado, cambie la "
+                                "configuración de la impresora al formato de papel -> A4."));
+        QCOMPARE(messages[0].title, QStringLiteral("CONFIGURACION DE IMPRESORA"));
+        QCOMPARE(f.printSetup->shown, 1); // the set-up follows the message
+        QVERIFY(f.preguntas(Kind::Modal).isEmpty());
+        QVERIFY(!QFile::exists(f.historial()));
+    }
+
+    void printSetupCancelledChangesNothing()
+    {
+        PrintFixture f;
+        f.main->mnuFilePrintConfig_Click();
+        QCOMPARE(f.printSetup->shown, 1);
+        QCOMPARE(f.app.printer().paperSize(), platform::paper::A4);
+        QVERIFY(f.dialogs.questions.isEmpty());
+        QVERIFY(!f.app.module1().ErrorRegistrado);
+
+        f.printSetup->answers.append({true, platform::paper::A3, std::nullopt, 2});
+        f.main->mnuFilePrintConfig_Click();
+        QCOMPARE(f.app.printer().paperSize(), platform::paper::A3);
+        QCOMPARE(f.app.printer().copies(), 2);
+    }
+
+    void paperChangedAfterDialogKillsTheDocument()
+    {
+        PrintFixture f;
+        platform::Printer &printer = f.app.printer();
+        f.enDialogo([&](Imprimir &d) {
+            printer.setPaperSize(platform::paper::A3);
+            d.prueba->setText(QStringLiteral("2"));
+            d.Command2->click();
+        });
+        f.main->mnuFilePrint_Click();
+        const auto messages = f.preguntas(Kind::Message);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].title, QStringLiteral("CONFIGURACION DE IMPRESORA"));
+        QCOMPARE(f.recorder->callsOf(PrintCall::KillDoc).size(), 1);
+        QVERIFY(f.recorder->callsOf(PrintCall::EndDoc).isEmpty());
+        QVERIFY(f.main->HojasEntregadas.empty());
+        QVERIFY(!registro(f, f.main->RegistroHistorial).Resultado);
+        QVERIFY(!f.main->IMPRIMIENDO);
+        QCOMPARE(f.main->ScaleMode, 7);
+    }
+
+    void closedDialogIsCancelar_data()
+    {
+        QTest::addColumn<bool>("closeButton");
+        QTest::newRow("close button") << true;
+        QTest::newRow("left open") << false; // the fake hides it as the desktop would
+    }
+    void closedDialogIsCancelar()
+    {
+        QFETCH(bool, closeButton);
+        PrintFixture f;
+        f.enDialogo([closeButton](Imprimir &d) {
+            d.Desde->setText(QStringLiteral("2"));
+            if (closeButton)
+                d.close();
+        });
+        f.main->mnuFilePrint_Click();
+        QVERIFY(!f.main->sigue);
+        QVERIFY(!f.main->ImprimirForm().Aok);
+        QCOMPARE(modales(f, avisoTitulo), 0);
+        QVERIFY(f.recorder->calls.isEmpty());
+        QVERIFY(!QFile::exists(f.historial()));
+    }
+
+    void testSheetPrintsOneCrossedSheet()
+    {
+        PrintFixture f;
+        f.enDialogo([](Imprimir &d) {
+            d.prueba->setText(QStringLiteral("7"));
+            d.Command2->click();
+        });
+        f.main->mnuFilePrint_Click();
+        QCOMPARE(modales(f, avisoTitulo), 0); // a test sheet is never warned about
+        QCOMPARE(int(f.main->HojasEntregadas.size()), 1);
+        QCOMPARE(f.main->HojasEntregadas[0].hoja, 7);
+        const auto lines = f.recorder->callsOf(PrintCall::Line);
+        QCOMPARE(lines.size(), 2);
+        for (const PrintCall &l : lines)
+            QCOMPARE(l.width, 3);
+        QCOMPARE(lines[0].at, QPointF(0, 0));
+        QCOMPARE(f.app.printer().drawWidth(), 1);
+        const RegistroTrabajo r = registro(f, f.main->RegistroHistorial);
+        QVERIFY(r.Prueba);
+        QCOMPARE(r.Desde, 7);
+        QCOMPARE(r.Hasta, 7);
+        QVERIFY(r.Resultado);
+    }
+
+    void failureMidRunIsReported()
+    {
+        PrintFixture f;
+        // The history cannot be written: the run reports it and prints nothing.
+        f.app.module1().FicheroHistorial =
+            f.workstation.systemFolder() + QStringLiteral("\\no existe\\OIEMRUT3.INF");
+        f.aceptaDialogo();
+        f.enAviso(QStringLiteral("Command2"));
+        f.main->mnuFilePrint_Click();
+        QVERIFY(f.app.module1().ErrorRegistrado);
+        QVERIFY(f.app.module1().NumeroError != 0);
+        const QStringList log = f.app.resumen().lines();
+        QVERIFY(!log.isEmpty());
+        QVERIFY(log.last().startsWith(QStringLiteral("Error: [")));
+        QVERIFY(log.last().endsWith(QStringLiteral("..¿Cuando? En plena ejecución, durante la impresión.")));
+        QCOMPARE(f.recorder->callsOf(PrintCall::KillDoc).size(), 1);
+        QVERIFY(f.recorder->callsOf(PrintCall::EndDoc).isEmpty());
+        QVERIFY(f.main->HojasEntregadas.empty());
+        QVERIFY(!f.main->IMPRIMIENDO);
+    }
+
+    void nextRunAppendsAfterTheLast()
+    {
+        PrintFixture f;
+        for (int i = 0; i < 2; ++i) {
+            f.enDialogo([](Imprimir &d) {
+                d.Option2[1]->setChecked(true);
+                d.Desde->setText(QStringLiteral("3"));
+                d.Hasta->setText(QStringLiteral("5"));
+                d.Aceptar->click();
+            });
+            f.main->mnuFilePrint_Click();
+        }
+        QCOMPARE(f.main->RegistroHistorial, 3);
+        QCOMPARE(HistorialTrabajos(f.historial()).cuenta(), 3);
+        QCOMPARE(int(f.main->HojasEntregadas.size()), 3);
+        QCOMPARE(f.main->valoresTirada().desfase, 2);
+        QVERIFY(!f.main->valoresTirada().rangoHastaFinal);
+    }
+};
+
+QTEST_MAIN(tst_print_run)
+#include "tst_print_run.moc"
