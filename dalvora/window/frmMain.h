@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class QComboBox;
@@ -184,8 +185,9 @@ public:
 
 private:
     // Hand-overs to the slip drawing. ImprimeHoja returns the box of the character that
-    // ran onto a second page when the overflow test is on, or -1.
-    void ImprimeTextos();
+    // ran onto a second page when the overflow test is on, or -1. ImprimeTextos is false
+    // when the user gave up retrying a failed step: the run must not go on.
+    bool ImprimeTextos();
     void ImprimeFondo(int k);
     int ImprimeHoja(const HojaEntregada &hoja);
     // The correlative printing (four slips a sheet): the whole range, last page open.
@@ -199,6 +201,14 @@ private:
     class Imprimir *Imprimir_ = nullptr; // child of the window
     ValoresTirada tirada_;
     // ==== end of the print run ====
+
+    // ==== Slip drawing of the print run (frmMain_sheets.cpp) ====
+private:
+    // The run's slip text (the glyph list, origin and offsets) and, once the number
+    // places are known, the slip as every sheet draws it.
+    std::shared_ptr<const struct SlipText> TextosTirada_;
+    std::shared_ptr<const struct DibujoPapeleta> DibujoTirada_;
+    // ==== end of the slip drawing ====
 
 protected:
     void paintEvent(QPaintEvent *e) override;

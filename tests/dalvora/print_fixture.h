@@ -38,6 +38,20 @@ struct PrintFixture : StartupFixture {
         main->ficheroLOT = QStringLiteral("Nuevo.LOT");
         main->FicheroIMG1 = QStringLiteral("Ninguno");
         main->FicheroIMG2 = QStringLiteral("Ninguno");
+        cuatroPorHoja();
+    }
+
+    // The window's own design is a slip of a third of a sheet; printed four to a sheet
+    // its lower texts would run off the page. Keep the texts of a quarter-sheet slip.
+    void cuatroPorHoja()
+    {
+        const double fondo = main->Shape3.Top * 567.0 + 4209.975 - 400;
+        for (int i = 0; i < 14; ++i) {
+            dalvora::SlipBox &b = *main->RichTextBox2[std::size_t(i)];
+            if (i != 8 && i != 9 && (b.Top() + b.Height()) * 567.0 > fondo)
+                b.hide();
+        }
+        main->RichTextBox2[8]->setTop(dalvora::twipsToCmF(3500));
     }
 
     QString historial() const { return workstation.systemFolder() + QStringLiteral("/OIEMRUT3.INF"); }
