@@ -181,6 +181,7 @@ private slots:
     void layoutGivenUpKillsTheDocument();
     void stackedRunAcrossDocuments();
     void correlativeRunInDocumentsOf100();
+    void pictureEmbeddedOncePerDocument();
     void cupsPdfRunReadsBack();
 };
 
@@ -463,6 +464,22 @@ void tst_sheet_drawing::correlativeRunInDocumentsOf100()
     QCOMPARE(int(b.firstOfPage.size()), 101);
     for (int s = 0; s < 101; ++s)
         QCOMPARE(b.firstOfPage[s], 4 * s + 1);
+}
+
+void tst_sheet_drawing::pictureEmbeddedOncePerDocument()
+{
+    // Nine slips over three pages carry the same picture: the PDF holds it once.
+    PrintFixture f(3);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tirada.pdf"));
+    f.app.setPrinter(std::make_unique<platform::Printer>(std::make_unique<platform::PdfBackend>(path)));
+    trabajo(f, 9);
+    f.main->FicheroIMG1 = QStringLiteral("C:\\logo.bmp");
+    imprime(f);
+    QCOMPARE(pageCount(path), 3);
+    QFile pdf(path);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QCOMPARE(int(pdf.readAll().count("/Subtype /Image")), 1);
 }
 
 void tst_sheet_drawing::cupsPdfRunReadsBack()
