@@ -170,13 +170,19 @@ std::optional<std::int32_t> ImprimeHoja(platform::Printer &printer, const Dibujo
             return caja;
     }
 
-    for (const DibujoPapeleta::Numero &n : slip.numeros) {
+    // A number placed below the page would make the printer eject a page of its own on
+    // every sheet; the first sheet stops there too, naming its box.
+    const int pagina = printer.page();
+    for (int b = 0; b < 2; ++b) {
+        const DibujoPapeleta::Numero &n = slip.numeros[std::size_t(b)];
         aplica(printer, n.formato);
         for (int j = 0; j < posiciones; ++j) {
             printer.setCurrentX(n.x);
             printer.setCurrentY(n.y + shifts[j]);
             printer.print(numeracion::textoNumero(numeros[std::size_t(j)], slip.formato));
         }
+        if (pruebaDesborde && printer.page() > pagina)
+            return 8 + b;
     }
     return std::nullopt;
 }

@@ -76,8 +76,8 @@ DibujoPapeleta preparaPapeleta(const frmMain &main, const SlipText &texto, std::
                                const QString &formato);
 
 // The slips of one sheet on the current page: positions 1 .. posiciones with their
-// numbers. With the overflow test on, stops at the first text run that took the
-// printer onto a further page and returns its box; nothing else is drawn after it.
+// numbers. With the overflow test on, stops at the first text run (or number box) that
+// took the printer onto a further page and returns its box; nothing is drawn after it.
 std::optional<std::int32_t> ImprimeHoja(platform::Printer &printer, const DibujoPapeleta &slip,
                                         int posiciones, const std::array<std::int64_t, 4> &numeros,
                                         bool pruebaDesborde);

@@ -177,6 +177,7 @@ private slots:
     void partialLastSheetAlone();
     void backgroundOnTheFirstPageOnly();
     void numberBoxMixingSizes();
+    void overflowCancelsTheRun_data();
     void overflowCancelsTheRun();
     void layoutGivenUpKillsTheDocument();
     void stackedRunAcrossDocuments();
@@ -354,11 +355,24 @@ void tst_sheet_drawing::numberBoxMixingSizes()
     }
 }
 
+void tst_sheet_drawing::overflowCancelsTheRun_data()
+{
+    QTest::addColumn<bool>("soloNumero");
+    QTest::addColumn<QString>("caja");
+    QTest::newRow("a text box") << false << QString();
+    QTest::newRow("box 8's number") << true << QStringLiteral("< Nº xxxxxxxx >");
+}
+
 void tst_sheet_drawing::overflowCancelsTheRun()
 {
-    // The window's three-to-a-sheet slip printed four to a sheet runs off the page.
-    PrintFixture f(3);
+    QFETCH(bool, soloNumero);
+    QFETCH(QString, caja);
+    // The window's three-to-a-sheet slip printed four to a sheet runs off the page;
+    // with the texts of a quarter sheet, only box 8's number, at its own place, does.
+    PrintFixture f(soloNumero ? 4 : 3);
     f.main->Tipo = 4;
+    if (soloNumero)
+        f.main->RichTextBox2[8]->setTop(dalvora::twipsToCmF(5415));
     trabajo(f, 8);
     imprime(f);
     const platform::RecordingBackend &r = *f.recorder;
@@ -370,6 +384,7 @@ void tst_sheet_drawing::overflowCancelsTheRun()
     QVERIFY(q.last().text.startsWith(
         QStringLiteral("Se ha producido un error inesperado en el transcurso de la impresión.\r\r"
                        "ATENCIÓN: Suba la caja que contiene el texto:\r< ")));
+    QVERIFY(q.last().text.endsWith(caja));
     QCOMPARE(int(f.main->HojasEntregadas.size()), 1);
     QVERIFY(!HistorialTrabajos(f.historial()).lee(f.main->RegistroHistorial).Resultado);
     QVERIFY(!f.main->IMPRIMIENDO);
