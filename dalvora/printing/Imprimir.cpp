@@ -46,6 +46,17 @@ QFrame *pageFrame(QWidget *parent, const QString &name, int n, int columns, int 
     return f;
 }
 
+// The "0" pattern of the boxes: a number rounded to a whole one, any other text as it
+// is (also a number too large to be read).
+QString formatoEntero(const QString &text)
+{
+    try {
+        return nf::format(QStringView(text), u"0");
+    } catch (const platform::RuntimeError &) {
+        return text;
+    }
+}
+
 void setIfDifferent(QLineEdit *box, const QString &text)
 {
     if (box->text() != text)
@@ -358,12 +369,12 @@ void Imprimir::Command5_Click()
 
 void Imprimir::BASE_Change()
 {
-    setIfDifferent(BASE, nf::format(QStringView(BASE->text()), u"0"));
+    setIfDifferent(BASE, formatoEntero(BASE->text()));
 }
 
 void Imprimir::prueba_Change()
 {
-    const QString formatted = nf::format(QStringView(prueba->text()), u"0");
+    const QString formatted = formatoEntero(prueba->text());
     if (formatted != prueba->text()) {
         prueba->setText(formatted); // runs this handler again on the new text
         return;

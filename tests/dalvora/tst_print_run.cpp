@@ -20,6 +20,11 @@ int modales(const PrintFixture &f, const QString &titulo)
     return n;
 }
 
+// A printer whose spooler refuses the finished document.
+struct FailingBackend : platform::RecordingBackend {
+    void endDocument() override { platform::raise(platform::err::PrinterError); }
+};
+
 RegistroTrabajo registro(const PrintFixture &f, qint64 n)
 {
     return HistorialTrabajos(f.historial()).lee(n);
@@ -127,6 +132,39 @@ private slots:
         QCOMPARE(r.Desde, 17);
         QCOMPARE(r.Hasta, 40);
         QVERIFY(r.Resultado);
+    }
+
+    void numberFormat_data()
+    {
+        QTest::addColumn<double>("total");
+        QTest::addColumn<int>("base");
+        QTest::addColumn<bool>("concero");
+        QTest::addColumn<QString>("formato");
+        QTest::newRow("150 from 1") << 150.0 << 1 << false << "000";
+        QTest::newRow("99 from 1, leading zero") << 99.0 << 1 << true << "0000";
+        QTest::newRow("10 from 1000") << 10.0 << 1000 << false << "0000";
+        QTest::newRow("beyond 16 bits") << 10.0 << 40000 << false << "00000";
+        QTest::newRow("near 32 bits") << 10.0 << 2147483000 << false << "0000000000";
+    }
+    void numberFormat()
+    {
+        QFETCH(double, total);
+        QFETCH(int, base);
+        QFETCH(bool, concero);
+        QFETCH(QString, formato);
+        PrintFixture f;
+        f.main->Total = total;
+        f.main->Coste = 1;
+        f.main->BaseNum = base;
+        f.main->concero = concero;
+        f.aceptaDialogo();
+        f.enAviso(QStringLiteral("Command2"));
+        f.main->mnuFilePrint_Click();
+        QCOMPARE(f.main->valoresTirada().formatoNumero, formato);
+        QCOMPARE(f.main->valoresTirada().muestraNumero, QStringLiteral("Nº ") + formato);
+        QCOMPARE(f.main->HojasEntregadas.front().numeros[0], std::int64_t(base));
+        QCOMPARE(f.main->BaseNum, base);
+        QVERIFY(HistorialTrabajos(f.historial()).lee(f.main->RegistroHistorial).Resultado);
     }
 
     void noParticipations_data()
@@ -300,6 +338,25 @@ private slots:
         QVERIFY(f.recorder->callsOf(PrintCall::EndDoc).isEmpty());
         QVERIFY(f.main->HojasEntregadas.empty());
         QVERIFY(!f.main->IMPRIMIENDO);
+    }
+
+    void printerFailureLeavesTheRecordNotCompleted()
+    {
+        PrintFixture f;
+        f.app.setPrinter(std::make_unique<platform::Printer>(std::make_unique<FailingBackend>()));
+        f.enDialogo([](Imprimir &d) {
+            d.Option2[1]->setChecked(true);
+            d.Hasta->setText(QStringLiteral("2"));
+            d.Aceptar->click();
+        });
+        f.main->mnuFilePrint_Click();
+        QVERIFY(f.app.module1().ErrorRegistrado);
+        QCOMPARE(f.app.module1().NumeroError, platform::err::PrinterError);
+        QCOMPARE(int(f.main->HojasEntregadas.size()), 2);
+        QCOMPARE(f.main->RegistroHistorial, 2);
+        QVERIFY(!registro(f, 2).Resultado);
+        QVERIFY(!f.main->IMPRIMIENDO);
+        QCOMPARE(f.main->ScaleMode, 7);
     }
 
     void nextRunAppendsAfterTheLast()

@@ -1,0 +1,384 @@
+#include "print_fixture.h"
+
+#include <QSpinBox>
+#include <QtTest>
+
+using namespace dalvora;
+using Kind = platform::ScriptedDialogs::Kind;
+
+namespace {
+
+const QString inferior = QStringLiteral("Atención: El valor inferior del rango de impresión no es válido. ");
+const QString superior = QStringLiteral("Atención: El valor superior del rango de impresión no es válido. ");
+
+// The dialog as a run of 150 participations, four a sheet, leaves it for the user.
+Imprimir &preparado(PrintFixture &f)
+{
+    f.main->boletos = 150;
+    f.main->maximo = 38;
+    Imprimir &d = f.main->ImprimirForm();
+    d.Option2[1]->setChecked(true);
+    d.Desde->setText(QStringLiteral(" 1"));
+    d.Hasta->setText(QStringLiteral(" 38"));
+    d.AuxDesde = 1;
+    d.AuxHasta = 38;
+    d.show();
+    return d;
+}
+
+QString paramsPath(const PrintFixture &f)
+{
+    return f.programFile(QStringLiteral("PARAMS.DAT"));
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class tst_Imprimir : public QObject {
+    Q_OBJECT
+private slots:
+    void todoLocksTheRange()
+    {
+        PrintFixture f;
+        Imprimir &d = preparado(f);
+        d.Option2[0]->setChecked(true);
+        QVERIFY(!d.Desde->isEnabled());
+        QVERIFY(!d.Hasta->isEnabled());
+        QCOMPARE(d.Desde->text(), QStringLiteral("1"));
+        QCOMPARE(d.Hasta->text(), QStringLiteral(" 38"));
+        d.Option2[1]->setChecked(true);
+        QVERIFY(d.Desde->isEnabled());
+        QVERIFY(d.Hasta->isEnabled());
+    }
+
+    void rangeChecks_data()
+    {
+        QTest::addColumn<QString>("desde");
+        QTest::addColumn<QString>("hasta");
+        QTest::addColumn<QString>("message"); // empty: accepted
+        QTest::addColumn<QString>("desdeAfter");
+        QTest::addColumn<QString>("hastaAfter");
+        QTest::newRow("5 to 3") << "5"
+                                << "3" << inferior << " 1"
+                                << "3";
+        QTest::newRow("beyond the job") << "1"
+                                        << "40" << superior << "1"
+                                        << " 38";
+        QTest::newRow("empty last") << "1"
+                                    << "" << superior << "1"
+                                    << " 38";
+        QTest::newRow("empty first") << ""
+                                     << "3" << inferior << " 1"
+                                     << "3";
+        QTest::newRow("negative first") << "-2"
+                                        << "3" << inferior << " 1"
+                                        << "3";
+        QTest::newRow("3 to 38") << "3"
+                                 << "38" << QString() << "3"
+                                 << "38";
+    }
+    void rangeChecks()
+    {
+        QFETCH(QString, desde);
+        QFETCH(QString, hasta);
+        QFETCH(QString, message);
+        QFETCH(QString, desdeAfter);
+        QFETCH(QString, hastaAfter);
+        PrintFixture f;
+        Imprimir &d = preparado(f);
+        d.Desde->setText(desde);
+        d.Hasta->setText(hasta);
+        d.Aceptar->click();
+        const auto messages = f.preguntas(Kind::Message);
+        if (message.isEmpty()) {
+            QVERIFY(messages.isEmpty());
+            QVERIFY(d.Aok);
+            QVERIFY(!d.isVisible());
+        } else {
+            QCOMPARE(messages.size(), 1);
+            QCOMPARE(messages[0].text, message);
+            QCOMPARE(messages[0].title, QStringLiteral("ERROR DE CONFIGURACION"));
+            QCOMPARE(messages[0].icon, platform::vb::vbCritical);
+            QVERIFY(!d.Aok);
+            QVERIFY(d.isVisible());
+        }
+        QCOMPARE(d.Desde->text(), desdeAfter);
+        QCOMPARE(d.Hasta->text(), hastaAfter);
+    }
+
+    void baseThatWouldOverflowIsRefused_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::newRow("last number beyond 32 bits") << "2147483600";
+        QTest::newRow("base beyond 32 bits") << "99999999999";
+        QTest::newRow("not a number") << "abc";
+    }
+    void baseThatWouldOverflowIsRefused()
+    {
+        QFETCH(QString, base);
+        PrintFixture f;
+        Imprimir &d = preparado(f);
+        d.BASE->setText(base);
+        d.Command2->click(); // not even a test sheet
+        const auto messages = f.preguntas(Kind::Message);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].title, QStringLiteral("ERROR DE CONFIGURACION"));
+        QVERIFY(!d.Aok);
+        QVERIFY(!f.main->hojaprueba);
+        QVERIFY(d.isVisible());
+    }
+
+    void testSheetFlagOnlyWhenChecksPass()
+    {
+        PrintFixture f;
+        Imprimir &d = preparado(f);
+        f.main->hojaprueba = false;
+        d.Desde->setText(QStringLiteral("5"));
+        d.Hasta->setText(QStringLiteral("3"));
+        d.Command2->click();
+        QCOMPARE(f.preguntas(Kind::Message).size(), 1);
+        QVERIFY(!f.main->hojaprueba);
+        QVERIFY(!d.Aok);
+        d.Hasta->setText(QStringLiteral("7"));
+        d.Command2->click();
+        QVERIFY(f.main->hojaprueba);
+        QVERIFY(d.Aok);
+        QVERIFY(!d.isVisible());
+    }
+
+    void closeButtonIsCancelar()
+    {
+        PrintFixture f;
+        Imprimir &d = preparado(f);
+        f.main->sigue = true;
+        d.close();
+        QVERIFY(!f.main->sigue);
+        QVERIFY(!d.Aok);
+        QVERIFY(!d.isVisible());
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+    }
+
+    void pruebaBox_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("2.6") << "2.6"
+                             << "3"
+                             << "PRUEBA DE PÁGINA 3";
+        QTest::newRow("beyond the job") << "99"
+                                        << "38"
+                                        << "PRUEBA DE PÁGINA 38";
+        QTest::newRow("negative") << "-4"
+                                  << "4"
+                                  << "PRUEBA DE PÁGINA 4";
+        QTest::newRow("beyond a double") << "1e400"
+                                         << "38"
+                                         << "PRUEBA DE PÁGINA 38";
+        QTest::newRow("0") << "0"
+                           << "0"
+                           << "PRUEBA DE PÁGINA 0";
+    }
+    void pruebaBox()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QFETCH(QString, caption);
+        PrintFixture f;
+        Imprimir &d = preparado(f);
+        d.prueba->setText(typed);
+        QCOMPARE(d.prueba->text(), text);
+        QCOMPARE(d.Command2->text(), caption);
+    }
+
+    void testSheetZeroIsCorrected()
+    {
+        PrintFixture f;
+        Imprimir &d = preparado(f);
+        d.prueba->setText(QStringLiteral("0"));
+        d.Command2->click();
+        const auto messages = f.preguntas(Kind::Message);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(
+            messages[0].text,
+            QStringLiteral("Ha seleccionado un número de página no válido, se va a proceder a corregirlo."));
+        QCOMPARE(messages[0].title, QStringLiteral("Agente de impresión"));
+        QCOMPARE(d.prueba->text(), QStringLiteral("1"));
+        QVERIFY(!f.main->hojaprueba);
+        QVERIFY(d.isVisible());
+    }
+
+    void lastParticipationSheet_data()
+    {
+        QTest::addColumn<double>("total");
+        QTest::addColumn<QString>("sheet");
+        QTest::newRow("150 participations") << 300.0 << "37";
+        QTest::newRow("3 participations") << 6.0 << "1"; // less than a sheet: still sheet 1
+    }
+    void lastParticipationSheet()
+    {
+        QFETCH(double, total);
+        QFETCH(QString, sheet);
+        PrintFixture f;
+        Imprimir &d = preparado(f);
+        f.main->Total = total;
+        d.Command3->click();
+        QCOMPARE(d.prueba->text(), sheet);
+    }
+
+    void correlativeAndParticipationChoice()
+    {
+        PrintFixture f;
+        Imprimir &d = preparado(f);
+        d.corre->setChecked(false);
+        QVERIFY(!d.selnumpart->isEnabled());
+        d.corre->setChecked(true);
+        QVERIFY(d.selnumpart->isEnabled());
+        d.selnumpart->setChecked(true);
+        QVERIFY(d.pi->isVisibleTo(&d));
+        QVERIFY(!d.Desde->isVisibleTo(&d));
+        QVERIFY(!d.Command5->isEnabled());
+        d.corre->setChecked(false);
+        QVERIFY(d.Option2[1]->isChecked());
+        QVERIFY(d.Desde->isVisibleTo(&d));
+        QVERIFY(!d.pi->isVisibleTo(&d));
+        QVERIFY(d.Command5->isEnabled());
+    }
+
+    void participationBoxes_data()
+    {
+        QTest::addColumn<QString>("pi");
+        QTest::addColumn<QString>("pf");
+        QTest::addColumn<bool>("leavePf");
+        QTest::addColumn<QString>("piAfter");
+        QTest::addColumn<QString>("pfAfter");
+        QTest::newRow("pf beyond the job") << "1"
+                                           << "500" << true << "1"
+                                           << "150";
+        QTest::newRow("pi 0") << "0"
+                              << "40" << false << "1"
+                              << "40";
+        QTest::newRow("pi above pf") << "60"
+                                     << "40" << false << "40"
+                                     << "40";
+    }
+    void participationBoxes()
+    {
+        QFETCH(QString, pi);
+        QFETCH(QString, pf);
+        QFETCH(bool, leavePf);
+        QFETCH(QString, piAfter);
+        QFETCH(QString, pfAfter);
+        PrintFixture f;
+        Imprimir &d = preparado(f);
+        d.pi->setText(pi);
+        d.pf->setText(pf);
+        if (leavePf)
+            d.pf_LostFocus();
+        else
+            d.pi_LostFocus();
+        QCOMPARE(d.pi->text(), piAfter);
+        QCOMPARE(d.pf->text(), pfAfter);
+    }
+
+    void baseIsRounded_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("12.5") << "12.5"
+                              << "13";
+        QTest::newRow("12.4") << "12.4"
+                              << "12";
+        QTest::newRow("text") << "abc"
+                              << "abc";
+        QTest::newRow("beyond a double") << "1e400"
+                                         << "1e400";
+    }
+    void baseIsRounded()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        PrintFixture f;
+        Imprimir &d = preparado(f);
+        d.BASE->setText(typed);
+        QCOMPARE(d.BASE->text(), text);
+    }
+
+    void paramsDatRoundTrip()
+    {
+        PrintFixture f;
+        QVERIFY(testsupport::writeAll(paramsPath(f), "4\r\n2\r\n"));
+        Imprimir &d = preparado(f);
+        QCOMPARE(d.offset->text(), QStringLiteral("4"));
+        QCOMPARE(d.OFFSETY->text(), QStringLiteral("2"));
+        QCOMPARE(d.UpDown1->value(), 4);
+        QCOMPARE(d.UpDown2->value(), 2);
+        d.Aceptar->click();
+        QVERIFY(d.Aok);
+        QCOMPARE(readAll(paramsPath(f)), QByteArray("4\r\n2\r\n"));
+
+        d.show();
+        d.UpDown1->setValue(7);
+        QCOMPARE(d.offset->text(), QStringLiteral(" 7"));
+        d.Aceptar->click();
+        QCOMPARE(readAll(paramsPath(f)), QByteArray(" 7\r\n2\r\n"));
+
+        // The next start of the window reads the offsets back.
+        Imprimir again(f.app, *f.main);
+        QCOMPARE(again.offset->text(), QStringLiteral(" 7"));
+        QCOMPARE(again.UpDown1->value(), 7);
+    }
+
+    void unwritableParamsDatIsReported()
+    {
+        PrintFixture f;
+        QFile::remove(paramsPath(f));
+        QVERIFY(QDir().mkpath(paramsPath(f))); // a folder where the file should be
+        Imprimir &d = preparado(f);
+        d.Aceptar->click();
+        QVERIFY(d.Aok); // the offsets are lost, not the run
+        QVERIFY(!d.isVisible());
+        QVERIFY(f.app.module1().ErrorRegistrado);
+        QVERIFY(f.app.module1().NumeroError != 0);
+    }
+
+    void missingParamsDatKeepsTheDesign()
+    {
+        PrintFixture f;
+        QFile::remove(paramsPath(f));
+        Imprimir d(f.app, *f.main);
+        QCOMPARE(d.offset->text(), QStringLiteral("5"));
+        QCOMPARE(d.OFFSETY->text(), QStringLiteral("3"));
+        QVERIFY(f.dialogs.questions.isEmpty());
+    }
+
+    void orientationFollowsThePaper_data()
+    {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<int>("orientation");
+        QTest::newRow("A4") << platform::paper::A4 << platform::orientation::Portrait;
+        QTest::newRow("A3") << platform::paper::A3 << platform::orientation::Landscape;
+    }
+    void orientationFollowsThePaper()
+    {
+        QFETCH(int, paper);
+        QFETCH(int, orientation);
+        PrintFixture f;
+        Imprimir &d = preparado(f);
+        platform::Printer &printer = f.app.printer();
+        printer.setPaperSize(paper);
+        printer.setOrientation(orientation == platform::orientation::Portrait
+                                   ? platform::orientation::Landscape
+                                   : platform::orientation::Portrait);
+        d.Aceptar->click();
+        QCOMPARE(printer.orientation(), orientation);
+    }
+};
+
+QTEST_MAIN(tst_Imprimir)
+#include "tst_Imprimir.moc"
