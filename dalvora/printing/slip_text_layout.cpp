@@ -29,7 +29,7 @@ QColor colorOf(std::int32_t value)
 }
 
 SlipTextBox slipBox(platform::RichTextBox &box, double left, double top, double width, bool visible,
-                bool justified)
+                    bool justified)
 {
     SlipTextBox b;
     b.document = box.document();

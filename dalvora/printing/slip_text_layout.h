@@ -60,7 +60,7 @@ struct SlipTextBox {
 
 // A rich text box of the surface with its geometry (twips) and flags.
 SlipTextBox slipBox(platform::RichTextBox &box, double left, double top, double width, bool visible,
-                bool justified);
+                    bool justified);
 
 // What one call lays out: the 14 boxes (8 and 9, the number boxes, are never laid out),
 // the slip outline Shape3 and the print dialog's offsets in millimetres as typed.
