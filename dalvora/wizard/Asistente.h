@@ -1,34 +1,223 @@
 #pragma once
-// The participation wizard, as far as the start-up and the main window use it: its
-// check box for the advertiser box, the changed flag and the year box. Loading it
-// fills its fields from the main window's participation record.
+// The participation wizard "Asistente para crear participaciones": two pages of the
+// participation's data (economic data, advertiser data), the date, numbering and
+// summary frames beside them, the toolbar and the help panel below. Creating the
+// window runs its load, which fills the fields from the main window's participation
+// record and slip; "Aceptar" writes them back. The reactions to each field are the
+// logic of asistente_totales.h and aplica_asistente.h: this window copies texts in
+// and out of it.
+
+#include "dalvora/window/slip_objects.h"
+#include "dalvora/wizard/asistente_totales.h"
 
 #include <QDialog>
+#include <QFrame>
+#include <array>
+#include <vector>
 
+class QAction;
 class QCheckBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabBar;
+class QTimer;
+class QToolBar;
+class QToolButton;
+
+namespace platform {
+class RichTextBox;
+}
 
 namespace dalvora {
 
 class DalvoraApp;
+class frmMain;
+
+// A page or panel of the wizard placed in centimetres; it draws the frames given it.
+class PanelAsistente : public QFrame, public SlipPlaced {
+    Q_OBJECT
+public:
+    explicit PanelAsistente(QWidget *parent);
+    std::vector<const ShapeObject *> shapes;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+};
+
+// The narration of the help panel. It holds the file it is given only when that file
+// exists, so a missing recording reads back as the empty name. The tour drives it.
+class ReproductorNarracion {
+public:
+    void setFileName(const QString &realPath);
+    const QString &FileName() const { return fileName_; }
+    void Pause() { playing_ = false; }
+    bool playing() const { return playing_; }
+
+private:
+    QString fileName_;
+    bool playing_ = false;
+};
 
 class Asistente : public QDialog {
     Q_OBJECT
 public:
     explicit Asistente(DalvoraApp &app, QWidget *parent = nullptr);
+    ~Asistente() override;
 
-    // The wizard's data have been changed.
-    bool amodifica = false;
+    // ---- Public variables ----
+    bool Aok = false;
+    bool amodifica = false; // the wizard's data have been changed
 
+    // ---- Window geometry, in twips ----
+    static constexpr int AlturaSinAyuda = 5610;
+    static constexpr int AlturaConAyuda = 7245;
+    static constexpr int Anchura = 13650;
+    int Height() const;
+    int Width() const;
+    int Left() const;
+    int Top() const;
+
+    // ---- Top ----
+    QToolBar *Toolbar1 = nullptr;
+    QTabBar *TabStrip1 = nullptr;
+    std::array<PanelAsistente *, 2> vt1{};
+
+    // ---- Page vt1(0): "Datos económicos" ----
+    QLabel *Label3 = nullptr;
+    QPlainTextEdit *Numero = nullptr;
+    QLabel *Label1 = nullptr;
+    QLineEdit *Coste = nullptr;
+    QLabel *Label8 = nullptr;
+    QLineEdit *Total = nullptr;
+    QLabel *Label7 = nullptr, *Label24 = nullptr;
+    QGroupBox *Frame5 = nullptr;
+    QLabel *Label2 = nullptr;
+    std::array<QRadioButton *, 2> Option1{};
+    QLabel *Label6 = nullptr;
+    QLineEdit *Donativo = nullptr;
+    QGroupBox *Frame6 = nullptr;
+    QLabel *Label11 = nullptr;
+    QPlainTextEdit *depositario = nullptr;
+    QLabel *Label13 = nullptr;
+    QPlainTextEdit *Autorizacion = nullptr;
+    QLabel *Label25 = nullptr;
+
+    // ---- Page vt1(1): "Datos publicitarios" ----
+    QGroupBox *Frame4 = nullptr;
+    QLabel *Label4 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label18 = nullptr, *Label19 = nullptr,
+           *Label16 = nullptr, *Label17 = nullptr;
+    QLineEdit *Razon = nullptr, *direccion = nullptr, *localidad = nullptr, *cp = nullptr,
+              *provincia = nullptr, *telefono = nullptr, *fax = nullptr;
     QCheckBox *Check1 = nullptr;
-    QLineEdit *Agno = nullptr;
+    QLabel *Label20 = nullptr;
+    QLineEdit *logo = nullptr;
+    QPushButton *CambiarLogo = nullptr;
+    QPushButton *sinimagen = nullptr;
+    ImageBox *Image1 = nullptr; // the logo preview
+    ImageBox *Image2 = nullptr; // size of the empty preview, no picture
+    ShapeObject Shape1, Shape2;
+
+    // ---- Under both tabs ----
+    QGroupBox *Frame2 = nullptr;
+    QLineEdit *Dia = nullptr, *Mes = nullptr, *Agno = nullptr;
+    QLabel *Label5 = nullptr;
+    QGroupBox *Frame3 = nullptr;
+    QLineEdit *Bas = nullptr;
+    QLabel *Label23 = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    QLabel *Label9 = nullptr, *CosteTotal = nullptr;
+    QLabel *Label10 = nullptr, *boletos = nullptr;
+    QLabel *Label12 = nullptr, *resto = nullptr;
+
+    // ---- Help panel ----
+    PanelAsistente *ContextAyuda = nullptr;
+    QLabel *Label26 = nullptr;
+    std::array<QLabel *, 5> Label27{};
+    ReproductorNarracion MediaPlayer1;
+    QToolBar *Toolbar2 = nullptr;
+    QToolButton *puntosClave = nullptr; // Toolbar2's button "PC"
+    QTimer *Timer2 = nullptr;
+    // Element 0 is the toolbar's "Ayuda" (it calls ayuda_Click with 0); 1 is the panel's.
+    std::array<QPushButton *, 2> ayuda{};
+    QPushButton *ayude = nullptr;
+    QPushButton *Command3 = nullptr;
+
+    // Work box of the advertiser block.
+    platform::RichTextBox *RichTextBox1 = nullptr;
+
+    // ---- Procedures ----
+    void ayuda_Click(int index);
+    void ayude_Click();
+    void Toolbar1_ButtonClick(const QString &key);
+    // The toolbar button of a key ("Aceptar", "Cancelar", "Modelo", "Archivo", "Ayuda").
+    QAction *botonToolbar1(const QString &key) const;
+    void TabStrip1_Click();
+    void CambiarLogo_Click();
+    void sinimagen_Click();
+    void CargaArchivo();
+    void CargaModelo();
+    void AplicaAsistente();
+
+    // The wizard's copies of the main window's path helpers: the name after the last
+    // "\" and the folder before it, both upper-cased.
+    static QString COGENOMBRE(const QString &path);
+    static QString COGEruta(const QString &path);
+
+    // The filter of the logo dialog.
+    static const QString &filtroImagenes();
+
+    // The tour's flags.
+    bool pararCapitulo = false;
+    bool posicionando = false;
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void buildWindow();
+    void buildPages();
+    void buildFrames();
+    void buildHelpPanel();
+    void connectHandlers();
+
     void Form_Load();
-    void Check1_Click();
+    void Form_Resize();
+    void paraVisita();
+
+    // Handlers of the fields.
+    void marcaCambio() { amodifica = true; }
     void Agno_Change();
+    void Dia_Validate();
+    void Mes_Validate();
+    void Coste_Change();
+    void Total_Change();
+    void Total_Salir();
+    void Option1_Click(int index);
+
+    // The summary labels as the logic takes them, and back.
+    asistente::ResumenTrabajo resumenActual() const;
+    void ponResumen(const asistente::ResumenTrabajo &r);
+
+    // The picture agent of the logo preview (see the .cpp).
+    void CopiaSeguridadImagen(QString &path);
+    void previewSinLogo();
+
+    frmMain &principal();
 
     DalvoraApp &app_;
+    bool bisiesto = false;
+    double cociente = 0; // the last total / price
 };
+
+// Loads the wizard, sets its check box for the advertiser box (when it is cleared the
+// wizard counts as unchanged, as a fresh design does), shows it modally over the main
+// window and unloads it: the main window's "Modo automático" is
+// MuestraAsistente(app, true).
+void MuestraAsistente(DalvoraApp &app, bool check1);
 
 } // namespace dalvora

@@ -1,0 +1,370 @@
+// The wizard's toolbar steps that reach outside its fields: opening a design file or a
+// basic model in the main window, choosing the logo, and "Aceptar".
+
+#include "dalvora/dalvora_app.h"
+#include "dalvora/startup.h"
+#include "dalvora/window/error_trap.h"
+#include "dalvora/window/frmMain.h"
+#include "dalvora/wizard/Asistente.h"
+#include "dalvora/wizard/aplica_asistente.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/number_format.h"
+#include "platform/workstation.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace dalvora {
+
+namespace numfmt = platform::numfmt;
+namespace as = asistente;
+
+namespace {
+
+const QString kNinguno = QStringLiteral("Ninguno");
+const QString kFiltroArchivos = QStringLiteral("Archivo de lotería |*.LOT");
+const QString kFiltroModelos = QStringLiteral("Modelo Básico |*.MBS");
+const QString kSituacionArchivo = QStringLiteral("..¿Cuando? Al cargar un archivo .LOT.");
+
+QString textoDeCaja(const SlipBox *caja)
+{
+    QString t = caja ? caja->Text() : QString();
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t;
+}
+
+// A multi-line field as the slip's boxes break lines.
+QString textoDeCampo(const QPlainTextEdit *e)
+{
+    QString t = e->toPlainText();
+    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return t;
+}
+
+// The main window's open command as the wizard needs it: the open dialog over
+// `carpeta` with the main window's filter, then the reader. The chosen file, or the
+// empty text when the user cancelled.
+QString abreEnPrincipal(DalvoraApp &app, frmMain &m, const QString &carpeta)
+{
+    platform::FileDialogRequest peticion;
+    peticion.title = QStringLiteral("Abrir");
+    peticion.filter = m.filtro;
+    peticion.initialFolder = carpeta;
+    const platform::FileChoice eleccion = app.dialogs().openFile(peticion);
+    if (eleccion.fileName.isEmpty())
+        return QString();
+    for (int i = 0; i < 2; ++i)
+        if (m.Image1[i] && m.Image5[i])
+            m.Image1[i]->setPicture(m.Image5[i]->picture());
+    m.LeeArchivo(eleccion.fileName);
+    return eleccion.fileName;
+}
+
+} // namespace
+
+const QString &Asistente::filtroImagenes()
+{
+    static const QString filtro = QStringLiteral(
+        "Archivos de imágenes |*.BMP;*.JPG;*.GIF;*.WMF;*.EFM;*.ICO;*.CUR|Bitmap de windows "
+        "(*.BMP)|*.BMP|Archivo "
+        "comprimido JPEG (*.JPG)|*.JPG|CompuServe GIF (*.GIF)|*.GIF|Meta-Archivo de windows "
+        "(*.WMF)|*.WMF|Meta-"
+        "Archivo mejorado (*.EFM)|*.EFM|Archivo de icono (*.ICO)|*.ICO|Archivo de cursor (*.CUR)|*.CUR");
+    return filtro;
+}
+
+// ---- Opening a basic model or a design file ----
+
+void Asistente::CargaModelo()
+{
+    frmMain &m = principal();
+    Module1 &g = app_.module1();
+    m.filtro = kFiltroModelos;
+    const QString elegido = abreEnPrincipal(app_, m, g.CarpetaModelos);
+    m.filtro = kFiltroArchivos;
+    // Cancelled: the design still open keeps its caption and its unsaved changes.
+    if (elegido.isEmpty())
+        return;
+    m.Label2->setText(QStringLiteral("Modelo: [") + as::rotuloArchivo(m.ficheroLOT).mid(10));
+    Check1->setChecked(false);
+    Agno->setText(currentYearText());
+    amodifica = false;
+}
+
+void Asistente::CargaArchivo()
+{
+    frmMain &m = principal();
+    m.filtro = kFiltroArchivos;
+    const QString elegido = abreEnPrincipal(app_, m, app_.module1().CarpetaArchivos);
+    if (elegido.isEmpty())
+        return;
+    const auto paso = [this](auto &&hacer) { trapError(app_, kSituacionArchivo, hacer); };
+
+    paso([&] { m.Label2->setText(as::rotuloArchivo(m.ficheroLOT)); });
+    Check1->setChecked(true);
+    logo->setText(m.FicheroIMG1);
+    if (!m.erroneo && m.FicheroIMG1 != kNinguno) {
+        QString copia = m.FicheroIMG1;
+        CopiaSeguridadImagen(copia);
+    }
+    if (m.FicheroIMG1 == kNinguno)
+        Image1->setVisible(false);
+
+    Razon->setText(m.Razon);
+    direccion->setText(m.direccion);
+    cp->setText(m.cp);
+    telefono->setText(m.tel);
+    fax->setText(m.fax);
+    localidad->setText(m.poblacion);
+    provincia->setText(m.provincia);
+    depositario->setPlainText(textoDeCaja(m.RichTextBox2[12]));
+    Numero->setPlainText(textoDeCaja(m.RichTextBox2[0]));
+    Autorizacion->setPlainText(textoDeCaja(m.RichTextBox2[13]));
+    Dia->setText(m.Dia);
+    Mes->setText(m.Mes);
+    Agno->setText(m.Agno);
+    Coste->setText(numfmt::toText(m.Coste));
+    Total->setText(numfmt::toText(m.Total));
+    Total_Salir();
+    Donativo->setText(numfmt::toText(m.Donativo));
+    CosteTotal->setText(numfmt::toText(m.Donativo + m.Coste));
+    Bas->setText(QString::number(m.BaseNum));
+
+    double precio = 0;
+    paso([&] { precio = numfmt::val(Coste->text()); });
+    if (precio != 0) {
+        paso([&] {
+            const auto estricto = as::lecturaEstricta(Coste->text());
+            if (!estricto)
+                platform::raise(platform::err::TypeMismatch);
+            as::ResumenTrabajo r = resumenActual();
+            as::resumenDeCarga(m.Total, Coste->text(), Donativo->text(), m.DONATIVOS, r);
+            ponResumen(r);
+        });
+        Option1[m.DONATIVOS ? 0 : 1]->setChecked(true);
+        paso([&] {
+            const double coste = numfmt::val(Coste->text());
+            CosteTotal->setText(numfmt::toText(m.DONATIVOS ? numfmt::val(Donativo->text()) + coste : coste));
+        });
+        amodifica = false;
+    }
+}
+
+// ---- The logo ----
+
+void Asistente::previewSinLogo()
+{
+    Image1->Move(13.758f, 4.868f, Image2->Width(), Image2->Height());
+    Image1->setPicture(Image2->picture());
+}
+
+// The picture agent of the preview: loads the logo into the preview, fitted into
+// Shape2 (3 cm wide, or 4 cm high when it is taller than that), and hands back the
+// path in use, or "Ninguno" (also into the record) when the picture cannot be used.
+// The copies kept against lost originals are the picture backup's; until it is
+// wired here the agent only loads.
+void Asistente::CopiaSeguridadImagen(QString &path)
+{
+    frmMain &m = principal();
+    path = path.toUpper();
+    if (path.isEmpty() || path.compare(kNinguno, Qt::CaseInsensitive) == 0) {
+        path = kNinguno;
+        m.FicheroIMG1 = kNinguno;
+        previewSinLogo();
+        return;
+    }
+    platform::Picture imagen;
+    try {
+        imagen = platform::loadPicture(app_.workstation().nativePath(path));
+    } catch (const platform::RuntimeError &) {
+        app_.dialogs().msgBox(
+            QStringLiteral("Ha ocurrido un problema al acceder a la imagen, asegurese de que la "
+                           "ruta y el nombre de archivo son correctos."),
+            platform::vb::vbExclamation, QStringLiteral("Agente de errores"));
+        path = kNinguno;
+        m.FicheroIMG1 = kNinguno;
+        previewSinLogo();
+        return;
+    }
+    Image1->setVisible(false);
+    Image1->setStretch(false);
+    Image1->setPicture(imagen);
+    const QSizeF twips = imagen.naturalSizeTwips();
+    const float W = float(twips.width() / 567.0);
+    const float H = float(twips.height() / 567.0);
+    const double f = H - 3 <= W ? W / 3.0 : H / 4.0;
+    Image1->setStretch(true);
+    if (f != 0)
+        Image1->setWidth(float(W / f));
+    if (f != 0)
+        Image1->setHeight(float(H / f));
+    if (f == 0) {
+        Image1->setWidth(W);
+        Image1->setHeight(H);
+    }
+    Image1->setLeft(Shape2.Left + (Shape2.Width - Image1->Width()) / 2);
+    Image1->setTop(Shape2.Top + (Shape2.Height - Image1->Height()) / 2);
+    Image1->setVisible(true);
+}
+
+void Asistente::CambiarLogo_Click()
+{
+    Module1 &g = app_.module1();
+    platform::FileDialogRequest peticion;
+    peticion.title = QStringLiteral("Abrir");
+    peticion.filter = filtroImagenes();
+    peticion.initialFolder = g.CarpetaImagenes;
+    peticion.cancelError = true;
+    platform::FileChoice eleccion;
+    try {
+        eleccion = app_.dialogs().openFile(peticion);
+    } catch (const platform::RuntimeError &) {
+        return; // cancelled
+    }
+    if (eleccion.fileName.isEmpty())
+        return;
+    g.CarpetaImagenes = COGEruta(eleccion.fileName);
+    QString path = eleccion.fileName;
+    CopiaSeguridadImagen(path);
+    logo->setText(path);
+    amodifica = true;
+}
+
+void Asistente::sinimagen_Click()
+{
+    Image1->setVisible(false);
+    previewSinLogo();
+    Image1->setVisible(true);
+    logo->setText(kNinguno);
+}
+
+// ---- "Aceptar" ----
+
+void Asistente::AplicaAsistente()
+{
+    Aok = true;
+    frmMain &m = principal();
+
+    as::CamposAsistente c;
+    c.Bas = Bas->text();
+    c.Numero = textoDeCampo(Numero);
+    c.Coste = Coste->text();
+    c.Donativo = Donativo->text();
+    c.Total = Total->text();
+    c.Dia = Dia->text();
+    c.Mes = Mes->text();
+    c.Agno = Agno->text();
+    c.Autorizacion = textoDeCampo(Autorizacion);
+    c.depositario = textoDeCampo(depositario);
+    c.logo = logo->text();
+    c.anunciante = as::Anunciante{Razon->text(), direccion->text(), telefono->text(), fax->text(),
+                                  cp->text(),    localidad->text(), provincia->text()};
+    c.sinRecargo = Option1[1]->isChecked();
+    c.Check1 = Check1->isChecked();
+    c.amodifica = amodifica;
+    c.resumen = resumenActual();
+
+    as::DatosAsistente d;
+    d.BaseNum = m.BaseNum;
+    d.FicheroIMG1 = m.FicheroIMG1;
+    d.Total = m.Total;
+    d.Coste = m.Coste;
+    d.Donativo = m.Donativo;
+    d.Dia = m.Dia;
+    d.Mes = m.Mes;
+    d.Mesletras = m.Mesletras;
+    d.Agno = m.Agno;
+    d.Razon = m.Razon;
+    d.direccion = m.direccion;
+    d.tel = m.tel;
+    d.fax = m.fax;
+    d.cp = m.cp;
+    d.poblacion = m.poblacion;
+    d.provincia = m.provincia;
+    d.ficheroLOT = m.ficheroLOT;
+    d.modifica = m.modifica;
+
+    as::LineaCm linea{m.Line1.X1, m.Line1.Y1, m.Line1.X2, m.Line1.Y2};
+    SlipBox *caja3 = m.RichTextBox2[3];
+    as::BoletoAsistente b{as::cajasDe(m.RichTextBox2),
+                          m.DONATIVOS,
+                          m.IMPRIMIENDO,
+                          app_.module1().MesesLetras,
+                          &linea,
+                          caja3 ? caja3->Left() : 0.0f,
+                          caja3 ? caja3->Top() : 0.0f,
+                          caja3 ? caja3->Width() : 0.0f};
+
+    const QString logoAnterior = m.FicheroIMG1;
+    const as::ResultadoAplicacion res = as::AplicaAsistente(
+        c, d, b, [this](const platform::RuntimeError &e) { reportError(app_, e, as::kSituacionSalida); });
+
+    m.BaseNum = d.BaseNum;
+    m.FicheroIMG1 = d.FicheroIMG1;
+    m.Total = d.Total;
+    m.Coste = d.Coste;
+    m.Donativo = d.Donativo;
+    m.Dia = d.Dia;
+    m.Mes = d.Mes;
+    m.Mesletras = d.Mesletras;
+    m.Agno = d.Agno;
+    m.Razon = d.Razon;
+    m.direccion = d.direccion;
+    m.tel = d.tel;
+    m.fax = d.fax;
+    m.cp = d.cp;
+    m.poblacion = d.poblacion;
+    m.provincia = d.provincia;
+    m.modifica = d.modifica;
+    m.Line1.X1 = linea.X1;
+    m.Line1.Y1 = linea.Y1;
+    m.Line1.X2 = linea.X2;
+    m.Line1.Y2 = linea.Y2;
+
+    // The step already ran the handlers of what it rewrote; the fields only show it.
+    {
+        const QSignalBlocker b1(Dia), b2(Donativo);
+        Dia->setText(c.Dia);
+        Donativo->setText(c.Donativo);
+    }
+    ponResumen(c.resumen);
+    amodifica = c.amodifica;
+
+    m.Label2->setText(res.rotuloArchivo);
+    if (res.logoNinguno) {
+        m.Image1[0]->setPicture(m.Image5[0]->picture());
+    } else {
+        // A logo that cannot be loaded leaves the slip's logo and its path as they were.
+        const bool cargado = trapError(app_, as::kSituacionSalida, [&] {
+            const platform::Picture imagen =
+                platform::loadPicture(app_.workstation().nativePath(m.FicheroIMG1));
+            ImageBox &img = *m.Image1[0];
+            const QSizeF twips = imagen.naturalSizeTwips();
+            const double W = twips.width() / 567.0, H = twips.height() / 567.0;
+            img.setVisible(false);
+            img.setPicture(imagen);
+            img.setStretch(true);
+            if (const auto g = as::escalaLogo(W, H, m.Ancho, m.Alto, m.Lef)) {
+                img.setWidth(float(g->Width));
+                img.setHeight(float(g->Height));
+                img.setLeft(float(g->Left));
+            } else {
+                img.setWidth(float(W));
+                img.setHeight(float(H));
+                img.setLeft(float(m.Lef + m.Ancho / 2 - W / 2));
+            }
+            img.setVisible(true);
+        });
+        if (!cargado)
+            m.FicheroIMG1 = logoAnterior;
+    }
+    m.update();
+    hide();
+}
+
+} // namespace dalvora

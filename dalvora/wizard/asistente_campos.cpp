@@ -1,0 +1,190 @@
+// The wizard's load from the participation record and its field handlers. Every
+// write into a field runs that field's handler at once, as a typed change does, so the
+// load leaves what the user would see after typing the same values.
+
+#include "dalvora/dalvora_app.h"
+#include "dalvora/window/frmMain.h"
+#include "dalvora/wizard/Asistente.h"
+#include "platform/errors.h"
+#include "platform/number_format.h"
+#include "platform/workstation.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace dalvora {
+
+namespace numfmt = platform::numfmt;
+namespace as = asistente;
+
+namespace {
+
+// A slip box's plain text into a multi-line field, which breaks lines with "\n".
+QString textoDeCaja(const SlipBox *caja)
+{
+    QString t = caja ? caja->Text() : QString();
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t;
+}
+
+} // namespace
+
+void Asistente::Form_Load()
+{
+    frmMain &m = principal();
+    // One guard over the whole load: a step that fails switches the tour off and the
+    // load goes on with the next one.
+    const auto paso = [this](auto &&hacer) {
+        try {
+            hacer();
+        } catch (const platform::RuntimeError &) {
+            Toolbar2->setEnabled(false);
+        }
+    };
+
+    resize(width(), AlturaSinAyuda / 15);
+    vt1[0]->setLeft(0.318f);
+    vt1[1]->setLeft(-50.0f);
+    pararCapitulo = false;
+    posicionando = false;
+
+    paso([&] {
+        MediaPlayer1.setFileName(
+            app_.workstation().nativePath(app_.programFolder() + QStringLiteral("\\sonidos\\Asistente.mp3")));
+        if (MediaPlayer1.FileName().isEmpty())
+            puntosClave->setEnabled(false);
+    });
+
+    paso([&] { Bas->setText(QString::number(m.BaseNum)); });
+    Razon->setText(m.Razon);
+    direccion->setText(m.direccion);
+    cp->setText(m.cp);
+    telefono->setText(m.tel);
+    fax->setText(m.fax);
+    localidad->setText(m.poblacion);
+    Autorizacion->setPlainText(textoDeCaja(m.RichTextBox2[13]));
+    provincia->setText(m.provincia);
+    Numero->setPlainText(textoDeCaja(m.RichTextBox2[0]));
+    Dia->setText(m.Dia);
+    Mes->setText(m.Mes);
+    Agno->setText(m.Agno);
+    Agno_Change();
+    Coste->setText(numfmt::toText(m.Coste));
+    Donativo->setText(numfmt::toText(m.Donativo));
+    Total->setText(numfmt::toText(m.Total));
+    Total_Salir();
+
+    // Selecting the option runs its handler; the summary follows from the record.
+    Option1[m.DONATIVOS ? 0 : 1]->setChecked(true);
+    as::ResumenTrabajo r = resumenActual();
+    const bool completo = as::resumenDeCarga(m.Total, Coste->text(), Donativo->text(), m.DONATIVOS, r);
+    ponResumen(r);
+    if (!completo)
+        Toolbar2->setEnabled(false);
+
+    depositario->setPlainText(textoDeCaja(m.RichTextBox2[12]));
+
+    const auto precio = as::lecturaEstricta(Coste->text());
+    if (precio && *precio != 0) {
+        if (m.FicheroIMG1 != QLatin1String("Ninguno") && !m.erroneo) {
+            QString copia = m.FicheroIMG1;
+            CopiaSeguridadImagen(copia);
+        }
+        logo->setText(m.FicheroIMG1);
+        if (m.FicheroIMG1 == QLatin1String("Ninguno") && m.ImageSecur)
+            m.Image1[0]->setPicture(m.ImageSecur->picture());
+    }
+
+    amodifica = m.modifica;
+    Form_Resize();
+}
+
+as::ResumenTrabajo Asistente::resumenActual() const
+{
+    as::ResumenTrabajo r;
+    r.CosteTotal = CosteTotal->text();
+    r.boletos = boletos->text();
+    r.resto = resto->text();
+    r.cociente = cociente;
+    return r;
+}
+
+void Asistente::ponResumen(const as::ResumenTrabajo &r)
+{
+    CosteTotal->setText(r.CosteTotal);
+    boletos->setText(r.boletos);
+    resto->setText(r.resto);
+    cociente = r.cociente;
+}
+
+void Asistente::Agno_Change()
+{
+    amodifica = true;
+    // The Gregorian rule: 2100 has no 29 February.
+    bisiesto = as::bisiestoDe(Agno->text());
+    if (const auto dia = as::diaTrasCambioDeAgno(bisiesto, Mes->text(), Dia->text()))
+        Dia->setText(*dia);
+}
+
+void Asistente::Dia_Validate()
+{
+    if (const auto dia = as::compruebaDia(bisiesto, Dia->text(), Mes->text(), principal().Dia))
+        Dia->setText(*dia);
+    amodifica = true;
+}
+
+void Asistente::Mes_Validate()
+{
+    const as::CorreccionMes c = as::compruebaMes(bisiesto, Mes->text(), Dia->text(), principal().Mes);
+    if (c.Mes)
+        Mes->setText(*c.Mes);
+    if (c.Dia)
+        Dia->setText(*c.Dia);
+    amodifica = true;
+}
+
+void Asistente::Coste_Change()
+{
+    as::ResumenTrabajo r = resumenActual();
+    const bool completo = as::costeCambiado(principal().Total, Coste->text(), Donativo->text(), r);
+    // A recomputation that stops half-way keeps what it got to.
+    ponResumen(r);
+    if (completo)
+        amodifica = true;
+}
+
+// While the user types, the field keeps the text (so "600.5" can be typed key by
+// key); the record takes it rounded at once and the field shows that on leaving.
+void Asistente::Total_Change()
+{
+    as::ResumenTrabajo r = resumenActual();
+    const bool completo =
+        as::totalCambiado(Total->text(), principal().Total, Coste->text(), Donativo->text(), r);
+    // A recomputation that stops half-way keeps what it got to.
+    ponResumen(r);
+    if (completo)
+        amodifica = true;
+}
+
+void Asistente::Total_Salir()
+{
+    const QString texto = as::totalAlSalir(principal().Total);
+    if (Total->text() != texto)
+        Total->setText(texto);
+}
+
+void Asistente::Option1_Click(int index)
+{
+    frmMain &m = principal();
+    const as::EleccionRecargo e = as::eligeRecargo(index, m.Donativo, Coste->text());
+    m.DONATIVOS = e.DONATIVOS;
+    Donativo->setText(e.Donativo);
+    CosteTotal->setText(e.CosteTotal);
+    amodifica = true;
+}
+
+} // namespace dalvora
