@@ -3,6 +3,7 @@
 // in asistente_archivos.cpp.
 
 #include "dalvora/wizard/Asistente.h"
+#include "dalvora/wizard/tour_asistente.h"
 
 #include "dalvora/dalvora_app.h"
 #include "dalvora/window/frmMain.h"
@@ -133,6 +134,9 @@ Asistente::Asistente(DalvoraApp &app, QWidget *parent) : QDialog(parent), app_(a
     buildWindow();
     connectHandlers();
     Form_Load();
+    // ---- Spoken guide ----
+    visita = std::make_unique<VisitaAsistente>(*this);
+    // ---- end of the spoken guide ----
 }
 
 Asistente::~Asistente() = default;
@@ -522,6 +526,8 @@ void Asistente::paraVisita()
     Timer2->stop();
     pararCapitulo = true;
     MediaPlayer1.Pause();
+    if (visita) // the spoken guide: every stretch ended, the narration paused
+        visita->recorrido().detener();
 }
 
 void Asistente::Toolbar1_ButtonClick(const QString &key)

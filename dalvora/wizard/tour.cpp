@@ -38,11 +38,12 @@ const std::array<PuntoClave, 11> &Recorrido::puntosClave()
     return table;
 }
 
-Recorrido::Recorrido(NarrationPlayer &player, TourView &view, QObject *parent)
-    : QObject(parent), player_(player), view_(view)
+Recorrido::Recorrido(NarrationPlayer &player, TourView &view, QTimer *timer, QObject *parent)
+    : QObject(parent), player_(player), view_(view), Timer2_(timer ? timer : &ownTimer_)
 {
-    Timer2_.setInterval(kTimerInterval);
-    connect(&Timer2_, &QTimer::timeout, this, &Recorrido::Timer2_Timer);
+    Timer2_->stop();
+    Timer2_->setInterval(kTimerInterval);
+    connect(Timer2_, &QTimer::timeout, this, &Recorrido::Timer2_Timer);
     connect(&player_, &NarrationPlayer::playStateChanged, this, &Recorrido::MediaPlayer1_PlayStateChange);
     connect(&player_, &NarrationPlayer::positionJumped, this, &Recorrido::MediaPlayer1_PositionChange);
     connect(&player_, &NarrationPlayer::positionReported, this, &Recorrido::onPositionReported);
@@ -52,7 +53,8 @@ Recorrido::Recorrido(NarrationPlayer &player, TourView &view, QObject *parent)
 Recorrido::~Recorrido()
 {
     // The window goes away under the narration: nothing may tick or play on.
-    Timer2_.stop();
+    Timer2_->stop();
+    disconnect(Timer2_, nullptr, this, nullptr);
     disconnect(&player_, nullptr, this, nullptr);
     if (player_.playState() == NarrationPlayer::Playing)
         player_.pause();
@@ -100,7 +102,7 @@ void Recorrido::Toolbar2_ButtonMenuClick(const QString &key)
 
 void Recorrido::detener()
 {
-    Timer2_.stop();
+    Timer2_->stop();
     pararCapituloEnCurso(true);
     player_.pause();
     // Also when the player was not playing and so reports no change of state.
@@ -129,7 +131,7 @@ void Recorrido::onPositionReported(double position)
 
 void Recorrido::onUnavailable(const QString &reason)
 {
-    Timer2_.stop();
+    Timer2_->stop();
     finCapitulo_.reset();
     restaurar();
     emit narracionNoDisponible(
@@ -139,10 +141,10 @@ void Recorrido::onUnavailable(const QString &reason)
 void Recorrido::MediaPlayer1_PlayStateChange(int /*oldState*/, int newState)
 {
     if (newState == NarrationPlayer::Playing) {
-        Timer2_.start();
+        Timer2_->start();
         return;
     }
-    Timer2_.stop();
+    Timer2_->stop();
     restaurar();
 }
 

@@ -112,8 +112,9 @@ public:
     // The menu entries, in menu order.
     static const std::array<PuntoClave, 11> &puntosClave();
 
-    // Neither `player` nor `view` is owned; both outlive the tour.
-    Recorrido(NarrationPlayer &player, TourView &view, QObject *parent = nullptr);
+    // Neither `player` nor `view` is owned; both outlive the tour. `timer`, when given,
+    // is the window's own Timer2 (it must outlive the tour too); else the tour has one.
+    Recorrido(NarrationPlayer &player, TourView &view, QTimer *timer = nullptr, QObject *parent = nullptr);
     ~Recorrido() override;
 
     // Gives the player the narration; false when it reads back no file name (the
@@ -133,7 +134,7 @@ public:
     // Every control the follow-up may have changed back to normal.
     void restaurar();
 
-    QTimer &Timer2() { return Timer2_; }
+    QTimer &Timer2() { return *Timer2_; }
     bool pararCapitulo() const { return pararCapitulo_; }
     bool posicionando() const { return posicionando_; }
     // The end of the key point being played, if any.
@@ -157,7 +158,8 @@ private:
 
     NarrationPlayer &player_;
     TourView &view_;
-    QTimer Timer2_;
+    QTimer ownTimer_;
+    QTimer *Timer2_;
     bool pararCapitulo_ = false;
     bool posicionando_ = false;
     std::optional<double> finCapitulo_;
