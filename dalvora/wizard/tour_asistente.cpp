@@ -29,13 +29,15 @@ QColor highlightColour()
     return QApplication::palette().color(QPalette::ToolTipBase);
 }
 
-// The highlight picture of a Toolbar1 button: its picture on the highlight colour.
+// The highlight picture of a Toolbar1 button: its picture, framed, on the highlight colour.
 QIcon highlightIcon(const QIcon &normal)
 {
     QPixmap pm(16, 16);
     pm.fill(highlightColour());
     QPainter p(&pm);
-    normal.paint(&p, pm.rect());
+    normal.paint(&p, pm.rect().adjusted(2, 2, -2, -2));
+    p.setPen(QApplication::palette().color(QPalette::Highlight));
+    p.drawRect(pm.rect().adjusted(0, 0, -1, -1));
     p.end();
     return QIcon(pm);
 }
@@ -101,15 +103,21 @@ void VisitaAsistente::buildControls()
     barra->setRange(0, 410);
     barra->setToolTip(QStringLiteral("Barra de selección directa"));
 
-    // One control under each caption of Label27, on the caption's row.
+    // Each control right after its caption of Label27, in one row; the seek bar takes
+    // what is left of the row.
     QWidget *const controls[] = {botonPlay, botonPausa, botonStop, volumen, barra};
+    const int rowEnd = panel->width() - 12;
+    int x = window_.Label27[0]->x();
     for (int i = 0; i < 5; ++i) {
         QLabel *caption = window_.Label27[i];
-        caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         const QRect r = caption->geometry();
-        const int w = i < 3 ? r.height() + 6 : r.width() - caption->sizeHint().width() - 4;
-        controls[i]->setGeometry(r.right() - w, r.top() - 2, w, r.height() + 4);
+        const int textWidth = caption->sizeHint().width();
+        caption->setGeometry(x, r.y(), textWidth, r.height());
+        x += textWidth + 4;
+        const int w = i < 3 ? r.height() + 8 : i == 3 ? 70 : qMax(60, rowEnd - x);
+        controls[i]->setGeometry(x, r.y() - 3, w, r.height() + 6);
         controls[i]->show();
+        x += w + 12;
     }
 
     connect(botonPlay, &QToolButton::clicked, this, [this] { player_->play(); });
