@@ -50,9 +50,11 @@ QtNarrationPlayer::QtNarrationPlayer(QObject *parent)
             giveUp(QStringLiteral("El archivo de la narración no se puede leer."));
         }
     });
-    connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error e, const QString &text) {
-        if (e != QMediaPlayer::NoError)
-            giveUp(text.isEmpty() ? QStringLiteral("Error del reproductor de sonido.") : text);
+    connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error e, const QString &) {
+        if (e == QMediaPlayer::ResourceError || e == QMediaPlayer::FormatError)
+            giveUp(QStringLiteral("El archivo de la narración no se puede leer."));
+        else if (e != QMediaPlayer::NoError)
+            giveUp(QStringLiteral("El reproductor de sonido ha fallado."));
     });
 }
 
@@ -72,6 +74,7 @@ bool QtNarrationPlayer::backendAvailable()
 void QtNarrationPlayer::setFileName(const QString &path)
 {
     stop();
+    gaveUp_ = false;
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile() || !info.isReadable() || !player_->isAvailable()) {
         fileName_.clear();
@@ -100,7 +103,7 @@ double QtNarrationPlayer::duration() const
 
 void QtNarrationPlayer::play()
 {
-    if (fileName_.isEmpty() || state_ == Playing)
+    if (fileName_.isEmpty() || gaveUp_ || state_ == Playing)
         return;
     if (std::llabs(player_->position() - qint64(std::llround(position_ * 1000.0))) > 200)
         seekTo(position_);
@@ -156,6 +159,9 @@ void QtNarrationPlayer::setState(State s)
 
 void QtNarrationPlayer::giveUp(const QString &reason)
 {
+    if (gaveUp_)
+        return;
+    gaveUp_ = true;
     stall_.stop();
     player_->stop();
     setState(Stopped);

@@ -48,6 +48,7 @@ private:
     double position_ = 0.0;
     qint64 pendingSeek_ = -1; // ms, until the player reports near it
     State state_ = Stopped;
+    bool gaveUp_ = false; // said once per file
 };
 
 } // namespace dalvora

@@ -415,8 +415,10 @@ private slots:
         QSignalSpy said(&r, &Recorrido::narracionNoDisponible);
         r.cargarNarracion(bad);
         r.Toolbar2_ButtonClick(QStringLiteral("PC"));
-        QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty() || real.playState() != NarrationPlayer::Playing,
-                                 QtNarrationPlayer::kStallTimeout + 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), QtNarrationPlayer::kStallTimeout + 5000);
+        QTest::qWait(200);
+        QCOMPARE(said.size(), 1); // said once, however many ways the backend complains
+        QCOMPARE(real.playState(), NarrationPlayer::Stopped);
         QVERIFY(!r.Timer2().isActive());
     }
 
