@@ -3,11 +3,11 @@
 // in asistente_archivos.cpp.
 
 #include "dalvora/wizard/Asistente.h"
-#include "dalvora/wizard/tour_asistente.h"
 
 #include "dalvora/dalvora_app.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/window/programas_externos.h"
+#include "dalvora/wizard/tour_asistente.h"
 #include "platform/dialogs.h"
 #include "platform/rich_text.h"
 #include "platform/workstation.h"
