@@ -171,6 +171,8 @@ void Asistente::buildWindow()
     setObjectName(QStringLiteral("Asistente"));
     setWindowTitle(QStringLiteral("Asistente para crear participaciones"));
     setModal(true);
+    // The window's controls were laid out for an 8-point sans-serif face.
+    setFont(QFont(QStringLiteral("Arial"), 8));
     resize(Anchura / TwipsPorPixel, AlturaSinAyuda / TwipsPorPixel);
 
     Toolbar1 = new QToolBar(this);
@@ -210,6 +212,10 @@ void Asistente::buildWindow()
     RichTextBox1 = new platform::RichTextBox(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     RichTextBox1->setVisible(false);
+
+    // Enter in a field must not press a button of the window.
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setAutoDefault(false);
 }
 
 void Asistente::buildPages()
@@ -224,33 +230,33 @@ void Asistente::buildPages()
 
     // Economic data.
     QWidget *p = vt1[0];
-    Label3 = etiqueta(p, "Label3", QStringLiteral("Número o números en juego:"), 0.3, 0.3, 5.6);
-    Numero = campoVariasLineas(p, "Numero", 0.3, 0.85, 5.6, 1.9);
+    Label3 = etiqueta(p, "Label3", QStringLiteral("Número o números en juego:"), 0.3, 0.3, 5.3);
+    Numero = campoVariasLineas(p, "Numero", 0.3, 0.85, 5.3, 1.9);
     Numero->setToolTip(QStringLiteral(
         "Número jugado en el sorteo. Si desea introducir más números, también puede hacerlo. Si lo hace, "
         "tendrá que modificar el tamaño de las cajas de texto correspondientes."));
     Label1 =
-        etiqueta(p, "Label1", QStringLiteral("Coste del boleto (sin donativo o recargo):"), 6.3, 0.3, 6.4);
-    Coste = campo(p, "Coste", 12.8, 0.25, 2.9);
+        etiqueta(p, "Label1", QStringLiteral("Coste del boleto (sin donativo o recargo):"), 5.9, 0.3, 7.3);
+    Coste = campo(p, "Coste", 13.3, 0.25, 2.4);
     Coste->setToolTip(QStringLiteral("Es el coste de cada participación sin incluir el donativo"));
-    Label8 = etiqueta(p, "Label8", QStringLiteral("Importe total jugado:"), 6.3, 1.05, 6.4);
-    Total = campo(p, "Total", 12.8, 1.0, 2.9);
+    Label8 = etiqueta(p, "Label8", QStringLiteral("Importe total jugado:"), 5.9, 1.05, 7.3);
+    Total = campo(p, "Total", 13.3, 1.0, 2.4);
     Total->setToolTip(QStringLiteral("La modificación de este valor se tendrá en cuenta aunque se seleccione "
                                      "cancelar en este asistente."));
     Label7 =
-        etiqueta(p, "Label7", QStringLiteral("(Para el separador decimal utilice el punto.)"), 6.3, 1.8, 9.4);
+        etiqueta(p, "Label7", QStringLiteral("(Para el separador decimal utilice el punto.)"), 5.9, 1.8, 9.8);
     Label24 =
         etiqueta(p, "Label24", QStringLiteral("Si juega varios números, será la suma de todos los importes."),
                  0.3, 2.85, 15.4);
 
     Frame5 = marco(p, "Frame5", QStringLiteral("Donativo o recargo"), 0.3, 3.5, 6.8, 2.3);
-    Label2 = etiqueta(Frame5, "Label2", QStringLiteral("¿Ponemos recargo?:"), 0.3, 0.65, 3.1);
+    Label2 = etiqueta(Frame5, "Label2", QStringLiteral("¿Ponemos recargo?:"), 0.3, 0.65, 3.4);
     Option1[0] = new QRadioButton(QStringLiteral("Sí"), Frame5);
     Option1[0]->setObjectName(QStringLiteral("Option1_0"));
-    ponCm(Option1[0], 3.5, 0.6, 1.4, 0.6);
+    ponCm(Option1[0], 3.8, 0.6, 1.3, 0.6);
     Option1[1] = new QRadioButton(QStringLiteral("No"), Frame5);
     Option1[1]->setObjectName(QStringLiteral("Option1_1"));
-    ponCm(Option1[1], 5.0, 0.6, 1.5, 0.6);
+    ponCm(Option1[1], 5.2, 0.6, 1.4, 0.6);
     Label6 = etiqueta(Frame5, "Label6", QStringLiteral("Importe del recargo:"), 0.3, 1.45, 3.2);
     Donativo = campo(Frame5, "Donativo", 3.6, 1.4, 2.9);
     tip({Frame5, Label2, Option1[0], Option1[1], Label6, Donativo},
@@ -506,6 +512,8 @@ void Asistente::ayuda_Click(int index)
         ContextAyuda->setVisible(false);
         resize(width(), AlturaSinAyuda / TwipsPorPixel);
     }
+    // A hidden window gets its resize event only when shown: place it now.
+    Form_Resize();
 }
 
 void Asistente::ayude_Click()

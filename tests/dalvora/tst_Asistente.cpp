@@ -1,0 +1,608 @@
+#include "dalvora/startup.h"
+#include "dalvora/window/frmMain.h"
+#include "dalvora/window/resumen.h"
+#include "dalvora/wizard/Asistente.h"
+#include "startup_fixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace dalvora;
+
+namespace {
+
+const char *const kMeses[] = {"",      "Enero",  "Febrero",    "Marzo",   "Abril",     "Mayo",     "Junio",
+                              "Julio", "Agosto", "Septiembre", "Octubre", "Noviembre", "Diciembre"};
+
+// The program as the start-up leaves it before the wizard: the main window with the
+// default slip, the surcharge on, nothing changed.
+struct Programa : StartupFixture {
+    Programa()
+    {
+        for (int i = 0; i < 13; ++i)
+            app.module1().MesesLetras[std::size_t(i)] = QString::fromUtf8(kMeses[i]);
+        app.module1().CarpetaArchivos = app.programFolder() + "\\Archivos\\";
+        app.module1().CarpetaModelos = app.programFolder() + "\\Modelos\\";
+        app.module1().CarpetaImagenes = app.programFolder() + "\\Imágenes\\";
+        main().DONATIVOS = true;
+        main().modifica = false;
+    }
+    frmMain &main() { return app.frmMainForm(); }
+    Asistente &wizard() { return app.asistenteForm(); }
+    void pulsa(const QString &key) { wizard().botonToolbar1(key)->trigger(); }
+    QString caja(int i) { return main().RichTextBox2[std::size_t(i)]->Text(); }
+    QStringList log()
+    {
+        QStringList lines;
+        for (int i = 0; i < app.resumen().List1->count(); ++i)
+            lines << app.resumen().List1->item(i)->text();
+        return lines;
+    }
+};
+
+void sale(QWidget *w)
+{
+    QFocusEvent e(QEvent::FocusOut);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+void escribe(QLineEdit *e, const QString &text)
+{
+    e->clear();
+    QTest::keyClicks(e, text);
+}
+
+} // namespace
+
+class tst_Asistente : public QObject {
+    Q_OBJECT
+private slots:
+    void loadsFieldsFromRecord()
+    {
+        Programa p;
+        frmMain &m = p.main();
+        m.BaseNum = 250;
+        m.Razon = "Bar Pepe";
+        m.direccion = "C/ Mayor, 3";
+        m.cp = "28013";
+        m.tel = "910000000";
+        m.fax = "910000001";
+        m.poblacion = "Madrid";
+        m.provincia = "Madrid (prov.)";
+        m.Dia = "7";
+        m.Mes = "3";
+        m.Agno = "2009";
+        m.modifica = true;
+        PONTEXTO("Depositario:\r\nJuan", *m.RichTextBox2[12]);
+        Asistente &w = p.wizard();
+        QCOMPARE(w.windowTitle(), QString("Asistente para crear participaciones"));
+        QCOMPARE(w.Bas->text(), QString("250"));
+        QCOMPARE(w.Razon->text(), QString("Bar Pepe"));
+        QCOMPARE(w.direccion->text(), QString("C/ Mayor, 3"));
+        QCOMPARE(w.cp->text(), QString("28013"));
+        QCOMPARE(w.telefono->text(), QString("910000000"));
+        QCOMPARE(w.fax->text(), QString("910000001"));
+        QCOMPARE(w.localidad->text(), QString("Madrid"));
+        QCOMPARE(w.provincia->text(), QString("Madrid (prov.)"));
+        QCOMPARE(w.Numero->toPlainText(), QString("40532"));
+        QCOMPARE(w.Autorizacion->toPlainText(), QString("Autorización:"));
+        QCOMPARE(w.depositario->toPlainText(), QString("Depositario:\nJuan"));
+        QCOMPARE(w.Dia->text(), QString("7"));
+        QCOMPARE(w.Mes->text(), QString("3"));
+        QCOMPARE(w.Agno->text(), QString("2009"));
+        QCOMPARE(w.logo->text(), QString("Ninguno"));
+        QVERIFY(w.amodifica); // as the main window's changed flag
+        QVERIFY(w.Toolbar2->isEnabled());
+        QCOMPARE(w.Height(), Asistente::AlturaSinAyuda);
+        QVERIFY(!w.ContextAyuda->isVisible());
+    }
+
+    void summaryOfTheLoad_data()
+    {
+        QTest::addColumn<double>("total");
+        QTest::addColumn<double>("coste");
+        QTest::addColumn<double>("donativo");
+        QTest::addColumn<bool>("recargo");
+        QTest::addColumn<QString>("donativoCampo");
+        QTest::addColumn<QString>("costeTotal");
+        QTest::addColumn<QString>("boletos");
+        QTest::addColumn<QString>("resto");
+        QTest::newRow("with donation") << 6000.0 << 5.4 << 0.6 << true << "0.6"
+                                       << "6"
+                                       << "1111"
+                                       << "0.6";
+        QTest::newRow("without donation") << 6000.0 << 5.4 << 0.6 << false << "0"
+                                          << "5.4"
+                                          << "1111"
+                                          << "0.6";
+        QTest::newRow("exact") << 6000.0 << 6.0 << 1.0 << true << "1"
+                               << "7"
+                               << "1000"
+                               << "0";
+        QTest::newRow("less than one") << 10.0 << 20.0 << 0.0 << true << "0"
+                                       << "20"
+                                       << "0"
+                                       << "10";
+        QTest::newRow("price 0") << 6000.0 << 0.0 << 0.6 << true << "0.6"
+                                 << "0.6"
+                                 << "1111"
+                                 << "0";
+    }
+    void summaryOfTheLoad()
+    {
+        QFETCH(double, total);
+        QFETCH(double, coste);
+        QFETCH(double, donativo);
+        QFETCH(bool, recargo);
+        Programa p;
+        frmMain &m = p.main();
+        m.Total = total;
+        m.Coste = coste;
+        m.Donativo = donativo;
+        m.DONATIVOS = recargo;
+        Asistente &w = p.wizard();
+        QCOMPARE(w.Option1[0]->isChecked(), recargo);
+        QCOMPARE(w.Option1[1]->isChecked(), !recargo);
+        QTEST(w.Donativo->text(), "donativoCampo");
+        QTEST(w.CosteTotal->text(), "costeTotal");
+        QTEST(w.boletos->text(), "boletos");
+        QTEST(w.resto->text(), "resto");
+    }
+
+    void priceZeroShowsNoLogo()
+    {
+        Programa p;
+        p.main().Coste = 0;
+        p.main().FicheroIMG1 = "C:\\LOGOS\\BAR.BMP";
+        QCOMPARE(p.wizard().logo->text(), QString("Ninguno"));
+    }
+
+    void typingRecomputesTheSummary()
+    {
+        Programa p;
+        Asistente &w = p.wizard();
+        w.amodifica = false;
+        escribe(w.Coste, "6");
+        escribe(w.Donativo, "1");
+        QCOMPARE(w.CosteTotal->text(), QString("7"));
+        QCOMPARE(w.boletos->text(), QString("1000"));
+        QCOMPARE(w.resto->text(), QString("0"));
+        QVERIFY(w.amodifica);
+        escribe(w.Coste, "5.4");
+        escribe(w.Donativo, "0.6");
+        QCOMPARE(w.CosteTotal->text(), QString("6"));
+        QCOMPARE(w.boletos->text(), QString("1111"));
+        QCOMPARE(w.resto->text(), QString("0.6"));
+        // Letters in the price leave the summary alone.
+        escribe(w.Coste, "abc");
+        QCOMPARE(w.boletos->text(), QString("1111"));
+    }
+
+    void totalKeepsWhatIsTypedAndRoundsWhenLeft()
+    {
+        Programa p;
+        Asistente &w = p.wizard();
+        escribe(w.Total, "600.5");
+        QCOMPARE(w.Total->text(), QString("600.5"));
+        QCOMPARE(p.main().Total, 601.0);
+        QCOMPARE(w.boletos->text(), QString("111"));
+        sale(w.Total);
+        QCOMPARE(w.Total->text(), QString("601"));
+        // An emptied field shows the total again when left; the record keeps it.
+        w.Total->clear();
+        QCOMPARE(p.main().Total, 601.0);
+        sale(w.Total);
+        QCOMPARE(w.Total->text(), QString("601"));
+        // "Cancelar" keeps the new total in the record.
+        escribe(w.Total, "3000");
+        p.pulsa("Cancelar");
+        QVERIFY(w.isHidden());
+        QCOMPARE(p.main().Total, 3000.0);
+    }
+
+    void surchargeChoice()
+    {
+        Programa p;
+        Asistente &w = p.wizard();
+        escribe(w.Donativo, "2");
+        w.Option1[1]->setChecked(true);
+        QVERIFY(!p.main().DONATIVOS);
+        QCOMPARE(w.Donativo->text(), QString("0"));
+        QCOMPARE(w.CosteTotal->text(), QString("5.4"));
+        w.Option1[0]->setChecked(true);
+        QVERIFY(p.main().DONATIVOS);
+        QCOMPARE(w.Donativo->text(), QString("0.6")); // the record's, not the typed one
+        QCOMPARE(w.CosteTotal->text(), QString("6"));
+    }
+
+    void februaryFollowsTheGregorianRule_data()
+    {
+        QTest::addColumn<QString>("agno");
+        QTest::addColumn<QString>("dia");
+        QTest::newRow("2024") << "2024"
+                              << "29";
+        QTest::newRow("2023") << "2023"
+                              << "28";
+        QTest::newRow("2100") << "2100"
+                              << "28";
+        QTest::newRow("2000") << "2000"
+                              << "29";
+    }
+    void februaryFollowsTheGregorianRule()
+    {
+        QFETCH(QString, agno);
+        Programa p;
+        Asistente &w = p.wizard();
+        w.Agno->setText("2024");
+        w.Mes->setText("2");
+        w.Dia->setText("29");
+        sale(w.Mes);
+        QCOMPARE(w.Dia->text(), QString("29"));
+        w.Agno->setText(agno);
+        QTEST(w.Dia->text(), "dia");
+        // A day beyond the month, on leaving, goes back to the record's day.
+        w.Dia->setText("30");
+        sale(w.Dia);
+        QCOMPARE(w.Dia->text(), p.main().Dia);
+    }
+
+    void acceptWritesRecordAndBoxes()
+    {
+        Programa p;
+        frmMain &m = p.main();
+        Asistente &w = p.wizard();
+        w.Numero->setPlainText("12345");
+        w.Bas->setText("100");
+        escribe(w.Coste, "3");
+        escribe(w.Donativo, "1");
+        escribe(w.Total, "3000");
+        w.Dia->setText("5");
+        w.Mes->setText("6");
+        w.Agno->setText("2010");
+        w.depositario->setPlainText("Depositario:\nJuan");
+        w.Autorizacion->setPlainText("Autorización: 12");
+        w.Razon->setText("Bar Pepe");
+        w.localidad->setText("Madrid");
+        w.Check1->setChecked(false);
+        p.pulsa("Aceptar");
+
+        QVERIFY(w.isHidden());
+        QVERIFY(w.Aok);
+        QVERIFY(!m.IMPRIMIENDO);
+        QCOMPARE(m.BaseNum, 100);
+        QCOMPARE(m.Coste, 3.0);
+        QCOMPARE(m.Donativo, 1.0);
+        QCOMPARE(m.Total, 3000.0);
+        QCOMPARE(m.Dia, QString("5"));
+        QCOMPARE(m.Mes, QString("6"));
+        QCOMPARE(m.Mesletras, QString("Junio"));
+        QCOMPARE(m.Agno, QString("2010"));
+        QCOMPARE(m.Razon, QString("Bar Pepe"));
+        QCOMPARE(m.poblacion, QString("Madrid"));
+        QVERIFY(m.modifica);
+        QCOMPARE(p.caja(0), QString("12345"));
+        QCOMPARE(p.caja(4), QString("12345"));
+        QVERIFY2(p.caja(1).contains("cantidad de 3 euros"), qPrintable(p.caja(1)));
+        QVERIFY2(p.caja(1).contains("Junio"), qPrintable(p.caja(1)));
+        QCOMPARE(p.caja(2), QString("Donativo 1 €"));
+        QCOMPARE(p.caja(3), QString("Son 4 €"));
+        QCOMPARE(p.caja(7), QString("Son 4 €"));
+        QCOMPARE(p.caja(8), QString("Nº xxxxx"));
+        QCOMPARE(p.caja(11), QString("05-6-2010"));
+        QCOMPARE(p.caja(12), QString("Depositario:\r\nJuan"));
+        QCOMPARE(p.caja(13), QString("Autorización: 12"));
+        QCOMPARE(p.caja(6), QString("Bar Pepe\r\nMadrid"));
+        QCOMPARE(m.Label2->text(), QString("Archivo: [Nuevo.LOT]"));
+        QCOMPARE(m.FicheroIMG1, QString("Ninguno"));
+        if (const QString grabs = qEnvironmentVariable("ASISTENTE_GRABS"); !grabs.isEmpty())
+            m.grab().save(grabs + "/slip_after_accept.png");
+    }
+
+    void applyingTwiceGivesTheSameSlip()
+    {
+        Programa p;
+        frmMain &m = p.main();
+        const auto rellena = [&](Asistente &w) {
+            w.Numero->setPlainText("777");
+            escribe(w.Coste, "2.5");
+            escribe(w.Donativo, "0.5");
+            escribe(w.Total, "5000");
+            w.Mes->setText("4");
+            w.Razon->setText("Estanco");
+        };
+        rellena(p.wizard());
+        p.pulsa("Aceptar");
+        p.app.unloadAsistente();
+        QList<QByteArray> primera;
+        for (SlipBox *b : m.RichTextBox2)
+            primera << b->TextRTF();
+        const auto linea = std::make_tuple(m.Line1.X1, m.Line1.Y1, m.Line1.X2, m.Line1.Y2);
+
+        rellena(p.wizard());
+        p.pulsa("Aceptar");
+        p.app.unloadAsistente();
+        for (int i = 0; i < 14; ++i)
+            QCOMPARE(m.RichTextBox2[std::size_t(i)]->TextRTF(), primera[i]);
+        QCOMPARE(std::make_tuple(m.Line1.X1, m.Line1.Y1, m.Line1.X2, m.Line1.Y2), linea);
+        QCOMPARE(m.Coste, 2.5);
+        QCOMPARE(m.Mesletras, QString("Abril"));
+    }
+
+    void advertiserBox_data()
+    {
+        QTest::addColumn<bool>("check1");
+        QTest::addColumn<QString>("razon");
+        QTest::addColumn<QString>("caja6");
+        QTest::newRow("no advertiser data") << false << ""
+                                            << "Publicidad";
+        QTest::newRow("name only") << false << "Bar Pepe"
+                                   << "Bar Pepe\r\n";
+        QTest::newRow("box left alone") << true << "Bar Pepe"
+                                        << "Publicidad";
+    }
+    void advertiserBox()
+    {
+        QFETCH(bool, check1);
+        QFETCH(QString, razon);
+        Programa p;
+        PONTEXTO("Otra cosa", *p.main().RichTextBox2[6]);
+        Asistente &w = p.wizard();
+        for (QLineEdit *e : {w.Razon, w.direccion, w.localidad, w.cp, w.provincia, w.telefono, w.fax})
+            e->clear();
+        w.Razon->setText(razon);
+        w.Check1->setChecked(check1);
+        p.pulsa("Aceptar");
+        if (check1)
+            QCOMPARE(p.caja(6), QString("Otra cosa"));
+        else
+            QTEST(p.caja(6), "caja6");
+        QCOMPARE(p.main().Razon, razon); // the record takes them either way
+    }
+
+    void cancelledOpenChangesNothing_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("model") << "Modelo"
+                               << "Modelo Básico |*.MBS";
+        QTest::newRow("design file") << "Archivo"
+                                     << "Archivo de lotería |*.LOT";
+    }
+    void cancelledOpenChangesNothing()
+    {
+        QFETCH(QString, key);
+        Programa p;
+        frmMain &m = p.main();
+        m.modifica = true;
+        m.Label2->setText("Archivo: [BAR.LOT]");
+        Asistente &w = p.wizard();
+        w.Agno->setText("2011");
+        w.Check1->setChecked(true);
+        QVERIFY(w.amodifica);
+        p.dialogs.answer(platform::FileChoice{});
+        p.pulsa(key);
+        QCOMPARE(p.dialogs.questions.size(), 1);
+        QCOMPARE(p.dialogs.questions[0].title, QString("Abrir"));
+        QTEST(p.dialogs.questions[0].filter, "filter");
+        QCOMPARE(m.filtro, QString("Archivo de lotería |*.LOT"));
+        QCOMPARE(m.Label2->text(), QString("Archivo: [BAR.LOT]"));
+        QCOMPARE(w.Agno->text(), QString("2011"));
+        QVERIFY(w.Check1->isChecked());
+        QVERIFY(w.amodifica);
+        // Accepting afterwards keeps the design marked as changed.
+        p.pulsa("Aceptar");
+        QVERIFY(m.modifica);
+    }
+
+    void openedModelUpdatesTheWizard()
+    {
+        Programa p;
+        frmMain &m = p.main();
+        Asistente &w = p.wizard();
+        w.Check1->setChecked(true);
+        w.Agno->setText("1999");
+        const QString modelo = p.programFile("Modelos/BASICO.MBS");
+        p.dialogs.answer(platform::FileChoice{modelo, 1});
+        p.pulsa("Modelo");
+        QCOMPARE(p.dialogs.questions[0].initialFolder, p.app.module1().CarpetaModelos);
+        QVERIFY(m.Label2->text().startsWith("Modelo: ["));
+        QVERIFY(!w.Check1->isChecked());
+        QCOMPARE(w.Agno->text(), currentYearText());
+        QVERIFY(!w.amodifica);
+        QCOMPARE(m.filtro, QString("Archivo de lotería |*.LOT"));
+    }
+
+    void logoThatFailsToLoadLeavesTheSlipAlone()
+    {
+        Programa p;
+        frmMain &m = p.main();
+        const qint64 antes = m.Image1[0]->picture().cacheKey();
+        Asistente &w = p.wizard();
+        w.logo->setText(p.dir.filePath("no-such-logo.bmp"));
+        p.pulsa("Aceptar");
+        QCOMPARE(m.FicheroIMG1, QString("Ninguno"));
+        QCOMPARE(m.Image1[0]->picture().cacheKey(), antes);
+        QVERIFY(p.log().last().endsWith("..¿Cuando? A la salida del asistente."));
+    }
+
+    void chosenLogoIsPreviewedAndApplied()
+    {
+        Programa p;
+        frmMain &m = p.main();
+        QImage img(120, 60, QImage::Format_RGB32);
+        img.fill(Qt::red);
+        QDir(p.dir.path()).mkpath("Logos");
+        const QString file = p.dir.filePath("Logos/bar.png");
+        QVERIFY(img.save(file, "PNG"));
+        Asistente &w = p.wizard();
+        w.amodifica = false;
+        p.dialogs.answer(platform::FileChoice{file, 1});
+        w.CambiarLogo->click();
+        QCOMPARE(p.dialogs.questions[0].filter, Asistente::filtroImagenes());
+        QCOMPARE(w.logo->text(), file.toUpper());
+        QCOMPARE(p.app.module1().CarpetaImagenes, p.dir.filePath("Logos").toUpper());
+        QVERIFY(w.amodifica);
+        // 120 x 60 pixels is 3.17 x 1.59 cm: 3 cm wide in the preview, centred in its frame.
+        QVERIFY(std::abs(w.Image1->Width() - 3.0f) < 0.001f);
+        QVERIFY(std::abs(w.Image1->Left() + w.Image1->Width() / 2 - (w.Shape2.Left + w.Shape2.Width / 2)) <
+                0.001f);
+        QVERIFY(!w.Image1->isHidden());
+
+        p.pulsa("Aceptar");
+        QCOMPARE(m.FicheroIMG1, file.toUpper());
+        QVERIFY(!m.Image1[0]->picture().isNull());
+        QVERIFY(m.Image1[0]->Width() <= float(m.Ancho) + 0.001f);
+        QVERIFY(m.Image1[0]->Height() <= float(m.Alto) + 0.001f);
+
+        // "Borrar LOGOTIPO": no logo, the changed flag as it was.
+        p.app.unloadAsistente();
+        Asistente &w3 = p.wizard();
+        w3.amodifica = false;
+        w3.sinimagen->click();
+        QCOMPARE(w3.logo->text(), QString("Ninguno"));
+        QVERIFY(!w3.amodifica);
+        QCOMPARE(w3.Image1->Left(), 13.758f);
+        QCOMPARE(w3.Image1->Top(), 4.868f);
+    }
+
+    void cancelledLogoChoiceChangesNothing()
+    {
+        Programa p;
+        Asistente &w = p.wizard();
+        w.amodifica = false;
+        const QString carpeta = p.app.module1().CarpetaImagenes;
+        w.CambiarLogo->click(); // no answer: Cancel
+        QCOMPARE(w.logo->text(), QString("Ninguno"));
+        QCOMPARE(p.app.module1().CarpetaImagenes, carpeta);
+        QVERIFY(!w.amodifica);
+    }
+
+    void enterInAFieldPressesNoButton()
+    {
+        Programa p;
+        Asistente &w = p.wizard();
+        w.show();
+        for (QLineEdit *e : {w.Razon, w.Coste, w.logo})
+            QTest::keyClick(e, Qt::Key_Return);
+        QVERIFY(p.dialogs.questions.isEmpty());
+        QVERIFY(w.isVisible());
+    }
+
+    void helpPanelAndPlacement()
+    {
+        Programa p;
+        Asistente &w = p.wizard();
+        const int fondo = 1024 * 15 - 500;
+        QVERIFY(std::abs(w.Top() + w.Height() - fondo) < 15);
+        QCOMPARE(w.Left(), (1280 * 15 - w.Width()) / 2 / 15 * 15);
+        p.pulsa("Ayuda");
+        QCOMPARE(w.Height(), Asistente::AlturaConAyuda);
+        QVERIFY(!w.ContextAyuda->isHidden());
+        QVERIFY(std::abs(w.Top() + w.Height() - fondo) < 15);
+        w.ayuda[1]->click();
+        QCOMPARE(w.Height(), Asistente::AlturaSinAyuda);
+        QVERIFY(w.ContextAyuda->isHidden());
+        QVERIFY(std::abs(w.Top() + w.Height() - fondo) < 15);
+        // The narration is not shipped: its key points are off, the rest works.
+        QVERIFY(!w.puntosClave->isEnabled());
+        QVERIFY(!w.Timer2->isActive());
+    }
+
+    void helpButtonOpensTheHelp()
+    {
+        Programa p;
+        Asistente &w = p.wizard();
+        w.ayude->click();
+        QVERIFY(p.main().CDOK);
+        const bool shipped = QFileInfo(p.app.programFolder() + "/ayuda/ayuda.htm").isFile();
+        if (shipped) {
+            QCOMPARE(p.processes.openedFiles.size(), 1);
+        } else {
+            QCOMPARE(p.dialogs.questions.size(), 1);
+            QCOMPARE(p.dialogs.questions[0].text, QString("No se encuentra el archivo de ayuda."));
+        }
+    }
+
+    void tabsShowTheirPages()
+    {
+        Programa p;
+        Asistente &w = p.wizard();
+        QCOMPARE(w.TabStrip1->currentIndex(), 0);
+        QCOMPARE(w.TabStrip1->tabText(0), QString("Datos económicos"));
+        QCOMPARE(w.TabStrip1->tabText(1), QString("Datos publicitarios"));
+        w.TabStrip1->setCurrentIndex(1);
+        QCOMPARE(w.vt1[1]->Left(), 0.318f);
+        QCOMPARE(w.vt1[0]->Left(), -50.0f);
+        w.TabStrip1->setCurrentIndex(0);
+        QCOMPARE(w.vt1[0]->Left(), 0.318f);
+        QCOMPARE(w.vt1[1]->Left(), -50.0f);
+    }
+
+    void toolbarCaptions()
+    {
+        Programa p;
+        Asistente &w = p.wizard();
+        QStringList captions, keys;
+        for (QAction *a : w.Toolbar1->actions()) {
+            captions << a->text();
+            keys << a->data().toString();
+        }
+        QCOMPARE(keys, (QStringList{"Ayuda", "Archivo", "Modelo", "Cancelar", "Aceptar"}));
+        QCOMPARE(captions, (QStringList{"        Ayuda        ", "   Abrir archivo  ", "    Abrir modelo  ",
+                                        "     Cancelar     ", "     Aceptar      "}));
+    }
+
+    // Every control lies inside its page, frame or panel, and the pages inside the window.
+    void everyControlFits()
+    {
+        Programa p;
+        Asistente &w = p.wizard();
+        w.ayuda_Click(0);
+        const QString grabs = qEnvironmentVariable("ASISTENTE_GRABS");
+        QList<QWidget *> parents{&w, w.vt1[0], w.vt1[1], w.ContextAyuda};
+        for (QWidget *parent : parents)
+            for (QWidget *c : parent->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (c->isHidden() || c->isWindow() || c == w.vt1[0] || c == w.vt1[1])
+                    continue;
+                QVERIFY2(parent->rect().contains(c->geometry()), qPrintable(c->objectName()));
+                if (auto *g = qobject_cast<QGroupBox *>(c))
+                    for (QWidget *cc : g->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+                        QVERIFY2(g->rect().contains(cc->geometry()), qPrintable(cc->objectName()));
+            }
+        QVERIFY(w.rect().contains(w.vt1[0]->geometry()));
+        if (!grabs.isEmpty()) {
+            w.TabStrip1->setCurrentIndex(0);
+            w.grab().save(grabs + "/asistente_1.png");
+            w.TabStrip1->setCurrentIndex(1);
+            w.grab().save(grabs + "/asistente_2.png");
+        }
+    }
+
+    void shownFromTheMenuWithCheck1Ticked()
+    {
+        Programa p;
+        bool ticked = false;
+        p.dialogs.answer(platform::ScriptedDialogs::ModalAction(
+            [&](QDialog &d) { ticked = static_cast<Asistente &>(d).Check1->isChecked(); }));
+        MuestraAsistente(p.app, true);
+        QVERIFY(ticked);
+        QVERIFY(!p.app.isAsistenteLoaded());
+    }
+};
+
+QTEST_MAIN(tst_Asistente)
+#include "tst_Asistente.moc"
