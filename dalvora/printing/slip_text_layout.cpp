@@ -28,10 +28,10 @@ QColor colorOf(std::int32_t value)
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-SlipBox slipBox(platform::RichTextBox &box, double left, double top, double width, bool visible,
-                bool justified)
+SlipTextBox slipBox(platform::RichTextBox &box, double left, double top, double width, bool visible,
+                    bool justified)
 {
-    SlipBox b;
+    SlipTextBox b;
     b.document = box.document();
     b.visible = visible;
     b.left = left;
@@ -193,14 +193,14 @@ SlipText beginSlipText(const QString &offset, const QString &offsetY, double sha
     return s;
 }
 
-bool isLaidOut(int caja, const SlipBox &box, double shape3Top, double shape3Width, double shape3Height)
+bool isLaidOut(int caja, const SlipTextBox &box, double shape3Top, double shape3Width, double shape3Height)
 {
     if (caja == 8 || caja == 9) // the number boxes: the sheet prints the number there itself
         return false;
     return box.visible && !(box.left > shape3Width) && !(box.top > shape3Top + shape3Height);
 }
 
-void layOutBox(SlipText &text, int caja, const SlipBox &box, Printer &printer)
+void layOutBox(SlipText &text, int caja, const SlipTextBox &box, Printer &printer)
 {
     if (!box.document)
         return;
@@ -344,7 +344,7 @@ SlipText ImprimeTextos(const SlipTextInput &input, Printer &printer)
 {
     SlipText text = beginSlipText(input.offset, input.OFFSETY, input.shape3Top, printer);
     for (int i = 0; i < int(input.boxes.size()); ++i) {
-        const SlipBox &box = input.boxes[std::size_t(i)];
+        const SlipTextBox &box = input.boxes[std::size_t(i)];
         if (isLaidOut(i, box, input.shape3Top, input.shape3Width, input.shape3Height))
             layOutBox(text, i, box, printer);
     }

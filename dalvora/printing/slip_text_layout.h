@@ -45,7 +45,7 @@ std::int32_t colorValue(const QColor &color);
 QColor colorOf(std::int32_t value);
 
 // One text box as the layout reads it. Geometry in twips of the design surface.
-struct SlipBox {
+struct SlipTextBox {
     QTextDocument *document = nullptr; // its content; null: an empty box
     bool visible = true;
     double left = 0;
@@ -59,13 +59,13 @@ struct SlipBox {
 };
 
 // A rich text box of the surface with its geometry (twips) and flags.
-SlipBox slipBox(platform::RichTextBox &box, double left, double top, double width, bool visible,
-                bool justified);
+SlipTextBox slipBox(platform::RichTextBox &box, double left, double top, double width, bool visible,
+                    bool justified);
 
 // What one call lays out: the 14 boxes (8 and 9, the number boxes, are never laid out),
 // the slip outline Shape3 and the print dialog's offsets in millimetres as typed.
 struct SlipTextInput {
-    std::array<SlipBox, 14> boxes;
+    std::array<SlipTextBox, 14> boxes;
     double shape3Top = 0;
     double shape3Width = 0;
     double shape3Height = 0;
@@ -94,9 +94,9 @@ SlipText ImprimeTextos(const SlipTextInput &input, platform::Printer &printer);
 // origin, the opening blank), the choice of a box, and one box.
 SlipText beginSlipText(const QString &offset, const QString &offsetY, double shape3Top,
                        platform::Printer &printer);
-bool isLaidOut(int caja, const SlipBox &box, double shape3Top, double shape3Width, double shape3Height);
+bool isLaidOut(int caja, const SlipTextBox &box, double shape3Top, double shape3Width, double shape3Height);
 // Appends box `caja`'s characters to the list; on an error nothing of the box is added.
-void layOutBox(SlipText &text, int caja, const SlipBox &box, platform::Printer &printer);
+void layOutBox(SlipText &text, int caja, const SlipTextBox &box, platform::Printer &printer);
 
 // The glyph list grouped once into runs of one format on one line, and drawn at any slip
 // position with one printer call per run.

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -321,8 +322,9 @@ public:
 
 private:
     // Hand-overs to the slip drawing. ImprimeHoja returns the box of the character that
-    // ran onto a second page when the overflow test is on, or -1.
-    void ImprimeTextos();
+    // ran onto a second page when the overflow test is on, or -1. ImprimeTextos is false
+    // when the user gave up retrying a failed step: the run must not go on.
+    bool ImprimeTextos();
     void ImprimeFondo(int k);
     int ImprimeHoja(const HojaEntregada &hoja);
     // The correlative printing (four slips a sheet): the whole range, last page open.
@@ -381,6 +383,14 @@ private:
     void buildShortcutBar();
     void placeMenuBar();
     // ==== end of the menus and shortcut bar ====
+
+    // ==== Slip drawing of the print run (frmMain_sheets.cpp) ====
+private:
+    // The run's slip text (the glyph list, origin and offsets) and, once the number
+    // places are known, the slip as every sheet draws it.
+    std::shared_ptr<const struct SlipText> TextosTirada_;
+    std::shared_ptr<const struct DibujoPapeleta> DibujoTirada_;
+    // ==== end of the slip drawing ====
 
 protected:
     void paintEvent(QPaintEvent *e) override;

@@ -210,7 +210,14 @@ void frmMain::mnuFilePrint_Click()
 
         // 15.
         IMPRIMIENDO = true;
-        ImprimeTextos();
+        if (!ImprimeTextos()) {
+            // The user gave up on the slip's text: nothing of the run comes out, and
+            // its record stays not completed.
+            printer.killDoc();
+            IMPRIMIENDO = false;
+            ScaleMode = 7;
+            return;
+        }
 
         // 16. The number format, from the base the dialog accepted.
         const numeracion::Calculo conBase =
@@ -389,25 +396,6 @@ void frmMain::AbortaDesborde(int caja)
         platform::vb::vbExclamation, QStringLiteral("Agente de errores"));
 }
 
-// ---- Hand-overs to the slip drawing ----
-
-void frmMain::ImprimeTextos()
-{
-    // The slip's text is laid out once per run; the run works in twips from here on.
-    ScaleMode = 1;
-}
-
-void frmMain::ImprimeFondo(int k)
-{
-    (void)k; // the background pictures Papeleta(k) on the first page
-}
-
-int frmMain::ImprimeHoja(const HojaEntregada &hoja)
-{
-    // The slips of one sheet on the current page: pictures, Line1, the glyph list and
-    // the two numbers at every position.
-    HojasEntregadas.push_back(hoja);
-    return -1;
-}
+// The hand-overs to the slip drawing are in frmMain_sheets.cpp.
 
 } // namespace dalvora

@@ -7,6 +7,7 @@
 #include "dalvora/dalvora_app.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/window/programas_externos.h"
+#include "dalvora/wizard/tour_asistente.h"
 #include "platform/dialogs.h"
 #include "platform/rich_text.h"
 #include "platform/workstation.h"
@@ -133,6 +134,9 @@ Asistente::Asistente(DalvoraApp &app, QWidget *parent) : QDialog(parent), app_(a
     buildWindow();
     connectHandlers();
     Form_Load();
+    // ---- Spoken guide ----
+    visita = std::make_unique<VisitaAsistente>(*this);
+    // ---- end of the spoken guide ----
 }
 
 Asistente::~Asistente() = default;
@@ -530,6 +534,8 @@ void Asistente::paraVisita()
     Timer2->stop();
     pararCapitulo = true;
     MediaPlayer1.Pause();
+    if (visita) // the spoken guide: every stretch ended, the narration paused
+        visita->recorrido().detener();
 }
 
 void Asistente::Toolbar1_ButtonClick(const QString &key)

@@ -12,6 +12,8 @@
 
 #include <QDialog>
 #include <QFrame>
+
+#include <memory>
 #include <array>
 #include <vector>
 
@@ -36,6 +38,7 @@ namespace dalvora {
 
 class DalvoraApp;
 class frmMain;
+class VisitaAsistente;
 
 // A page or panel of the wizard placed in centimetres; it draws the frames given it.
 class PanelAsistente : public QFrame, public SlipPlaced {
@@ -173,6 +176,8 @@ public:
     // The tour's flags.
     bool pararCapitulo = false;
     bool posicionando = false;
+    // ---- Spoken guide: player, Toolbar2 and the follow-up (tour_asistente.h) ----
+    std::unique_ptr<VisitaAsistente> visita;
 
 protected:
     void resizeEvent(QResizeEvent *e) override;

@@ -48,23 +48,15 @@ QString textoDeCampo(const QPlainTextEdit *e)
     return t;
 }
 
-// The main window's open command as the wizard needs it: the open dialog over
-// `carpeta` with the main window's filter, then the reader. The chosen file, or the
-// empty text when the user cancelled.
-QString abreEnPrincipal(DalvoraApp &app, frmMain &m, const QString &carpeta)
+// The wizard opens nothing itself: it points the main window's open dialog at
+// `carpeta` and hands over to its open command, which asks about unsaved changes,
+// shows the dialog and reads the file. The chosen file, or the empty text when the
+// user cancelled or left the save question without answering.
+QString abreEnPrincipal(frmMain &m, const QString &carpeta)
 {
-    platform::FileDialogRequest peticion;
-    peticion.title = QStringLiteral("Abrir");
-    peticion.filter = m.filtro;
-    peticion.initialFolder = carpeta;
-    const platform::FileChoice eleccion = app.dialogs().openFile(peticion);
-    if (eleccion.fileName.isEmpty())
-        return QString();
-    for (int i = 0; i < 2; ++i)
-        if (m.Image1[i] && m.Image5[i])
-            m.Image1[i]->setPicture(m.Image5[i]->picture());
-    m.LeeArchivo(eleccion.fileName);
-    return eleccion.fileName;
+    m.dlgCommonDialog.InitDir = carpeta;
+    m.mnuFileOpen_Click();
+    return m.dlgCommonDialog.FileName;
 }
 
 } // namespace
@@ -87,7 +79,7 @@ void Asistente::CargaModelo()
     frmMain &m = principal();
     Module1 &g = app_.module1();
     m.filtro = kFiltroModelos;
-    const QString elegido = abreEnPrincipal(app_, m, g.CarpetaModelos);
+    const QString elegido = abreEnPrincipal(m, g.CarpetaModelos);
     m.filtro = kFiltroArchivos;
     // Cancelled: the design still open keeps its caption and its unsaved changes.
     if (elegido.isEmpty())
@@ -102,7 +94,7 @@ void Asistente::CargaArchivo()
 {
     frmMain &m = principal();
     m.filtro = kFiltroArchivos;
-    const QString elegido = abreEnPrincipal(app_, m, app_.module1().CarpetaArchivos);
+    const QString elegido = abreEnPrincipal(m, app_.module1().CarpetaArchivos);
     if (elegido.isEmpty())
         return;
     const auto paso = [this](auto &&hacer) { trapError(app_, kSituacionArchivo, hacer); };

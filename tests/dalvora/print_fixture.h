@@ -1,7 +1,7 @@
 #pragma once
 // DalvoraV4 ready to print: the start-up fixture with a recording printer on A4, a
 // scripted print set-up, the print history in the workstation's system folder and a
-// main window holding a job of 300 euros at 2 a participation, four slips a sheet.
+// main window holding a job of 300 euros at 2 a participation, four slips a sheet unless told three.
 
 #include "dalvora/printing/Imprimir.h"
 #include "dalvora/printing/registro_trabajo.h"
@@ -19,7 +19,8 @@
 #include <QRadioButton>
 
 struct PrintFixture : StartupFixture {
-    PrintFixture()
+    // `tipo` 3 keeps the window's own design, a slip of a third of a sheet.
+    explicit PrintFixture(int tipo = 4)
     {
         auto backend = std::make_unique<platform::RecordingBackend>();
         recorder = backend.get();
@@ -33,11 +34,26 @@ struct PrintFixture : StartupFixture {
         main->Total = 300;
         main->Coste = 2;
         main->Donativo = 0;
-        main->Tipo = 4;
+        main->Tipo = std::int16_t(tipo);
         main->BaseNum = 1;
         main->ficheroLOT = QStringLiteral("Nuevo.LOT");
         main->FicheroIMG1 = QStringLiteral("Ninguno");
         main->FicheroIMG2 = QStringLiteral("Ninguno");
+        if (tipo == 4)
+            cuatroPorHoja();
+    }
+
+    // The window's own design is a slip of a third of a sheet; printed four to a sheet
+    // its lower texts would run off the page. Keep the texts of a quarter-sheet slip.
+    void cuatroPorHoja()
+    {
+        const double fondo = main->Shape3.Top * 567.0 + 4209.975 - 400;
+        for (int i = 0; i < 14; ++i) {
+            dalvora::SlipBox &b = *main->RichTextBox2[std::size_t(i)];
+            if (i != 8 && i != 9 && (b.Top() + b.Height()) * 567.0 > fondo)
+                b.hide();
+        }
+        main->RichTextBox2[8]->setTop(dalvora::twipsToCmF(3500));
     }
 
     QString historial() const { return workstation.systemFolder() + QStringLiteral("/OIEMRUT3.INF"); }

@@ -1,6 +1,7 @@
 #include "dalvora/startup.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/window/resumen.h"
+#include "dalvora/window/dialog.h"
 #include "dalvora/wizard/Asistente.h"
 #include "startup_fixture.h"
 
@@ -393,11 +394,17 @@ private slots:
         w.Agno->setText("2011");
         w.Check1->setChecked(true);
         QVERIFY(w.amodifica);
+        // The main window's open command asks about the unsaved design first: "No".
+        p.dialogs.answer([](QDialog &d) {
+            auto *question = qobject_cast<dalvora::Dialog *>(&d);
+            QVERIFY(question);
+            question->Command1->click();
+        });
         p.dialogs.answer(platform::FileChoice{});
         p.pulsa(key);
-        QCOMPARE(p.dialogs.questions.size(), 1);
-        QCOMPARE(p.dialogs.questions[0].title, QString("Abrir"));
-        QTEST(p.dialogs.questions[0].filter, "filter");
+        QCOMPARE(p.dialogs.questions.size(), 2);
+        QCOMPARE(p.dialogs.questions[1].title, QString("Abrir"));
+        QTEST(p.dialogs.questions[1].filter, "filter");
         QCOMPARE(m.filtro, QString("Archivo de lotería |*.LOT"));
         QCOMPARE(m.Label2->text(), QString("Archivo: [BAR.LOT]"));
         QCOMPARE(w.Agno->text(), QString("2011"));

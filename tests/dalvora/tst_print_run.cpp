@@ -302,7 +302,11 @@ private slots:
         QCOMPARE(modales(f, avisoTitulo), 0); // a test sheet is never warned about
         QCOMPARE(int(f.main->HojasEntregadas.size()), 1);
         QCOMPARE(f.main->HojasEntregadas[0].hoja, 7);
-        const auto lines = f.recorder->callsOf(PrintCall::Line);
+        // The cross over the sheet, besides each slip's own line (pen 2).
+        QList<PrintCall> lines;
+        for (const PrintCall &l : f.recorder->callsOf(PrintCall::Line))
+            if (l.width != 2)
+                lines.append(l);
         QCOMPARE(lines.size(), 2);
         for (const PrintCall &l : lines)
             QCOMPARE(l.width, 3);

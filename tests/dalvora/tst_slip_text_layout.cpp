@@ -106,7 +106,7 @@ QList<QList<Glifo>> linesOf(const QList<Glifo> &glifos)
 }
 
 // One box alone on a slip whose top is at 0, no offsets.
-SlipText layOutAlone(const SlipBox &box, Printer &p)
+SlipText layOutAlone(const SlipTextBox &box, Printer &p)
 {
     SlipText text = beginSlipText(QStringLiteral("0"), QStringLiteral("0"), 0, p);
     layOutBox(text, 0, box, p);
@@ -185,7 +185,7 @@ private slots:
     {
         Rig rig;
         DefaultSlip slip;
-        for (SlipBox &b : slip.input.boxes)
+        for (SlipTextBox &b : slip.input.boxes)
             b.visible = false;
         slip.input.boxes[8].visible = slip.input.boxes[9].visible = true; // never laid out
         QVERIFY(ImprimeTextos(slip.input, *rig.printer).glifos.isEmpty());
@@ -400,7 +400,7 @@ private slots:
         huge.setFontPointSize(3000);
         cursor.insertText(QStringLiteral("ab"), normal);
         cursor.insertText(QStringLiteral("c"), huge);
-        SlipBox bad;
+        SlipTextBox bad;
         bad.document = &doc;
         bad.width = 3000;
         SlipText text = beginSlipText(QStringLiteral("0"), QStringLiteral("0"), 0, *rig.printer);

@@ -1,0 +1,281 @@
+// Speed of the sheets of a print run: 250 and 2500 A4 sheets of the main window's own
+// design, three slips a sheet with both participation pictures, drawn by the sheet
+// drawing onto the PDF back end; and the floor, the same glyph runs, pictures, lines
+// and numbers painted straight onto a QPdfWriter. Each case runs in its own process so
+// that its peak memory is its own.
+
+#include "dalvora/dalvora_app.h"
+#include "dalvora/printing/numeracion.h"
+#include "dalvora/printing/sheet_drawing.h"
+#include "dalvora/printing/slip_text_layout.h"
+#include "dalvora/window/frmMain.h"
+#include "platform/dialogs.h"
+#include "platform/number_format.h"
+#include "platform/printer.h"
+#include "platform/printer_backends.h"
+#include "platform/processes.h"
+#include "platform/regional.h"
+#include "platform/settings_store.h"
+#include "platform/workstation.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRawFont>
+#include <QTemporaryDir>
+#include <cmath>
+#include <cstdio>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace dalvora;
+
+namespace {
+
+constexpr double kDpi = 1200;
+
+struct Result {
+    double msPerSheet = 0;
+    double peakMb = 0;
+    double kbPerSheet = 0;
+    int images = 0;
+};
+
+// The run's text, number places and slip, as the print run prepares them.
+struct Preparado {
+    SlipText texto;
+    DibujoPapeleta slip;
+    numeracion::Tirada tirada;
+};
+
+Preparado prepara(frmMain &main, platform::Printer &printer, int hojas)
+{
+    Preparado p;
+    p.tirada.participaciones = 3 * hojas;
+    p.tirada.base = 1;
+    p.tirada.tipo = 3;
+    p.texto = ImprimeTextos(entradaTextos(main, QStringLiteral("5"), QStringLiteral("3")), printer);
+    const QString formato = numeracion::formatoNumero(p.tirada, true);
+    const QString muestra = QStringLiteral("Nº ") + formato;
+    std::int32_t xs[2] = {};
+    for (int b = 0; b < 2; ++b) {
+        SlipBox &box = *main.RichTextBox2[std::size_t(8 + b)];
+        const FormatoNumero f = formatoPrimerCaracter(box);
+        printer.setFontName(*f.nombre);
+        printer.setFontSize(*f.tamano);
+        const double w = printer.textWidth(muestra);
+        xs[b] = std::int32_t(std::nearbyint(box.Left() * 567.0 + (box.Width() * 567.0 - w) / 2));
+    }
+    p.slip = preparaPapeleta(main, p.texto, xs[0], xs[1], formato);
+    return p;
+}
+
+void runSheets(frmMain &main, const QString &path, int hojas)
+{
+    platform::Printer printer(std::make_unique<platform::PdfBackend>(path, kDpi));
+    const Preparado p = prepara(main, printer, hojas);
+    for (int s = 1; s <= hojas; ++s) {
+        std::array<std::int64_t, 4> n{};
+        for (int j = 1; j <= 3; ++j)
+            n[std::size_t(j - 1)] = *p.tirada.numero(s, j);
+        ImprimeHoja(printer, p.slip, 3, n, s == 1);
+        if (s < hojas)
+            printer.newPage();
+    }
+    printer.endDoc();
+}
+
+void runFloor(frmMain &main, const QString &path, int hojas)
+{
+    // The same slip, prepared with a printer that only measures; the drawing goes
+    // straight to the writer.
+    platform::Printer measure(std::make_unique<platform::RecordingBackend>(kDpi));
+    const Preparado p = prepara(main, measure, hojas);
+    QPdfWriter writer(path);
+    writer.setResolution(int(kDpi));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    QPainter painter(&writer);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double k = kDpi / 1440.0;
+
+    // The glyph runs of the slip at position 1, with their fonts as the printer has them.
+    struct Run {
+        QGlyphRun glyphs;
+        QColor color;
+    };
+    QList<Run> runs;
+    QString name;
+    double size = 10;
+    for (const SlipTextReplay::Run &r : p.slip.textos->runs()) {
+        const Glifo &g = p.texto.glifos[r.first];
+        if (!g.Fuente.isEmpty())
+            name = g.Fuente;
+        if (!g.Tamano.isEmpty()) {
+            measure.setFontSize(platform::numfmt::val(g.Tamano));
+            size = measure.fontSize();
+        }
+        QFont font(name);
+        font.setPointSizeF(size);
+        font.setBold(g.Negrita);
+        font.setItalic(g.Cursiva);
+        font.setUnderline(g.Subrayado);
+        QRawFont raw = QRawFont::fromFont(QFont(font, &writer));
+        raw.setPixelSize(size * kDpi / 72.0);
+        QList<QPointF> pos;
+        for (const QPointF &t : r.topLefts)
+            pos.append(QPointF(t.x() * k, t.y() * k + raw.ascent()));
+        Run run;
+        run.glyphs.setRawFont(raw);
+        run.glyphs.setGlyphIndexes(raw.glyphIndexesForString(r.text));
+        run.glyphs.setPositions(pos);
+        run.glyphs.setUnderline(g.Subrayado);
+        run.color = colorOf(g.Color);
+        runs.append(run);
+    }
+    QList<QImage> images;
+    for (const auto &img : p.slip.imagenes)
+        images.append(img.picture.toImage());
+    QFont numberFont[2];
+    for (int b = 0; b < 2; ++b) {
+        const FormatoNumero &f = p.slip.numeros[std::size_t(b)].formato;
+        numberFont[b] = QFont(*f.nombre);
+        numberFont[b].setPointSizeF(*f.tamano);
+        numberFont[b].setItalic(f.cursiva);
+        numberFont[b].setBold(f.negrita);
+    }
+    const QFontMetricsF fm(numberFont[0], &writer);
+    for (int s = 1; s <= hojas; ++s) {
+        if (s > 1)
+            writer.newPage();
+        for (int j = 0; j < 3; ++j) {
+            const double dy = j * p.slip.paso;
+            for (qsizetype i = 0; i < images.size(); ++i) {
+                const QRectF &r = p.slip.imagenes[i].rect;
+                painter.drawImage(QRectF(r.x() * k, (r.y() + dy) * k, r.width() * k, r.height() * k),
+                                  images[i]);
+            }
+            painter.setPen(QPen(Qt::black, 2));
+            painter.drawLine(QLineF(p.slip.linea.p1() * k + QPointF(0, dy * k),
+                                    p.slip.linea.p2() * k + QPointF(0, dy * k)));
+            for (const Run &r : runs) {
+                painter.setPen(r.color);
+                painter.drawGlyphRun(QPointF(0, dy * k), r.glyphs);
+            }
+            for (int b = 0; b < 2; ++b) {
+                const auto &n = p.slip.numeros[std::size_t(b)];
+                painter.setFont(numberFont[b]);
+                painter.drawText(QPointF(n.x * k, (n.y + dy) * k + fm.ascent()),
+                                 numeracion::textoNumero(*p.tirada.numero(s, j + 1), p.slip.formato));
+            }
+        }
+    }
+    painter.end();
+}
+
+Result runCase(bool floor, int hojas, int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    QTemporaryDir dir;
+    platform::Workstation ws(dir.filePath("ws"));
+    ws.setDefaultPrinterOverride(platform::PrinterNames{"PDF", "CUPS-PDF", "cups-pdf:/"});
+    platform::SettingsStore settings(ws.settingsFolder());
+    platform::Regional regional(ws.regionalFile());
+    regional.setDecimalSeparator(".");
+    platform::ScriptedDialogs dialogs("DalvoraV4");
+    platform::FakeProcesses processes;
+    DalvoraApp app({ws, dialogs, processes, settings, regional});
+    app.prepareProgramFolder(QStringLiteral(SUITE_DATA_DIR "/DalvoraV4"));
+    frmMain &main = app.frmMainForm();
+    // Both participation pictures print, so that their embedding is measured too.
+    main.FicheroIMG1 = QStringLiteral("C:\\logo1.bmp");
+    main.FicheroIMG2 = QStringLiteral("C:\\logo2.bmp");
+    QImage logo(300, 150, QImage::Format_RGB32);
+    for (int y = 0; y < logo.height(); ++y)
+        for (int x = 0; x < logo.width(); ++x)
+            logo.setPixel(x, y, qRgb((x * 7) % 256, (y * 5 + x) % 256, (x * y) % 256));
+    main.Image1[1]->setPicture(platform::Picture::fromImage(logo));
+
+    const QString path = dir.filePath(QStringLiteral("sheets.pdf"));
+    const int rounds = hojas <= 250 ? 3 : 1;
+    Result r;
+    double best = 1e300;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        if (floor)
+            runFloor(main, path, hojas);
+        else
+            runSheets(main, path, hojas);
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+        r.kbPerSheet = QFileInfo(path).size() / 1024.0 / hojas;
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly))
+            r.images = int(f.readAll().count("/Subtype /Image"));
+        f.close();
+        QFile::remove(path);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    r.msPerSheet = best / hojas;
+    r.peakMb = usage.ru_maxrss / 1024.0;
+    return r;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    std::printf("A4 sheets of the default design, three slips a sheet, two pictures a slip, PDF at %g dpi\n",
+                kDpi);
+    // Other sheet counts may be given on the command line.
+    QList<int> counts;
+    for (int i = 1; i < argc; ++i)
+        if (const int n = QByteArray(argv[i]).toInt(); n > 0)
+            counts.append(n);
+    if (counts.isEmpty())
+        counts = {250, 2500};
+    QList<double> ratio, peak;
+    for (int hojas : counts) {
+        Result res[2];
+        for (int floor = 1; floor >= 0; --floor) {
+            int fds[2];
+            if (pipe(fds) != 0)
+                return 1;
+            std::fflush(stdout);
+            const pid_t pid = fork();
+            if (pid == 0) {
+                close(fds[0]);
+                const Result r = runCase(floor == 1, hojas, argc, argv);
+                if (write(fds[1], &r, sizeof r) != sizeof r)
+                    _exit(1);
+                _exit(0);
+            }
+            close(fds[1]);
+            const bool got = read(fds[0], &res[floor], sizeof(Result)) == sizeof(Result);
+            close(fds[0]);
+            int status = 0;
+            waitpid(pid, &status, 0);
+            if (!got || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+                std::printf("%d sheets: failed\n", hojas);
+                return 1;
+            }
+            std::printf("%5d sheets, %-28s %7.3f ms/sheet %7.1f MB peak %7.2f KB/sheet %3d images\n", hojas,
+                        floor ? "floor: straight QPdfWriter" : "sheet drawing, PDF back end",
+                        res[floor].msPerSheet, res[floor].peakMb, res[floor].kbPerSheet, res[floor].images);
+        }
+        ratio.append(res[0].msPerSheet / res[1].msPerSheet);
+        peak.append(res[0].peakMb - res[1].peakMb);
+    }
+    for (qsizetype i = 0; i < counts.size(); ++i)
+        std::printf("%5d sheets: sheet drawing / floor %.2fx (aim: 1.5x or less), peak memory %+.1f MB "
+                    "beside the floor (aim: none)\n",
+                    counts[i], ratio[i], peak[i]);
+    return 0;
+}

@@ -1,0 +1,536 @@
+// The sheets a print run draws: where the slip's pictures, line, texts and numbers land
+// at every slip position, the numbers of each sheet, the partial last sheet, the ends
+// of document of long runs, and a run printed through CUPS and read back.
+
+#include "dalvora/printing/sheet_drawing.h"
+#include "dalvora/window/resumen.h"
+#include "platform/printer_backends.h"
+#include "print_fixture.h"
+
+#include <QDateTime>
+#include <QDirIterator>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+#include <QtTest>
+#include <map>
+
+using namespace dalvora;
+using Kind = platform::ScriptedDialogs::Kind;
+using platform::PrintCall;
+
+namespace {
+
+constexpr double Tol = 0.01;
+
+bool near(const QPointF &a, const QPointF &b)
+{
+    return std::abs(a.x() - b.x()) < Tol && std::abs(a.y() - b.y()) < Tol;
+}
+
+// A job of `boletos` participations at 2 euros, printed whole by the dialog's Aceptar.
+void trabajo(PrintFixture &f, int boletos)
+{
+    f.main->Total = 2.0 * boletos;
+    f.main->Coste = 2;
+    f.main->concero = false;
+}
+
+void imprime(PrintFixture &f, std::function<void(Imprimir &)> dialogo = {})
+{
+    f.enDialogo([dialogo](Imprimir &d) {
+        if (dialogo)
+            dialogo(d);
+        d.Aceptar->click();
+    });
+    f.main->mnuFilePrint_Click();
+}
+
+struct Numero {
+    int page;
+    QPointF at;
+    QString text;
+    double size;
+};
+
+QList<Numero> numeros(const platform::RecordingBackend &r)
+{
+    QList<Numero> out;
+    for (const PrintCall &c : r.calls)
+        if (c.kind == PrintCall::Text && c.text.startsWith(QStringLiteral("Nº ")))
+            out.append({c.page, c.at, c.text, c.fontSize});
+    return out;
+}
+
+// The numbers of one page as the slips carry them, top to bottom (box 8's copies).
+QList<int> numerosDePagina(const platform::RecordingBackend &r, int page)
+{
+    QList<Numero> box8;
+    for (const Numero &n : numeros(r))
+        if (n.page == page)
+            box8.append(n);
+    box8 = box8.mid(0, box8.size() / 2); // box 8's positions first, then box 9's
+    QList<int> out;
+    for (const Numero &n : box8)
+        out.append(n.text.mid(3).toInt());
+    return out;
+}
+
+QString run(const QString &program, const QStringList &args)
+{
+    QProcess proc;
+    proc.start(program, args);
+    if (!proc.waitForFinished(30000) || proc.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(proc.readAllStandardOutput());
+}
+
+int pageCount(const QString &pdf)
+{
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {pdf}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QStringList cupsPdfFolders()
+{
+    QString out = QDir::homePath() + QStringLiteral("/PDF");
+    QFile conf(QStringLiteral("/etc/cups/cups-pdf.conf"));
+    if (conf.open(QIODevice::ReadOnly)) {
+        for (const QString &line : QString::fromUtf8(conf.readAll()).split(QLatin1Char('\n'))) {
+            const QString l = line.trimmed();
+            if (l.startsWith(QStringLiteral("Out ")) || l.startsWith(QStringLiteral("Out\t")))
+                out = l.mid(4).trimmed().replace(QStringLiteral("${HOME}"), QDir::homePath());
+        }
+    }
+    return {out, QStringLiteral("/var/spool/cups-pdf/ANONYMOUS")};
+}
+
+QString waitForCupsPdf(const QString &docName, const QDateTime &since)
+{
+    for (int tries = 0; tries < 120; ++tries) {
+        for (const QString &folder : cupsPdfFolders()) {
+            QDirIterator it(folder, {QStringLiteral("*.pdf")}, QDir::Files);
+            while (it.hasNext()) {
+                const QFileInfo fi(it.nextFileInfo());
+                if (fi.fileName().contains(docName) && fi.lastModified() >= since.addSecs(-1) &&
+                    pageCount(fi.filePath()) > 0)
+                    return fi.filePath();
+            }
+        }
+        QThread::msleep(250);
+    }
+    return {};
+}
+
+// Keeps only what a long run needs checking: documents, pages and the numbers.
+class CountingBackend : public platform::RecordingBackend {
+public:
+    struct Doc {
+        int pages = 0;
+        bool ended = false;
+    };
+    QList<Doc> docs;
+    std::map<std::int64_t, int> printed; // number -> copies
+    QList<int> firstOfPage;              // box 8's number at position 1 of every page
+    int draws = 0;
+
+    void beginDocument() override
+    {
+        docs.append({1, false});
+        pageOpen_ = true;
+    }
+    void newPage() override
+    {
+        ++docs.last().pages;
+        pageOpen_ = true;
+    }
+    void endDocument() override { docs.last().ended = true; }
+    void drawText(const platform::TextItem &item) override
+    {
+        if (!item.text.startsWith(QStringLiteral("Nº ")))
+            return;
+        const int n = item.text.mid(3).toInt();
+        ++printed[n];
+        if (pageOpen_) {
+            firstOfPage.append(n);
+            pageOpen_ = false;
+        }
+    }
+    void drawGlyphs(const platform::GlyphItem &) override { ++draws; }
+    void drawLine(const QPointF &, const QPointF &, const QColor &, int) override {}
+    void drawPicture(const platform::Picture &, const QRectF &) override {}
+
+private:
+    bool pageOpen_ = false;
+};
+
+} // namespace
+
+class tst_sheet_drawing : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultSlipAtEveryPosition();
+    void numbersFourToASheet_data();
+    void numbersFourToASheet();
+    void partialLastSheetAlone();
+    void backgroundOnTheFirstPageOnly();
+    void numberBoxMixingSizes();
+    void overflowCancelsTheRun_data();
+    void overflowCancelsTheRun();
+    void layoutGivenUpKillsTheDocument();
+    void stackedRunAcrossDocuments();
+    void correlativeRunInDocumentsOf100();
+    void pictureEmbeddedOncePerDocument();
+    void cupsPdfRunReadsBack();
+};
+
+void tst_sheet_drawing::defaultSlipAtEveryPosition()
+{
+    PrintFixture f(3);
+    trabajo(f, 3);
+    f.main->FicheroIMG1 = QStringLiteral("C:\\logo.bmp");
+    ImageBox &img = *f.main->Image1[0];
+    img.Move(twipsToCmF(1000), twipsToCmF(1500), img.Width(), img.Height());
+    imprime(f, [](Imprimir &d) {
+        d.offset->setText(QStringLiteral("5"));
+        d.OFFSETY->setText(QStringLiteral("3"));
+    });
+    const platform::RecordingBackend &r = *f.recorder;
+    QCOMPARE(r.callsOf(PrintCall::EndDoc).size(), 1);
+    QVERIFY(r.callsOf(PrintCall::NewPage).isEmpty());
+
+    // Only Image1(0): the other slot says "Ninguno". The same picture every time.
+    const auto pics = r.callsOf(PrintCall::Picture);
+    QCOMPARE(pics.size(), 3);
+    for (int j = 0; j < 3; ++j) {
+        QVERIFY2(near(pics[j].at, QPointF(716.5, 534.9 + j * 5613.3)),
+                 qPrintable(QStringLiteral("%1,%2").arg(pics[j].at.x()).arg(pics[j].at.y())));
+        QCOMPARE(pics[j].pictureKey, img.picture().cacheKey());
+        QVERIFY(std::abs(pics[j].size.width() - img.Width() * 567.0) < Tol);
+    }
+
+    // Line1, pen 2, at each position.
+    const auto lines = r.callsOf(PrintCall::Line);
+    QCOMPARE(lines.size(), 3);
+    for (int j = 0; j < 3; ++j) {
+        QVERIFY(near(lines[j].at, QPointF(6540 - 283.5, 4695 - 795 - 170.1 + j * 5613.3)));
+        QVERIFY(near(lines[j].to, QPointF(9270 - 283.5, 4695 - 795 - 170.1 + j * 5613.3)));
+        QCOMPARE(lines[j].width, 2);
+    }
+
+    // The text: every run three times, 5613.3 twips apart, the same characters.
+    const auto glyphs = r.callsOf(PrintCall::Glyphs);
+    QVERIFY(glyphs.size() >= 3 * 12);
+    QCOMPARE(glyphs.size() % 3, 0);
+    for (qsizetype i = 0; i + 2 < glyphs.size(); i += 3) {
+        QCOMPARE(glyphs[i + 1].text, glyphs[i].text);
+        QCOMPARE(glyphs[i + 1].fontName, glyphs[i].fontName);
+        for (int j = 1; j < 3; ++j)
+            for (qsizetype k = 0; k < glyphs[i].positions.size(); ++k)
+                QVERIFY(near(glyphs[i + j].positions[k], glyphs[i].positions[k] + QPointF(0, j * 5613.3)));
+    }
+    // Box 0's "40532" in Times New Roman 48, centred in its box on the first slip.
+    const PrintCall &numero = glyphs[0];
+    QCOMPARE(numero.text, QStringLiteral("40532"));
+    QCOMPARE(numero.fontName, QStringLiteral("Times New Roman"));
+    QVERIFY(numero.italic);
+    QVERIFY(std::abs(numero.at.y() - std::nearbyint(1920 - 795 - 170.1)) < 1.5);
+
+    // The numbers: box 8's place then box 9's, all positions, Times New Roman italic 12.
+    const QList<Numero> ns = numeros(r);
+    QCOMPARE(ns.size(), 6);
+    const QStringList texts = {QStringLiteral("Nº 1"), QStringLiteral("Nº 2"), QStringLiteral("Nº 3")};
+    for (int j = 0; j < 3; ++j) {
+        QCOMPARE(ns[j].text, texts[j]);
+        QCOMPARE(ns[j + 3].text, texts[j]);
+        QVERIFY(near(ns[j].at, QPointF(ns[0].at.x(), std::nearbyint(5415 - 795 - 170.1) + j * 5613.3)));
+        QVERIFY(near(ns[j + 3].at, QPointF(ns[3].at.x(), std::nearbyint(4095 - 795 - 170.1) + j * 5613.3)));
+    }
+    const auto &v = f.main->valoresTirada();
+    QCOMPARE(ns[0].at.x(), std::nearbyint(v.x8 - 283.5));
+    QCOMPARE(ns[3].at.x(), std::nearbyint(v.x9 - 283.5));
+}
+
+void tst_sheet_drawing::numbersFourToASheet_data()
+{
+    QTest::addColumn<int>("boletos");
+    QTest::addColumn<QList<int>>("primera");
+    QTest::addColumn<QList<int>>("ultima");
+    QTest::newRow("10: two on the last sheet") << 10 << QList<int>{1, 4, 7, 9} << QList<int>{3, 6};
+    QTest::newRow("9: one on the last sheet") << 9 << QList<int>{1, 4, 6, 8} << QList<int>{3};
+    QTest::newRow("11: three on the last sheet") << 11 << QList<int>{1, 4, 7, 10} << QList<int>{3, 6, 9};
+    QTest::newRow("12: full sheets") << 12 << QList<int>{1, 4, 7, 10} << QList<int>{3, 6, 9, 12};
+}
+
+void tst_sheet_drawing::numbersFourToASheet()
+{
+    QFETCH(int, boletos);
+    QFETCH(QList<int>, primera);
+    QFETCH(QList<int>, ultima);
+    PrintFixture f;
+    trabajo(f, boletos);
+    imprime(f);
+    const platform::RecordingBackend &r = *f.recorder;
+    QCOMPARE(r.callsOf(PrintCall::NewPage).size(), 2);
+    QCOMPARE(numerosDePagina(r, 1), primera);
+    QCOMPARE(numerosDePagina(r, 3), ultima);
+    // Every participation once in each of its two places, and nothing else.
+    QMap<int, int> copias;
+    for (const Numero &n : numeros(r))
+        ++copias[n.text.mid(3).toInt()];
+    QCOMPARE(copias.size(), boletos);
+    for (auto it = copias.cbegin(); it != copias.cend(); ++it) {
+        QVERIFY(it.key() >= 1 && it.key() <= boletos);
+        QCOMPARE(it.value(), 2);
+    }
+    // The positions left blank on the partial sheet get no line either.
+    int lineas = 0;
+    for (const PrintCall &c : r.callsOf(PrintCall::Line))
+        lineas += c.page == 3;
+    QCOMPARE(lineas, int(ultima.size()));
+}
+
+void tst_sheet_drawing::partialLastSheetAlone()
+{
+    // Three to a sheet, 10 from 101, only the last sheet: one slip, Nº 104, on page 1.
+    PrintFixture f(3);
+    trabajo(f, 10);
+    f.main->BaseNum = 101;
+    imprime(f, [](Imprimir &d) {
+        d.Option2[1]->setChecked(true);
+        d.Desde->setText(QStringLiteral("4"));
+        d.Hasta->setText(QStringLiteral("4"));
+    });
+    const platform::RecordingBackend &r = *f.recorder;
+    QVERIFY(r.callsOf(PrintCall::NewPage).isEmpty());
+    const QList<Numero> ns = numeros(r);
+    QCOMPARE(ns.size(), 2);
+    QCOMPARE(ns[0].text, QStringLiteral("Nº 104"));
+    QCOMPARE(ns[0].page, 1);
+    QCOMPARE(r.callsOf(PrintCall::Line).size(), 1);
+    for (const PrintCall &g : r.callsOf(PrintCall::Glyphs))
+        QVERIFY(g.at.y() < 5613.3);
+}
+
+void tst_sheet_drawing::backgroundOnTheFirstPageOnly()
+{
+    PrintFixture f(3);
+    trabajo(f, 6);
+    imprime(f, [](Imprimir &d) {
+        d.offset->setText(QStringLiteral("5"));
+        d.OFFSETY->setText(QStringLiteral("3"));
+        d.fondo->setChecked(true);
+    });
+    const auto pics = f.recorder->callsOf(PrintCall::Picture);
+    QCOMPARE(pics.size(), 3);
+    const double ys[3] = {-204.12, 5408.88, 11021.88};
+    for (int j = 0; j < 3; ++j) {
+        QCOMPARE(pics[j].page, 1);
+        QVERIFY(near(pics[j].at, QPointF(-425.25, ys[j])));
+        QCOMPARE(pics[j].pictureKey, f.main->Papeleta[1]->picture().cacheKey());
+        QVERIFY(std::abs(pics[j].size.height() - 5613) < Tol);
+    }
+}
+
+void tst_sheet_drawing::numberBoxMixingSizes()
+{
+    PrintFixture f;
+    trabajo(f, 4);
+    SlipBox &box = *f.main->RichTextBox2[9];
+    box.setSelStart(0);
+    box.setSelLength(1);
+    box.setSelFontSize(14);
+    box.setSelBold(true);
+    box.setSelStart(0);
+    box.setSelLength(4);
+    QVERIFY(!box.SelFontSize()); // mixed
+    imprime(f);
+    const QList<Numero> ns = numeros(*f.recorder);
+    QCOMPARE(ns.size(), 8);
+    for (int j = 0; j < 4; ++j) {
+        QVERIFY(std::abs(ns[j].size - 12) < 0.05);
+        QVERIFY(std::abs(ns[j + 4].size - 14) < 0.05);
+    }
+}
+
+void tst_sheet_drawing::overflowCancelsTheRun_data()
+{
+    QTest::addColumn<bool>("soloNumero");
+    QTest::addColumn<QString>("caja");
+    QTest::newRow("a text box") << false << QString();
+    QTest::newRow("box 8's number") << true << QStringLiteral("< Nº xxxxxxxx >");
+}
+
+void tst_sheet_drawing::overflowCancelsTheRun()
+{
+    QFETCH(bool, soloNumero);
+    QFETCH(QString, caja);
+    // The window's three-to-a-sheet slip printed four to a sheet runs off the page;
+    // with the texts of a quarter sheet, only box 8's number, at its own place, does.
+    PrintFixture f(soloNumero ? 4 : 3);
+    f.main->Tipo = 4;
+    if (soloNumero)
+        f.main->RichTextBox2[8]->setTop(dalvora::twipsToCmF(5415));
+    trabajo(f, 8);
+    imprime(f);
+    const platform::RecordingBackend &r = *f.recorder;
+    QCOMPARE(r.callsOf(PrintCall::KillDoc).size(), 1);
+    QVERIFY(r.callsOf(PrintCall::EndDoc).isEmpty());
+    const auto q = f.preguntas(Kind::Message);
+    QVERIFY(!q.isEmpty());
+    QCOMPARE(q.last().title, QStringLiteral("Agente de errores"));
+    QVERIFY(q.last().text.startsWith(
+        QStringLiteral("Se ha producido un error inesperado en el transcurso de la impresión.\r\r"
+                       "ATENCIÓN: Suba la caja que contiene el texto:\r< ")));
+    QVERIFY(q.last().text.endsWith(caja));
+    QCOMPARE(int(f.main->HojasEntregadas.size()), 1);
+    QVERIFY(!HistorialTrabajos(f.historial()).lee(f.main->RegistroHistorial).Resultado);
+    QVERIFY(!f.main->IMPRIMIENDO);
+    QCOMPARE(f.main->ScaleMode, 7);
+}
+
+void tst_sheet_drawing::layoutGivenUpKillsTheDocument()
+{
+    PrintFixture f;
+    trabajo(f, 8);
+    // A box so far left that its characters' places overflow: its layout fails each time.
+    SlipBox &box = *f.main->RichTextBox2[0];
+    box.setLeft(-4.0e6f);
+    const auto nada = [](QDialog &) {};
+    f.aceptaDialogo();
+    f.dialogs.answer(platform::ScriptedDialogs::ModalAction(nada)); // the error agent
+    f.dialogs.answer(platform::vb::vbYes);
+    f.dialogs.answer(platform::ScriptedDialogs::ModalAction(nada));
+    f.dialogs.answer(platform::vb::vbNo);
+    f.main->mnuFilePrint_Click();
+
+    int preguntas = 0;
+    for (const auto &q : f.preguntas(Kind::Message)) {
+        QCOMPARE(q.text, QStringLiteral("¿Desea intentarlo de nuevo?"));
+        QCOMPARE(q.title, QStringLiteral("Agente de errores"));
+        ++preguntas;
+    }
+    QCOMPARE(preguntas, 2);
+    const QStringList log = f.app.resumen().lines();
+    QVERIFY(log.last().endsWith(
+        QStringLiteral("..¿Cuando? En plena ejecución, al capturar los datos para la impresión.")));
+    const platform::RecordingBackend &r = *f.recorder;
+    QCOMPARE(r.callsOf(PrintCall::KillDoc).size(), 1);
+    QVERIFY(r.callsOf(PrintCall::EndDoc).isEmpty());
+    QVERIFY(f.main->HojasEntregadas.empty());
+    QVERIFY(!HistorialTrabajos(f.historial()).lee(f.main->RegistroHistorial).Resultado);
+    QVERIFY(!f.main->IMPRIMIENDO);
+    QCOMPARE(f.main->ScaleMode, 7);
+    QVERIFY(!box.isHidden());
+}
+
+void tst_sheet_drawing::stackedRunAcrossDocuments()
+{
+    // 2504 sheets of three, the last one with one slip: the first document holds
+    // sheets 1 to 2502, the second 2503 and the partial 2504.
+    PrintFixture f(3);
+    auto backend = std::make_unique<CountingBackend>();
+    CountingBackend &b = *backend;
+    f.app.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
+    const int boletos = 3 * 2503 + 1;
+    trabajo(f, boletos);
+    f.enDialogo([](Imprimir &d) { d.Aceptar->click(); });
+    f.enAviso(QStringLiteral("Command2"));
+    f.main->mnuFilePrint_Click();
+
+    QCOMPARE(b.docs.size(), 2);
+    QCOMPARE(b.docs[0].pages, 2502);
+    QCOMPARE(b.docs[1].pages, 2);
+    QVERIFY(b.docs[0].ended && b.docs[1].ended);
+    QCOMPARE(int(b.printed.size()), boletos);
+    for (const auto &[n, copies] : b.printed) {
+        QVERIFY(n >= 1 && n <= boletos);
+        QCOMPARE(copies, 2);
+    }
+    QCOMPARE(int(b.firstOfPage.size()), 2504);
+    for (int s = 0; s < 2504; ++s)
+        QCOMPARE(b.firstOfPage[s], s + 1);
+    QVERIFY(HistorialTrabajos(f.historial()).lee(f.main->RegistroHistorial).Resultado);
+}
+
+void tst_sheet_drawing::correlativeRunInDocumentsOf100()
+{
+    // 404 slips four to a sheet, correlative: four documents of 100 and one of 4.
+    PrintFixture f;
+    auto backend = std::make_unique<CountingBackend>();
+    CountingBackend &b = *backend;
+    f.app.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
+    trabajo(f, 404);
+    f.main->corre = true;
+    f.enDialogo([](Imprimir &d) {
+        d.corre->setChecked(true);
+        d.Aceptar->click();
+    });
+    f.enAviso(QStringLiteral("Command2"));
+    f.main->mnuFilePrint_Click();
+
+    QCOMPARE(b.docs.size(), 5);
+    for (int d = 0; d < 4; ++d)
+        QCOMPARE(b.docs[d].pages, 25);
+    QCOMPARE(b.docs[4].pages, 1);
+    QCOMPARE(int(b.printed.size()), 404);
+    QCOMPARE(int(b.firstOfPage.size()), 101);
+    for (int s = 0; s < 101; ++s)
+        QCOMPARE(b.firstOfPage[s], 4 * s + 1);
+}
+
+void tst_sheet_drawing::pictureEmbeddedOncePerDocument()
+{
+    // Nine slips over three pages carry the same picture: the PDF holds it once.
+    PrintFixture f(3);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tirada.pdf"));
+    f.app.setPrinter(std::make_unique<platform::Printer>(std::make_unique<platform::PdfBackend>(path)));
+    trabajo(f, 9);
+    f.main->FicheroIMG1 = QStringLiteral("C:\\logo.bmp");
+    imprime(f);
+    QCOMPARE(pageCount(path), 3);
+    QFile pdf(path);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QCOMPARE(int(pdf.readAll().count("/Subtype /Image")), 1);
+}
+
+void tst_sheet_drawing::cupsPdfRunReadsBack()
+{
+    if (!QPrinterInfo::availablePrinterNames().contains(QStringLiteral("PDF")))
+        QSKIP("no CUPS queue \"PDF\" reachable: run scripts/cups-pdf-setup.sh (as root) first");
+    PrintFixture f(3);
+    const QString docName = QStringLiteral("tst_sheet_drawing_%1").arg(QCoreApplication::applicationPid());
+    auto backend = std::make_unique<platform::CupsBackend>(QStringLiteral("PDF"));
+    backend->setDocName(docName);
+    f.app.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
+    f.main->Total = 54;
+    f.main->Coste = 6;
+    f.main->concero = true;
+    const QDateTime since = QDateTime::currentDateTime();
+    imprime(f);
+    QVERIFY(HistorialTrabajos(f.historial()).lee(f.main->RegistroHistorial).Resultado);
+
+    const QString pdf = waitForCupsPdf(docName, since);
+    QVERIFY2(!pdf.isEmpty(), "cups-pdf wrote no file");
+    QCOMPARE(pageCount(pdf), 3);
+    // Stacked: sheet s carries s, s + 3 and s + 6, each in both number places.
+    for (int s = 1; s <= 3; ++s) {
+        const QString n = QString::number(s);
+        const QString text =
+            run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n,
+                                              QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        for (int j = 0; j < 3; ++j) {
+            const QString numero = QStringLiteral("Nº %1").arg(s + 3 * j, 3, 10, QLatin1Char('0'));
+            QVERIFY2(text.count(numero) == 2, qPrintable(numero + QStringLiteral(" on page ") + n + text));
+        }
+        QVERIFY2(text.contains(QStringLiteral("Depositario:")), qPrintable(text));
+    }
+    if (qEnvironmentVariableIsSet("SHEETS_KEEP_PDF"))
+        QFile::copy(pdf, qEnvironmentVariable("SHEETS_KEEP_PDF"));
+}
+
+QTEST_MAIN(tst_sheet_drawing)
+#include "tst_sheet_drawing.moc"
