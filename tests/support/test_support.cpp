@@ -1,6 +1,8 @@
 #include "support/test_support.h"
 
 #include <QFile>
+#include <QtEndian>
+#include <cstring>
 
 namespace testsupport {
 
@@ -23,6 +25,29 @@ bool writeAll(const QString &path, const QByteArray &bytes)
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return f.write(bytes) == bytes.size();
+}
+
+QByteArray le16(qint16 v)
+{
+    QByteArray b(2, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
+
+QByteArray le32(qint32 v)
+{
+    QByteArray b(4, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
+
+QByteArray le64(double v)
+{
+    quint64 bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    QByteArray b(8, '\0');
+    qToLittleEndian(bits, b.data());
+    return b;
 }
 
 } // namespace testsupport

@@ -13,4 +13,9 @@ QString fixture(const QString &relative);
 QByteArray readAll(const QString &path);
 bool writeAll(const QString &path, const QByteArray &bytes);
 
+// Little-endian fields as the old record files store them.
+QByteArray le16(qint16 v);
+QByteArray le32(qint32 v);
+QByteArray le64(double v);
+
 } // namespace testsupport
