@@ -27,6 +27,11 @@ bool writeAll(const QString &path, const QByteArray &bytes)
     return f.write(bytes) == bytes.size();
 }
 
+QByteArray slipBoxRtf(int box)
+{
+    return readAll(fixture(QStringLiteral("rtf/box%1.rtf").arg(box, 2, 10, QLatin1Char('0'))));
+}
+
 QByteArray le16(qint16 v)
 {
     QByteArray b(2, '\0');

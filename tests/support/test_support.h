@@ -13,6 +13,9 @@ QString fixture(const QString &relative);
 QByteArray readAll(const QString &path);
 bool writeAll(const QString &path, const QByteArray &bytes);
 
+// The design text of box `box` (0..13) of the default slip, from tests/fixtures/rtf.
+QByteArray slipBoxRtf(int box);
+
 // Little-endian fields as the old record files store them.
 QByteArray le16(qint16 v);
 QByteArray le32(qint32 v);
