@@ -28,14 +28,6 @@ QStringList storedPlace(Session &s)
     return v;
 }
 
-bool logHas(Session &s, const QString &part)
-{
-    for (const QString &l : s.log())
-        if (l.contains(part))
-            return true;
-    return false;
-}
-
 } // namespace
 
 class tst_frmMain_close : public QObject {

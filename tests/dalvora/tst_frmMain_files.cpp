@@ -14,14 +14,6 @@ QStringList fileLines(const QString &path)
     return platform::readAllLines(path);
 }
 
-bool logHas(Session &s, const QString &part)
-{
-    for (const QString &l : s.log())
-        if (l.contains(part))
-            return true;
-    return false;
-}
-
 } // namespace
 
 class tst_frmMain_files : public QObject {
