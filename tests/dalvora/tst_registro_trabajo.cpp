@@ -13,20 +13,11 @@ using dalvora::HistorialTrabajos;
 using dalvora::RegistroTrabajo;
 
 namespace {
+using testsupport::errorOf;
 using testsupport::le16;
 using testsupport::le32;
 using testsupport::le64;
 constexpr int Slot = RegistroTrabajo::Longitud;
-
-int errorOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const platform::RuntimeError &e) {
-        return e.number();
-    }
-    return 0;
-}
 
 QByteArray blanks(int n)
 {

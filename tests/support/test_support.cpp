@@ -1,5 +1,7 @@
 #include "support/test_support.h"
 
+#include "platform/errors.h"
+
 #include <QFile>
 #include <QtEndian>
 #include <cstring>
@@ -25,6 +27,16 @@ bool writeAll(const QString &path, const QByteArray &bytes)
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return f.write(bytes) == bytes.size();
+}
+
+int errorOf(const std::function<void()> &call)
+{
+    try {
+        call();
+    } catch (const platform::RuntimeError &e) {
+        return e.number();
+    }
+    return 0;
 }
 
 QByteArray slipBoxRtf(int box)

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace testsupport {
 
@@ -15,6 +16,9 @@ bool writeAll(const QString &path, const QByteArray &bytes);
 
 // The design text of box `box` (0..13) of the default slip, from tests/fixtures/rtf.
 QByteArray slipBoxRtf(int box);
+
+// The error number a call raises (platform::RuntimeError), 0 when it raises none.
+int errorOf(const std::function<void()> &call);
 
 // Little-endian fields as the old record files store them.
 QByteArray le16(qint16 v);
