@@ -27,6 +27,7 @@ struct DalvoraSession {
     }
 
     QString programFile(const QString &name) const { return app.programFolder() + "/" + name; }
+    QStringList messages() const { return testsupport::messageTexts(dialogs); }
 
     platform::Workstation workstation;
     platform::SettingsStore settings;

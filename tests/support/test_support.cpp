@@ -1,5 +1,6 @@
 #include "support/test_support.h"
 
+#include "platform/dialogs.h"
 #include "platform/errors.h"
 
 #include <QFile>
@@ -27,6 +28,15 @@ bool writeAll(const QString &path, const QByteArray &bytes)
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return f.write(bytes) == bytes.size();
+}
+
+QStringList messageTexts(const platform::ScriptedDialogs &dialogs)
+{
+    QStringList texts;
+    for (const auto &q : dialogs.questions)
+        if (q.kind == platform::ScriptedDialogs::Kind::Message)
+            texts << q.text;
+    return texts;
 }
 
 int errorOf(const std::function<void()> &call)

@@ -5,6 +5,10 @@
 #include <QTemporaryDir>
 #include <functional>
 
+namespace platform {
+class ScriptedDialogs;
+}
+
 namespace testsupport {
 
 // Path of a file under tests/fixtures.
@@ -16,6 +20,9 @@ bool writeAll(const QString &path, const QByteArray &bytes);
 
 // The design text of box `box` (0..13) of the default slip, from tests/fixtures/rtf.
 QByteArray slipBoxRtf(int box);
+
+// The texts of the message boxes asked so far.
+QStringList messageTexts(const platform::ScriptedDialogs &dialogs);
 
 // The error number a call raises (platform::RuntimeError), 0 when it raises none.
 int errorOf(const std::function<void()> &call);
