@@ -66,6 +66,17 @@ inline bool logHas(Session &s, const QString &part)
     return false;
 }
 
+// The design's file for a save question answered `answer`: one never saved for a
+// cancelled save-as, one in a missing folder for a save that fails, else a file that saves.
+inline QString fileForAnswer(Session &s, const QString &answer)
+{
+    if (answer == "si, save as cancelled")
+        return QStringLiteral("Nuevo.LOT");
+    if (answer == "si, save fails")
+        return s.programFile("NoExiste/actual.LOT");
+    return s.programFile("Archivos/actual.LOT");
+}
+
 // Everything of the slip a design holds, named, for comparing two windows.
 // Measures as the design file holds them: millimetres with 7 significant digits.
 inline QVariantList floats(std::initializer_list<float> values)

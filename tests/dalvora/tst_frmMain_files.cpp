@@ -365,11 +365,7 @@ private slots:
         QVERIFY(w.GuardaArchivo());
 
         designSomething(w);
-        QString current = f->programFile("Archivos/actual.LOT");
-        if (answer == "si, save as cancelled")
-            current = QStringLiteral("Nuevo.LOT");
-        else if (answer == "si, save fails")
-            current = f->programFile("NoExiste/actual.LOT");
+        const QString current = fileForAnswer(*f, answer);
         w.ficheroLOT = current;
         w.modifica = true;
 
