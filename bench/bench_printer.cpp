@@ -3,6 +3,7 @@
 // as glyph runs; and the floor, the same glyph runs and pictures painted straight onto
 // a QPdfWriter. Each case runs in its own process so that its peak memory is its own.
 
+#include "bench_support.h"
 #include "platform/printer.h"
 #include "platform/printer_backends.h"
 
@@ -16,8 +17,6 @@
 #include <QPdfWriter>
 #include <QRawFont>
 #include <cstdio>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -200,16 +199,12 @@ double runCase(Mode mode, const char *label, int argc, char **argv)
             runPrinter(mode, path);
         best = std::min(best, timer.nsecsElapsed() / 1e6);
         bytes = QFileInfo(path).size();
-        QFile f(path);
-        if (f.open(QIODevice::ReadOnly))
-            images = int(f.readAll().count("/Subtype /Image"));
-        f.close();
+        if (const int n = bench::pdfImageObjects(path); n >= 0)
+            images = n;
         QFile::remove(path);
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
     std::printf("%-34s %8.2f ms/page %8.1f MB peak %8.1f KB/page %4d images\n", label, best / kPages,
-                usage.ru_maxrss / 1024.0, bytes / 1024.0 / kPages, images);
+                bench::peakMemoryMb(), bytes / 1024.0 / kPages, images);
     std::fflush(stdout);
     return best / kPages;
 }
@@ -228,24 +223,8 @@ int main(int argc, char **argv)
                  {Mode::PerCharacter, "printer, one Print per character"}};
     double perPage[3] = {};
     for (int i = 0; i < 3; ++i) {
-        int fds[2];
-        if (pipe(fds) != 0)
-            return 1;
-        std::fflush(stdout);
-        const pid_t pid = fork();
-        if (pid == 0) {
-            close(fds[0]);
-            const double ms = runCase(cases[i].mode, cases[i].label, argc, argv);
-            if (write(fds[1], &ms, sizeof ms) != sizeof ms)
-                _exit(1);
-            _exit(0);
-        }
-        close(fds[1]);
-        const bool got = read(fds[0], &perPage[i], sizeof perPage[i]) == sizeof perPage[i];
-        close(fds[0]);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!got || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (!bench::inOwnProcess([&] { return runCase(cases[i].mode, cases[i].label, argc, argv); },
+                                 perPage[i])) {
             std::printf("%s: failed\n", cases[i].label);
             return 1;
         }

@@ -4,19 +4,15 @@
 // and numbers painted straight onto a QPdfWriter. Each case runs in its own process so
 // that its peak memory is its own.
 
+#include "bench_support.h"
 #include "dalvora/dalvora_app.h"
 #include "dalvora/printing/numeracion.h"
 #include "dalvora/printing/sheet_drawing.h"
 #include "dalvora/printing/slip_text_layout.h"
 #include "dalvora/window/frmMain.h"
-#include "platform/dialogs.h"
 #include "platform/number_format.h"
 #include "platform/printer.h"
 #include "platform/printer_backends.h"
-#include "platform/processes.h"
-#include "platform/regional.h"
-#include "platform/settings_store.h"
-#include "platform/workstation.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,8 +25,6 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace dalvora;
@@ -183,16 +177,8 @@ Result runCase(bool floor, int hojas, int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
     QTemporaryDir dir;
-    platform::Workstation ws(dir.filePath("ws"));
-    ws.setDefaultPrinterOverride(platform::PrinterNames{"PDF", "CUPS-PDF", "cups-pdf:/"});
-    platform::SettingsStore settings(ws.settingsFolder());
-    platform::Regional regional(ws.regionalFile());
-    regional.setDecimalSeparator(".");
-    platform::ScriptedDialogs dialogs("DalvoraV4");
-    platform::FakeProcesses processes;
-    DalvoraApp app({ws, dialogs, processes, settings, regional});
-    app.prepareProgramFolder(QStringLiteral(SUITE_DATA_DIR "/DalvoraV4"));
-    frmMain &main = app.frmMainForm();
+    bench::Session session(dir.filePath("ws"));
+    frmMain &main = session.app.frmMainForm();
     // Both participation pictures print, so that their embedding is measured too.
     main.FicheroIMG1 = QStringLiteral("C:\\logo1.bmp");
     main.FicheroIMG2 = QStringLiteral("C:\\logo2.bmp");
@@ -215,16 +201,12 @@ Result runCase(bool floor, int hojas, int argc, char **argv)
             runSheets(main, path, hojas);
         best = std::min(best, timer.nsecsElapsed() / 1e6);
         r.kbPerSheet = QFileInfo(path).size() / 1024.0 / hojas;
-        QFile f(path);
-        if (f.open(QIODevice::ReadOnly))
-            r.images = int(f.readAll().count("/Subtype /Image"));
-        f.close();
+        if (const int n = bench::pdfImageObjects(path); n >= 0)
+            r.images = n;
         QFile::remove(path);
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
     r.msPerSheet = best / hojas;
-    r.peakMb = usage.ru_maxrss / 1024.0;
+    r.peakMb = bench::peakMemoryMb();
     return r;
 }
 
@@ -245,24 +227,7 @@ int main(int argc, char **argv)
     for (int hojas : counts) {
         Result res[2];
         for (int floor = 1; floor >= 0; --floor) {
-            int fds[2];
-            if (pipe(fds) != 0)
-                return 1;
-            std::fflush(stdout);
-            const pid_t pid = fork();
-            if (pid == 0) {
-                close(fds[0]);
-                const Result r = runCase(floor == 1, hojas, argc, argv);
-                if (write(fds[1], &r, sizeof r) != sizeof r)
-                    _exit(1);
-                _exit(0);
-            }
-            close(fds[1]);
-            const bool got = read(fds[0], &res[floor], sizeof(Result)) == sizeof(Result);
-            close(fds[0]);
-            int status = 0;
-            waitpid(pid, &status, 0);
-            if (!got || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            if (!bench::inOwnProcess([&] { return runCase(floor == 1, hojas, argc, argv); }, res[floor])) {
                 std::printf("%d sheets: failed\n", hojas);
                 return 1;
             }

@@ -2,14 +2,10 @@
 // font lists filled: a fresh program object each round over a temporary workstation,
 // scripted dialogs and a faked default printer.
 
+#include "bench_support.h"
 #include "dalvora/dalvora_app.h"
 #include "dalvora/startup.h"
 #include "dalvora/window/frmMain.h"
-#include "platform/dialogs.h"
-#include "platform/processes.h"
-#include "platform/regional.h"
-#include "platform/settings_store.h"
-#include "platform/workstation.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,15 +29,9 @@ int main(int argc, char **argv)
     int fonts = 0;
     for (int r = 0; r < rounds; ++r) {
         QTemporaryDir dir;
-        platform::Workstation ws(dir.filePath("ws"));
-        ws.setDefaultPrinterOverride(platform::PrinterNames{"PDF", "CUPS-PDF", "cups-pdf:/"});
-        platform::SettingsStore settings(ws.settingsFolder());
-        platform::Regional regional(ws.regionalFile());
-        regional.setDecimalSeparator(".");
-        platform::ScriptedDialogs dialogs("DalvoraV4");
-        platform::FakeProcesses processes;
-        dalvora::DalvoraApp app({ws, dialogs, processes, settings, regional});
-        app.prepareProgramFolder(QStringLiteral(SUITE_DATA_DIR "/DalvoraV4"));
+        bench::Session session(dir.filePath("ws"));
+        dalvora::DalvoraApp &app = session.app;
+        platform::ScriptedDialogs &dialogs = session.dialogs;
 
         QElapsedTimer timer;
         double shownAt = -1;

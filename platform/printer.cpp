@@ -353,7 +353,7 @@ void Printer::newPage()
     y_ = 0;
 }
 
-void Printer::endDoc()
+void Printer::closeDocument(bool send)
 {
     pendingBreaks_ = 0;
     page_ = 1;
@@ -361,20 +361,21 @@ void Printer::endDoc()
     y_ = 0;
     if (docOpen_) {
         docOpen_ = false;
-        backend_->endDocument();
+        if (send)
+            backend_->endDocument();
+        else
+            backend_->abortDocument();
     }
+}
+
+void Printer::endDoc()
+{
+    closeDocument(true);
 }
 
 void Printer::killDoc()
 {
-    pendingBreaks_ = 0;
-    page_ = 1;
-    x_ = 0;
-    y_ = 0;
-    if (docOpen_) {
-        docOpen_ = false;
-        backend_->abortDocument();
-    }
+    closeDocument(false);
 }
 
 // --- recording back end ---------------------------------------------------------------

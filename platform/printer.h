@@ -194,6 +194,8 @@ private:
     // The current font measured at the device's resolution, kept while font and device stay.
     const QFontMetricsF &metrics() const;
     void advanceIfBelowPage(double height);
+    // Ends the open document, sending it or dropping it; the next starts on page 1.
+    void closeDocument(bool send);
 
     std::unique_ptr<PrinterBackend> backend_;
     QFont font_;

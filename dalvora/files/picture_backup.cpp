@@ -3,6 +3,7 @@
 #include "dalvora/files/path_helpers.h"
 #include "dalvora/window/program_profile.h"
 #include "dalvora/window/slip_objects.h"
+#include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/file_access.h"
 #include "platform/pictures.h"
@@ -119,6 +120,18 @@ void PictureBackup::createList() const
     w.commit();
 }
 
+QStringList PictureBackup::readOrCreateList() const
+{
+    try {
+        return readList();
+    } catch (const platform::RuntimeError &e) {
+        if (e.number() != platform::err::FileNotFound)
+            throw;
+    }
+    createList();
+    return {};
+}
+
 void PictureBackup::appendToList(const QString &path) const
 {
     platform::TextFileWriter w(real(programFolder_ + kList), platform::TextFileWriter::Mode::Append);
@@ -197,6 +210,67 @@ void loadPictureInto(ImageBox &box, const QString &realPath)
         box.setWidth(float(twips.width() / platform::units::TwipsPerCm));
         box.setHeight(float(twips.height() / platform::units::TwipsPerCm));
     }
+}
+
+CopiaFuera copiaFuera(platform::Dialogs &dlg, const PictureBackup &store, QString &path, QString &name,
+                      std::int32_t *numeroError)
+{
+    using namespace platform::vb;
+    if (dlg.msgBox(mensajes::Q1(), vbYesNo, mensajes::kAgenteSeguridad) != vbYes)
+        return CopiaFuera::Rechazada;
+    const QString copia = store.copyOutPath(name);
+    try {
+        PictureBackup::copyFile(store.sourceFile(path), store.workstation().nativePath(copia));
+    } catch (const platform::RuntimeError &e) {
+        if (numeroError)
+            *numeroError = e.number();
+        dlg.msgBox(mensajes::M2(), vbOKOnly + vbExclamation, mensajes::kAgenteErrores);
+        return CopiaFuera::Fallida;
+    }
+    dlg.msgBox(mensajes::M3(name, store.programFolder()), vbOKOnly + vbInformation,
+               mensajes::kAgenteSeguridad);
+    path = copia;
+    name = QStringLiteral("copia de ") + name;
+    return CopiaFuera::Hecha;
+}
+
+bool restauraDeCopia(platform::Dialogs &dlg, const ProgramProfile &profile, const PictureBackup &store,
+                     ImageBox &box, const QString &path, const QString &name,
+                     const platform::RuntimeError &fallo, std::int32_t *numeroError)
+{
+    using namespace platform::vb;
+    dlg.msgBox(fallo.description(), vbOKOnly + vbExclamation, mensajes::kAgenteSeguridad);
+    dlg.msgBox(mensajes::M5(profile), vbOKOnly + vbInformation);
+    try {
+        loadPictureInto(box, store.backupFile(name));
+    } catch (const platform::RuntimeError &e) {
+        if (numeroError)
+            *numeroError = e.number();
+        dlg.msgBox(mensajes::M6(store.folder().toUpper(), profile), vbOKOnly + vbExclamation,
+                   mensajes::kAgenteSeguridad);
+        store.dropFromList(path);
+        return false;
+    }
+    const QString source = store.sourceFile(path);
+    if (!QFileInfo::exists(source))
+        PictureBackup::copyFile(store.backupFile(name), source);
+    return true;
+}
+
+bool guardaCopia(platform::Dialogs &dlg, const PictureBackup &store, const QStringList &list, bool listed,
+                 bool restored, const QString &path, const QString &name)
+{
+    if (!listed && PictureBackup::sameNameListed(list, name) &&
+        dlg.msgBox(mensajes::Q8(name), platform::vb::vbYesNo, mensajes::kAgenteSeguridad) !=
+            platform::vb::vbYes)
+        return false;
+    if (!samePath(path, store.folder() + name) && !restored) {
+        store.ensureFolder();
+        PictureBackup::copyFile(store.locate(path), store.backupFile(name));
+    }
+    if (!listed)
+        store.appendToList(path);
+    return true;
 }
 
 QString filtroImagenes()

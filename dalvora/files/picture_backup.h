@@ -11,10 +11,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 namespace platform {
+class Dialogs;
+class RuntimeError;
 class Workstation;
-}
+} // namespace platform
 
 namespace dalvora {
 
@@ -28,6 +31,7 @@ public:
     PictureBackup(const platform::Workstation &workstation, QString programFolder);
 
     const QString &programFolder() const { return programFolder_; }
+    const platform::Workstation &workstation() const { return workstation_; }
     // The backup folder with its final "\".
     QString folder() const;
     // The real path of the backup copy of `name`.
@@ -47,6 +51,8 @@ public:
     QStringList readList() const;
     // Creates the list empty.
     void createList() const;
+    // The list; a missing one is a first use, not an error, and is created empty.
+    QStringList readOrCreateList() const;
     // Appends the path as a new line.
     void appendToList(const QString &path) const;
     // Writes the list anew without the last line naming the path.
@@ -75,6 +81,29 @@ private:
 // Loads the picture file into the box; with Stretch off the box takes the picture's
 // own size. A file that fails to load raises (53, 75, 481) and leaves the box as it was.
 void loadPictureInto(ImageBox &box, const QString &realPath);
+
+// The steps both picture agents take. `numeroError`, where given, receives the number
+// of a failure before its message is shown.
+
+enum class CopiaFuera { Rechazada, Fallida, Hecha };
+// A picture opened from the backup folder itself is worked on through a copy in the
+// program folder: asked for (Q1), made, and told (M3); `path` and `name` then name the copy.
+CopiaFuera copiaFuera(platform::Dialogs &dlg, const PictureBackup &store, QString &path, QString &name,
+                      std::int32_t *numeroError = nullptr);
+
+// A listed picture that did not load (`fallo`): told, then loaded from its backup copy.
+// The copy goes back only where the file is missing: a file that is there but does not
+// load is the user's, not ours to overwrite. False, with the path dropped from the
+// list, when the backup copy does not load either.
+bool restauraDeCopia(platform::Dialogs &dlg, const ProgramProfile &profile, const PictureBackup &store,
+                     ImageBox &box, const QString &path, const QString &name,
+                     const platform::RuntimeError &fallo, std::int32_t *numeroError = nullptr);
+
+// Keeps the backup copy of a loaded picture and lists its path, listed only once the
+// copy exists, so the list never promises a copy that was not made. False when the
+// user declines to share the name of another listed picture (Q8).
+bool guardaCopia(platform::Dialogs &dlg, const PictureBackup &store, const QStringList &list, bool listed,
+                 bool restored, const QString &path, const QString &name);
 
 // The filter of the picture dialogs: the old captions, and "*.EMF" beside the "*.EFM"
 // the captions always named, so enhanced metafiles show.

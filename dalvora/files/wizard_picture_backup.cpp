@@ -8,7 +8,6 @@
 #include "platform/errors.h"
 #include "platform/workstation.h"
 
-#include <QFileInfo>
 #include <optional>
 
 namespace dalvora::asistente {
@@ -66,7 +65,6 @@ void CopiaSeguridadImagen(DalvoraApp &app, const VistaLogo &vista, QString &Fich
     platform::Dialogs &dlg = app.dialogs();
     ImageBox &box = vista.Image1;
     const PictureBackup store(app.workstation(), app.programFolder());
-    const QString F = store.folder();
     QString NAME = COGENOMBRE(path);
     const EstadoVista antes(box);
     auto ninguno = [&](bool fallback) {
@@ -86,34 +84,12 @@ void CopiaSeguridadImagen(DalvoraApp &app, const VistaLogo &vista, QString &Fich
         return;
     }
     try {
-        if (store.inBackupFolder(path)) {
-            if (dlg.msgBox(mensajes::Q1(), vbYesNo, mensajes::kAgenteSeguridad) != vbYes) {
-                ninguno(true);
-                return;
-            }
-            const QString copia = store.copyOutPath(NAME);
-            try {
-                PictureBackup::copyFile(store.sourceFile(path), app.workstation().nativePath(copia));
-            } catch (const RuntimeError &) {
-                dlg.msgBox(mensajes::M2(), vbOKOnly + vbExclamation, mensajes::kAgenteErrores);
-                ninguno(true);
-                return;
-            }
-            dlg.msgBox(mensajes::M3(NAME, store.programFolder()), vbOKOnly + vbInformation,
-                       mensajes::kAgenteSeguridad);
-            path = copia;
-            NAME = QStringLiteral("copia de ") + NAME;
+        if (store.inBackupFolder(path) && copiaFuera(dlg, store, path, NAME) != CopiaFuera::Hecha) {
+            ninguno(true);
+            return;
         }
 
-        QStringList list;
-        try {
-            list = store.readList();
-        } catch (const RuntimeError &e) {
-            // A missing list is a first use, not an error.
-            if (e.number() != platform::err::FileNotFound)
-                throw;
-            store.createList();
-        }
+        const QStringList list = store.readOrCreateList();
         const bool listed = PictureBackup::listed(list, path);
         bool restored = false;
 
@@ -131,35 +107,17 @@ void CopiaSeguridadImagen(DalvoraApp &app, const VistaLogo &vista, QString &Fich
                 noCargado();
                 return;
             }
-            dlg.msgBox(fallo->description(), vbOKOnly + vbExclamation, mensajes::kAgenteSeguridad);
-            dlg.msgBox(mensajes::M5(app.profile()), vbOKOnly + vbInformation);
-            try {
-                loadPictureInto(box, store.backupFile(NAME));
-            } catch (const RuntimeError &) {
-                dlg.msgBox(mensajes::M6(F.toUpper(), app.profile()), vbOKOnly + vbExclamation,
-                           mensajes::kAgenteSeguridad);
-                store.dropFromList(path);
+            if (!restauraDeCopia(dlg, app.profile(), store, box, path, NAME, *fallo)) {
                 noCargado();
                 return;
             }
-            // As the main window's agent: the backup goes back only where the file is missing.
-            const QString source = store.sourceFile(path);
-            if (!QFileInfo::exists(source))
-                PictureBackup::copyFile(store.backupFile(NAME), source);
             restored = true;
         }
 
-        if (!listed && PictureBackup::sameNameListed(list, NAME) &&
-            dlg.msgBox(mensajes::Q8(NAME), vbYesNo, mensajes::kAgenteSeguridad) != vbYes) {
+        if (!guardaCopia(dlg, store, list, listed, restored, path, NAME)) {
             ninguno(false);
             return;
         }
-        if (!samePath(path, F + NAME) && !restored) {
-            store.ensureFolder();
-            PictureBackup::copyFile(store.locate(path), store.backupFile(NAME));
-        }
-        if (!listed)
-            store.appendToList(path);
 
         // The logo in the preview's frame, centred both ways.
         const double W = box.Width();

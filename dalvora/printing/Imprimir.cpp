@@ -28,24 +28,6 @@ namespace nf = platform::numfmt;
 
 namespace {
 
-// A frame with `n` slips drawn as rectangles, `columns` side by side.
-QFrame *pageFrame(QWidget *parent, const QString &name, int n, int columns, int width)
-{
-    auto *f = new QFrame(parent);
-    f->setObjectName(name);
-    f->setGeometry(10, 20, width, 130);
-    const int rows = n / columns;
-    const int w = (width - 10) / columns;
-    const int h = 110 / rows;
-    for (int i = 0; i < n; ++i) {
-        auto *r = new QFrame(f);
-        r->setFrameShape(QFrame::Box);
-        r->setGeometry(5 + (i % columns) * w, 10 + (i / columns) * h, w - 2, h - 2);
-    }
-    f->hide();
-    return f;
-}
-
 // The "0" pattern of the boxes: a number rounded to a whole one, any other text as it
 // is (also a number too large to be read).
 QString formatoEntero(const QString &text)
@@ -64,6 +46,23 @@ void setIfDifferent(QLineEdit *box, const QString &text)
 }
 
 } // namespace
+
+QFrame *pageFrame(QWidget *parent, const QString &name, int n, int columns, int width, int height)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(name);
+    f->setGeometry(10, 20, width, height);
+    const int rows = n / columns;
+    const int w = (width - 10) / columns;
+    const int h = (height - 20) / rows;
+    for (int i = 0; i < n; ++i) {
+        auto *r = new QFrame(f);
+        r->setFrameShape(QFrame::Box);
+        r->setGeometry(5 + (i % columns) * w, 10 + (i / columns) * h, w - 2, h - 2);
+    }
+    f->hide();
+    return f;
+}
 
 double Imprimir::Val(const QString &text)
 {
@@ -169,10 +168,10 @@ void Imprimir::build()
     Frame4 = new QGroupBox(QStringLiteral("Part. por página"), this);
     Frame4->setObjectName(QStringLiteral("Frame4"));
     Frame4->setGeometry(420, 10, 210, 160);
-    Frame5 = pageFrame(Frame4, QStringLiteral("Frame5"), 3, 1, 90);
-    Frame6 = pageFrame(Frame4, QStringLiteral("Frame6"), 4, 1, 90);
-    Frame8 = pageFrame(Frame4, QStringLiteral("Frame8"), 8, 2, 190);
-    Frame9 = pageFrame(Frame4, QStringLiteral("Frame9"), 6, 2, 190);
+    Frame5 = pageFrame(Frame4, QStringLiteral("Frame5"), 3, 1, 90, 130);
+    Frame6 = pageFrame(Frame4, QStringLiteral("Frame6"), 4, 1, 90, 130);
+    Frame8 = pageFrame(Frame4, QStringLiteral("Frame8"), 8, 2, 190, 130);
+    Frame9 = pageFrame(Frame4, QStringLiteral("Frame9"), 6, 2, 190, 130);
 
     Frame7 = new QGroupBox(QStringLiteral("DISPOSITIVO SELECCIONADO"), this);
     Frame7->setObjectName(QStringLiteral("Frame7"));

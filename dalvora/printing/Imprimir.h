@@ -22,6 +22,9 @@ namespace dalvora {
 class DalvoraApp;
 class frmMain;
 
+// A hidden frame picturing a sheet of `n` slips as rectangles, `columns` side by side.
+QFrame *pageFrame(QWidget *parent, const QString &name, int n, int columns, int width, int height);
+
 class Imprimir : public QDialog {
     Q_OBJECT
 public:

@@ -19,26 +19,6 @@
 
 namespace dalvora {
 
-namespace {
-
-QFrame *slips(QWidget *parent, const QString &name, int n, int columns, int width)
-{
-    auto *f = new QFrame(parent);
-    f->setObjectName(name);
-    f->setGeometry(10, 20, width, 120);
-    const int w = (width - 10) / columns;
-    const int h = 100 / (n / columns);
-    for (int i = 0; i < n; ++i) {
-        auto *r = new QFrame(f);
-        r->setFrameShape(QFrame::Box);
-        r->setGeometry(5 + (i % columns) * w, 10 + (i / columns) * h, w - 2, h - 2);
-    }
-    f->hide();
-    return f;
-}
-
-} // namespace
-
 localizar::localizar(DalvoraApp &app, frmMain &main, Imprimir &dialogo, QWidget *parent)
     : QDialog(parent), app_(app), main_(main), dialogo_(dialogo)
 {
@@ -91,10 +71,10 @@ localizar::localizar(DalvoraApp &app, frmMain &main, Imprimir &dialogo, QWidget 
     Frame4 = new QGroupBox(QStringLiteral("Part.  por página"), this);
     Frame4->setObjectName(QStringLiteral("Frame4"));
     Frame4->setGeometry(350, 10, 160, 165);
-    Frame5 = slips(Frame4, QStringLiteral("Frame5"), 3, 1, 80);
-    Frame6 = slips(Frame4, QStringLiteral("Frame6"), 4, 1, 80);
-    Frame8 = slips(Frame4, QStringLiteral("Frame8"), 8, 2, 140);
-    Frame9 = slips(Frame4, QStringLiteral("Frame9"), 6, 2, 140);
+    Frame5 = pageFrame(Frame4, QStringLiteral("Frame5"), 3, 1, 80, 120);
+    Frame6 = pageFrame(Frame4, QStringLiteral("Frame6"), 4, 1, 80, 120);
+    Frame8 = pageFrame(Frame4, QStringLiteral("Frame8"), 8, 2, 140, 120);
+    Frame9 = pageFrame(Frame4, QStringLiteral("Frame9"), 6, 2, 140, 120);
 
     connect(part, &QLineEdit::textChanged, this, &localizar::part_Change);
     connect(Command1, &QPushButton::clicked, this, &localizar::Command1_Click);

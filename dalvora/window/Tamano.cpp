@@ -216,42 +216,17 @@ void Tamano::restaurado()
 
 void Tamano::Text1_Change()
 {
-    if (suprimir)
-        return;
-    ImageBox &img = imagen();
-    const bool ocultar = *d_.ocultar;
-    if (ocultar)
-        img.hide();
-    double v = 0;
-    const bool leido = lee(Text1, v);
-    if (proporcional->isChecked()) {
-        const double f = RefWidth == 0 ? 0 : v / RefWidth;
-        const double h = f * RefHeight;
-        if (!leido || !cabe(v, h)) {
-            rechazado_[0] = true;
-        } else {
-            alto() = h;
-            img.setWidth(float(v));
-            img.setHeight(float(h));
-            escribe(Text2, formato(h));
-            ancho() = v;
-            rechazado_ = {};
-            cambiado();
-        }
-    } else if (!leido || !cabe(v, altoMaximo())) {
-        rechazado_[0] = true;
-    } else {
-        ancho() = v;
-        img.setWidth(float(v));
-        rechazado_[0] = false;
-        cambiado();
-    }
-    suprimir = false;
-    if (ocultar)
-        img.show();
+    medidaCambiada(0);
 }
 
 void Tamano::Text2_Change()
+{
+    medidaCambiada(1);
+}
+
+// A typed width (lado 0) or height (lado 1) is applied when it fits the slip, the other
+// side following in proportion when asked; one that does not fit is only marked refused.
+void Tamano::medidaCambiada(int lado)
 {
     if (suprimir)
         return;
@@ -259,28 +234,37 @@ void Tamano::Text2_Change()
     const bool ocultar = *d_.ocultar;
     if (ocultar)
         img.hide();
+    const bool esAncho = lado == 0;
     double v = 0;
-    const bool leido = lee(Text2, v);
+    const bool leido = lee(esAncho ? Text1 : Text2, v);
     if (proporcional->isChecked()) {
-        const double f = RefHeight == 0 ? 0 : v / RefHeight;
-        const double w = f * RefWidth;
-        if (!leido || !cabe(w, v)) {
-            rechazado_[1] = true;
+        const double ref = esAncho ? RefWidth : RefHeight;
+        const double f = ref == 0 ? 0 : v / ref;
+        const double otra = f * (esAncho ? RefHeight : RefWidth);
+        const double w = esAncho ? v : otra;
+        const double h = esAncho ? otra : v;
+        if (!leido || !cabe(w, h)) {
+            rechazado_[lado] = true;
         } else {
-            alto() = v;
             ancho() = w;
-            escribe(Text1, formato(w));
+            alto() = h;
             img.setWidth(float(w));
-            img.setHeight(float(v));
+            img.setHeight(float(h));
+            escribe(esAncho ? Text2 : Text1, formato(otra));
             rechazado_ = {};
             cambiado();
         }
-    } else if (!leido || !cabe(anchoMaximo(), v)) {
-        rechazado_[1] = true;
+    } else if (!leido || !(esAncho ? cabe(v, altoMaximo()) : cabe(anchoMaximo(), v))) {
+        rechazado_[lado] = true;
     } else {
-        alto() = v;
-        img.setHeight(float(v));
-        rechazado_[1] = false;
+        if (esAncho) {
+            ancho() = v;
+            img.setWidth(float(v));
+        } else {
+            alto() = v;
+            img.setHeight(float(v));
+        }
+        rechazado_[lado] = false;
         cambiado();
     }
     suprimir = false;

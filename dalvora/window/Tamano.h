@@ -92,6 +92,7 @@ private:
     double &ancho() const { return *d_.Ancho[elegida()]; }
     double &alto() const { return *d_.Alto[elegida()]; }
     bool cabe(double w, double h) const;
+    void medidaCambiada(int lado);
     void cambiado();
     void restaurado();
     void devuelve();

@@ -10,7 +10,6 @@
 #include "platform/errors.h"
 #include "platform/workstation.h"
 
-#include <QFileInfo>
 #include <optional>
 
 namespace dalvora {
@@ -79,7 +78,6 @@ void frmMain::representacion(QString &path, std::int32_t k)
     const int i = int(k);
     ImageBox &box = *Image1[i];
     const PictureBackup store(app_.workstation(), app_.programFolder());
-    const QString F = store.folder();
     QString NAME = dalvora::COGENOMBRE(path);
 
     if (path.isEmpty()) {
@@ -88,37 +86,22 @@ void frmMain::representacion(QString &path, std::int32_t k)
     }
     try {
         if (store.inBackupFolder(path)) {
-            if (dlg.msgBox(mensajes::Q1(), vbYesNo, mensajes::kAgenteSeguridad) != vbYes) {
+            switch (copiaFuera(dlg, store, path, NAME, &m.NumeroError)) {
+            case CopiaFuera::Rechazada:
                 box.setPicture(Image4[i]->picture());
                 path = kNinguno;
                 erroneo = true;
                 return;
-            }
-            const QString copia = store.copyOutPath(NAME);
-            try {
-                PictureBackup::copyFile(store.sourceFile(path), app_.workstation().nativePath(copia));
-            } catch (const RuntimeError &e) {
-                m.NumeroError = e.number();
-                dlg.msgBox(mensajes::M2(), vbOKOnly + vbExclamation, mensajes::kAgenteErrores);
+            case CopiaFuera::Fallida:
                 imagenPorDefecto(path, i);
                 return;
+            case CopiaFuera::Hecha:
+                break;
             }
-            dlg.msgBox(mensajes::M3(NAME, store.programFolder()), vbOKOnly + vbInformation,
-                       mensajes::kAgenteSeguridad);
-            path = copia;
-            NAME = QStringLiteral("copia de ") + NAME;
         }
 
-        QStringList list;
         m.NumeroError = 0;
-        try {
-            list = store.readList();
-        } catch (const RuntimeError &e) {
-            if (e.number() != platform::err::FileNotFound)
-                throw;
-            m.NumeroError = 0;
-            store.createList();
-        }
+        const QStringList list = store.readOrCreateList();
         const bool listed = PictureBackup::listed(list, path);
         bool restored = false;
 
@@ -142,39 +125,17 @@ void frmMain::representacion(QString &path, std::int32_t k)
                 imagenPorDefecto(path, i);
                 return;
             }
-            dlg.msgBox(fallo->description(), vbOKOnly + vbExclamation, mensajes::kAgenteSeguridad);
-            dlg.msgBox(mensajes::M5(app_.profile()), vbOKOnly + vbInformation);
-            try {
-                loadPictureInto(box, store.backupFile(NAME));
-            } catch (const RuntimeError &e) {
-                m.NumeroError = e.number();
-                dlg.msgBox(mensajes::M6(F.toUpper(), app_.profile()), vbOKOnly + vbExclamation,
-                           mensajes::kAgenteSeguridad);
-                store.dropFromList(path);
+            if (!restauraDeCopia(dlg, app_.profile(), store, box, path, NAME, *fallo, &m.NumeroError)) {
                 path = kNinguno;
                 return;
             }
-            // The backup goes back only where the file is missing: a file that is there
-            // but does not load is the user's, not ours to overwrite.
-            const QString source = store.sourceFile(path);
-            if (!QFileInfo::exists(source))
-                PictureBackup::copyFile(store.backupFile(NAME), source);
             restored = true;
         }
 
-        if (!listed && PictureBackup::sameNameListed(list, NAME) &&
-            dlg.msgBox(mensajes::Q8(NAME), vbYesNo, mensajes::kAgenteSeguridad) != vbYes) {
+        if (!guardaCopia(dlg, store, list, listed, restored, path, NAME)) {
             imagenPorDefecto(path, i);
             return;
         }
-        if (!samePath(path, F + NAME) && !restored) {
-            store.ensureFolder();
-            PictureBackup::copyFile(store.locate(path), store.backupFile(NAME));
-        }
-        // Listed only once its backup copy exists, so the list never promises a copy
-        // that was not made.
-        if (!listed)
-            store.appendToList(path);
         (i == 0 ? FicheroIMG1 : FicheroIMG2) = path;
     } catch (const RuntimeError &e) {
         reportError(app_, e, kCuandoAgente);

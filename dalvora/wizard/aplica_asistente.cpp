@@ -14,15 +14,6 @@ namespace numfmt = platform::numfmt;
 
 namespace {
 
-double numeroInicial(const QString &texto)
-{
-    try {
-        return numfmt::val(texto);
-    } catch (const platform::RuntimeError &) {
-        return 0;
-    }
-}
-
 // The month number of the field when it names a month (1 to 12), else nothing.
 std::optional<int> numeroDeMes(const QString &mes)
 {

@@ -12,16 +12,6 @@ namespace numfmt = platform::numfmt;
 
 namespace {
 
-// The leading number of a text; it never fails (beyond the double range it reads 0).
-double numeroInicial(const QString &texto)
-{
-    try {
-        return numfmt::val(texto);
-    } catch (const platform::RuntimeError &) {
-        return 0;
-    }
-}
-
 // Money left over, as the summary shows it: "0.####" without a dangling point, so a
 // whole amount reads "0" or "10", not "0." or "10.".
 QString formatoResto(double valor)
@@ -33,6 +23,15 @@ QString formatoResto(double valor)
 }
 
 } // namespace
+
+double numeroInicial(const QString &texto)
+{
+    try {
+        return numfmt::val(texto);
+    } catch (const platform::RuntimeError &) {
+        return 0;
+    }
+}
 
 std::optional<double> lecturaEstricta(const QString &texto)
 {

@@ -9,6 +9,9 @@
 
 namespace dalvora::asistente {
 
+// The leading number of a text; it never fails (beyond the double range it reads 0).
+double numeroInicial(const QString &texto);
+
 // The whole text as a number in the program's format ("." decimal point), or nothing.
 std::optional<double> lecturaEstricta(const QString &texto);
 

@@ -36,14 +36,7 @@ struct BrasolinFixture {
     brasolin::Principal &window() { return program.principal(); }
 
     // The texts of the message boxes asked so far.
-    QStringList messages() const
-    {
-        QStringList out;
-        for (const auto &q : dialogs.questions)
-            if (q.kind == platform::ScriptedDialogs::Kind::Message)
-                out << q.text;
-        return out;
-    }
+    QStringList messages() const { return testsupport::messageTexts(dialogs); }
 
     QTemporaryDir dir;
     platform::Workstation workstation;

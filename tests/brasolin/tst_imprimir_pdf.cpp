@@ -6,53 +6,26 @@
 #include "platform/printer.h"
 #include "platform/printer_backends.h"
 #include "platform/rich_text.h"
+#include "support/pdf_support.h"
 
 #include <QCheckBox>
 #include <QDateTime>
-#include <QDirIterator>
 #include <QImage>
 #include <QLineEdit>
-#include <QPrinterInfo>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QThread>
 #include <QtTest>
 
 using brasolin::Principal;
+using namespace testsupport;
 
 namespace {
-
-const QString kQueue = QStringLiteral("PDF");
-
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess proc;
-    proc.start(program, args);
-    if (!proc.waitForFinished(30000) || proc.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(proc.readAllStandardOutput());
-}
-
-int pageCount(const QString &pdf)
-{
-    const QRegularExpressionMatch m = QRegularExpression("Pages:\\s+(\\d+)").match(run("pdfinfo", {pdf}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
 
 // The page's text without its blanks: the characters are placed one by one.
 QString pageText(const QString &pdf)
 {
-    return run("pdftotext", {pdf, "-"}).remove(QRegularExpression("\\s"));
-}
-
-int imageObjects(const QString &pdf)
-{
-    QFile f(pdf);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    return int(f.readAll().count("/Subtype /Image"));
+    return runTool("pdftotext", {pdf, "-"}).remove(QRegularExpression("\\s"));
 }
 
 // A stamp on the fixed sheet: a checked picture and the text "SELLO".
@@ -76,38 +49,6 @@ void preparar(BrasolinFixture &f, std::unique_ptr<platform::PrinterBackend> back
         w.texto[formato]->setSelLength(5);
         w.texto[formato]->setSelBold(true);
     }
-}
-
-QStringList cupsPdfFolders()
-{
-    QString out = QDir::homePath() + "/PDF";
-    QFile conf("/etc/cups/cups-pdf.conf");
-    if (conf.open(QIODevice::ReadOnly)) {
-        const QStringList lines = QString::fromUtf8(conf.readAll()).split('\n');
-        for (const QString &line : lines) {
-            const QString l = line.trimmed();
-            if (l.startsWith("Out ") || l.startsWith("Out\t"))
-                out = l.mid(4).trimmed().replace("${HOME}", QDir::homePath());
-        }
-    }
-    return {out, "/var/spool/cups-pdf/ANONYMOUS"};
-}
-
-QString waitForCupsPdf(const QString &docName, const QDateTime &since)
-{
-    for (int tries = 0; tries < 120; ++tries) {
-        for (const QString &folder : cupsPdfFolders()) {
-            QDirIterator it(folder, {"*.pdf"}, QDir::Files);
-            while (it.hasNext()) {
-                const QFileInfo fi(it.nextFileInfo());
-                if (fi.fileName().contains(docName) && fi.lastModified() >= since.addSecs(-1) &&
-                    pageCount(fi.filePath()) > 0)
-                    return fi.filePath();
-            }
-        }
-        QThread::msleep(250);
-    }
-    return {};
 }
 
 } // namespace
@@ -138,26 +79,26 @@ private slots:
         preparar(f, std::move(backend), formato);
         f.window().boton[0]->click();
         QCOMPARE(pdf->documents(), QStringList{path});
-        QCOMPARE(pageCount(path), 1);
+        QCOMPARE(pdfPageCount(path), 1);
         QCOMPARE(int(pageText(path).count("SELLO")), sellos);
-        QCOMPARE(imageObjects(path), imagenes);
+        QCOMPARE(pdfImageObjects(path), imagenes);
     }
 
     void throughCupsToCupsPdf()
     {
-        if (!QPrinterInfo::availablePrinterNames().contains(kQueue))
-            QSKIP("no CUPS queue \"PDF\" reachable: run scripts/cups-pdf-setup.sh (as root) first");
+        if (!cupsPdfQueueReachable())
+            QSKIP(noCupsPdfQueue);
         const QString docName = QStringLiteral("tst_imprimir_pdf_%1").arg(QCoreApplication::applicationPid());
         const QDateTime since = QDateTime::currentDateTime();
         BrasolinFixture f;
-        auto backend = std::make_unique<platform::CupsBackend>(kQueue);
+        auto backend = std::make_unique<platform::CupsBackend>(cupsPdfQueue);
         backend->setDocName(docName);
         preparar(f, std::move(backend), 1);
         f.window().nc->setText("1");
         f.window().boton[0]->click();
         const QString pdf = waitForCupsPdf(docName, since);
         QVERIFY2(!pdf.isEmpty(), "cups-pdf wrote no file for the job");
-        QCOMPARE(pageCount(pdf), 1);
+        QCOMPARE(pdfPageCount(pdf), 1);
         const QString text = pageText(pdf);
         QVERIFY2(text.count("SELLO") >= 14, qPrintable(text));
         if (!QTest::currentTestFailed())

@@ -8,31 +8,19 @@
 #include "dalvora/startup_windows.h"
 #include "dalvora/window/dialog.h"
 #include "dalvora/window/frmMain.h"
-#include "platform/dialogs.h"
 #include "platform/number_format.h"
-#include "platform/processes.h"
-#include "platform/regional.h"
-#include "platform/settings_store.h"
-#include "platform/workstation.h"
-#include "support/test_support.h"
+#include "startup_fixture.h"
 
 #include <QPushButton>
 #include <QVariant>
 #include <QtTest>
 #include <memory>
 
-struct Session {
-    explicit Session(const QString &root)
-        : workstation(root), settings(workstation.settingsFolder()), regional(workstation.regionalFile()),
-          dialogs("DalvoraV4"), app({workstation, dialogs, processes, settings, regional})
+struct Session : DalvoraSession {
+    explicit Session(const QString &root) : DalvoraSession(root)
     {
-        workstation.setDefaultPrinterOverride(platform::PrinterNames{"PDF", "CUPS-PDF", "cups-pdf:/"});
-        workstation.setScreenSizeOverride(QSize(1280, 1024));
-        regional.setDecimalSeparator(".");
-        regional.setThousandsSeparator(",");
         regional.setMonetaryDecimalSeparator(".");
         regional.setMonetaryThousandsSeparator(",");
-        app.prepareProgramFolder(QStringLiteral(SUITE_SOURCE_DIR "/assets/dalvora"));
         dalvora::Module1 &m = app.module1();
         const QString folder = app.programFolder();
         m.CarpetaArchivos = folder + QStringLiteral("\\Archivos\\");
@@ -42,7 +30,6 @@ struct Session {
     }
 
     dalvora::frmMain &w() { return app.frmMainForm(); }
-    QString programFile(const QString &name) const { return app.programFolder() + "/" + name; }
     QStringList log() { return app.startupWindows().logLines(); }
 
     // The save question's answers.
@@ -69,14 +56,26 @@ struct Session {
             button(*question)->click();
         };
     }
-
-    platform::Workstation workstation;
-    platform::SettingsStore settings;
-    platform::Regional regional;
-    platform::ScriptedDialogs dialogs;
-    platform::FakeProcesses processes;
-    dalvora::DalvoraApp app;
 };
+
+inline bool logHas(Session &s, const QString &part)
+{
+    for (const QString &l : s.log())
+        if (l.contains(part))
+            return true;
+    return false;
+}
+
+// The design's file for a save question answered `answer`: one never saved for a
+// cancelled save-as, one in a missing folder for a save that fails, else a file that saves.
+inline QString fileForAnswer(Session &s, const QString &answer)
+{
+    if (answer == "si, save as cancelled")
+        return QStringLiteral("Nuevo.LOT");
+    if (answer == "si, save fails")
+        return s.programFile("NoExiste/actual.LOT");
+    return s.programFile("Archivos/actual.LOT");
+}
 
 // Everything of the slip a design holds, named, for comparing two windows.
 // Measures as the design file holds them: millimetres with 7 significant digits.

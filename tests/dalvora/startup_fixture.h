@@ -13,11 +13,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-struct StartupFixture {
-    StartupFixture()
-        : workstation(dir.filePath("ws")), settings(workstation.settingsFolder()),
-          regional(workstation.regionalFile()), dialogs("DalvoraV4"),
-          app({workstation, dialogs, processes, settings, regional})
+// One run of DalvoraV4 on the workstation below `root`.
+struct DalvoraSession {
+    explicit DalvoraSession(const QString &root)
+        : workstation(root), settings(workstation.settingsFolder()), regional(workstation.regionalFile()),
+          dialogs("DalvoraV4"), app({workstation, dialogs, processes, settings, regional})
     {
         workstation.setDefaultPrinterOverride(platform::PrinterNames{"PDF", "CUPS-PDF", "cups-pdf:/"});
         workstation.setScreenSizeOverride(QSize(1280, 1024));
@@ -27,17 +27,26 @@ struct StartupFixture {
     }
 
     QString programFile(const QString &name) const { return app.programFolder() + "/" + name; }
+    QStringList messages() const { return testsupport::messageTexts(dialogs); }
 
-    void writeStartOptions(const QByteArray &bytes)
-    {
-        QVERIFY(testsupport::writeAll(programFile("InicioDLV3.txt"), bytes));
-    }
-
-    QTemporaryDir dir;
     platform::Workstation workstation;
     platform::SettingsStore settings;
     platform::Regional regional;
     platform::ScriptedDialogs dialogs;
     platform::FakeProcesses processes;
     dalvora::DalvoraApp app;
+};
+
+// The folder comes first, so that it outlives the session on it.
+struct TemporaryRoot {
+    QTemporaryDir dir;
+};
+
+struct StartupFixture : TemporaryRoot, DalvoraSession {
+    StartupFixture() : DalvoraSession(dir.filePath("ws")) {}
+
+    void writeStartOptions(const QByteArray &bytes)
+    {
+        QVERIFY(testsupport::writeAll(programFile("InicioDLV3.txt"), bytes));
+    }
 };

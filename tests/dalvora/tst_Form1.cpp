@@ -22,15 +22,15 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QtTest>
 #include <cmath>
-#include <cstring>
 
 using namespace dalvora;
 using platform::PrintCall;
 
 namespace {
+using testsupport::le16;
+using testsupport::le64;
 
 constexpr int Slot = RegistroTrabajo::Longitud;
 const QDate Hoy(2009, 5, 17); // the year filter starts at "09"
@@ -60,22 +60,6 @@ QByteArray history(const QList<RegistroTrabajo> &runs, bool reserved = true)
     for (const RegistroTrabajo &r : runs)
         bytes += r.encode();
     return bytes;
-}
-
-QByteArray le16(qint16 v)
-{
-    QByteArray b(2, '\0');
-    qToLittleEndian(v, b.data());
-    return b;
-}
-
-QByteArray le64(double v)
-{
-    quint64 bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    QByteArray b(8, '\0');
-    qToLittleEndian(bits, b.data());
-    return b;
 }
 
 // The window over a temporary history file, a scripted message box and a recording printer.

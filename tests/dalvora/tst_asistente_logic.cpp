@@ -42,9 +42,7 @@ struct Boleto {
     {
         for (int i = 0; i < 14; ++i) {
             cajas[i] = new RichTextBox(&superficie);
-            const QString ruta =
-                testsupport::fixture(QStringLiteral("rtf/box%1.rtf").arg(i, 2, 10, QChar(u'0')));
-            cajas[i]->setTextRTF(testsupport::readAll(ruta));
+            cajas[i]->setTextRTF(testsupport::slipBoxRtf(i));
         }
     }
     QString texto(int i) const { return cajas[i]->Text(); }

@@ -64,8 +64,7 @@ DisenoArchivo papeletaDefecto()
     for (int i = 0; i < 14; ++i) {
         auto &caja = d.RichTextBox2[i];
         caja.marco = marco(cajas[i][0], cajas[i][1], cajas[i][2], cajas[i][3]);
-        caja.TextRTF = testsupport::readAll(
-            testsupport::fixture(QStringLiteral("rtf/box%1.rtf").arg(i, 2, 10, QChar(u'0'))));
+        caja.TextRTF = testsupport::slipBoxRtf(i);
     }
     d.RichTextBox2[6].ToolTipText = QStringLiteral("Aquí van los datos del anunciante..");
     d.RichTextBox2[8].ToolTipText = d.RichTextBox2[9].ToolTipText =

@@ -28,14 +28,6 @@ QStringList storedPlace(Session &s)
     return v;
 }
 
-bool logHas(Session &s, const QString &part)
-{
-    for (const QString &l : s.log())
-        if (l.contains(part))
-            return true;
-    return false;
-}
-
 } // namespace
 
 class tst_frmMain_close : public QObject {
@@ -129,11 +121,7 @@ private slots:
         frmMain &w = f->w();
         w.show();
         designSomething(w);
-        QString current = f->programFile("Archivos/actual.LOT");
-        if (answer == "si, save as cancelled")
-            current = QStringLiteral("Nuevo.LOT");
-        else if (answer == "si, save fails")
-            current = f->programFile("NoExiste/actual.LOT");
+        const QString current = fileForAnswer(*f, answer);
         w.ficheroLOT = current;
         m.CalculadoraLanzada = true;
         m.ProcesoPrograma =

@@ -14,14 +14,6 @@ QStringList fileLines(const QString &path)
     return platform::readAllLines(path);
 }
 
-bool logHas(Session &s, const QString &part)
-{
-    for (const QString &l : s.log())
-        if (l.contains(part))
-            return true;
-    return false;
-}
-
 } // namespace
 
 class tst_frmMain_files : public QObject {
@@ -373,11 +365,7 @@ private slots:
         QVERIFY(w.GuardaArchivo());
 
         designSomething(w);
-        QString current = f->programFile("Archivos/actual.LOT");
-        if (answer == "si, save as cancelled")
-            current = QStringLiteral("Nuevo.LOT");
-        else if (answer == "si, save fails")
-            current = f->programFile("NoExiste/actual.LOT");
+        const QString current = fileForAnswer(*f, answer);
         w.ficheroLOT = current;
         w.modifica = true;
 

@@ -5,9 +5,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QtTest>
-#include <cstring>
 #include <functional>
 
 using dalvora::DatosTirada;
@@ -15,44 +13,15 @@ using dalvora::HistorialTrabajos;
 using dalvora::RegistroTrabajo;
 
 namespace {
+using testsupport::errorOf;
+using testsupport::le16;
+using testsupport::le32;
+using testsupport::le64;
 constexpr int Slot = RegistroTrabajo::Longitud;
-
-int errorOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const platform::RuntimeError &e) {
-        return e.number();
-    }
-    return 0;
-}
 
 QByteArray blanks(int n)
 {
     return QByteArray(n, ' ');
-}
-
-QByteArray le32(qint32 v)
-{
-    QByteArray b(4, '\0');
-    qToLittleEndian(v, b.data());
-    return b;
-}
-
-QByteArray le16(qint16 v)
-{
-    QByteArray b(2, '\0');
-    qToLittleEndian(v, b.data());
-    return b;
-}
-
-QByteArray le64(double v)
-{
-    quint64 bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    QByteArray b(8, '\0');
-    qToLittleEndian(bits, b.data());
-    return b;
 }
 
 QByteArray field(const QByteArray &text, int size)

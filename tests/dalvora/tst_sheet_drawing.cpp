@@ -6,19 +6,16 @@
 #include "dalvora/window/resumen.h"
 #include "platform/printer_backends.h"
 #include "print_fixture.h"
+#include "support/pdf_support.h"
 
 #include <QDateTime>
-#include <QDirIterator>
-#include <QPrinterInfo>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QThread>
 #include <QtTest>
 #include <map>
 
 using namespace dalvora;
 using Kind = platform::ScriptedDialogs::Kind;
 using platform::PrintCall;
+using namespace testsupport;
 
 namespace {
 
@@ -75,53 +72,6 @@ QList<int> numerosDePagina(const platform::RecordingBackend &r, int page)
     for (const Numero &n : box8)
         out.append(n.text.mid(3).toInt());
     return out;
-}
-
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess proc;
-    proc.start(program, args);
-    if (!proc.waitForFinished(30000) || proc.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(proc.readAllStandardOutput());
-}
-
-int pageCount(const QString &pdf)
-{
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {pdf}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-QStringList cupsPdfFolders()
-{
-    QString out = QDir::homePath() + QStringLiteral("/PDF");
-    QFile conf(QStringLiteral("/etc/cups/cups-pdf.conf"));
-    if (conf.open(QIODevice::ReadOnly)) {
-        for (const QString &line : QString::fromUtf8(conf.readAll()).split(QLatin1Char('\n'))) {
-            const QString l = line.trimmed();
-            if (l.startsWith(QStringLiteral("Out ")) || l.startsWith(QStringLiteral("Out\t")))
-                out = l.mid(4).trimmed().replace(QStringLiteral("${HOME}"), QDir::homePath());
-        }
-    }
-    return {out, QStringLiteral("/var/spool/cups-pdf/ANONYMOUS")};
-}
-
-QString waitForCupsPdf(const QString &docName, const QDateTime &since)
-{
-    for (int tries = 0; tries < 120; ++tries) {
-        for (const QString &folder : cupsPdfFolders()) {
-            QDirIterator it(folder, {QStringLiteral("*.pdf")}, QDir::Files);
-            while (it.hasNext()) {
-                const QFileInfo fi(it.nextFileInfo());
-                if (fi.fileName().contains(docName) && fi.lastModified() >= since.addSecs(-1) &&
-                    pageCount(fi.filePath()) > 0)
-                    return fi.filePath();
-            }
-        }
-        QThread::msleep(250);
-    }
-    return {};
 }
 
 // Keeps only what a long run needs checking: documents, pages and the numbers.
@@ -491,19 +441,17 @@ void tst_sheet_drawing::pictureEmbeddedOncePerDocument()
     trabajo(f, 9);
     f.main->FicheroIMG1 = QStringLiteral("C:\\logo.bmp");
     imprime(f);
-    QCOMPARE(pageCount(path), 3);
-    QFile pdf(path);
-    QVERIFY(pdf.open(QIODevice::ReadOnly));
-    QCOMPARE(int(pdf.readAll().count("/Subtype /Image")), 1);
+    QCOMPARE(pdfPageCount(path), 3);
+    QCOMPARE(pdfImageObjects(path), 1);
 }
 
 void tst_sheet_drawing::cupsPdfRunReadsBack()
 {
-    if (!QPrinterInfo::availablePrinterNames().contains(QStringLiteral("PDF")))
-        QSKIP("no CUPS queue \"PDF\" reachable: run scripts/cups-pdf-setup.sh (as root) first");
+    if (!cupsPdfQueueReachable())
+        QSKIP(noCupsPdfQueue);
     PrintFixture f(3);
     const QString docName = QStringLiteral("tst_sheet_drawing_%1").arg(QCoreApplication::applicationPid());
-    auto backend = std::make_unique<platform::CupsBackend>(QStringLiteral("PDF"));
+    auto backend = std::make_unique<platform::CupsBackend>(cupsPdfQueue);
     backend->setDocName(docName);
     f.app.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
     f.main->Total = 54;
@@ -515,13 +463,13 @@ void tst_sheet_drawing::cupsPdfRunReadsBack()
 
     const QString pdf = waitForCupsPdf(docName, since);
     QVERIFY2(!pdf.isEmpty(), "cups-pdf wrote no file");
-    QCOMPARE(pageCount(pdf), 3);
+    QCOMPARE(pdfPageCount(pdf), 3);
     // Stacked: sheet s carries s, s + 3 and s + 6, each in both number places.
     for (int s = 1; s <= 3; ++s) {
         const QString n = QString::number(s);
         const QString text =
-            run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n,
-                                              QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+            runTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n,
+                                                  QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         for (int j = 0; j < 3; ++j) {
             const QString numero = QStringLiteral("Nº %1").arg(s + 3 * j, 3, 10, QLatin1Char('0'));
             QVERIFY2(text.count(numero) == 2, qPrintable(numero + QStringLiteral(" on page ") + n + text));

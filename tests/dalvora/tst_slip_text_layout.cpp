@@ -50,7 +50,7 @@ struct DefaultSlip {
                                                {9555, 4785, 2055},  {6795, 5250, 4665}};
         for (int i = 0; i < 14; ++i) {
             boxes[i] = std::make_unique<RichTextBox>();
-            boxes[i]->setTextRTF(rtf(QStringLiteral("rtf/box%1.rtf").arg(i, 2, 10, QLatin1Char('0'))));
+            boxes[i]->setTextRTF(testsupport::slipBoxRtf(i));
             input.boxes[i] = slipBox(*boxes[i], geometry[i][0], geometry[i][1], geometry[i][2], true, i == 1);
         }
         input.shape3Top = 795;

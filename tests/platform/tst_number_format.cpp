@@ -1,5 +1,6 @@
 #include "platform/errors.h"
 #include "platform/number_format.h"
+#include "support/test_support.h"
 
 #include <QtTest>
 #include <cmath>
@@ -9,16 +10,7 @@
 using namespace platform;
 
 namespace {
-// The error number a call raises, 0 when it raises none.
-int errorOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const RuntimeError &e) {
-        return e.number();
-    }
-    return 0;
-}
+using testsupport::errorOf;
 } // namespace
 
 class tst_number_format : public QObject {

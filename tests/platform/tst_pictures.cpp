@@ -12,6 +12,7 @@
 using namespace platform;
 
 namespace {
+using testsupport::errorOf;
 
 // A width x height picture: red left half, blue right half.
 QImage halves(int width, int height)
@@ -42,16 +43,6 @@ QByteArray cursorFrom(QByteArray ico)
     ico[12] = 1; // hot spot y
     ico[13] = 0;
     return ico;
-}
-
-int errorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const RuntimeError &e) {
-        return e.number();
-    }
-    return 0;
 }
 
 bool near(QRgb got, QColor want)

@@ -3,23 +3,18 @@
 
 #include "platform/printer.h"
 #include "platform/printer_backends.h"
+#include "support/pdf_support.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QImage>
-#include <QPrinterInfo>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
 using namespace platform;
+using namespace testsupport;
 
 namespace {
-
-const QString kQueue = QStringLiteral("PDF");
 
 Picture checkerPicture()
 {
@@ -65,78 +60,20 @@ void drawTwoPages(Printer &p, const Picture &picture)
     p.endDoc();
 }
 
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess proc;
-    proc.start(program, args);
-    if (!proc.waitForFinished(30000) || proc.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(proc.readAllStandardOutput());
-}
-
-int pageCount(const QString &pdf)
-{
-    const QString info = run("pdfinfo", {pdf});
-    const QRegularExpressionMatch m = QRegularExpression("Pages:\\s+(\\d+)").match(info);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
 QString pageText(const QString &pdf, int page)
 {
     const QString n = QString::number(page);
-    return run("pdftotext", {"-f", n, "-l", n, pdf, "-"}).simplified();
+    return runTool("pdftotext", {"-f", n, "-l", n, pdf, "-"}).simplified();
 }
 
 void checkTwoPages(const QString &pdf)
 {
-    QCOMPARE(pageCount(pdf), 2);
+    QCOMPARE(pdfPageCount(pdf), 2);
     const QString one = pageText(pdf, 1);
     QVERIFY2(one.contains("Participación Nº 0007"), qPrintable(one));
     QVERIFY2(QString(one).remove(' ').contains("Donativo"), qPrintable(one));
     QVERIFY(!one.contains("Segunda"));
     QCOMPARE(pageText(pdf, 2), QString("Segunda hoja"));
-}
-
-int imageObjects(const QString &pdf)
-{
-    QFile f(pdf);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    return int(f.readAll().count("/Subtype /Image"));
-}
-
-// Where cups-pdf puts its files: the "Out" folder of its configuration, ${HOME} being
-// the job owner's home, and the anonymous folder for jobs of unknown users.
-QStringList cupsPdfFolders()
-{
-    QString out = QDir::homePath() + "/PDF";
-    QFile conf("/etc/cups/cups-pdf.conf");
-    if (conf.open(QIODevice::ReadOnly)) {
-        const QStringList lines = QString::fromUtf8(conf.readAll()).split('\n');
-        for (const QString &line : lines) {
-            const QString l = line.trimmed();
-            if (l.startsWith("Out ") || l.startsWith("Out\t"))
-                out = l.mid(4).trimmed().replace("${HOME}", QDir::homePath());
-        }
-    }
-    return {out, "/var/spool/cups-pdf/ANONYMOUS"};
-}
-
-QString waitForCupsPdf(const QString &docName, const QDateTime &since)
-{
-    for (int tries = 0; tries < 120; ++tries) {
-        for (const QString &folder : cupsPdfFolders()) {
-            QDirIterator it(folder, {"*.pdf"}, QDir::Files);
-            while (it.hasNext()) {
-                const QFileInfo fi(it.nextFileInfo());
-                if (fi.fileName().contains(docName) && fi.lastModified() >= since.addSecs(-1) &&
-                    pageCount(fi.filePath()) > 0)
-                    return fi.filePath();
-            }
-        }
-        QThread::msleep(250);
-    }
-    return {};
 }
 
 } // namespace
@@ -163,7 +100,7 @@ void tst_printer_cups::pdfBackendWritesThePages()
     if (QTest::currentTestFailed())
         return;
     // Three copies of one picture: its image is in the file once.
-    QCOMPARE(imageObjects(path), 1);
+    QCOMPARE(pdfImageObjects(path), 1);
 }
 
 void tst_printer_cups::pdfBackendDocumentsAndKill()
@@ -188,15 +125,15 @@ void tst_printer_cups::pdfBackendDocumentsAndKill()
 
 void tst_printer_cups::cupsPdfQueuePrintsThePages()
 {
-    if (!QPrinterInfo::availablePrinterNames().contains(kQueue))
-        QSKIP("no CUPS queue \"PDF\" reachable: run scripts/cups-pdf-setup.sh (as root) first");
+    if (!cupsPdfQueueReachable())
+        QSKIP(noCupsPdfQueue);
     const QString docName = QStringLiteral("tst_printer_cups_%1").arg(QCoreApplication::applicationPid());
     const QDateTime since = QDateTime::currentDateTime();
-    auto backend = std::make_unique<CupsBackend>(kQueue);
+    auto backend = std::make_unique<CupsBackend>(cupsPdfQueue);
     backend->setDocName(docName);
     CupsBackend *cups = backend.get();
     Printer p(std::move(backend));
-    QCOMPARE(p.deviceName(), kQueue);
+    QCOMPARE(p.deviceName(), cupsPdfQueue);
     QCOMPARE(p.driverName(), QString("CUPS"));
     QCOMPARE(p.paperSize(), paper::A4);
     QCOMPARE(p.width(), 11906);
@@ -212,12 +149,12 @@ void tst_printer_cups::cupsPdfQueuePrintsThePages()
 
 void tst_printer_cups::cupsKillDocSendsNothing()
 {
-    if (!QPrinterInfo::availablePrinterNames().contains(kQueue))
-        QSKIP("no CUPS queue \"PDF\" reachable: run scripts/cups-pdf-setup.sh (as root) first");
+    if (!cupsPdfQueueReachable())
+        QSKIP(noCupsPdfQueue);
     const QString pid = QString::number(QCoreApplication::applicationPid());
     const QString killed = "tst_killed_" + pid, kept = "tst_kept_" + pid;
     const QDateTime since = QDateTime::currentDateTime();
-    auto backend = std::make_unique<CupsBackend>(kQueue);
+    auto backend = std::make_unique<CupsBackend>(cupsPdfQueue);
     CupsBackend *cups = backend.get();
     Printer p(std::move(backend));
     cups->setDocName(killed);

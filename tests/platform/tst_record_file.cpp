@@ -11,16 +11,7 @@
 using namespace platform;
 
 namespace {
-int errorOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const RuntimeError &e) {
-        return e.number();
-    }
-    return 0;
-}
-
+using testsupport::errorOf;
 constexpr int HistoryLength = 1636;
 constexpr int AgentLength = 769;
 

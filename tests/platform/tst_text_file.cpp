@@ -12,16 +12,7 @@
 using namespace platform;
 
 namespace {
-int errorOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const RuntimeError &e) {
-        return e.number();
-    }
-    return 0;
-}
-
+using testsupport::errorOf;
 QStringList allLines(const QByteArray &bytes)
 {
     auto reader = TextFileReader::fromBytes(bytes);

@@ -1,6 +1,11 @@
 #include "support/test_support.h"
 
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+
 #include <QFile>
+#include <QtEndian>
+#include <cstring>
 
 namespace testsupport {
 
@@ -23,6 +28,53 @@ bool writeAll(const QString &path, const QByteArray &bytes)
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return f.write(bytes) == bytes.size();
+}
+
+QStringList messageTexts(const platform::ScriptedDialogs &dialogs)
+{
+    QStringList texts;
+    for (const auto &q : dialogs.questions)
+        if (q.kind == platform::ScriptedDialogs::Kind::Message)
+            texts << q.text;
+    return texts;
+}
+
+int errorOf(const std::function<void()> &call)
+{
+    try {
+        call();
+    } catch (const platform::RuntimeError &e) {
+        return e.number();
+    }
+    return 0;
+}
+
+QByteArray slipBoxRtf(int box)
+{
+    return readAll(fixture(QStringLiteral("rtf/box%1.rtf").arg(box, 2, 10, QLatin1Char('0'))));
+}
+
+QByteArray le16(qint16 v)
+{
+    QByteArray b(2, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
+
+QByteArray le32(qint32 v)
+{
+    QByteArray b(4, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
+
+QByteArray le64(double v)
+{
+    quint64 bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    QByteArray b(8, '\0');
+    qToLittleEndian(bits, b.data());
+    return b;
 }
 
 } // namespace testsupport

@@ -46,15 +46,6 @@ struct PictureFixture : StartupFixture {
     }
     QString backup(const QString &name) const { return programFile("COPIA DE IMÁGENES/" + name); }
     QString rutas() const { return programFile("RUTAS.DAT"); }
-    QStringList messages() const
-    {
-        QStringList texts;
-        for (const auto &q : dialogs.questions) {
-            if (q.kind == ScriptedDialogs::Kind::Message)
-                texts << q.text;
-        }
-        return texts;
-    }
     bool agentShown() const
     {
         for (const auto &q : dialogs.questions) {

@@ -38,15 +38,6 @@ struct WizardFixture : StartupFixture {
     }
     asistente::VistaLogo vista() { return {preview, sinImagen, frame}; }
     void run(QString &path) { CopiaSeguridadImagen(app, vista(), FicheroIMG1, escala, path); }
-    QStringList messages() const
-    {
-        QStringList texts;
-        for (const auto &q : dialogs.questions) {
-            if (q.kind == ScriptedDialogs::Kind::Message)
-                texts << q.text;
-        }
-        return texts;
-    }
 
     std::unique_ptr<QWidget> panel;
     ImageBox preview;
