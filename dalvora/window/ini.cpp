@@ -63,8 +63,10 @@ ini::ini(DalvoraApp &app, QWidget *parent) : QDialog(parent), app_(app)
     cmdCANCEL->setAutoDefault(false);
     twips::place(cmdCANCEL, 5220, 3960, 1575, 435);
 
-    connect(FLB, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
-        if (item)
+    // A pick is a selection (a click or the arrow keys): the list taking the focus as
+    // the window opens makes its first entry current without selecting it, no pick.
+    connect(FLB, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!FLB->selectedItems().isEmpty())
             FLB_Click();
     });
     connect(cmdOK, &QPushButton::clicked, this, &ini::cmdOK_Click);
@@ -108,7 +110,8 @@ void ini::Form_Load()
 
 void ini::FLB_Click()
 {
-    QListWidgetItem *item = FLB->currentItem();
+    const QList<QListWidgetItem *> selected = FLB->selectedItems();
+    QListWidgetItem *item = selected.isEmpty() ? FLB->currentItem() : selected.first();
     if (!item)
         return;
     ModeloElegido = item->text();

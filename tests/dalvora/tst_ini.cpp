@@ -136,6 +136,30 @@ private slots:
         QCOMPARE(w.Razon, QStringLiteral("Peña El Árbol"));
     }
 
+    // The list taking the focus as the window opens is no pick.
+    void focusIsNoPick()
+    {
+        CommandsFixture f;
+        addModel(*f, "Otro.MBS");
+        ini window(f->app);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        window.FLB->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QVERIFY(window.FLB->hasFocus());
+        QVERIFY(!window.cmdOK->isEnabled());
+        QCOMPARE(window.lnmod->text(),
+                 QStringLiteral(
+                     "           ---------------< Seleccione un modelo de la lista >----------------------"));
+
+        // Moving down the list with the keys picks, as a click does.
+        QTest::keyClick(window.FLB, Qt::Key_Down);
+        QVERIFY(window.cmdOK->isEnabled());
+        QCOMPARE(window.lnmod->text(), window.ModeloElegido);
+        QVERIFY(!window.ModeloElegido.isEmpty());
+    }
+
     void cancelChangesNothing()
     {
         CommandsFixture f;
