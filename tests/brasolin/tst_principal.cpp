@@ -416,12 +416,29 @@ private slots:
         QVERIFY(w.RutaImagen.isEmpty());
     }
 
+    // The address comes from the program's settings; without one, an example address.
+    void makersPage_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("none stored") << QString() << "https://www.brasolin.example/";
+        QTest::newRow("blank stored") << "  "
+                                      << "https://www.brasolin.example/";
+        QTest::newRow("stored") << "https://proveedor.example.org/sellos"
+                                << "https://proveedor.example.org/sellos";
+    }
+
     void makersPage()
     {
+        QFETCH(QString, stored);
+        QFETCH(QString, opened);
         BrasolinFixture f;
+        if (!stored.isNull())
+            f.settings.saveSetting("Brasolin", "Settings", "PaginaFabricante", stored);
         Principal &w = f.window();
+        QCOMPARE(w.Label4->text(), opened);
         w.Label4_Click();
-        QCOMPARE(f.processes.openedAddresses.size(), 1);
+        QCOMPARE(f.processes.openedAddresses, QList<QUrl>{QUrl(opened)});
         f.processes.openSucceeds = false;
         w.Label4_Click();
         QCOMPARE(f.messages().last(), "No se ha podido lanzar el explorador");
