@@ -471,7 +471,8 @@ void Principal::tf_Click()
         return;
     if (tf->currentText().isEmpty())
         tf->setEditText(QStringLiteral("8"));
-    // A typed size that is not a whole number of points is not applied.
+    // Sizes go in whole points; a text that is no number, or a size the box cannot
+    // take, is not applied.
     const auto size = readNumber(tf->currentText());
     if (!size || *size < 1 || *size > 1638)
         return;
