@@ -89,7 +89,7 @@ int ComponerTexto(platform::RichTextBox &box, platform::Printer &printer, QChar 
         double arribaLinea = 0;
         double masAltaAnterior = 0;
         int ultimaLinea = -1;
-        const double anchoCaja = cmTwips(platform::units::pixelsToCm(box.width()));
+        const double anchoCaja = platform::units::pixelsToTwips(box.width());
         const int longitud = box.TextLength();
 
         double inicioLinea = 0;

@@ -4,7 +4,6 @@
 #include "brasolin/principal.h"
 #include "brasolin/vp.h"
 #include "platform/dialogs.h"
-#include "platform/units.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +15,7 @@ namespace {
 
 double C(double pixels)
 {
-    return platform::units::pixelsToCm(pixels);
+    return pixelsCm(pixels);
 }
 
 } // namespace

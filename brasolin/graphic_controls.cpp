@@ -7,14 +7,30 @@
 
 namespace brasolin {
 
+namespace {
+
+constexpr double TwipsPorCm = platform::units::TwipsPerInch / 2.54;
+
+double cmPixelsF(double cm)
+{
+    return platform::units::twipsToPixels(cm * TwipsPorCm);
+}
+
+} // namespace
+
 double twipsCm(double twips)
 {
-    return platform::units::twipsToCm(twips);
+    return twips / TwipsPorCm;
 }
 
 int cmPixels(double cm)
 {
-    return int(std::lround(platform::units::cmToPixels(cm)));
+    return int(std::lround(cmPixelsF(cm)));
+}
+
+double pixelsCm(double pixels)
+{
+    return twipsCm(platform::units::pixelsToTwips(pixels));
 }
 
 namespace {
@@ -22,7 +38,7 @@ namespace {
 // The painter's coordinates are pixels; the controls think in centimetres.
 QPointF px(double xCm, double yCm)
 {
-    return {platform::units::cmToPixels(xCm), platform::units::cmToPixels(yCm)};
+    return {cmPixelsF(xCm), cmPixelsF(yCm)};
 }
 
 QRectF pxRect(const QRectF &cm)
@@ -139,12 +155,12 @@ void PictureBox::placeCm(QWidget *widget, double left, double top, double width,
 
 double PictureBox::ScaleWidth() const
 {
-    return platform::units::pixelsToCm(width());
+    return pixelsCm(width());
 }
 
 double PictureBox::ScaleHeight() const
 {
-    return platform::units::pixelsToCm(height());
+    return pixelsCm(height());
 }
 
 void PictureBox::setBackColor(const QColor &color)

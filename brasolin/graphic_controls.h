@@ -137,9 +137,14 @@ private:
     int border_ = 1;
 };
 
-// Twips of the design to the centimetres of a box (567 twips a centimetre).
+// Twips of the design to the centimetres of a box. The stamp is printed from these
+// centimetres, so this is the printer's exact ratio (1440 twips an inch of 2.54 cm),
+// not the 567 twips of the other programs' design scale: a design position comes back
+// to the printer as the same twips.
 double twipsCm(double twips);
 // Centimetres to pixels on the screen (15 twips a pixel), rounded.
 int cmPixels(double cm);
+// Pixels of the screen to centimetres, the same way back.
+double pixelsCm(double pixels);
 
 } // namespace brasolin

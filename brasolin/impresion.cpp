@@ -32,7 +32,7 @@ double mmTwips(double mm)
 // Where a child window of a panel lies, in twips of the panel.
 double pxTwips(int pixels)
 {
-    return cmTwips(platform::units::pixelsToCm(pixels));
+    return platform::units::pixelsToTwips(pixels);
 }
 
 // A run's size as written: either decimal separator, else its leading number.

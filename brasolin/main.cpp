@@ -18,7 +18,7 @@ int main(int argc, char **argv)
     platform::Regional regional(workstation.regionalFile());
     platform::SystemProcesses processes(workstation, settings);
     platform::QtDialogs dialogs(workstation, brasolin::ModuloSellador::programName());
-    brasolin::ModuloSellador program({workstation, dialogs, processes, regional});
+    brasolin::ModuloSellador program({workstation, dialogs, processes, regional, settings});
 
     try {
         program.prepareProgramFolder();

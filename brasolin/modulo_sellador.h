@@ -9,6 +9,7 @@ namespace platform {
 class Dialogs;
 class Processes;
 class Regional;
+class SettingsStore;
 class Workstation;
 } // namespace platform
 
@@ -21,6 +22,7 @@ struct Services {
     platform::Dialogs &dialogs;
     platform::Processes &processes;
     platform::Regional &regional;
+    platform::SettingsStore &settings;
 };
 
 class ModuloSellador {

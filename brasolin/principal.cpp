@@ -8,6 +8,7 @@
 #include "platform/processes.h"
 #include "platform/regional.h"
 #include "platform/rich_text.h"
+#include "platform/settings_store.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -29,8 +30,11 @@ namespace brasolin {
 
 namespace {
 
-// The maker's page, opened from the banner.
-const char *const PaginaFabricante = "https://www.brasolin.es/";
+// The maker's page, opened from the banner: a setting of the program, so a shop can
+// point it at its supplier; until then a name reserved for examples, never a real site.
+const QString PaginaSeccion = QStringLiteral("Settings");
+const QString PaginaClave = QStringLiteral("PaginaFabricante");
+const QString PaginaPorDefecto = QStringLiteral("https://www.brasolin.example/");
 
 QString rutaLabel(const QString &ruta)
 {
@@ -120,6 +124,19 @@ QString Principal::parametrosPath() const
     return programFolder_ + QStringLiteral("/parametros.dat");
 }
 
+QString Principal::paginaFabricante() const
+{
+    try {
+        const QString pagina =
+            services_.settings
+                .getSetting(ModuloSellador::programName(), PaginaSeccion, PaginaClave, PaginaPorDefecto)
+                .trimmed();
+        return pagina.isEmpty() ? PaginaPorDefecto : pagina;
+    } catch (const platform::RuntimeError &) {
+        return PaginaPorDefecto;
+    }
+}
+
 platform::RichTextBox *Principal::textoActual() const
 {
     return ModeloActual >= 1 && ModeloActual <= 3 ? texto[ModeloActual] : nullptr;
@@ -145,7 +162,7 @@ void Principal::buildWindow()
     Label3 = new QLabel(QStringLiteral("Sellador de billetes de Lotería Nacional"), Picture2);
     Label3->setGeometry(12, 32, 320, 18);
     Label3->setStyleSheet(QStringLiteral("color: white"));
-    Label4 = new QLabel(QString::fromLatin1(PaginaFabricante), Picture2);
+    Label4 = new QLabel(paginaFabricante(), Picture2);
     Label4->setGeometry(380, 32, 210, 18);
     Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label4->setStyleSheet(QStringLiteral("color: #ffd860; text-decoration: underline"));
@@ -454,7 +471,8 @@ void Principal::tf_Click()
         return;
     if (tf->currentText().isEmpty())
         tf->setEditText(QStringLiteral("8"));
-    // A typed size that is not a whole number of points is not applied.
+    // Sizes go in whole points; a text that is no number, or a size the box cannot
+    // take, is not applied.
     const auto size = readNumber(tf->currentText());
     if (!size || *size < 1 || *size > 1638)
         return;
@@ -593,7 +611,7 @@ void Principal::keyPressEvent(QKeyEvent *event)
 
 void Principal::Label4_Click()
 {
-    if (!services_.processes.openAddress(QUrl(QString::fromLatin1(PaginaFabricante))))
+    if (!services_.processes.openAddress(QUrl(paginaFabricante())))
         services_.dialogs.msgBox(QStringLiteral("No se ha podido lanzar el explorador"),
                                  platform::vb::vbInformation, QStringLiteral("Agente de errores"));
 }

@@ -143,6 +143,10 @@ public:
     bool LeerParametros();
     bool GuardarParametros();
 
+    // The maker's web page: the setting "PaginaFabricante" of section "Settings", or a
+    // harmless example address when none is set.
+    QString paginaFabricante() const;
+
     // The current text box: texto(ModeloActual), or none in the custom format.
     platform::RichTextBox *textoActual() const;
 

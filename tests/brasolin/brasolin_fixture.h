@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/processes.h"
 #include "platform/regional.h"
+#include "platform/settings_store.h"
 #include "platform/workstation.h"
 #include "support/test_support.h"
 
@@ -16,8 +17,9 @@
 
 struct BrasolinFixture {
     explicit BrasolinFixture(const QString &decimal = QStringLiteral(","))
-        : workstation(dir.filePath("ws")), regional(workstation.regionalFile()), dialogs("Brasolin"),
-          program({workstation, dialogs, processes, regional})
+        : workstation(dir.filePath("ws")), regional(workstation.regionalFile()),
+          settings(workstation.settingsFolder()), dialogs("Brasolin"),
+          program({workstation, dialogs, processes, regional, settings})
     {
         regional.setDecimalSeparator(decimal);
         regional.setThousandsSeparator(decimal == QLatin1String(",") ? "." : ",");
@@ -41,6 +43,7 @@ struct BrasolinFixture {
     QTemporaryDir dir;
     platform::Workstation workstation;
     platform::Regional regional;
+    platform::SettingsStore settings;
     platform::ScriptedDialogs dialogs;
     platform::FakeProcesses processes;
     brasolin::ModuloSellador program;

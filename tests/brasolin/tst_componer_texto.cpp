@@ -11,9 +11,8 @@ using brasolin::TrozoTexto;
 
 namespace {
 
-// The box's 145 pixels are 2175 twips on the screen; the printer takes its centimetres
-// at 1440 / 2.54 twips each.
-const double AnchoCaja = brasolin::cmTwips(145 * 15 / 567.0);
+// The box's 145 pixels are 2175 twips, on the screen and on the printer alike.
+const double AnchoCaja = 2175;
 
 // A box as wide as the text box of "Imagen + texto a la derecha" (2175 twips).
 struct Caja {

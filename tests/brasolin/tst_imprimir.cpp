@@ -224,7 +224,8 @@ private slots:
                              ? Diseno{QLineF(1365, 60, 1365, 2265), QRectF(75, 60, 3555, 2205), 1162.5}
                              : Diseno{QLineF(30, 915, 1980, 915), QRectF(30, 30, 1965, 2250), 457.5};
         const double y = Paso40; // the second row
-        auto cerca = [](QPointF a, QPointF b) { return QLineF(a, b).length() < 1; };
+        // The design's twips come back exactly.
+        auto cerca = [](QPointF a, QPointF b) { return QLineF(a, b).length() < 0.01; };
         if (lineas) {
             const PrintCall &l = p.de(PrintCall::Line)[2];
             QVERIFY(cerca(l.at, d.linea.p1() + QPointF(0, y)));
@@ -256,7 +257,7 @@ private slots:
         printer.setFontSize(10);
         printer.setFontBold(false);
         const double h = printer.textHeight(QString());
-        const double arribaCaja = 45 * 1440 / (567 * 2.54); // 3 pixels of the panel
+        const double arribaCaja = 45; // the box's top on its panel, twips
         QList<double> ys;
         for (const QPointF &pt : p.letras())
             if (pt.y() < Paso40 && pt.x() < Fija / 2)

@@ -84,10 +84,17 @@ private slots:
         QCOMPARE(w.PRE[0]->geometry(), QRect(44, 132, 146, 167));
         QCOMPARE(w.texto[1]->geometry(), QRect(94, 8, 145, 141));
         QCOMPARE(w.texto[2]->geometry(), QRect(4, 63, 127, 86));
-        // Shapes and lines keep their centimetres (567 twips a centimetre).
-        QCOMPARE(w.Shape1->Width(), 3555 / 567.0);
-        QCOMPARE(w.Line10->Y1(), 915 / 567.0);
-        QCOMPARE(w.Shape3->Height(), 2115 / 567.0);
+        // Shapes and lines keep their centimetres, 1440 twips to 2.54 cm, so the
+        // picture frames measure what the printed stamp does.
+        QCOMPARE(w.Shape1->Width(), 3555 * 2.54 / 1440);
+        QCOMPARE(w.Line10->Y1(), 915 * 2.54 / 1440);
+        QCOMPARE(w.Shape3->Width(), 2.2225);
+        QCOMPARE(w.Shape3->Height(), 3.730625);
+        QCOMPARE(w.Shape4->Width(), 3.33375);
+        QCOMPARE(w.Shape4->Height(), 1.508125);
+        QCOMPARE(w.Shape2->Width(), 3.571875);
+        QCOMPARE(w.Shape2->Height(), 4.153958333333333);
+        QCOMPARE(w.texto[1]->width() * 15, 2175);
     }
 
     void formatSwitch_data()
@@ -416,12 +423,29 @@ private slots:
         QVERIFY(w.RutaImagen.isEmpty());
     }
 
+    // The address comes from the program's settings; without one, an example address.
+    void makersPage_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("none stored") << QString() << "https://www.brasolin.example/";
+        QTest::newRow("blank stored") << "  "
+                                      << "https://www.brasolin.example/";
+        QTest::newRow("stored") << "https://proveedor.example.org/sellos"
+                                << "https://proveedor.example.org/sellos";
+    }
+
     void makersPage()
     {
+        QFETCH(QString, stored);
+        QFETCH(QString, opened);
         BrasolinFixture f;
+        if (!stored.isNull())
+            f.settings.saveSetting("Brasolin", "Settings", "PaginaFabricante", stored);
         Principal &w = f.window();
+        QCOMPARE(w.Label4->text(), opened);
         w.Label4_Click();
-        QCOMPARE(f.processes.openedAddresses.size(), 1);
+        QCOMPARE(f.processes.openedAddresses, QList<QUrl>{QUrl(opened)});
         f.processes.openSucceeds = false;
         w.Label4_Click();
         QCOMPARE(f.messages().last(), "No se ha podido lanzar el explorador");
