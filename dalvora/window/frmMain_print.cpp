@@ -6,6 +6,7 @@
 #include "dalvora/printing/aviso.h"
 #include "dalvora/printing/numeracion.h"
 #include "dalvora/printing/registro_trabajo.h"
+#include "dalvora/printing/sheet_drawing.h"
 #include "dalvora/window/error_trap.h"
 #include "dalvora/window/frmMain.h"
 #include "platform/dialogs.h"
@@ -295,10 +296,13 @@ void frmMain::NumerosCajas(const QString &muestra)
     platform::Printer &printer = app_.printer();
     for (int b : {8, 9}) {
         SlipBox &box = *RichTextBox2[b];
-        if (const auto name = box.SelFontName(); name && !name->isEmpty())
-            printer.setFontName(*name);
-        if (const auto size = box.SelFontSize())
-            printer.setFontSize(*size);
+        // Measured in the name and size the number is printed in, so that a box that
+        // mixes sizes still has its number centred.
+        const FormatoNumero f = formatoPrimerCaracter(box);
+        if (f.nombre && !f.nombre->isEmpty())
+            printer.setFontName(*f.nombre);
+        if (f.tamano)
+            printer.setFontSize(*f.tamano);
         const double w = printer.textWidth(muestra);
         const double left = double(box.Left()) * 567.0;
         const double width = double(box.Width()) * 567.0;

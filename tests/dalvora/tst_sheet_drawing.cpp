@@ -127,6 +127,7 @@ private slots:
     void partialLastSheetAlone();
     void backgroundOnTheFirstPageOnly();
     void numberBoxMixingSizes();
+    void numberCentredInItsPrintedSize();
     void overflowCancelsTheRun_data();
     void overflowCancelsTheRun();
     void layoutGivenUpKillsTheDocument();
@@ -303,6 +304,31 @@ void tst_sheet_drawing::numberBoxMixingSizes()
         QVERIFY(std::abs(ns[j].size - 12) < 0.05);
         QVERIFY(std::abs(ns[j + 4].size - 14) < 0.05);
     }
+}
+
+void tst_sheet_drawing::numberCentredInItsPrintedSize()
+{
+    // Box 9's place across the box, for box 9 in 12 points with its first `grandes`
+    // characters (all of them for -1) in 14 and the selection over the whole text.
+    const auto lugar = [](int grandes) {
+        PrintFixture f;
+        trabajo(f, 4);
+        SlipBox &box = *f.main->RichTextBox2[9];
+        if (grandes != 0) {
+            box.setSelStart(0);
+            box.setSelLength(grandes < 0 ? int(box.Text().size()) : grandes);
+            box.setSelFontSize(14);
+        }
+        box.setSelStart(0);
+        box.setSelLength(int(box.Text().size()));
+        imprime(f);
+        return f.main->valoresTirada().x9;
+    };
+    const std::int32_t doce = lugar(0);
+    const std::int32_t catorce = lugar(-1);
+    QVERIFY(doce != catorce);
+    // Mixed: printed in its first character's 14 points, and centred for them.
+    QCOMPARE(lugar(1), catorce);
 }
 
 void tst_sheet_drawing::overflowCancelsTheRun_data()
