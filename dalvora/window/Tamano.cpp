@@ -374,6 +374,8 @@ void mostrarTamano(frmMain &w)
 void BorrarImagen2(frmMain &w)
 {
     w.Image1[1]->setPicture(w.Image4[1]->picture());
+    // Removing a picture changes the design: marked, so that closing asks to save it
+    // instead of dropping the removal without a word.
     if (w.FicheroIMG2 != QStringLiteral("Ninguno"))
         w.modifica = true;
     w.FicheroIMG2 = QStringLiteral("Ninguno");
