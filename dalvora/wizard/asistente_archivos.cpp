@@ -82,6 +82,9 @@ void Asistente::CargaModelo()
     Module1 &g = app_.module1();
     m.filtro = kFiltroModelos;
     const QString elegido = abreEnPrincipal(m, g.CarpetaModelos);
+    // The main window's next open dialog is for design files again.
+    m.dlgCommonDialog.FileName.clear();
+    m.dlgCommonDialog.InitDir = g.CarpetaArchivos;
     m.filtro = kFiltroArchivos;
     // Cancelled: the design still open keeps its caption and its unsaved changes.
     if (elegido.isEmpty())

@@ -406,6 +406,7 @@ private slots:
         QCOMPARE(p.dialogs.questions[1].title, QString("Abrir"));
         QTEST(p.dialogs.questions[1].filter, "filter");
         QCOMPARE(m.filtro, QString("Archivo de lotería |*.LOT"));
+        QCOMPARE(m.dlgCommonDialog.InitDir, p.app.module1().CarpetaArchivos);
         QCOMPARE(m.Label2->text(), QString("Archivo: [BAR.LOT]"));
         QCOMPARE(w.Agno->text(), QString("2011"));
         QVERIFY(w.Check1->isChecked());
@@ -456,6 +457,8 @@ private slots:
         QCOMPARE(w.Agno->text(), currentYearText());
         QVERIFY(!w.amodifica);
         QCOMPARE(m.filtro, QString("Archivo de lotería |*.LOT"));
+        QCOMPARE(m.dlgCommonDialog.InitDir, p.app.module1().CarpetaArchivos);
+        QVERIFY(m.dlgCommonDialog.FileName.isEmpty());
     }
 
     void logoThatFailsToLoadLeavesTheSlipAlone()
