@@ -14,7 +14,9 @@ namespace numfmt = platform::numfmt;
 
 namespace {
 
-// The month number of the field when it names a month (1 to 12), else nothing.
+// The month number of the field when it names a month (1 to 12), else nothing. A
+// field such as ".4" passes the 0 to 13 test but rounds to 0, which names no month:
+// taking it would put the empty text in place of the month name in box 1.
 std::optional<int> numeroDeMes(const QString &mes)
 {
     const double m = numeroInicial(mes);

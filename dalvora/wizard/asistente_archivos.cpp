@@ -2,12 +2,11 @@
 // basic model in the main window, choosing the logo, and "Aceptar".
 
 #include "dalvora/dalvora_app.h"
+#include "dalvora/files/wizard_picture_backup.h"
 #include "dalvora/startup.h"
 #include "dalvora/window/error_trap.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/wizard/Asistente.h"
-
-#include "dalvora/files/wizard_picture_backup.h"
 #include "dalvora/wizard/aplica_asistente.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -51,9 +50,12 @@ QString textoDeCampo(const QPlainTextEdit *e)
 // The wizard opens nothing itself: it points the main window's open dialog at
 // `carpeta` and hands over to its open command, which asks about unsaved changes,
 // shows the dialog and reads the file. The chosen file, or the empty text when the
-// user cancelled or left the save question without answering.
+// user cancelled or left the save question without answering. The name is cleared
+// first: the open command leaves it untouched when the save question is not
+// answered, and a name left from an earlier dialog would pass for a file opened now.
 QString abreEnPrincipal(frmMain &m, const QString &carpeta)
 {
+    m.dlgCommonDialog.FileName.clear();
     m.dlgCommonDialog.InitDir = carpeta;
     m.mnuFileOpen_Click();
     return m.dlgCommonDialog.FileName;
@@ -80,6 +82,9 @@ void Asistente::CargaModelo()
     Module1 &g = app_.module1();
     m.filtro = kFiltroModelos;
     const QString elegido = abreEnPrincipal(m, g.CarpetaModelos);
+    // The main window's next open dialog is for design files again.
+    m.dlgCommonDialog.FileName.clear();
+    m.dlgCommonDialog.InitDir = g.CarpetaArchivos;
     m.filtro = kFiltroArchivos;
     // Cancelled: the design still open keeps its caption and its unsaved changes.
     if (elegido.isEmpty())
@@ -163,8 +168,8 @@ void Asistente::previewSinLogo()
 void Asistente::CopiaSeguridadImagen(QString &path)
 {
     frmMain &m = principal();
-    asistente::CopiaSeguridadImagen(app_, asistente::VistaLogo{*Image1, *Image2, Shape2.rect()}, m.FicheroIMG1,
-                                    escalaLogo_, path);
+    asistente::CopiaSeguridadImagen(app_, asistente::VistaLogo{*Image1, *Image2, Shape2.rect()},
+                                    m.FicheroIMG1, escalaLogo_, path);
 }
 
 void Asistente::CambiarLogo_Click()

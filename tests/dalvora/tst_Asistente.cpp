@@ -1,7 +1,7 @@
 #include "dalvora/startup.h"
+#include "dalvora/window/dialog.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/window/resumen.h"
-#include "dalvora/window/dialog.h"
 #include "dalvora/wizard/Asistente.h"
 #include "startup_fixture.h"
 
@@ -406,6 +406,7 @@ private slots:
         QCOMPARE(p.dialogs.questions[1].title, QString("Abrir"));
         QTEST(p.dialogs.questions[1].filter, "filter");
         QCOMPARE(m.filtro, QString("Archivo de lotería |*.LOT"));
+        QCOMPARE(m.dlgCommonDialog.InitDir, p.app.module1().CarpetaArchivos);
         QCOMPARE(m.Label2->text(), QString("Archivo: [BAR.LOT]"));
         QCOMPARE(w.Agno->text(), QString("2011"));
         QVERIFY(w.Check1->isChecked());
@@ -413,6 +414,31 @@ private slots:
         // Accepting afterwards keeps the design marked as changed.
         p.pulsa("Aceptar");
         QVERIFY(m.modifica);
+    }
+
+    // A file name left in the main window's dialog by an earlier open must not pass
+    // for one opened now when the save question is left with "Cancelar".
+    void unansweredSaveQuestionOpensNothing()
+    {
+        Programa p;
+        frmMain &m = p.main();
+        m.modifica = true;
+        m.dlgCommonDialog.FileName = p.programFile("Archivos/ANTERIOR.LOT");
+        m.Label2->setText("Archivo: [BAR.LOT]");
+        Asistente &w = p.wizard();
+        w.Check1->setChecked(false);
+        w.Razon->setText("Otro anunciante");
+        p.dialogs.answer([](QDialog &d) {
+            auto *question = qobject_cast<dalvora::Dialog *>(&d);
+            QVERIFY(question);
+            question->CancelButton->click();
+        });
+        p.pulsa("Archivo");
+        QCOMPARE(p.dialogs.questions.size(), 1);
+        QVERIFY(!w.Check1->isChecked());
+        QCOMPARE(w.Razon->text(), QString("Otro anunciante"));
+        QCOMPARE(m.Label2->text(), QString("Archivo: [BAR.LOT]"));
+        QVERIFY(w.amodifica);
     }
 
     void openedModelUpdatesTheWizard()
@@ -431,6 +457,8 @@ private slots:
         QCOMPARE(w.Agno->text(), currentYearText());
         QVERIFY(!w.amodifica);
         QCOMPARE(m.filtro, QString("Archivo de lotería |*.LOT"));
+        QCOMPARE(m.dlgCommonDialog.InitDir, p.app.module1().CarpetaArchivos);
+        QVERIFY(m.dlgCommonDialog.FileName.isEmpty());
     }
 
     void logoThatFailsToLoadLeavesTheSlipAlone()
