@@ -315,9 +315,11 @@ void Form1::ListaTrabajos()
         }
     }
     fgrid1->setUpdatesEnabled(true);
-    const QString aviso = lectura.mensaje();
-    if (!aviso.isEmpty())
-        servicios_.dialogs.msgBox(aviso, vb::vbExclamation, titulo_);
+    // No file yet only means no run has been recorded: the empty grid says so. A file
+    // that cannot be read, or was cut short, is told rather than shown as a short list.
+    if (lectura.estado != LecturaHistorial::Estado::NoExiste &&
+        lectura.estado != LecturaHistorial::Estado::Bien)
+        servicios_.dialogs.msgBox(lectura.mensaje(), vb::vbExclamation, titulo_);
 }
 
 void Form1::an_Change()
@@ -374,9 +376,9 @@ void Form1::Command2_Click()
                        vb::vbExclamation | vb::vbOKOnly, TituloImpresion);
         return;
     }
+    // With no file yet the listing is its page header alone.
     const LecturaHistorial lectura = leeHistorial(servicios_.fichero);
-    if (lectura.estado == LecturaHistorial::Estado::NoExiste ||
-        lectura.estado == LecturaHistorial::Estado::Ilegible) {
+    if (lectura.estado == LecturaHistorial::Estado::Ilegible) {
         dialogs.msgBox(lectura.mensaje(), vb::vbExclamation | vb::vbOKOnly, TituloImpresion);
         return;
     }

@@ -46,7 +46,7 @@ class Form1 : public QDialog {
     Q_OBJECT
 public:
     // Loads the window: sets the printer's font for the listing and lists the history.
-    // A history file that is missing or cannot be read is told in a message box.
+    // A missing history file lists nothing; one that cannot be read is told in a message box.
     explicit Form1(ServiciosHistorial servicios, QWidget *parent = nullptr);
     // DalvoraV4's window over the program's FicheroHistorial (the system folder's
     // "OIEMRUT3.INF" while start-up has not set it).

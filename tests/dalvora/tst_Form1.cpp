@@ -288,24 +288,30 @@ private slots:
         QCOMPARE(w.fgrid1->item(0, col)->textAlignment(), int(Qt::AlignCenter));
     }
 
-    void missingFileIsToldAndNotCreated()
+    void missingFileListsNothing()
     {
+        // A workstation that has printed nothing yet: no warning, and no file made by a
+        // window that only reads it.
         Fixture f;
         Form1 &w = f.open();
         QCOMPARE(w.Rows(), 2);
         QCOMPARE(w.TextMatrix(1, 0), QString("1"));
         QCOMPARE(w.TextMatrix(1, 1), QString());
-        QCOMPARE(f.dialogs.questions.size(), 1);
-        QVERIFY(f.dialogs.questions[0].text.contains(f.path));
-        QCOMPARE(f.dialogs.questions[0].icon, platform::vb::vbExclamation);
+        QVERIFY(f.dialogs.questions.isEmpty());
         QVERIFY(!QFile::exists(f.path));
 
-        // Nor is an empty listing printed.
+        // The listing is its page header alone.
         w.Check1->setChecked(true);
+        QVERIFY(f.dialogs.questions.isEmpty());
         QTest::mouseClick(w.Command2, Qt::LeftButton);
-        QVERIFY(f.recorder->calls.isEmpty());
-        QCOMPARE(f.dialogs.questions.last().title, QString("Agente de impresión"));
-        QVERIFY(f.dialogs.questions.last().text.contains(f.path));
+        QVERIFY(f.dialogs.questions.isEmpty());
+        QCOMPARE(f.recorder->callsOf(PrintCall::BeginDoc).size(), 1);
+        QCOMPARE(f.recorder->callsOf(PrintCall::EndDoc).size(), 1);
+        const QList<PrintCall> t = f.texts();
+        QCOMPARE(t.size(), 2);
+        QCOMPARE(t[0].text, QString("Página:  1"));
+        QCOMPARE(t[1].text, QString("PROCESO DE IMPRESIÓN     Listado completo"));
+        QVERIFY(!QFile::exists(f.path));
     }
 
     void damagedFileListsWhatItCan()
