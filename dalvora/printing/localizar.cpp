@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace dalvora {
 
@@ -65,6 +66,14 @@ localizar::localizar(DalvoraApp &app, frmMain &main, Imprimir &dialogo, QWidget 
     Command4 = button(QStringLiteral("PÁGINA DE PRUEBA"), QStringLiteral("Command4"),
                       QStringLiteral("Se refiere a seleccionar la página actual como PÁGINA DE PRUEBA"),
                       Frame2, {210, 22, 110, 28});
+    // The test-sheet button gets the width its caption needs; the other two share the rest.
+    {
+        const int ancho4 = std::max(110, Command4->sizeHint().width());
+        const int ancho = (Frame2->width() - 40 - ancho4) / 2;
+        Command3->setGeometry(10, 22, ancho, 28);
+        Command2->setGeometry(20 + ancho, 22, ancho, 28);
+        Command4->setGeometry(30 + 2 * ancho, 22, ancho4, 28);
+    }
     Command1 = button(QStringLiteral("Salir"), QStringLiteral("Command1"),
                       QStringLiteral("Volver a PARÁMETROS DE IMPRESIÓN"), this, {10, 185, 330, 30});
 

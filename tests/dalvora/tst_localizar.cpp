@@ -1,6 +1,7 @@
 #include "dalvora/printing/localizar.h"
 #include "print_fixture.h"
 
+#include <QGroupBox>
 #include <QtTest>
 
 using namespace dalvora;
@@ -42,6 +43,13 @@ private slots:
         // Bottom edge just above the bottom of the screen, centred across it.
         QCOMPARE(l.window.y() + l.window.height(), 1024 - 3);
         QCOMPARE(l.window.x(), 640 - l.window.width() / 2);
+        // Shown, every placing button holds its whole caption inside the frame.
+        l.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&l.window));
+        for (QPushButton *b : {l.window.Command3, l.window.Command2, l.window.Command4}) {
+            QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text()));
+            QVERIFY(l.window.Frame2->rect().contains(b->geometry()));
+        }
     }
 
     // Typed key by key into the shown window: the box keeps exactly what was typed and
@@ -122,7 +130,8 @@ private slots:
         Locator l(f, total, 1, tipo, base);
         QVERIFY(l.loaded);
         l.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&l.window));
+        l.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&l.window));
         l.window.part->setFocus();
         l.window.part->selectAll();
         for (int i = 0; i < typed.size(); ++i) {
@@ -149,7 +158,8 @@ private slots:
         Locator l(f, 100, 1, 4, QStringLiteral("101"));
         QVERIFY(l.loaded);
         l.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&l.window));
+        l.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&l.window));
         l.window.part->setFocus();
         l.window.part->selectAll();
         const struct {
@@ -166,6 +176,9 @@ private slots:
             QCOMPARE(l.window.parti->text(), QString::fromUtf8(s.parti));
             QCOMPARE(l.window.pagina->text(), QString::fromUtf8(s.pagina));
         }
+        // SHOTS=<folder> keeps a picture of the window as the user sees it now.
+        if (const QString folder = qEnvironmentVariable("SHOTS"); !folder.isEmpty())
+            QVERIFY(l.window.grab().save(folder + QStringLiteral("/localizar_150.png")));
         // Going on to a placing button finishes the entry: the box shows the number
         // located and the sheet goes into the dialog.
         QTest::keyClicks(l.window.part, QStringLiteral("0"));
