@@ -171,8 +171,6 @@ private slots:
                                   << "0";
         QTest::newRow("empty") << QStringList{"1="} << 0 << QList<double>{0, 0, 0, 0} << ""
                                << "0.";
-        QTest::newRow("not a number") << QStringList{"1=abc"} << 0 << QList<double>{0, 0, 0, 0} << "abc"
-                                      << "0.";
         // The reference is kept: a number typed again sizes in proportion.
         QTest::newRow("cleared, then typed again")
             << QStringList{"1=", "1=6"} << 0 << QList<double>{6, 7.5, 6, 7.5} << "6"
@@ -216,7 +214,7 @@ private slots:
         QCOMPARE(mensajes(f), 0);
     }
 
-    // A size the picture cannot take (negative, beyond any number, or too large for the
+    // A size the picture cannot take (not a number, negative, beyond any number, or too large for the
     // screen) leaves the picture and the record as they were, and "&Aceptar" says why and
     // keeps the dialog open.
     void refused_data()
@@ -224,6 +222,8 @@ private slots:
         QTest::addColumn<QStringList>("steps");
         QTest::newRow("negative width") << QStringList{"1=-3"};
         QTest::newRow("beyond any number") << QStringList{"1=1E999"};
+        QTest::newRow("not a number") << QStringList{"1=abc"};
+        QTest::newRow("a letter before the number") << QStringList{"p=0", "2=x5"};
         QTest::newRow("negative height, not proportional") << QStringList{"p=0", "2=-1"};
         QTest::newRow("too large for the screen") << QStringList{"p=0", "1=500000"};
         QTest::newRow("a width that makes it too large") << QStringList{"1=390000"};
