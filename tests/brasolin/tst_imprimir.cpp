@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QtTest>
 #include <algorithm>
+#include <array>
+#include <memory>
 
 using brasolin::Principal;
 using platform::PrintCall;
@@ -368,66 +370,80 @@ private slots:
     }
 
     // The stamp text typed in one format and carried through the others in any order
-    // shows and prints in the last one as if it had been typed there: wrapped in its box.
+    // shows in each of them, and prints in the last, as if it had been typed there:
+    // wrapped in its box.
     void wrappingTextThroughTheFormats_data()
     {
         QTest::addColumn<QList<int>>("orden");
-        QList<int> orden{0, 1, 2, 3};
-        do {
-            QString name;
-            for (int m : orden)
-                name += QString::number(m);
-            QTest::newRow(qPrintable(name)) << orden;
-        } while (std::next_permutation(orden.begin(), orden.end()));
-        QTest::newRow("3 2 1, as a user might") << QList<int>{3, 2, 1};
+        QTest::addColumn<bool>("imagen");
+        for (bool imagen : {true, false}) {
+            const char *con = imagen ? "with a picture" : "no picture";
+            QList<int> orden{0, 1, 2, 3};
+            do {
+                QString name;
+                for (int m : orden)
+                    name += QString::number(m);
+                QTest::addRow("%s, %s", qPrintable(name), con) << orden << imagen;
+            } while (std::next_permutation(orden.begin(), orden.end()));
+            QTest::addRow("typed in 3, then 2 and 1, %s", con) << QList<int>{3, 2, 1} << imagen;
+        }
     }
     void wrappingTextThroughTheFormats()
     {
         QFETCH(QList<int>, orden);
+        QFETCH(bool, imagen);
+        // The same text typed straight into each format, in windows of their own.
+        std::array<std::unique_ptr<Impresion>, 4> tecleado;
+        for (int m = 1; m <= 3; ++m) {
+            tecleado[m] = std::make_unique<Impresion>();
+            Impresion &q = *tecleado[m];
+            QVERIFY(q.expuesta);
+            if (imagen)
+                q.imagen(60, 40);
+            q.formato(m);
+            q.escribe(TextoLargo);
+            q.w().texto[m]->clearFocus();
+        }
+
         Impresion p;
         QVERIFY(p.expuesta);
-        p.imagen(60, 40);
-        bool escrito = false;
+        if (imagen)
+            p.imagen(60, 40);
+        int escrito = 0;
         for (int m : orden) {
             p.formato(m);
-            if (!escrito && m != 0) {
+            if (m == 0)
+                continue;
+            if (!escrito) {
                 p.escribe(TextoLargo);
-                escrito = true;
+                p.w().texto[m]->clearFocus();
+                escrito = m;
             }
+            platform::RichTextBox &caja = *p.w().texto[m];
+            platform::RichTextBox &referencia = *tecleado[m]->w().texto[m];
+            const QByteArray paso = QByteArray::number(m);
+            QCOMPARE(caja.TextRTF(), referencia.TextRTF());
+            QVERIFY2(testsupport::everyParagraphLaidOut(caja), paso);
+            QVERIFY2(testsupport::boxLines(caja) == testsupport::boxLines(referencia), paso);
+            QVERIFY2(testsupport::boxLines(caja).first().size() > 1, paso);
+            QVERIFY2(caja.grab().toImage() == referencia.grab().toImage(), paso);
         }
+
         int ultimo = orden.last();
-        if (ultimo == 0) { // the custom format has no text: look at the last one that has
+        if (ultimo == 0) { // the custom format prints no text: print the last one that does
             ultimo = orden[orden.size() - 2];
             p.formato(ultimo);
         }
-        platform::RichTextBox &caja = *p.w().texto[ultimo];
-        QCOMPARE(caja.Text(), TextoLargo);
-
-        // The same text typed straight into the format, in a window of its own.
-        Impresion q;
-        QVERIFY(q.expuesta);
-        q.imagen(60, 40);
-        q.formato(ultimo);
-        q.escribe(TextoLargo);
-        platform::RichTextBox &referencia = *q.w().texto[ultimo];
-        QCOMPARE(caja.TextRTF(), referencia.TextRTF());
-
-        QVERIFY(testsupport::everyParagraphLaidOut(caja));
-        QCOMPARE(testsupport::boxLines(caja), testsupport::boxLines(referencia));
-        QVERIFY(testsupport::boxLines(caja).first().size() > 1);
-        caja.clearFocus();
-        referencia.clearFocus();
-        QCOMPARE(caja.grab().toImage(), referencia.grab().toImage());
-
+        Impresion &q = *tecleado[ultimo];
         p.imprimir();
         q.imprimir();
         QVERIFY(p.unaHoja());
         const QStringList glifos = p.glifos();
-        QVERIFY(glifos.size() > 2); // the text's lines, in both columns
+        QVERIFY(glifos.size() > 2); // the text of every row
         QCOMPARE(glifos, q.glifos());
         // Each stamp's text takes several lines and none runs past its box into the
         // next column.
-        const double ancho = caja.width() * 15.0;
+        const double ancho = p.w().texto[ultimo]->width() * 15.0;
         for (const PrintCall &c : p.de(PrintCall::Glyphs)) {
             QSet<double> lineas;
             double desde = Fija, hasta = 0;
