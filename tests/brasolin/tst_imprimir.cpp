@@ -35,7 +35,6 @@ struct Impresion {
         rec = backend.get();
         w().setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
         w().mau->setChecked(hojaFija);
-        w().show();
         expuesta = QTest::qWaitForWindowExposed(&w());
     }
     Principal &w() { return f.window(); }
