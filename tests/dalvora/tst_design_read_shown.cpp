@@ -62,7 +62,7 @@ struct Programa : TemporaryRoot, DalvoraSession {
             return false;
         main = &app.frmMainForm();
         QDir().mkpath(workstation.systemFolder());
-        app.module1().FicheroHistorial = workstation.systemFolder() + QStringLiteral("\\OIEMRUT3.INF");
+        app.module1().FicheroHistorial = workstation.systemFolder() + QStringLiteral("/OIEMRUT3.INF");
         return QTest::qWaitForWindowExposed(main);
     }
 
