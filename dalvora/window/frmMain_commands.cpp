@@ -8,6 +8,7 @@
 #include "dalvora/wizard/Asistente.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/workstation.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -120,7 +121,8 @@ void frmMain::mnuFileNew_Click()
 
     const Module1 &m = app_.module1();
     if (m.InicioDefinido) {
-        ficheroLOT = app_.programFolder() + QStringLiteral("\\Modelos\\") + m.ModeloInicio;
+        ficheroLOT = app_.workstation().nativePath(app_.programFolder() + QStringLiteral("\\Modelos\\") +
+                                                   m.ModeloInicio);
         LeeArchivo(ficheroLOT);
     }
 

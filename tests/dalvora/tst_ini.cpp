@@ -124,7 +124,7 @@ private slots:
     {
         CommandsFixture f;
         frmMain &w = f->w();
-        w.ficheroLOT = f->app.programFolder() + "\\Modelos\\Mio.MBS";
+        w.ficheroLOT = f->app.programFolder() + "/Modelos/Mio.MBS";
         designSomething(w);
         QVERIFY(w.GuardaArchivo());
         ini window(f->app);
@@ -132,7 +132,7 @@ private slots:
         window.cmdOK_Click();
         w.Razon.clear();
         w.mnuFileNew_Click();
-        QCOMPARE(w.ficheroLOT, f->app.programFolder() + "\\Modelos\\Mio.MBS");
+        QCOMPARE(w.ficheroLOT, f->app.programFolder() + "/Modelos/Mio.MBS"); // one real path
         QCOMPARE(w.Razon, QStringLiteral("Peña El Árbol"));
     }
 
