@@ -101,7 +101,7 @@ void frmMain::buildMenus()
             addAction(a);
         return a;
     };
-    auto submenu = [this](QWidget *owner, const char *name, const char *caption) {
+    auto submenu = [](QWidget *owner, const char *name, const char *caption) {
         auto *m = new QMenu(QString::fromUtf8(caption), owner);
         m->setObjectName(QString::fromLatin1(name));
         if (auto *bar = qobject_cast<QMenuBar *>(owner))
