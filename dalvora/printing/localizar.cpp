@@ -20,6 +20,13 @@
 
 namespace dalvora {
 
+// The number field loses the focus while the window is being destroyed, and that
+// finishes its entry; there is no window left to take it by then.
+localizar::~localizar()
+{
+    part->disconnect(this);
+}
+
 localizar::localizar(DalvoraApp &app, frmMain &main, Imprimir &dialogo, QWidget *parent)
     : QDialog(parent), app_(app), main_(main), dialogo_(dialogo)
 {
