@@ -81,7 +81,7 @@ Entrada::Entrada(KorvadApp &app, QWidget *parent) : QDialog(parent), app_(app)
     const auto &tabla = app_.module1().TablaImagenesJuego;
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(20, 14, 180, 72);
+    Image1->setGeometry(38, 14, 144, 72); // the logos keep their proportions: 2 to 1 and 5 to 2
     Image1->setScaledContents(true);
     Image1->setPixmap(logo(tabla[0]));
     Image2 = new QLabel(this);
