@@ -9,12 +9,13 @@
 #include "dalvora/window/slip_objects.h"
 
 #include <QList>
+#include <QPointF>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -276,6 +277,7 @@ private:
     void dragGroupTo(float left, float top);
     void endDrag();
 
+    QPointF surfacePoint(const QMouseEvent &e) const;
     QWidget *bandOverlay_ = nullptr;
     editar *editar_ = nullptr; // a child of the window
     // ==== end of the design surface, toolbar, formatting and box editor =========
@@ -392,10 +394,17 @@ private:
     std::shared_ptr<const struct DibujoPapeleta> DibujoTirada_;
     // ==== end of the slip drawing ====
 
+public:
+    // The client area, below the menu bar: the slip and every control of the window
+    // stand on it, at their design positions measured from its corner, as the old
+    // toolkit measured them (a form's menu bar is outside its client area).
+    QWidget *clientArea() const { return client_; }
+
 protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
+    QWidget *client_ = nullptr;
     void buildSlip();
     void buildControls();
     void buildHeader();
