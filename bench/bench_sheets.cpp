@@ -180,8 +180,8 @@ Result runCase(bool floor, int hojas, int argc, char **argv)
     bench::Session session(dir.filePath("ws"));
     frmMain &main = session.app.frmMainForm();
     // Both participation pictures print, so that their embedding is measured too.
-    main.FicheroIMG1 = QStringLiteral("C:\\logo1.bmp");
-    main.FicheroIMG2 = QStringLiteral("C:\\logo2.bmp");
+    main.datos.FicheroIMG1 = QStringLiteral("C:\\logo1.bmp");
+    main.datos.FicheroIMG2 = QStringLiteral("C:\\logo2.bmp");
     QImage logo(300, 150, QImage::Format_RGB32);
     for (int y = 0; y < logo.height(); ++y)
         for (int x = 0; x < logo.width(); ++x)

@@ -259,8 +259,8 @@ void Imprimir::error(const QString &mensaje)
 
 bool Imprimir::compruebaParametros()
 {
-    main_.concero = conceros->isChecked();
-    main_.corre = corre->isChecked();
+    main_.datos.concero = conceros->isChecked();
+    main_.datos.corre = corre->isChecked();
 
     platform::Printer &printer = app_.printer();
     if (printer.paperSize() == platform::paper::A4)
@@ -273,7 +273,7 @@ bool Imprimir::compruebaParametros()
     const QString superior =
         QStringLiteral("Atención: El valor superior del rango de impresión no es válido. ");
     const numeracion::Rango rango =
-        numeracion::compruebaRango(Val(Desde->text()), Val(Hasta->text()), std::int64_t(main_.maximo));
+        numeracion::compruebaRango(Val(Desde->text()), Val(Hasta->text()), std::int64_t(main_.datos.maximo));
     if (rango.error == numeracion::ErrorRango::Inferior) {
         error(inferior);
         Desde->setText(conBlanco(AuxDesde));
@@ -281,7 +281,7 @@ bool Imprimir::compruebaParametros()
     }
     if (rango.error == numeracion::ErrorRango::Superior) {
         error(superior);
-        Hasta->setText(conBlanco(main_.maximo));
+        Hasta->setText(conBlanco(main_.datos.maximo));
         return false;
     }
 
@@ -292,8 +292,8 @@ bool Imprimir::compruebaParametros()
         error(QStringLiteral("Atención: La base de la numeración no es válida. "));
         return false;
     }
-    const numeracion::Calculo c =
-        numeracion::calculaTirada(main_.Total, main_.Coste, Val(BASE->text()), main_.Tipo, main_.corre);
+    const numeracion::Calculo c = numeracion::calculaTirada(
+        main_.datos.Total, main_.datos.Coste, Val(BASE->text()), main_.datos.Tipo, main_.datos.corre);
     if (c.rechazo == numeracion::Rechazo::Desbordamiento) {
         error(numeracion::mensajeRechazo(c.rechazo));
         return false;
@@ -323,7 +323,7 @@ void Imprimir::Aceptar_Click()
 
 void Imprimir::Cancelar_Click()
 {
-    main_.sigue = false;
+    main_.datos.sigue = false;
     done(QDialog::Rejected);
 }
 
@@ -343,7 +343,7 @@ void Imprimir::Command2_Click()
     }
     // A test sheet only once the parameters pass: a refused range leaves the run as it was.
     if (compruebaParametros()) {
-        main_.hojaprueba = true;
+        main_.datos.hojaprueba = true;
         acepta();
     }
 }
@@ -352,7 +352,8 @@ void Imprimir::Command3_Click()
 {
     // The sheet of the last participation, also on a run that fills less than one sheet
     // (the bare count of full sheets would give sheet 0 there).
-    const numeracion::Calculo c = numeracion::calculaTirada(main_.Total, main_.Coste, 1, main_.Tipo);
+    const numeracion::Calculo c =
+        numeracion::calculaTirada(main_.datos.Total, main_.datos.Coste, 1, main_.datos.Tipo);
     if (c.rechazo != numeracion::Rechazo::Ninguno)
         return;
     prueba->setText(conBlanco(double(numeracion::hojaUltimaParticipacion(c.tirada))));
@@ -379,8 +380,8 @@ void Imprimir::prueba_Change()
         return;
     }
     const double v = Val(prueba->text());
-    if (v > main_.maximo) {
-        prueba->setText(conBlanco(main_.maximo));
+    if (v > main_.datos.maximo) {
+        prueba->setText(conBlanco(main_.datos.maximo));
         return;
     }
     if (v < 0) {
@@ -418,7 +419,7 @@ void Imprimir::Option2_Click(int index)
     if (index == 0) {
         rangoBloqueado(true);
         Desde->setText(QStringLiteral("1"));
-        Hasta->setText(conBlanco(main_.maximo));
+        Hasta->setText(conBlanco(main_.datos.maximo));
     } else {
         rangoBloqueado(false);
     }
@@ -450,8 +451,8 @@ void Imprimir::pi_LostFocus()
 
 void Imprimir::pf_LostFocus()
 {
-    if (Val(pf->text()) > main_.boletos)
-        pf->setText(QString::number(main_.boletos));
+    if (Val(pf->text()) > main_.datos.boletos)
+        pf->setText(QString::number(main_.datos.boletos));
     if (Val(pi->text()) > Val(pf->text()))
         pf->setText(pi->text());
 }

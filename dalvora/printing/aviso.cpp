@@ -54,7 +54,7 @@ std::optional<aviso::Textos> aviso::textosPara(double d)
 
 void aviso::Command1_Click()
 {
-    main_.hojaprueba = true;
+    main_.datos.hojaprueba = true;
     accept();
 }
 
@@ -65,7 +65,7 @@ void aviso::Command2_Click()
 
 void aviso::Command3_Click()
 {
-    main_.sigue = false;
+    main_.datos.sigue = false;
     accept();
 }
 

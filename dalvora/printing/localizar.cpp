@@ -89,9 +89,9 @@ bool localizar::Form_Load()
     move(screen.width() / 2 - width() / 2, screen.height() - height() - 50 / 15);
 
     const bool a4 = app_.printer().paperSize() == platform::paper::A4;
-    if (a4 && main_.Tipo == 3) {
+    if (a4 && main_.datos.Tipo == 3) {
         Frame5->show();
-    } else if (a4 && main_.Tipo == 4) {
+    } else if (a4 && main_.datos.Tipo == 4) {
         Frame6->show();
     } else {
         app_.dialogs().msgBox(
@@ -104,11 +104,12 @@ bool localizar::Form_Load()
 
     hoja = 1;
     // Without a price there is no run to locate in; the labels keep their texts.
-    const numeracion::Calculo c = numeracion::calculaTirada(main_.Total, main_.Coste, 1, main_.Tipo);
+    const numeracion::Calculo c =
+        numeracion::calculaTirada(main_.datos.Total, main_.datos.Coste, 1, main_.datos.Tipo);
     valido_ = c.rechazo == numeracion::Rechazo::Ninguno;
     if (valido_) {
         hojascompletas = double(c.tirada.hojasCompletas());
-        participaciones = main_.Total / main_.Coste;
+        participaciones = main_.datos.Total / main_.datos.Coste;
         restantes = c.tirada.restantes();
     }
     return true;
@@ -128,8 +129,8 @@ void localizar::part_Change()
     if (!valido_)
         return;
 
-    const numeracion::Calculo c =
-        numeracion::calculaTirada(main_.Total, main_.Coste, Imprimir::Val(dialogo_.BASE->text()), main_.Tipo);
+    const numeracion::Calculo c = numeracion::calculaTirada(
+        main_.datos.Total, main_.datos.Coste, Imprimir::Val(dialogo_.BASE->text()), main_.datos.Tipo);
     if (c.rechazo != numeracion::Rechazo::Ninguno)
         return;
     const std::optional<numeracion::Localizacion> l = numeracion::localiza(c.tirada, p);

@@ -109,7 +109,7 @@ DibujoPapeleta preparaPapeleta(const frmMain &main, const SlipText &texto, std::
                                const QString &formato)
 {
     DibujoPapeleta d;
-    d.tipo = main.Tipo == 3 ? 3 : 4;
+    d.tipo = main.datos.Tipo == 3 ? 3 : 4;
     d.paso = pasoPapeleta(d.tipo);
     d.formato = formato;
     const double ox = texto.origenx + texto.desplx;
@@ -117,7 +117,7 @@ DibujoPapeleta preparaPapeleta(const frmMain &main, const SlipText &texto, std::
 
     // The pictures that start inside the outline's width and height (not its right and
     // bottom edges), and whose slot holds a picture of its own.
-    const QString *rutas[2] = {&main.FicheroIMG1, &main.FicheroIMG2};
+    const QString *rutas[2] = {&main.datos.FicheroIMG1, &main.datos.FicheroIMG2};
     for (int k = 0; k < 2; ++k) {
         const ImageBox &img = *main.Image1[std::size_t(k)];
         if (*rutas[k] == QStringLiteral("Ninguno") || img.picture().isNull())

@@ -256,7 +256,7 @@ void Alinear::reject()
 
 void mostrarAlinear(frmMain &w)
 {
-    Alinear dialogo(std::span<SlipBox *const>(w.RichTextBox2), w.modifica, &w);
+    Alinear dialogo(std::span<SlipBox *const>(w.RichTextBox2), w.datos.modifica, &w);
     w.app().dialogs().showModal(dialogo);
 }
 

@@ -53,11 +53,11 @@ TamanoDestino destinoTamano(frmMain &w)
 {
     TamanoDestino d;
     d.Image1 = w.Image1;
-    d.Ancho = {&w.Ancho, &w.Ancho2};
-    d.Alto = {&w.Alto, &w.Alto2};
+    d.Ancho = {&w.datos.Ancho, &w.datos.Ancho2};
+    d.Alto = {&w.datos.Alto, &w.datos.Alto2};
     d.Shape3 = &w.Shape3;
-    d.Tipo = &w.Tipo;
-    d.modifica = &w.modifica;
+    d.Tipo = &w.datos.Tipo;
+    d.modifica = &w.datos.modifica;
     d.ocultar = &w.TamanoOcultar;
     return d;
 }
@@ -376,9 +376,9 @@ void BorrarImagen2(frmMain &w)
     w.Image1[1]->setPicture(w.Image4[1]->picture());
     // Removing a picture changes the design: marked, so that closing asks to save it
     // instead of dropping the removal without a word.
-    if (w.FicheroIMG2 != QStringLiteral("Ninguno"))
-        w.modifica = true;
-    w.FicheroIMG2 = QStringLiteral("Ninguno");
+    if (w.datos.FicheroIMG2 != QStringLiteral("Ninguno"))
+        w.datos.modifica = true;
+    w.datos.FicheroIMG2 = QStringLiteral("Ninguno");
 }
 
 } // namespace dalvora

@@ -1,11 +1,11 @@
 #pragma once
 // The main window of DalvoraV4: the slip on its design surface and the participation
-// record `DatosParticipacion` (its public variables). Other windows read and change
-// both in place through the window. The window's procedures are split by concern:
-// frmMain.cpp (window and surface painting), frmMain_slip.cpp (the design of the slip
+// record `datos`. Other windows read and change both in place through the window. The window's procedures are
+// split by concern: frmMain.cpp (window and surface painting), frmMain_slip.cpp (the design of the slip
 // objects), frmMain_initialize.cpp (Form_Initialize and Form_Load), frmMain_files.cpp
 // (design files).
 
+#include "dalvora/datos_participacion.h"
 #include "dalvora/window/slip_objects.h"
 
 #include <QList>
@@ -13,8 +13,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -40,53 +40,9 @@ public:
     explicit frmMain(DalvoraApp &app, QWidget *parent = nullptr);
     ~frmMain() override;
 
-    // ---- DatosParticipacion, in declaration order ----
-    std::int32_t BaseNum = 0;
-    std::int32_t nada = 0;
-    bool CDOK = false;
-    bool proporcion = false;
-    QString ficheroLOT;
-    QString filtro;
-    QString RutaAcceso;
-    bool DONATIVOS = false;
-    bool erroneo = false;
-    bool sigue = false;
-    bool concero = false;
-    bool corre = false;
-    bool hojaprueba = false;
-    QString FicheroIMG1;
-    QString FicheroIMG2;
-    double Lef = 0;
-    double lef2 = 0;
-    double Ancho2 = 0;
-    double Alto2 = 0;
-    double Total = 0;
-    double Coste = 0;
-    double Donativo = 0;
-    double Ancho = 0;
-    double Alto = 0;
-    double maximo = 0;
-    QString Dia;
-    QString Mes;
-    QString Mesletras;
-    QString Agno;
-    QString Razon;
-    QString direccion;
-    QString tel;
-    QString fax;
-    QString cp;
-    QString poblacion;
-    QString provincia;
-    std::int16_t indice = 0;
-    std::int16_t Tipo = 0;
-    std::int16_t TOTALCEROS = 0;
-    bool modifica = false;
-    bool SELECCIONA = false;
-    bool pulsada = false;
-    bool dibujar = false;
-    bool hazlinea = false;
-    bool IMPRIMIENDO = false;
-    std::int32_t boletos = 0;
+    // The participation record: what the slip says, and the flags the windows hand
+    // each other.
+    DatosParticipacion datos;
 
     // ---- Fields the window's procedures share (not saved as such) ----
     std::array<bool, 14> CajaJustificada{};

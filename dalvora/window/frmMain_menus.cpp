@@ -192,7 +192,7 @@ void frmMain::buildMenus()
     MNUERR = entry(mnuHelp, "MNUERR", "&Lista de la ejecución", [this] { MNUERR_Click(); });
     mnutabla = entry(mnuHelp, "mnutabla", "Consultar al Agente de &errores", [this] { mnutabla_Click(); });
     mnuHelpContents =
-        entry(mnuHelp, "mnuHelpContents", "&Contenido", [this] { mnuHelpContents_Click(app_, CDOK); });
+        entry(mnuHelp, "mnuHelpContents", "&Contenido", [this] { mnuHelpContents_Click(app_, datos.CDOK); });
     mnuHelp->addSeparator();
     mnuHelpAbout = entry(mnuHelp, "mnuHelpAbout", "&Acerca de DALVORA", [this] { mnuHelpAbout_Click(); });
 
@@ -284,7 +284,7 @@ void frmMain::Toolbar2_ButtonClick(QAction *Button)
     else if (key == QStringLiteral("MI"))
         initio_Click();
     else if (key == QStringLiteral("AYUD"))
-        mnuHelpContents_Click(app_, CDOK);
+        mnuHelpContents_Click(app_, datos.CDOK);
 }
 
 void frmMain::mnuFileExit_Click()

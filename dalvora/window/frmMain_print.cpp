@@ -80,27 +80,27 @@ void frmMain::mnuFilePrint_Click()
 
     // 1. The dialog as the run proposes it.
     dlg.Aok = false;
-    dlg.BASE->setText(QString::number(BaseNum));
-    dlg.conceros->setChecked(concero);
-    dlg.corre->setChecked(corre);
+    dlg.BASE->setText(QString::number(datos.BaseNum));
+    dlg.conceros->setChecked(datos.concero);
+    dlg.corre->setChecked(datos.corre);
     dlg.Option2[0]->setChecked(true);
     dlg.fondo->setChecked(false);
     dlg.Desde->setText(Imprimir::conBlanco(1));
     dlg.Hasta->setText(Imprimir::conBlanco(1));
     dlg.Label10->setText(printer.deviceName());
-    dlg.Label7->setText(nf::toText(Total));
-    dlg.Label6->setText(Imprimir::conBlanco(Coste + Donativo));
+    dlg.Label7->setText(nf::toText(datos.Total));
+    dlg.Label6->setText(Imprimir::conBlanco(datos.Coste + datos.Donativo));
     for (QFrame *f : {dlg.Frame5, dlg.Frame6, dlg.Frame8, dlg.Frame9})
         f->hide();
-    boletos = 0;
-    hojaprueba = false;
+    datos.boletos = 0;
+    datos.hojaprueba = false;
 
     // 2. Paper and layout.
     const bool a4 = printer.paperSize() == platform::paper::A4;
-    if (a4 && Tipo == 3) {
+    if (a4 && datos.Tipo == 3) {
         dlg.Frame5->show();
         dlg.corre->setEnabled(false);
-    } else if (a4 && Tipo == 4) {
+    } else if (a4 && datos.Tipo == 4) {
         dlg.Frame6->show();
         dlg.corre->setEnabled(true);
     } else {
@@ -111,7 +111,8 @@ void frmMain::mnuFilePrint_Click()
 
     // 3. Participations and sheets. The count is checked against the program's 32-bit
     // numbers here; the base, which the dialog may still change, is checked there.
-    const numeracion::Calculo calculo = numeracion::calculaTirada(Total, Coste, 1, Tipo, corre);
+    const numeracion::Calculo calculo =
+        numeracion::calculaTirada(datos.Total, datos.Coste, 1, datos.Tipo, datos.corre);
     if (calculo.rechazo != numeracion::Rechazo::Ninguno) {
         dialogs.msgBox(numeracion::mensajeRechazo(calculo.rechazo),
                        calculo.rechazo == numeracion::Rechazo::Desbordamiento ? vbCritical : vbExclamation,
@@ -119,36 +120,36 @@ void frmMain::mnuFilePrint_Click()
         return;
     }
     const numeracion::Tirada &job = calculo.tirada;
-    tirada_.cociente = Total / Coste;
-    boletos = std::int32_t(job.participaciones);
-    maximo = double(job.hojas());
+    tirada_.cociente = datos.Total / datos.Coste;
+    datos.boletos = std::int32_t(job.participaciones);
+    datos.maximo = double(job.hojas());
     tirada_.hojaParcial = job.hojaParcial();
-    dlg.Hasta->setText(Imprimir::conBlanco(maximo));
+    dlg.Hasta->setText(Imprimir::conBlanco(datos.maximo));
     dlg.Desde->setText(Imprimir::conBlanco(1));
     dlg.pi->setText(QStringLiteral("1"));
-    dlg.pf->setText(QString::number(boletos));
+    dlg.pf->setText(QString::number(datos.boletos));
     dlg.prueba->setText(Imprimir::conBlanco(1));
 
     // 4. Background choice and the partial sheet; Shape2 is read in centimetres.
-    tirada_.fondoElegido = Tipo == 3 ? (Shape2.Left > 30 ? 2 : 1) : 0;
+    tirada_.fondoElegido = datos.Tipo == 3 ? (Shape2.Left > 30 ? 2 : 1) : 0;
     tirada_.r = job.restantes();
     tirada_.c3 = job.correccion(3);
-    tirada_.c4 = Tipo == 4 ? job.correccion(4) : 0;
+    tirada_.c4 = datos.Tipo == 4 ? job.correccion(4) : 0;
 
     // 5-6. The proposed range, and the dialog.
     dlg.AuxDesde = float(Imprimir::Val(dlg.Desde->text()));
     dlg.AuxHasta = float(Imprimir::Val(dlg.Hasta->text()));
-    sigue = true;
+    datos.sigue = true;
     dialogs.showModal(dlg);
     try {
-        BaseNum = nf::cLng(dlg.BASE->text());
+        datos.BaseNum = nf::cLng(dlg.BASE->text());
     } catch (const platform::RuntimeError &) {
         // Only a cancelled dialog gets here with a base that is no 32-bit number.
     }
 
     // 7. The warning before a long range.
     const double d = Imprimir::Val(dlg.Hasta->text()) - Imprimir::Val(dlg.Desde->text());
-    if (sigue && !hojaprueba) {
+    if (datos.sigue && !datos.hojaprueba) {
         if (const auto textos = aviso::textosPara(d)) {
             aviso window(*this, this);
             window.esesto1->setText(textos->esesto1);
@@ -158,7 +159,7 @@ void frmMain::mnuFilePrint_Click()
     }
 
     // 8. Cancelled, aborted, or the dialog closed without its checks: no document, no record.
-    if (!sigue || !dlg.Aok)
+    if (!datos.sigue || !dlg.Aok)
         return;
 
     // 9.
@@ -174,7 +175,7 @@ void frmMain::mnuFilePrint_Click()
         printer.setFontTransparent(true);
 
         // 11. A test sheet prints the sheet of the test box alone.
-        if (hojaprueba) {
+        if (datos.hojaprueba) {
             printer.setFontTransparent(false);
             printer.setFontName(QStringLiteral("Arial"));
             printer.setFontItalic(true);
@@ -188,46 +189,46 @@ void frmMain::mnuFilePrint_Click()
         }
 
         // 12. The history record, not completed.
-        DatosTirada datos;
-        datos.momento = QDateTime::currentDateTime();
-        datos.ficheroLOT = ficheroLOT;
-        datos.FicheroIMG1 = FicheroIMG1;
-        datos.textoBASE = dlg.BASE->text();
-        datos.textoDesde = dlg.Desde->text();
-        datos.textoHasta = dlg.Hasta->text();
-        datos.selnumpart = dlg.selnumpart->isChecked();
-        datos.textoPi = dlg.pi->text();
-        datos.textoPf = dlg.pf->text();
-        datos.Tipo = Tipo;
-        datos.papel = std::int16_t(printer.paperSize());
-        datos.hojaprueba = hojaprueba;
-        datos.Total = Total;
-        datos.Coste = Coste;
+        DatosTirada registro;
+        registro.momento = QDateTime::currentDateTime();
+        registro.ficheroLOT = datos.ficheroLOT;
+        registro.FicheroIMG1 = datos.FicheroIMG1;
+        registro.textoBASE = dlg.BASE->text();
+        registro.textoDesde = dlg.Desde->text();
+        registro.textoHasta = dlg.Hasta->text();
+        registro.selnumpart = dlg.selnumpart->isChecked();
+        registro.textoPi = dlg.pi->text();
+        registro.textoPf = dlg.pf->text();
+        registro.Tipo = datos.Tipo;
+        registro.papel = std::int16_t(printer.paperSize());
+        registro.hojaprueba = datos.hojaprueba;
+        registro.Total = datos.Total;
+        registro.Coste = datos.Coste;
         HistorialTrabajos historial(app_.workstation().nativePath(app_.module1().FicheroHistorial));
-        RegistroHistorial = historial.anade(registroDeTirada(datos));
+        RegistroHistorial = historial.anade(registroDeTirada(registro));
 
         // 13.
         tirada_.rangoHastaFinal = !(float(Imprimir::Val(dlg.Hasta->text())) < dlg.AuxHasta);
 
         // 15.
-        IMPRIMIENDO = true;
+        datos.IMPRIMIENDO = true;
         if (!ImprimeTextos()) {
             // The user gave up on the slip's text: nothing of the run comes out, and
             // its record stays not completed.
             printer.killDoc();
-            IMPRIMIENDO = false;
+            datos.IMPRIMIENDO = false;
             ScaleMode = 7;
             return;
         }
 
         // 16. The number format, from the base the dialog accepted.
-        const numeracion::Calculo conBase =
-            numeracion::calculaTirada(Total, Coste, Imprimir::Val(dlg.BASE->text()), Tipo, corre);
+        const numeracion::Calculo conBase = numeracion::calculaTirada(
+            datos.Total, datos.Coste, Imprimir::Val(dlg.BASE->text()), datos.Tipo, datos.corre);
         if (conBase.rechazo != numeracion::Rechazo::Ninguno)
             platform::raise(platform::err::Overflow);
         tirada_.participaciones = conBase.tirada.participaciones;
         tirada_.base = conBase.tirada.base;
-        tirada_.formatoNumero = numeracion::formatoNumero(conBase.tirada, concero);
+        tirada_.formatoNumero = numeracion::formatoNumero(conBase.tirada, datos.concero);
         tirada_.muestraNumero = QStringLiteral("Nº ") + tirada_.formatoNumero;
 
         // 17. Number places.
@@ -242,7 +243,7 @@ void frmMain::mnuFilePrint_Click()
         // paper, and the run does not count as done.
         if (printer.paperSize() != platform::paper::A4) {
             printer.killDoc();
-            IMPRIMIENDO = false;
+            datos.IMPRIMIENDO = false;
             ScaleMode = 7;
             dialogs.msgBox(mensajePapel(), vbExclamation, QStringLiteral("CONFIGURACION DE IMPRESORA"));
             return;
@@ -253,7 +254,7 @@ void frmMain::mnuFilePrint_Click()
             ImprimeFondo(tirada_.fondoElegido);
 
         // 21. Correlative numbering exists with four slips a sheet only.
-        if (Tipo == 4 && corre) {
+        if (datos.Tipo == 4 && datos.corre) {
             ImprimeParticipacion();
         } else {
             const int caja = ImprimeHojas();
@@ -268,7 +269,7 @@ void frmMain::mnuFilePrint_Click()
         historial.completa(RegistroHistorial);
     } catch (const platform::RuntimeError &e) {
         printer.killDoc();
-        IMPRIMIENDO = false;
+        datos.IMPRIMIENDO = false;
         ScaleMode = 7;
         reportError(app_, e, QStringLiteral("..¿Cuando? En plena ejecución, durante la impresión."));
     }
@@ -277,7 +278,7 @@ void frmMain::mnuFilePrint_Click()
 void frmMain::FinTirada()
 {
     platform::Printer &printer = app_.printer();
-    if (hojaprueba) {
+    if (datos.hojaprueba) {
         const int pen = printer.drawWidth();
         printer.setDrawWidth(3);
         const double w = printer.width();
@@ -287,7 +288,7 @@ void frmMain::FinTirada()
         printer.setDrawWidth(pen);
     }
     printer.endDoc();
-    IMPRIMIENDO = false;
+    datos.IMPRIMIENDO = false;
     ScaleMode = 7;
 }
 
@@ -320,7 +321,7 @@ int frmMain::ImprimeHojas()
     numeracion::Tirada job;
     job.participaciones = tirada_.participaciones;
     job.base = tirada_.base;
-    job.tipo = Tipo;
+    job.tipo = datos.Tipo;
     const numeracion::Rango rango = numeracion::compruebaRango(Imprimir::Val(dlg.Desde->text()),
                                                                Imprimir::Val(dlg.Hasta->text()), job.hojas());
     if (rango.error != numeracion::ErrorRango::Ninguno)
@@ -391,7 +392,7 @@ void frmMain::AbortaDesborde(int caja)
         texto = texto.left(50) + QStringLiteral("...");
     // Nothing of the run comes out; its record stays not completed.
     printer.killDoc();
-    IMPRIMIENDO = false;
+    datos.IMPRIMIENDO = false;
     ScaleMode = 7;
     app_.dialogs().msgBox(
         QStringLiteral("Se ha producido un error inesperado en el transcurso de la impresión.") +

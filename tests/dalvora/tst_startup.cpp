@@ -100,8 +100,8 @@ private slots:
         QCOMPARE(f.regional.decimalSeparator(), QString("."));
         QVERIFY(f.app.isFrmMainLoaded());
         QVERIFY(f.app.frmMainForm().isVisible());
-        QVERIFY(!f.app.frmMainForm().modifica);
-        QVERIFY(f.app.frmMainForm().DONATIVOS);
+        QVERIFY(!f.app.frmMainForm().datos.modifica);
+        QVERIFY(f.app.frmMainForm().datos.DONATIVOS);
     }
 
     void startOptionsFatal_data()
@@ -244,9 +244,9 @@ private slots:
         QCOMPARE(f.app.module1().InicioDefinido, defined);
         QCOMPARE(f.app.module1().ModeloInicio, model);
         const frmMain &w = f.app.frmMainForm();
-        QCOMPARE(w.ficheroLOT,
+        QCOMPARE(w.datos.ficheroLOT,
                  defined ? f.app.programFolder() + "\\Modelos\\" + model : QString("Nuevo.LOT"));
-        QVERIFY(!w.modifica);
+        QVERIFY(!w.datos.modifica);
     }
 
     void sharedModuleAfterStart()
