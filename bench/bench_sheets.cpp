@@ -53,7 +53,8 @@ Preparado prepara(frmMain &main, platform::Printer &printer, int hojas)
     p.tirada.participaciones = 3 * hojas;
     p.tirada.base = 1;
     p.tirada.tipo = 3;
-    p.texto = ImprimeTextos(entradaTextos(main, QStringLiteral("5"), QStringLiteral("3")), printer);
+    const SlipSnapshot foto = main.fotoPapeleta();
+    p.texto = ImprimeTextos(entradaTextos(foto, QStringLiteral("5"), QStringLiteral("3")), printer);
     const QString formato = numeracion::formatoNumero(p.tirada, true);
     const QString muestra = QStringLiteral("Nº ") + formato;
     std::int32_t xs[2] = {};
@@ -65,7 +66,7 @@ Preparado prepara(frmMain &main, platform::Printer &printer, int hojas)
         const double w = printer.textWidth(muestra);
         xs[b] = std::int32_t(std::nearbyint(box.Left() * 567.0 + (box.Width() * 567.0 - w) / 2));
     }
-    p.slip = preparaPapeleta(main, p.texto, xs[0], xs[1], formato);
+    p.slip = preparaPapeleta(foto, p.texto, xs[0], xs[1], formato);
     return p;
 }
 

@@ -1,11 +1,10 @@
 #include "dalvora/printing/Imprimir.h"
 
-#include "dalvora/dalvora_app.h"
 #include "dalvora/printing/localizar.h"
 #include "dalvora/printing/numeracion.h"
 #include "dalvora/printing/params_dat.h"
 #include "dalvora/window/error_trap.h"
-#include "dalvora/window/frmMain.h"
+#include "dalvora/window/helper_windows.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
@@ -79,7 +78,7 @@ QString Imprimir::conBlanco(double value)
     return value < 0 ? t : QStringLiteral(" ") + t;
 }
 
-Imprimir::Imprimir(DalvoraApp &app, frmMain &main, QWidget *parent) : QDialog(parent), app_(app), main_(main)
+Imprimir::Imprimir(VentanaImpresion ventana, QWidget *parent) : QDialog(parent), main_(std::move(ventana))
 {
     setObjectName(QStringLiteral("Imprimir"));
     setWindowTitle(QStringLiteral("Parámetros de impresión"));
@@ -242,7 +241,7 @@ void Imprimir::Form_Load()
 {
     // A missing or damaged file leaves the design's offsets, without a word.
     const ParamsDat p =
-        leeParamsDat(app_.programFolder() + QLatin1Char('/') + QLatin1String(ParamsDat::Nombre));
+        leeParamsDat(main_.helpers.programFolder() + QLatin1Char('/') + QLatin1String(ParamsDat::Nombre));
     offset->setText(p.offset);
     OFFSETY->setText(p.OFFSETY);
     // Moving the spin controls writes their value into the boxes; at load the boxes
@@ -254,15 +253,16 @@ void Imprimir::Form_Load()
 
 void Imprimir::error(const QString &mensaje)
 {
-    app_.dialogs().msgBox(mensaje, platform::vb::vbCritical, QStringLiteral("ERROR DE CONFIGURACION"));
+    main_.helpers.dialogs().msgBox(mensaje, platform::vb::vbCritical,
+                                   QStringLiteral("ERROR DE CONFIGURACION"));
 }
 
 bool Imprimir::compruebaParametros()
 {
-    main_.datos.concero = conceros->isChecked();
-    main_.datos.corre = corre->isChecked();
+    main_.concero = conceros->isChecked();
+    main_.corre = corre->isChecked();
 
-    platform::Printer &printer = app_.printer();
+    platform::Printer &printer = main_.printer();
     if (printer.paperSize() == platform::paper::A4)
         printer.setOrientation(platform::orientation::Portrait);
     else if (printer.paperSize() == platform::paper::A3)
@@ -273,7 +273,7 @@ bool Imprimir::compruebaParametros()
     const QString superior =
         QStringLiteral("Atención: El valor superior del rango de impresión no es válido. ");
     const numeracion::Rango rango =
-        numeracion::compruebaRango(Val(Desde->text()), Val(Hasta->text()), std::int64_t(main_.datos.maximo));
+        numeracion::compruebaRango(Val(Desde->text()), Val(Hasta->text()), std::int64_t(main_.maximo));
     if (rango.error == numeracion::ErrorRango::Inferior) {
         error(inferior);
         Desde->setText(conBlanco(AuxDesde));
@@ -281,7 +281,7 @@ bool Imprimir::compruebaParametros()
     }
     if (rango.error == numeracion::ErrorRango::Superior) {
         error(superior);
-        Hasta->setText(conBlanco(main_.datos.maximo));
+        Hasta->setText(conBlanco(main_.maximo));
         return false;
     }
 
@@ -292,8 +292,8 @@ bool Imprimir::compruebaParametros()
         error(QStringLiteral("Atención: La base de la numeración no es válida. "));
         return false;
     }
-    const numeracion::Calculo c = numeracion::calculaTirada(
-        main_.datos.Total, main_.datos.Coste, Val(BASE->text()), main_.datos.Tipo, main_.datos.corre);
+    const numeracion::Calculo c =
+        numeracion::calculaTirada(main_.Total, main_.Coste, Val(BASE->text()), main_.Tipo, main_.corre);
     if (c.rechazo == numeracion::Rechazo::Desbordamiento) {
         error(numeracion::mensajeRechazo(c.rechazo));
         return false;
@@ -309,8 +309,9 @@ void Imprimir::acepta()
     p.OFFSETY = OFFSETY->text();
     // The offsets only save typing at the next start: a file that cannot be written is
     // reported and the run goes on.
-    trapError(app_, QStringLiteral("..¿Cuando? Al guardar los márgenes de impresión."), [&] {
-        escribeParamsDat(app_.programFolder() + QLatin1Char('/') + QLatin1String(ParamsDat::Nombre), p);
+    trapError(main_.helpers, QStringLiteral("..¿Cuando? Al guardar los márgenes de impresión."), [&] {
+        escribeParamsDat(main_.helpers.programFolder() + QLatin1Char('/') + QLatin1String(ParamsDat::Nombre),
+                         p);
     });
     done(QDialog::Accepted);
 }
@@ -323,7 +324,7 @@ void Imprimir::Aceptar_Click()
 
 void Imprimir::Cancelar_Click()
 {
-    main_.datos.sigue = false;
+    main_.sigue = false;
     done(QDialog::Rejected);
 }
 
@@ -335,7 +336,7 @@ void Imprimir::reject()
 void Imprimir::Command2_Click()
 {
     if (Val(prueba->text()) == 0) {
-        app_.dialogs().msgBox(
+        main_.helpers.dialogs().msgBox(
             QStringLiteral("Ha seleccionado un número de página no válido, se va a proceder a corregirlo."),
             platform::vb::vbExclamation, QStringLiteral("Agente de impresión"));
         prueba->setText(QStringLiteral("1"));
@@ -343,7 +344,7 @@ void Imprimir::Command2_Click()
     }
     // A test sheet only once the parameters pass: a refused range leaves the run as it was.
     if (compruebaParametros()) {
-        main_.datos.hojaprueba = true;
+        main_.hojaprueba = true;
         acepta();
     }
 }
@@ -352,8 +353,7 @@ void Imprimir::Command3_Click()
 {
     // The sheet of the last participation, also on a run that fills less than one sheet
     // (the bare count of full sheets would give sheet 0 there).
-    const numeracion::Calculo c =
-        numeracion::calculaTirada(main_.datos.Total, main_.datos.Coste, 1, main_.datos.Tipo);
+    const numeracion::Calculo c = numeracion::calculaTirada(main_.Total, main_.Coste, 1, main_.Tipo);
     if (c.rechazo != numeracion::Rechazo::Ninguno)
         return;
     prueba->setText(conBlanco(double(numeracion::hojaUltimaParticipacion(c.tirada))));
@@ -361,10 +361,10 @@ void Imprimir::Command3_Click()
 
 void Imprimir::Command5_Click()
 {
-    localizar window(app_, main_, *this, this);
+    localizar window(main_, *this, this);
     if (!window.Form_Load())
         return;
-    app_.dialogs().showModal(window);
+    main_.helpers.dialogs().showModal(window);
 }
 
 void Imprimir::BASE_Change()
@@ -380,8 +380,8 @@ void Imprimir::prueba_Change()
         return;
     }
     const double v = Val(prueba->text());
-    if (v > main_.datos.maximo) {
-        prueba->setText(conBlanco(main_.datos.maximo));
+    if (v > main_.maximo) {
+        prueba->setText(conBlanco(main_.maximo));
         return;
     }
     if (v < 0) {
@@ -419,7 +419,7 @@ void Imprimir::Option2_Click(int index)
     if (index == 0) {
         rangoBloqueado(true);
         Desde->setText(QStringLiteral("1"));
-        Hasta->setText(conBlanco(main_.datos.maximo));
+        Hasta->setText(conBlanco(main_.maximo));
     } else {
         rangoBloqueado(false);
     }
@@ -451,8 +451,8 @@ void Imprimir::pi_LostFocus()
 
 void Imprimir::pf_LostFocus()
 {
-    if (Val(pf->text()) > main_.datos.boletos)
-        pf->setText(QString::number(main_.datos.boletos));
+    if (Val(pf->text()) > main_.boletos)
+        pf->setText(QString::number(main_.boletos));
     if (Val(pi->text()) > Val(pf->text()))
         pf->setText(pi->text());
 }

@@ -5,6 +5,8 @@
 // in "PARAMS.DAT". The print run fills it, shows it modally and reads it back; the
 // window is loaded once and only hidden between runs, so its controls keep their state.
 
+#include "dalvora/printing/ventana_impresion.h"
+
 #include <QDialog>
 #include <array>
 
@@ -19,16 +21,13 @@ class QSpinBox;
 
 namespace dalvora {
 
-class DalvoraApp;
-class frmMain;
-
 // A hidden frame picturing a sheet of `n` slips as rectangles, `columns` side by side.
 QFrame *pageFrame(QWidget *parent, const QString &name, int n, int columns, int width, int height);
 
 class Imprimir : public QDialog {
     Q_OBJECT
 public:
-    Imprimir(DalvoraApp &app, frmMain &main, QWidget *parent = nullptr);
+    explicit Imprimir(VentanaImpresion ventana, QWidget *parent = nullptr);
 
     // A box read as a number: its leading decimal number, 0 when there is none. A
     // number too large for a double reads as infinite, which every check refuses.
@@ -110,8 +109,7 @@ private:
     void rangoBloqueado(bool bloqueado);
     void error(const QString &mensaje);
 
-    DalvoraApp &app_;
-    frmMain &main_;
+    VentanaImpresion main_;
 };
 
 } // namespace dalvora

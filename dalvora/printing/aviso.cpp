@@ -1,13 +1,11 @@
 #include "dalvora/printing/aviso.h"
 
-#include "dalvora/window/frmMain.h"
-
 #include <QLabel>
 #include <QPushButton>
 
 namespace dalvora {
 
-aviso::aviso(frmMain &main, QWidget *parent) : QDialog(parent), main_(main)
+aviso::aviso(VentanaImpresion ventana, QWidget *parent) : QDialog(parent), main_(std::move(ventana))
 {
     setObjectName(QStringLiteral("aviso"));
     setWindowTitle(QStringLiteral("Agente de Impresión:  A V I S O"));
@@ -54,7 +52,7 @@ std::optional<aviso::Textos> aviso::textosPara(double d)
 
 void aviso::Command1_Click()
 {
-    main_.datos.hojaprueba = true;
+    main_.hojaprueba = true;
     accept();
 }
 
@@ -65,7 +63,7 @@ void aviso::Command2_Click()
 
 void aviso::Command3_Click()
 {
-    main_.datos.sigue = false;
+    main_.sigue = false;
     accept();
 }
 

@@ -2,6 +2,8 @@
 // The warning before a long print run: print a test sheet instead, go on, or abort.
 // The print run loads it for one question and it is gone once answered.
 
+#include "dalvora/printing/ventana_impresion.h"
+
 #include <QDialog>
 #include <QString>
 #include <optional>
@@ -11,12 +13,10 @@ class QPushButton;
 
 namespace dalvora {
 
-class frmMain;
-
 class aviso : public QDialog {
     Q_OBJECT
 public:
-    explicit aviso(frmMain &main, QWidget *parent = nullptr);
+    explicit aviso(VentanaImpresion ventana, QWidget *parent = nullptr);
 
     // The texts the warning shows for a range whose last sheet is `d` sheets after
     // its first; none when the range is short enough to print without a warning.
@@ -37,7 +37,7 @@ public:
     void Command3_Click();
 
 private:
-    frmMain &main_;
+    VentanaImpresion main_;
 };
 
 } // namespace dalvora

@@ -1,9 +1,7 @@
 #include "dalvora/printing/localizar.h"
 
-#include "dalvora/dalvora_app.h"
-#include "dalvora/module1.h"
 #include "dalvora/printing/Imprimir.h"
-#include "dalvora/window/frmMain.h"
+#include "dalvora/window/helper_windows.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
@@ -19,8 +17,8 @@
 
 namespace dalvora {
 
-localizar::localizar(DalvoraApp &app, frmMain &main, Imprimir &dialogo, QWidget *parent)
-    : QDialog(parent), app_(app), main_(main), dialogo_(dialogo)
+localizar::localizar(VentanaImpresion ventana, Imprimir &dialogo, QWidget *parent)
+    : QDialog(parent), main_(std::move(ventana)), dialogo_(dialogo)
 {
     setObjectName(QStringLiteral("localizar"));
     setWindowTitle(QStringLiteral("Agente de localización"));
@@ -85,16 +83,16 @@ localizar::localizar(DalvoraApp &app, frmMain &main, Imprimir &dialogo, QWidget 
 
 bool localizar::Form_Load()
 {
-    const QSize screen = app_.workstation().screenSize();
+    const QSize screen = main_.helpers.workstation().screenSize();
     move(screen.width() / 2 - width() / 2, screen.height() - height() - 50 / 15);
 
-    const bool a4 = app_.printer().paperSize() == platform::paper::A4;
-    if (a4 && main_.datos.Tipo == 3) {
+    const bool a4 = main_.printer().paperSize() == platform::paper::A4;
+    if (a4 && main_.Tipo == 3) {
         Frame5->show();
-    } else if (a4 && main_.datos.Tipo == 4) {
+    } else if (a4 && main_.Tipo == 4) {
         Frame6->show();
     } else {
-        app_.dialogs().msgBox(
+        main_.helpers.dialogs().msgBox(
             QStringLiteral("Atención: El tamaño de papel no es el apropiado. Seleccione A4 en "
                            "las propiedades de la impresora."),
             platform::vb::vbExclamation | platform::vb::vbOKOnly,
@@ -104,12 +102,11 @@ bool localizar::Form_Load()
 
     hoja = 1;
     // Without a price there is no run to locate in; the labels keep their texts.
-    const numeracion::Calculo c =
-        numeracion::calculaTirada(main_.datos.Total, main_.datos.Coste, 1, main_.datos.Tipo);
+    const numeracion::Calculo c = numeracion::calculaTirada(main_.Total, main_.Coste, 1, main_.Tipo);
     valido_ = c.rechazo == numeracion::Rechazo::Ninguno;
     if (valido_) {
         hojascompletas = double(c.tirada.hojasCompletas());
-        participaciones = main_.datos.Total / main_.datos.Coste;
+        participaciones = main_.Total / main_.Coste;
         restantes = c.tirada.restantes();
     }
     return true;
@@ -129,8 +126,8 @@ void localizar::part_Change()
     if (!valido_)
         return;
 
-    const numeracion::Calculo c = numeracion::calculaTirada(
-        main_.datos.Total, main_.datos.Coste, Imprimir::Val(dialogo_.BASE->text()), main_.datos.Tipo);
+    const numeracion::Calculo c =
+        numeracion::calculaTirada(main_.Total, main_.Coste, Imprimir::Val(dialogo_.BASE->text()), main_.Tipo);
     if (c.rechazo != numeracion::Rechazo::Ninguno)
         return;
     const std::optional<numeracion::Localizacion> l = numeracion::localiza(c.tirada, p);

@@ -4,6 +4,7 @@
 // puts that sheet into the range or the test sheet of the print dialog.
 
 #include "dalvora/printing/numeracion.h"
+#include "dalvora/printing/ventana_impresion.h"
 
 #include <QDialog>
 #include <cstdint>
@@ -16,14 +17,12 @@ class QPushButton;
 
 namespace dalvora {
 
-class DalvoraApp;
 class Imprimir;
-class frmMain;
 
 class localizar : public QDialog {
     Q_OBJECT
 public:
-    localizar(DalvoraApp &app, frmMain &main, Imprimir &dialogo, QWidget *parent = nullptr);
+    localizar(VentanaImpresion ventana, Imprimir &dialogo, QWidget *parent = nullptr);
 
     // Placement, layout check and the run's figures. False when the paper or the
     // layout is not one the locator knows: the message has been shown and the window
@@ -53,8 +52,7 @@ public:
     double hoja = 1;
 
 private:
-    DalvoraApp &app_;
-    frmMain &main_;
+    VentanaImpresion main_;
     Imprimir &dialogo_;
     double hojascompletas = 0;
     double participaciones = 0;

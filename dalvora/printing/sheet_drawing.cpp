@@ -1,7 +1,6 @@
 #include "dalvora/printing/sheet_drawing.h"
 
 #include "dalvora/printing/numeracion.h"
-#include "dalvora/window/frmMain.h"
 #include "platform/printer.h"
 #include "platform/rich_text.h"
 
@@ -45,6 +44,15 @@ void aplica(platform::Printer &printer, const FormatoNumero &f)
 
 } // namespace
 
+FormatoNumero formatoDeCaja(const SlipTextBox &box)
+{
+    if (!box.document) {
+        QTextDocument vacio;
+        return formatoPrimerCaracter(vacio, box.textColor);
+    }
+    return formatoPrimerCaracter(*box.document, box.textColor);
+}
+
 double pasoPapeleta(int tipo)
 {
     return tipo == 3 ? PasoTres : PasoCuatro;
@@ -57,7 +65,11 @@ double pasoFondo(int tipo)
 
 FormatoNumero formatoPrimerCaracter(const platform::RichTextBox &box)
 {
-    const QTextDocument &doc = *box.document();
+    return formatoPrimerCaracter(*box.document(), box.palette().color(QPalette::Text));
+}
+
+FormatoNumero formatoPrimerCaracter(const QTextDocument &doc, const QColor &textColor)
+{
     QTextCursor c(const_cast<QTextDocument *>(&doc));
     c.setPosition(0);
     // The format of the first character (the one before position 1); an empty box
@@ -82,34 +94,27 @@ FormatoNumero formatoPrimerCaracter(const platform::RichTextBox &box)
     n.subrayado = f.fontUnderline();
     n.color = f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush
                   ? f.foreground().color()
-                  : box.palette().color(QPalette::Text);
+                  : textColor;
     return n;
 }
 
-SlipTextInput entradaTextos(const frmMain &main, const QString &offset, const QString &offsetY)
+SlipTextInput entradaTextos(const SlipSnapshot &slip, const QString &offset, const QString &offsetY)
 {
     SlipTextInput in;
-    for (int i = 0; i < 14; ++i) {
-        dalvora::SlipBox &box = *main.RichTextBox2[std::size_t(i)];
-        in.boxes[std::size_t(i)] = slipBox(box, twips(box.Left()), twips(box.Top()), twips(box.Width()),
-                                           box.Visible(), main.CajaJustificada[std::size_t(i)]);
-        // The surface wraps the box's document at the control's own width inside its
-        // frame (the slip's boxes have no document margin).
-        in.boxes[std::size_t(i)].wrapWidth = std::max(1, box.width() - 2 * box.frameWidth());
-    }
-    in.shape3Top = twips(main.Shape3.Top);
-    in.shape3Width = twips(main.Shape3.Width);
-    in.shape3Height = twips(main.Shape3.Height);
+    in.boxes = slip.boxes;
+    in.shape3Top = twips(slip.Shape3.Top);
+    in.shape3Width = twips(slip.Shape3.Width);
+    in.shape3Height = twips(slip.Shape3.Height);
     in.offset = offset;
     in.OFFSETY = offsetY;
     return in;
 }
 
-DibujoPapeleta preparaPapeleta(const frmMain &main, const SlipText &texto, std::int32_t x8, std::int32_t x9,
-                               const QString &formato)
+DibujoPapeleta preparaPapeleta(const SlipSnapshot &slip, const SlipText &texto, std::int32_t x8,
+                               std::int32_t x9, const QString &formato)
 {
     DibujoPapeleta d;
-    d.tipo = main.datos.Tipo == 3 ? 3 : 4;
+    d.tipo = slip.Tipo == 3 ? 3 : 4;
     d.paso = pasoPapeleta(d.tipo);
     d.formato = formato;
     const double ox = texto.origenx + texto.desplx;
@@ -117,27 +122,26 @@ DibujoPapeleta preparaPapeleta(const frmMain &main, const SlipText &texto, std::
 
     // The pictures that start inside the outline's width and height (not its right and
     // bottom edges), and whose slot holds a picture of its own.
-    const QString *rutas[2] = {&main.datos.FicheroIMG1, &main.datos.FicheroIMG2};
-    for (int k = 0; k < 2; ++k) {
-        const ImageBox &img = *main.Image1[std::size_t(k)];
-        if (*rutas[k] == QStringLiteral("Ninguno") || img.picture().isNull())
+    for (const SlipSnapshot::Imagen &img : slip.Image1) {
+        if (!img.propia || img.picture.isNull())
             continue;
-        if (!(img.Left() < main.Shape3.Width && img.Top() < main.Shape3.Height))
+        const SlipRectCm &m = img.marco;
+        if (!(m.Left < slip.Shape3.Width && m.Top < slip.Shape3.Height))
             continue;
-        d.imagenes.append({img.picture(), QRectF(twips(img.Left()) - ox, twips(img.Top()) - oy,
-                                                 twips(img.Width()), twips(img.Height()))});
+        d.imagenes.append(
+            {img.picture, QRectF(twips(m.Left) - ox, twips(m.Top) - oy, twips(m.Width), twips(m.Height))});
     }
-    d.linea = QLineF(twips(main.Line1.X1) - ox, twips(main.Line1.Y1) - oy, twips(main.Line1.X2) - ox,
-                     twips(main.Line1.Y2) - oy);
+    d.linea = QLineF(twips(slip.Line1.X1) - ox, twips(slip.Line1.Y1) - oy, twips(slip.Line1.X2) - ox,
+                     twips(slip.Line1.Y2) - oy);
     d.textos = std::make_shared<const SlipTextReplay>(texto.glifos);
 
     const std::int32_t xs[2] = {x8, x9};
     for (int b = 0; b < 2; ++b) {
-        const SlipBox &box = *main.RichTextBox2[std::size_t(8 + b)];
+        const SlipTextBox &box = slip.boxes[std::size_t(8 + b)];
         DibujoPapeleta::Numero &n = d.numeros[std::size_t(b)];
         n.x = twipsPar(xs[b] - texto.origenx - texto.desplx);
-        n.y = twipsPar(twips(box.Top()) - texto.origeny - texto.desply);
-        n.formato = formatoPrimerCaracter(box);
+        n.y = twipsPar(box.top - texto.origeny - texto.desply);
+        n.formato = formatoDeCaja(box);
     }
     return d;
 }
@@ -187,18 +191,18 @@ std::optional<std::int32_t> ImprimeHoja(platform::Printer &printer, const Dibujo
     return std::nullopt;
 }
 
-void ImprimeFondo(platform::Printer &printer, const frmMain &main, int k, double desplx, double desply)
+void ImprimeFondo(platform::Printer &printer, const SlipSnapshot &slip, int k, double desplx, double desply)
 {
     if (k < 0 || k > 2)
         return;
-    const ImageBox &fondo = *main.Papeleta[std::size_t(k)];
-    if (fondo.picture().isNull())
+    const SlipSnapshot::Imagen &fondo = slip.Papeleta[std::size_t(k)];
+    if (fondo.picture.isNull())
         return;
     const int tipo = k == 0 ? 4 : 3;
     const double paso = pasoFondo(tipo);
     for (int j = 0; j < tipo; ++j)
-        printer.paintPicture(fondo.picture(), -1.5 * desplx, j * paso - 1.2 * desply, twips(fondo.Width()),
-                             twips(fondo.Height()));
+        printer.paintPicture(fondo.picture, -1.5 * desplx, j * paso - 1.2 * desply, twips(fondo.marco.Width),
+                             twips(fondo.marco.Height));
 }
 
 } // namespace dalvora

@@ -1,6 +1,6 @@
 #pragma once
-// The slips of a sheet on the printer. A slip is prepared once per run from the main
-// window's objects: the two participation pictures, the rule line Line1, the text as
+// The slips of a sheet on the printer. A slip is prepared once per run from the slip's
+// snapshot: the two participation pictures, the rule line Line1, the text as
 // glyph runs (the glyph list laid out once) and the places and fonts of its two
 // numbers. Every sheet then draws that one slip at each slip position, moved down by
 // the slip pitch; only the numbers differ.
@@ -8,6 +8,7 @@
 // The same Picture is painted at every position and on every sheet, so a back end that
 // keeps one image object per picture embeds it once per document.
 
+#include "dalvora/printing/slip_snapshot.h"
 #include "dalvora/printing/slip_text_layout.h"
 #include "platform/pictures.h"
 
@@ -27,8 +28,6 @@ class Printer;
 
 namespace dalvora {
 
-class frmMain;
-
 // Slip pitch: a quarter and a third of the A4 height at 56.7 twips a millimetre.
 inline constexpr double PasoCuatro = 74.25 * 56.7; // 4209.975
 inline constexpr double PasoTres = 99 * 56.7;      // 5613.3
@@ -46,6 +45,8 @@ struct FormatoNumero {
     QColor color = Qt::black;
 };
 FormatoNumero formatoPrimerCaracter(const platform::RichTextBox &box);
+FormatoNumero formatoPrimerCaracter(const QTextDocument &doc, const QColor &textColor);
+FormatoNumero formatoDeCaja(const SlipTextBox &box);
 
 // One slip ready to be drawn, in twips at slip position 1.
 struct DibujoPapeleta {
@@ -66,14 +67,13 @@ struct DibujoPapeleta {
     QString formato;               // zeros pattern of the numbers
 };
 
-// The layout's view of the main window's boxes: geometry in twips and the width each
-// box wraps at on the screen, so the print breaks its lines where the surface does.
-SlipTextInput entradaTextos(const frmMain &main, const QString &offset, const QString &offsetY);
+// The layout's view of the slip's boxes, with the print offsets in millimetres as typed.
+SlipTextInput entradaTextos(const SlipSnapshot &slip, const QString &offset, const QString &offsetY);
 
 // The slip of a run. `x8`, `x9`: the number places across boxes 8 and 9 on the design
 // surface (before the slip origin and the offsets), as the run measured them.
-DibujoPapeleta preparaPapeleta(const frmMain &main, const SlipText &texto, std::int32_t x8, std::int32_t x9,
-                               const QString &formato);
+DibujoPapeleta preparaPapeleta(const SlipSnapshot &slip, const SlipText &texto, std::int32_t x8,
+                               std::int32_t x9, const QString &formato);
 
 // The slips of one sheet on the current page: positions 1 .. posiciones with their
 // numbers. With the overflow test on, stops at the first text run (or number box) that
@@ -83,6 +83,6 @@ std::optional<std::int32_t> ImprimeHoja(platform::Printer &printer, const Dibujo
                                         bool pruebaDesborde);
 
 // The background picture Papeleta(k) behind every slip position of the current page.
-void ImprimeFondo(platform::Printer &printer, const frmMain &main, int k, double desplx, double desply);
+void ImprimeFondo(platform::Printer &printer, const SlipSnapshot &slip, int k, double desplx, double desply);
 
 } // namespace dalvora

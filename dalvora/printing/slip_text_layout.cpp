@@ -182,9 +182,14 @@ std::int32_t wholeTwips(double value)
 
 SlipText beginSlipText(const QString &offset, const QString &offsetY, double shape3Top, Printer &printer)
 {
+    return beginSlipText(platform::numfmt::val(offset), platform::numfmt::val(offsetY), shape3Top, printer);
+}
+
+SlipText beginSlipText(double offsetMm, double offsetYMm, double shape3Top, Printer &printer)
+{
     SlipText s;
-    s.desplx = platform::numfmt::val(offset) * 0.1 * 567;
-    s.desply = platform::numfmt::val(offsetY) * 0.1 * 567;
+    s.desplx = offsetMm * 0.1 * 567;
+    s.desply = offsetYMm * 0.1 * 567;
     s.origenx = 0;
     s.origeny = wholeTwips(shape3Top);
     printer.setCurrentX(0);

@@ -94,6 +94,8 @@ SlipText ImprimeTextos(const SlipTextInput &input, platform::Printer &printer);
 // origin, the opening blank), the choice of a box, and one box.
 SlipText beginSlipText(const QString &offset, const QString &offsetY, double shape3Top,
                        platform::Printer &printer);
+// The same with the offsets read as millimetres.
+SlipText beginSlipText(double offsetMm, double offsetYMm, double shape3Top, platform::Printer &printer);
 bool isLaidOut(int caja, const SlipTextBox &box, double shape3Top, double shape3Width, double shape3Height);
 // Appends box `caja`'s characters to the list; on an error nothing of the box is added.
 void layOutBox(SlipText &text, int caja, const SlipTextBox &box, platform::Printer &printer);

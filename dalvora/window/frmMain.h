@@ -6,6 +6,8 @@
 // (design files).
 
 #include "dalvora/datos_participacion.h"
+#include "dalvora/printing/print_run.h"
+#include "dalvora/printing/ventana_impresion.h"
 #include "dalvora/window/slip_objects.h"
 
 #include <QList>
@@ -244,53 +246,23 @@ public:
     // The print-parameters dialog, loaded on first use and then only hidden.
     class Imprimir &ImprimirForm();
     bool isImprimirLoaded() const { return Imprimir_ != nullptr; }
+    // What the print dialogs read and set of the window.
+    VentanaImpresion ventanaImpresion();
 
-    // The values a run prepares once for the sheet stages.
-    struct ValoresTirada {
-        double cociente = 0;          // scratch quotient
-        bool hojaParcial = false;     // the run's last sheet holds fewer than Tipo slips
-        bool rangoHastaFinal = false; // the range reaches the run's last sheet
-        int r = 0;                    // slips on the partial last sheet
-        int c3 = 0, c4 = 0;           // corrections of positions 3 and 4
-        QString formatoNumero;        // zeros pattern of the printed numbers
-        QString muestraNumero;        // "Nº " + formatoNumero
-        std::int64_t desfase = 0;     // numbering offset: (BASE - 1) + (Desde - 1)
-        int paginaInicio = 1;         // printer page once the offset is set
-        int fondoElegido = 0;         // background picture Papeleta(k)
-        bool conFondo = false;        // the dialog's fondo box
-        std::int32_t x8 = 0, x9 = 0;  // number places of boxes 8 and 9 before the slip origin, twips
-        std::int64_t participaciones = 0, base = 1;
-    };
+    // The values of the last run, and what the window passes to the run.
     const ValoresTirada &valoresTirada() const { return tirada_; }
+    // The slip as the print run reads it: the boxes, pictures, line and outline of
+    // the surface, and the layout.
+    SlipSnapshot fotoPapeleta() const;
 
-    // One sheet as the run hands it to the slip drawing.
-    struct HojaEntregada {
-        std::int64_t hoja = 0;                 // sheet of the job (correlative: printed sheet)
-        int posiciones = 0;                    // slip positions 1 .. posiciones
-        std::array<std::int64_t, 4> numeros{}; // number of each position
-        bool pruebaDesborde = false;           // the page-overflow test is on
-        int pagina = 0;                        // printer page it was drawn on
-    };
     // The sheets of the last run, in order.
     std::vector<HojaEntregada> HojasEntregadas;
     // The record of the last run that was appended to the print history, 0 for none.
     qint64 RegistroHistorial = 0;
 
 private:
-    // Hand-overs to the slip drawing. ImprimeHoja returns the box of the character that
-    // ran onto a second page when the overflow test is on, or -1. ImprimeTextos is false
-    // when the user gave up retrying a failed step: the run must not go on.
-    bool ImprimeTextos();
-    void ImprimeFondo(int k);
-    int ImprimeHoja(const HojaEntregada &hoja);
-    // The correlative printing (four slips a sheet): the whole range, last page open.
-    void ImprimeParticipacion();
-    // First sheet, following sheets and partial last sheet of a stacked run; the box
-    // that overflowed the first sheet, or -1.
-    int ImprimeHojas();
-    void NumerosCajas(const QString &muestra);
-    void AbortaDesborde(int caja);
-    void FinTirada();
+    // Nothing of the run came out: the box whose text ran off the first sheet is named.
+    void AbortaDesborde(const QString &textoCaja);
     class Imprimir *Imprimir_ = nullptr; // child of the window
     ValoresTirada tirada_;
     // ==== end of the print run ====
@@ -339,14 +311,6 @@ private:
     void buildShortcutBar();
     void placeMenuBar();
     // ==== end of the menus and shortcut bar ====
-
-    // ==== Slip drawing of the print run (frmMain_sheets.cpp) ====
-private:
-    // The run's slip text (the glyph list, origin and offsets) and, once the number
-    // places are known, the slip as every sheet draws it.
-    std::shared_ptr<const struct SlipText> TextosTirada_;
-    std::shared_ptr<const struct DibujoPapeleta> DibujoTirada_;
-    // ==== end of the slip drawing ====
 
 protected:
     void paintEvent(QPaintEvent *e) override;

@@ -53,6 +53,8 @@ public:
     platform::Regional &regional() const { return regional_; }
     // The real path of "Agents.inf" in the program folder.
     QString knowledgeBasePath() const;
+    // The real program folder, no trailing separator.
+    const QString &programFolder() const { return programFolder_; }
 
     // Each loads its window on first use (running its load step) and keeps it until
     // it is unloaded.

@@ -329,7 +329,7 @@ private slots:
         QCOMPARE(readAll(paramsPath(f)), QByteArray(" 7\r\n2\r\n"));
 
         // The next start of the window reads the offsets back.
-        Imprimir again(f.app, *f.main);
+        Imprimir again(f.main->ventanaImpresion());
         QCOMPARE(again.offset->text(), QStringLiteral(" 7"));
         QCOMPARE(again.UpDown1->value(), 7);
     }
@@ -351,7 +351,7 @@ private slots:
     {
         PrintFixture f;
         QFile::remove(paramsPath(f));
-        Imprimir d(f.app, *f.main);
+        Imprimir d(f.main->ventanaImpresion());
         QCOMPARE(d.offset->text(), QStringLiteral("5"));
         QCOMPARE(d.OFFSETY->text(), QStringLiteral("3"));
         QVERIFY(f.dialogs.questions.isEmpty());

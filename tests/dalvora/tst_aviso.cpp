@@ -145,7 +145,7 @@ private slots:
         m.datos.hojaprueba = false;
         m.datos.sigue = true;
         {
-            aviso w(m);
+            aviso w(m.ventanaImpresion());
             w.show();
             w.Command1->click();
             QVERIFY(!w.isVisible());
@@ -154,13 +154,13 @@ private slots:
         }
         {
             m.datos.hojaprueba = false;
-            aviso w(m);
+            aviso w(m.ventanaImpresion());
             w.show();
             w.Command3->click();
             QVERIFY(!m.datos.sigue);
             QVERIFY(!m.datos.hojaprueba);
         }
-        QCOMPARE(aviso(m).windowTitle(), titulo);
+        QCOMPARE(aviso(m.ventanaImpresion()).windowTitle(), titulo);
     }
 };
 

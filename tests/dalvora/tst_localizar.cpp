@@ -13,7 +13,7 @@ struct Locator {
                      const QString &base = QStringLiteral("1"))
         : dialogo((f.main->datos.Total = total, f.main->datos.Coste = coste,
                    f.main->datos.Tipo = std::int16_t(tipo), f.main->ImprimirForm())),
-          window(f.app, *f.main, dialogo)
+          window(f.main->ventanaImpresion(), dialogo)
     {
         dialogo.BASE->setText(base);
         loaded = window.Form_Load();
