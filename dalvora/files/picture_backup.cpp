@@ -48,9 +48,12 @@ QString PictureBackup::real(const QString &programPath) const
     return workstation_.nativePath(programPath);
 }
 
+// The folders and files the program makes under its own folder are real paths, written
+// as the file dialogs hand paths back; only the paths of the old program's files keep
+// their Windows form.
 QString PictureBackup::folder() const
 {
-    return programFolder_ + kFolder;
+    return real(programFolder_ + kFolder);
 }
 
 QString PictureBackup::backupFile(const QString &name) const
@@ -60,7 +63,7 @@ QString PictureBackup::backupFile(const QString &name) const
 
 QString PictureBackup::copyOutPath(const QString &name) const
 {
-    return programFolder_ + QStringLiteral("\\copia de ") + name;
+    return real(programFolder_ + QStringLiteral("\\copia de ") + name);
 }
 
 QString PictureBackup::locate(const QString &path) const
@@ -302,7 +305,7 @@ QString M2()
 QString M3(const QString &name, const QString &programFolder)
 {
     return QStringLiteral("Se ha creado una copia de ") + name + QStringLiteral(" en ") + programFolder +
-           QLatin1Char('\\');
+           QLatin1Char('/');
 }
 
 QString M5(const ProgramProfile &profile)

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace dalvora {
 
@@ -63,6 +64,14 @@ localizar::localizar(VentanaImpresion ventana, Imprimir &dialogo, QWidget *paren
     Command4 = button(QStringLiteral("PÁGINA DE PRUEBA"), QStringLiteral("Command4"),
                       QStringLiteral("Se refiere a seleccionar la página actual como PÁGINA DE PRUEBA"),
                       Frame2, {210, 22, 110, 28});
+    // The test-sheet button gets the width its caption needs; the other two share the rest.
+    {
+        const int ancho4 = std::max(110, Command4->sizeHint().width());
+        const int ancho = (Frame2->width() - 40 - ancho4) / 2;
+        Command3->setGeometry(10, 22, ancho, 28);
+        Command2->setGeometry(20 + ancho, 22, ancho, 28);
+        Command4->setGeometry(30 + 2 * ancho, 22, ancho4, 28);
+    }
     Command1 = button(QStringLiteral("Salir"), QStringLiteral("Command1"),
                       QStringLiteral("Volver a PARÁMETROS DE IMPRESIÓN"), this, {10, 185, 330, 30});
 
@@ -75,6 +84,7 @@ localizar::localizar(VentanaImpresion ventana, Imprimir &dialogo, QWidget *paren
     Frame9 = pageFrame(Frame4, QStringLiteral("Frame9"), 6, 2, 140, 120);
 
     connect(part, &QLineEdit::textChanged, this, &localizar::part_Change);
+    connect(part, &QLineEdit::editingFinished, this, &localizar::part_Validate);
     connect(Command1, &QPushButton::clicked, this, &localizar::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &localizar::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &localizar::Command3_Click);
@@ -112,36 +122,48 @@ bool localizar::Form_Load()
     return true;
 }
 
+// Every change of the box locates at once what it holds, but the box itself is left
+// alone while the user types: rewriting it at each keystroke would turn the first
+// digit of "150" into the run's first or last number before the rest could be typed.
 void localizar::part_Change()
 {
     // An empty box is one being typed into: nothing to locate yet.
     if (part->text().trimmed().isEmpty())
         return;
-    const std::int64_t p = numeracion::numeroBuscado(Imprimir::Val(part->text()));
-    const QString normal = Imprimir::conBlanco(double(p));
-    if (part->text() != normal) {
-        part->setText(normal); // locates the normalised number in turn
+    const std::optional<numeracion::Localizacion> l = locate();
+    if (!l)
         return;
-    }
-    if (!valido_)
-        return;
+    hoja = double(l->puesto.hoja);
+    parti->setText(QStringLiteral("La participación nº") + Imprimir::conBlanco(double(l->numero)));
+    pagina->setText(QStringLiteral("se encuentra en la página") + Imprimir::conBlanco(hoja) +
+                    QStringLiteral("."));
+}
 
+// When the user is done with the box (Enter, or on to another control) it shows the
+// number located: whole, without sign, and set back to the run's last number when
+// beyond it.
+void localizar::part_Validate()
+{
+    if (part->text().trimmed().isEmpty())
+        return;
+    std::int64_t p = numeracion::numeroBuscado(Imprimir::Val(part->text()));
+    if (const std::optional<numeracion::Localizacion> l = locate())
+        p = l->numero;
+    const QString normal = Imprimir::conBlanco(double(p));
+    if (part->text() != normal)
+        part->setText(normal);
+}
+
+std::optional<numeracion::Localizacion> localizar::locate() const
+{
+    if (!valido_)
+        return std::nullopt;
+    // The dialog's base is read anew: it may have changed since the window opened.
     const numeracion::Calculo c =
         numeracion::calculaTirada(main_.Total, main_.Coste, Imprimir::Val(dialogo_.BASE->text()), main_.Tipo);
     if (c.rechazo != numeracion::Rechazo::Ninguno)
-        return;
-    const std::optional<numeracion::Localizacion> l = numeracion::localiza(c.tirada, p);
-    if (!l)
-        return;
-    if (l->corregido) {
-        // Outside the run: the box shows the run's nearer end, which is located instead.
-        part->setText(Imprimir::conBlanco(double(l->numero)));
-        return;
-    }
-    hoja = double(l->puesto.hoja);
-    parti->setText(QStringLiteral("La participación nº") + Imprimir::conBlanco(double(p)));
-    pagina->setText(QStringLiteral("se encuentra en la página") + Imprimir::conBlanco(hoja) +
-                    QStringLiteral("."));
+        return std::nullopt;
+    return numeracion::localiza(c.tirada, numeracion::numeroBuscado(Imprimir::Val(part->text())));
 }
 
 void localizar::Command1_Click()

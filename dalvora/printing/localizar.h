@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <optional>
 
 class QFrame;
 class QGroupBox;
@@ -43,6 +44,8 @@ public:
     QFrame *Frame5 = nullptr, *Frame6 = nullptr, *Frame8 = nullptr, *Frame9 = nullptr;
 
     void part_Change();
+    void part_Validate(); // the user has finished with the box
+
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
@@ -52,6 +55,9 @@ public:
     double hoja = 1;
 
 private:
+    // Where the number in `part` lies; none when there is no run to locate in.
+    std::optional<numeracion::Localizacion> locate() const;
+
     VentanaImpresion main_;
     Imprimir &dialogo_;
     double hojascompletas = 0;

@@ -224,7 +224,15 @@ std::optional<Localizacion> localiza(const Tirada &t, std::int64_t numero)
     if (t.participaciones < 1 || t.tipo < 1)
         return std::nullopt;
     Localizacion l;
-    l.numero = std::clamp(numero, t.primerNumero(), t.ultimoNumero());
+    if (numero < t.primerNumero()) {
+        // No slip carries it: its place in the job, zero or less, stands for the sheet.
+        l.numero = numero;
+        // (Bases are 32-bit; the lower bound only keeps the subtraction from overflowing.)
+        const std::int64_t desde = std::max(numero, std::numeric_limits<std::int64_t>::min() / 2);
+        l.puesto = Puesto{desde - t.primerNumero() + 1, 0};
+        return l;
+    }
+    l.numero = std::min(numero, t.ultimoNumero());
     l.corregido = l.numero != numero;
     const std::optional<Puesto> p = t.puesto(l.numero);
     if (!p)

@@ -119,11 +119,11 @@ std::int64_t numeroBuscado(double valor);
 struct Localizacion {
     std::int64_t numero = 0; // the number located
     Puesto puesto;
-    bool corregido = false; // the number asked for lay outside the job and was set to its nearer end
+    bool corregido = false; // the number asked for lay beyond the job and was set back to its last one
 };
 // Where a number lies. A number beyond the last participation is set back to the last
-// one, and one below the base to the base, so the sheet given always holds a slip of
-// the job. None when the job has no participations.
+// one. A number below the base is on no slip: it is kept, with position 0 and, as its
+// sheet, its place in the job (zero or less). None when the job has no participations.
 std::optional<Localizacion> localiza(const Tirada &tirada, std::int64_t numero);
 // The sheet that carries the job's last participation (the dialog's "Capturar la
 // última participación"): at least 1, also when the job fills less than one sheet.

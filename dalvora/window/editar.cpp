@@ -459,19 +459,15 @@ void editar::placeBars()
 
 void editar::RichTextBox1_SelChange()
 {
-    // A selection that mixes a style shows its button up; a mixed font or size
-    // shows an empty list rather than a font the selection does not have.
+    // A selection that mixes a style shows its button up; a mixed font or size has no
+    // single one to show, and its list keeps the text it had.
     Negrita->setChecked(RichTextBox1->SelBold().value_or(false));
     Italica->setChecked(RichTextBox1->SelItalic().value_or(false));
     Subrayada->setChecked(RichTextBox1->SelUnderline().value_or(false));
     if (const auto size = RichTextBox1->SelFontSize())
         Combo2->setEditText(platform::numfmt::toText(*size));
-    else
-        Combo2->setEditText(QString());
     if (const auto name = RichTextBox1->SelFontName())
         Combo1->setEditText(*name);
-    else
-        Combo1->setEditText(QString());
 }
 
 void editar::Toolbar1_ButtonClick(QAction *Button)

@@ -8,6 +8,7 @@
 #include "dalvora/wizard/Asistente.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/workstation.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -103,7 +104,8 @@ void frmMain::mnuFileNew_Click()
 
     const Module1 &m = app_.module1();
     if (m.InicioDefinido) {
-        datos.ficheroLOT = app_.programFolder() + QStringLiteral("\\Modelos\\") + m.ModeloInicio;
+        datos.ficheroLOT = app_.workstation().nativePath(app_.programFolder() + QStringLiteral("\\Modelos\\") +
+                                                   m.ModeloInicio);
         LeeArchivo(datos.ficheroLOT);
     }
 

@@ -59,12 +59,12 @@ void frmMain::followSelection()
     down("Negrita", box.SelBold().value_or(false));
     down("Cursiva", box.SelItalic().value_or(false));
     down("Subrayado", box.SelUnderline().value_or(false));
-    // A selection that mixes sizes or fonts has none to show: the lists go blank
-    // rather than naming a format the selection does not have.
-    const auto size = box.SelFontSize();
-    Combo2->setEditText(size ? platform::numfmt::toText(*size) : QString());
-    const auto name = box.SelFontName();
-    Combo1->setEditText(name ? *name : QString());
+    // A selection that mixes sizes or fonts has no single one to show; the lists keep
+    // their text, so picking from them still starts from what was last shown.
+    if (const auto size = box.SelFontSize())
+        Combo2->setEditText(platform::numfmt::toText(*size));
+    if (const auto name = box.SelFontName())
+        Combo1->setEditText(*name);
 }
 
 void frmMain::RichTextBox2_GotFocus(int Index)

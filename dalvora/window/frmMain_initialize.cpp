@@ -10,6 +10,7 @@
 #include "dalvora/wizard/Asistente.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
+#include "platform/workstation.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -116,7 +117,8 @@ void frmMain::Form_Initialize()
     if (m.InicioDefinido) {
         // From here on a failing step is skipped; the reader reports its own failures.
         try {
-            datos.ficheroLOT = app_.programFolder() + QStringLiteral("\\Modelos\\") + m.ModeloInicio;
+            datos.ficheroLOT = app_.workstation().nativePath(app_.programFolder() + QStringLiteral("\\Modelos\\") +
+                                                       m.ModeloInicio);
             LeeArchivo(datos.ficheroLOT);
         } catch (...) {
         }

@@ -29,7 +29,7 @@ struct PrintFixture : StartupFixture {
         printSetup = setup.get();
         app.setPrintSetup(std::move(setup));
         QDir().mkpath(workstation.systemFolder());
-        app.module1().FicheroHistorial = workstation.systemFolder() + QStringLiteral("\\OIEMRUT3.INF");
+        app.module1().FicheroHistorial = workstation.systemFolder() + QStringLiteral("/OIEMRUT3.INF");
         main = &app.frmMainForm();
         main->datos.Total = 300;
         main->datos.Coste = 2;

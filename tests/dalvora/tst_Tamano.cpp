@@ -15,8 +15,7 @@ using platform::ScriptedDialogs;
 namespace {
 
 const QString Refusal =
-    QStringLiteral("La medida indicada no es válida. La imagen debe medir más de 0 cm y no "
-                   "más de 21 x 9.9 cm, el tamaño de la participación.");
+    QStringLiteral("La medida indicada no es válida. Escriba un número de centímetros entre 0 y 400000.");
 
 // Picture 1 at 6, 2 (4 x 5 cm), picture 2 at 4, 8 (5 x 2 cm), in binary-exact figures.
 void preparaImagenes(frmMain &w)
@@ -158,13 +157,33 @@ private slots:
         QTest::newRow("the slip's width")
             << QStringList{"p=0", "1=21"} << 0 << QList<double>{21, 5, 21, 5} << "21"
             << "5.";
-        // Typing goes through "0" and "0." on its way; neither is applied nor refused aloud.
+        // Typing goes through "0" and "0." on its way, a picture of no size, and ends at 0.5.
         QTest::newRow("typed key by key")
             << QStringList{"k1=0.5"} << 0 << QList<double>{0.5, 0.625, 0.5, 0.625} << "0.5"
             << "0.625";
         QTest::newRow("a leading number")
             << QStringList{"1=3cm"} << 0 << QList<double>{3, 3.75, 3, 3.75} << "3cm"
             << "3.75";
+        // No size is checked against the slip: 0 and sizes larger than the slip are taken.
+        QTest::newRow("width 0") << QStringList{"1=0"} << 0 << QList<double>{0, 0, 0, 0} << "0"
+                                 << "0.";
+        QTest::newRow("height 0") << QStringList{"2=0"} << 0 << QList<double>{0, 0, 0, 0} << "0."
+                                  << "0";
+        QTest::newRow("empty") << QStringList{"1="} << 0 << QList<double>{0, 0, 0, 0} << ""
+                               << "0.";
+        // The reference is kept: a number typed again sizes in proportion.
+        QTest::newRow("cleared, then typed again")
+            << QStringList{"1=", "1=6"} << 0 << QList<double>{6, 7.5, 6, 7.5} << "6"
+            << "7.5";
+        QTest::newRow("wider than the slip")
+            << QStringList{"p=0", "1=21.01"} << 0 << QList<double>{21.01, 5, 21.01, 5} << "21.01"
+            << "5.";
+        QTest::newRow("taller than the slip")
+            << QStringList{"p=0", "2=10"} << 0 << QList<double>{4, 10, 4, 10} << "4."
+            << "10";
+        QTest::newRow("a width that makes it taller than the slip")
+            << QStringList{"1=9"} << 0 << QList<double>{9, 11.25, 9, 11.25} << "9"
+            << "11.25";
     }
     void sizing()
     {
@@ -195,38 +214,26 @@ private slots:
         QCOMPARE(mensajes(f), 0);
     }
 
-    // A size the slip cannot take leaves the picture and the record as they were, and
-    // "&Aceptar" says why and keeps the dialog open.
+    // A size the picture cannot take (not a number, negative, beyond any number, or too large for the
+    // screen) leaves the picture and the record as they were, and "&Aceptar" says why and
+    // keeps the dialog open.
     void refused_data()
     {
         QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<int>("tipo");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("width 0") << QStringList{"1=0"} << 3 << Refusal;
-        QTest::newRow("negative width") << QStringList{"1=-3"} << 3 << Refusal;
-        QTest::newRow("not a number") << QStringList{"1=abc"} << 3 << Refusal;
-        QTest::newRow("empty") << QStringList{"1="} << 3 << Refusal;
-        QTest::newRow("beyond any number") << QStringList{"1=1E999"} << 3 << Refusal;
-        QTest::newRow("height 0") << QStringList{"2=0"} << 3 << Refusal;
-        QTest::newRow("wider than the slip") << QStringList{"p=0", "1=21.01"} << 3 << Refusal;
-        QTest::newRow("taller than the slip") << QStringList{"p=0", "2=10"} << 3 << Refusal;
-        QTest::newRow("taller than a slip of four")
-            << QStringList{"p=0", "2=7.5"} << 4
-            << QStringLiteral(
-                   "La medida indicada no es válida. La imagen debe medir más de 0 cm y no más de 21 x "
-                   "7.425 cm, el tamaño de la participación.");
-        QTest::newRow("a width that makes it too tall") << QStringList{"1=9"} << 3 << Refusal;
-        QTest::newRow("negative height, not proportional") << QStringList{"p=0", "2=-1"} << 3 << Refusal;
+        QTest::newRow("negative width") << QStringList{"1=-3"};
+        QTest::newRow("beyond any number") << QStringList{"1=1E999"};
+        QTest::newRow("not a number") << QStringList{"1=abc"};
+        QTest::newRow("a letter before the number") << QStringList{"p=0", "2=x5"};
+        QTest::newRow("negative height, not proportional") << QStringList{"p=0", "2=-1"};
+        QTest::newRow("too large for the screen") << QStringList{"p=0", "1=500000"};
+        QTest::newRow("a width that makes it too large") << QStringList{"1=390000"};
     }
     void refused()
     {
         QFETCH(QStringList, steps);
-        QFETCH(int, tipo);
-        QFETCH(QString, message);
         StartupFixture f;
         frmMain &w = f.app.frmMainForm();
         preparaImagenes(w);
-        w.datos.Tipo = std::int16_t(tipo);
         abre(f, [&](Tamano &t) {
             ejecuta(t, steps);
             comparaImagen(*w.Image1[0], 6, 2, 4, 5);
@@ -235,7 +242,7 @@ private slots:
             QVERIFY(t.isVisible());
             QCOMPARE(mensajes(f), 1);
             const auto &q = f.dialogs.questions.last();
-            QCOMPARE(q.text, message);
+            QCOMPARE(q.text, Refusal);
             QCOMPARE(q.icon, platform::vb::vbExclamation);
             QCOMPARE(q.buttons, platform::vb::vbOKOnly);
             // A size the slip takes clears the refusal.
@@ -374,12 +381,12 @@ private slots:
                                        << "9.9";
         QTest::newRow("four a sheet") << 4 << false << 0 << QList<double>{21, 7.425} << "21"
                                       << "7.425";
-        // 21 cm wide would make it 26.25 high: the slip's height decides.
+        // The second write decides: 21 cm wide (26.25 high), then 9.9 high in proportion.
         QTest::newRow("proportional, tall") << 3 << true << 0 << QList<double>{7.92, 9.9} << "7.92"
                                             << "9.9";
-        // 9.9 cm high would make it 24.75 wide: the slip's width decides.
-        QTest::newRow("proportional, wide") << 3 << true << 1 << QList<double>{21, 8.4} << "21."
-                                            << "8.4";
+        // The slip's height decides, and the width follows it past the slip's.
+        QTest::newRow("proportional, wide") << 3 << true << 1 << QList<double>{24.75, 9.9} << "24.75"
+                                            << "9.9";
     }
     void background()
     {

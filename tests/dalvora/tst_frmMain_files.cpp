@@ -300,7 +300,8 @@ private slots:
         QCOMPARE(f->dialogs.questions.size(), 1); // the wizard, shown modally
         QVERIFY(logHas(*f, "SE HA SOLICITADO NUEVO FICHERO"));
         if (startModel) {
-            QCOMPARE(w.datos.ficheroLOT, f->app.programFolder() + "\\Modelos\\Basico.MBS");
+            // A real path, written with one kind of separator.
+            QCOMPARE(w.datos.ficheroLOT, f->app.programFolder() + "/Modelos/Basico.MBS");
             QVERIFY(w.RichTextBox2[6]->TextRTF() != box6);
             QVERIFY(logHas(*f, "NUEVO FICHERO ABIERTO"));
         } else {

@@ -65,11 +65,11 @@ private slots:
                               << "Arial";
         QTest::newRow("mixed bold") << 1 << QStringList{"Centrar"} << "9"
                                     << "Arial";
-        // A mix has no value to show: the list goes blank.
-        QTest::newRow("mixed size") << 2 << QStringList{"Centrar"} << ""
+        // A mix has no single value to show: the list keeps the text it had.
+        QTest::newRow("mixed size") << 2 << QStringList{"Centrar"} << "TAMAÑO"
                                     << "Arial";
         QTest::newRow("mixed font") << 3 << QStringList{"Centrar"} << "9"
-                                    << "";
+                                    << "LISTA DE FUENTES";
         QTest::newRow("mixed alignment") << 4 << QStringList{} << "9"
                                          << "Arial";
         QTest::newRow("justified") << 5 << QStringList{"Justificar"} << "9"

@@ -124,7 +124,7 @@ private slots:
     {
         CommandsFixture f;
         frmMain &w = f->w();
-        w.datos.ficheroLOT = f->app.programFolder() + "\\Modelos\\Mio.MBS";
+        w.datos.ficheroLOT = f->app.programFolder() + "/Modelos/Mio.MBS";
         designSomething(w);
         QVERIFY(w.GuardaArchivo());
         ini window(f->app);
@@ -132,7 +132,7 @@ private slots:
         window.cmdOK_Click();
         w.datos.anunciante.Razon.clear();
         w.mnuFileNew_Click();
-        QCOMPARE(w.datos.ficheroLOT, f->app.programFolder() + "\\Modelos\\Mio.MBS");
+        QCOMPARE(w.datos.ficheroLOT, f->app.programFolder() + "/Modelos/Mio.MBS"); // one real path
         QCOMPARE(w.datos.anunciante.Razon, QStringLiteral("Peña El Árbol"));
     }
 

@@ -154,7 +154,7 @@ private slots:
         f.w.representacion(path, 0);
         const QStringList m = f.messages();
         QCOMPARE(m.size(), 3);
-        const QString folder = (f.app.programFolder() + "\\COPIA DE IMÁGENES\\").toUpper();
+        const QString folder = (f.app.programFolder() + "/COPIA DE IMÁGENES/").toUpper();
         QCOMPARE(m.at(2),
                  "ATENCION: Se ha manipulado el contenido del directorio >>" + folder +
                      " << , este directorio es de uso EXCLUSIVO para Dalvora. Dalvora posee un agente que "
@@ -193,8 +193,8 @@ private slots:
             return;
         }
         const QString pf = f.app.programFolder();
-        QCOMPARE(f.messages().value(1), "Se ha creado una copia de X.BMP en " + pf + "\\");
-        const QString copia = pf + "\\copia de X.BMP";
+        QCOMPARE(f.messages().value(1), "Se ha creado una copia de X.BMP en " + pf + "/");
+        const QString copia = pf + "/copia de X.BMP"; // one real path
         QCOMPARE(path, copia);
         QCOMPARE(f.w.datos.FicheroIMG1, copia);
         QCOMPARE(bytesOf(f.programFile("copia de X.BMP")), bytesOf(inside));
