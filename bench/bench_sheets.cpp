@@ -6,10 +6,10 @@
 
 #include "bench_support.h"
 #include "dalvora/dalvora_app.h"
-#include "dalvora/printing/numeracion.h"
-#include "dalvora/printing/sheet_drawing.h"
-#include "dalvora/printing/slip_text_layout.h"
 #include "dalvora/window/frmMain.h"
+#include "participation/printing/numeracion.h"
+#include "participation/printing/sheet_drawing.h"
+#include "participation/printing/slip_text_layout.h"
 #include "platform/number_format.h"
 #include "platform/printer.h"
 #include "platform/printer_backends.h"

@@ -2,8 +2,8 @@
 
 #include "dalvora/dalvora_app.h"
 #include "dalvora/window/frmMain.h"
-#include "dalvora/window/slip_objects.h"
-#include "dalvora/window/twips.h"
+#include "participation/window/slip_objects.h"
+#include "participation/window/twips.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"

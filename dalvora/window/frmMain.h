@@ -6,9 +6,9 @@
 // (design files).
 
 #include "dalvora/datos_participacion.h"
-#include "dalvora/printing/print_run.h"
-#include "dalvora/printing/ventana_impresion.h"
-#include "dalvora/window/slip_objects.h"
+#include "participation/printing/print_run.h"
+#include "participation/printing/ventana_impresion.h"
+#include "participation/window/slip_objects.h"
 
 #include <QList>
 #include <QWidget>

@@ -3,9 +3,9 @@
 
 #include "dalvora/dalvora_app.h"
 #include "dalvora/startup.h"
-#include "dalvora/window/dialog.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/wizard/Asistente.h"
+#include "participation/window/dialog.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/workstation.h"
@@ -104,8 +104,8 @@ void frmMain::mnuFileNew_Click()
 
     const Module1 &m = app_.module1();
     if (m.InicioDefinido) {
-        datos.ficheroLOT = app_.workstation().nativePath(app_.programFolder() + QStringLiteral("\\Modelos\\") +
-                                                   m.ModeloInicio);
+        datos.ficheroLOT = app_.workstation().nativePath(app_.programFolder() +
+                                                         QStringLiteral("\\Modelos\\") + m.ModeloInicio);
         LeeArchivo(datos.ficheroLOT);
     }
 

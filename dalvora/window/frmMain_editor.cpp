@@ -3,10 +3,10 @@
 // and writes back the text, the size and the justification on "&Aceptar".
 
 #include "dalvora/dalvora_app.h"
-#include "dalvora/window/editar.h"
-#include "dalvora/window/editar_caja.h"
-#include "dalvora/window/error_trap.h"
 #include "dalvora/window/frmMain.h"
+#include "participation/window/editar.h"
+#include "participation/window/editar_caja.h"
+#include "participation/window/error_trap.h"
 
 #include <QComboBox>
 

@@ -3,9 +3,9 @@
 
 #include "dalvora/dalvora_app.h"
 #include "dalvora/files/design_file.h"
-#include "dalvora/window/error_trap.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/wizard/Asistente.h"
+#include "participation/window/error_trap.h"
 #include "platform/errors.h"
 #include "platform/workstation.h"
 

@@ -6,8 +6,8 @@
 // buttons stay up and the lists keep their text.
 
 #include "dalvora/dalvora_app.h"
-#include "dalvora/window/error_trap.h"
 #include "dalvora/window/frmMain.h"
+#include "participation/window/error_trap.h"
 #include "platform/number_format.h"
 
 #include <QAction>

@@ -4,10 +4,10 @@
 #include "dalvora/dalvora_app.h"
 #include "dalvora/startup.h"
 #include "dalvora/startup_windows.h"
-#include "dalvora/window/error_trap.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/window/frmSplash.h"
 #include "dalvora/wizard/Asistente.h"
+#include "participation/window/error_trap.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
 #include "platform/workstation.h"
@@ -117,8 +117,8 @@ void frmMain::Form_Initialize()
     if (m.InicioDefinido) {
         // From here on a failing step is skipped; the reader reports its own failures.
         try {
-            datos.ficheroLOT = app_.workstation().nativePath(app_.programFolder() + QStringLiteral("\\Modelos\\") +
-                                                       m.ModeloInicio);
+            datos.ficheroLOT = app_.workstation().nativePath(app_.programFolder() +
+                                                             QStringLiteral("\\Modelos\\") + m.ModeloInicio);
             LeeArchivo(datos.ficheroLOT);
         } catch (...) {
         }

@@ -6,11 +6,11 @@
 #include "dalvora/window/Alinear.h"
 #include "dalvora/window/Form1.h"
 #include "dalvora/window/Tamano.h"
-#include "dalvora/window/error_trap.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/window/ini.h"
 #include "dalvora/window/programas_externos.h"
 #include "dalvora/wizard/Asistente.h"
+#include "participation/window/error_trap.h"
 #include "platform/dialogs.h"
 
 #include <QAction>

@@ -2,10 +2,10 @@
 // picture into its frame and the picture chooser.
 
 #include "dalvora/dalvora_app.h"
-#include "dalvora/files/path_helpers.h"
-#include "dalvora/files/picture_backup.h"
-#include "dalvora/window/error_trap.h"
 #include "dalvora/window/frmMain.h"
+#include "participation/files/path_helpers.h"
+#include "participation/files/picture_backup.h"
+#include "participation/window/error_trap.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/workstation.h"

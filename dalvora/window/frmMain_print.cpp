@@ -2,12 +2,12 @@
 // record, the run's values, and the hand-over to the drawing of the sheets.
 
 #include "dalvora/dalvora_app.h"
-#include "dalvora/printing/Imprimir.h"
-#include "dalvora/printing/aviso.h"
-#include "dalvora/printing/numeracion.h"
-#include "dalvora/printing/registro_trabajo.h"
-#include "dalvora/window/error_trap.h"
 #include "dalvora/window/frmMain.h"
+#include "participation/printing/Imprimir.h"
+#include "participation/printing/aviso.h"
+#include "participation/printing/numeracion.h"
+#include "participation/printing/registro_trabajo.h"
+#include "participation/window/error_trap.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"

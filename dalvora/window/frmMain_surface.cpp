@@ -8,8 +8,8 @@
 // left standing after the button came up.
 
 #include "dalvora/dalvora_app.h"
-#include "dalvora/window/error_trap.h"
 #include "dalvora/window/frmMain.h"
+#include "participation/window/error_trap.h"
 #include "platform/number_format.h"
 #include "platform/regional.h"
 #include "platform/units.h"

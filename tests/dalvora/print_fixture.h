@@ -3,9 +3,9 @@
 // scripted print set-up, the print history in the workstation's system folder and a
 // main window holding a job of 300 euros at 2 a participation, four slips a sheet unless told three.
 
-#include "dalvora/printing/Imprimir.h"
-#include "dalvora/printing/registro_trabajo.h"
 #include "dalvora/window/frmMain.h"
+#include "participation/printing/Imprimir.h"
+#include "participation/printing/registro_trabajo.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"
 #include "startup_fixture.h"

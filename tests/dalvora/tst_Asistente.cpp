@@ -1,8 +1,8 @@
 #include "dalvora/startup.h"
-#include "dalvora/window/dialog.h"
 #include "dalvora/window/frmMain.h"
-#include "dalvora/window/resumen.h"
 #include "dalvora/wizard/Asistente.h"
+#include "participation/window/dialog.h"
+#include "participation/window/resumen.h"
 #include "startup_fixture.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "dalvora/printing/aviso.h"
+#include "participation/printing/aviso.h"
 #include "print_fixture.h"
 
 #include <QtTest>

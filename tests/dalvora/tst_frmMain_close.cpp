@@ -1,6 +1,6 @@
 #include "commands_fixture.h"
-#include "dalvora/window/resumen.h"
 #include "dalvora/wizard/Asistente.h"
+#include "participation/window/resumen.h"
 
 #include <QLabel>
 

@@ -1,5 +1,5 @@
-#include "dalvora/window/editar.h"
 #include "dalvora/window/frmMain.h"
+#include "participation/window/editar.h"
 #include "startup_fixture.h"
 
 #include <QAction>

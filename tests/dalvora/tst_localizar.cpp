@@ -1,4 +1,4 @@
-#include "dalvora/printing/localizar.h"
+#include "participation/printing/localizar.h"
 #include "print_fixture.h"
 
 #include <QGroupBox>

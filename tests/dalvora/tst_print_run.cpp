@@ -1,4 +1,4 @@
-#include "dalvora/window/resumen.h"
+#include "participation/window/resumen.h"
 #include "print_fixture.h"
 
 #include <QtTest>

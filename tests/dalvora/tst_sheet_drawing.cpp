@@ -2,8 +2,8 @@
 // at every slip position, the numbers of each sheet, the partial last sheet, the ends
 // of document of long runs, and a run printed through CUPS and read back.
 
-#include "dalvora/printing/sheet_drawing.h"
-#include "dalvora/window/resumen.h"
+#include "participation/printing/sheet_drawing.h"
+#include "participation/window/resumen.h"
 #include "platform/printer_backends.h"
 #include "print_fixture.h"
 #include "support/pdf_support.h"

@@ -1,8 +1,8 @@
-#include "dalvora/files/path_helpers.h"
-#include "dalvora/files/picture_backup.h"
 #include "dalvora/startup_fixture.h"
 #include "dalvora/window/frmMain.h"
-#include "dalvora/window/resumen.h"
+#include "participation/files/path_helpers.h"
+#include "participation/files/picture_backup.h"
+#include "participation/window/resumen.h"
 #include "platform/codepage1252.h"
 
 #include <QDir>
