@@ -423,11 +423,19 @@ void CupsBackend::endDocument()
 void CupsBackend::submit(const QString &file)
 {
     if (printer_->outputFormat() == QPrinter::PdfFormat) {
-        // "Print to file" in the set-up dialog.
+        // "Print to file" in the set-up dialog. Copied a piece at a time: a long run's
+        // document held whole would take as much memory as all its sheets.
         QFile in(file);
         QSaveFile out(printer_->outputFileName());
         if (printer_->outputFileName().isEmpty() || !in.open(QIODevice::ReadOnly) ||
-            !out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0 || !out.commit())
+            !out.open(QIODevice::WriteOnly))
+            raise(err::PathFileAccessError);
+        while (!in.atEnd()) {
+            const QByteArray piece = in.read(64 * 1024);
+            if (piece.isEmpty() || out.write(piece) != piece.size())
+                raise(err::PathFileAccessError); // the unfinished copy is dropped
+        }
+        if (!out.commit())
             raise(err::PathFileAccessError);
         return;
     }

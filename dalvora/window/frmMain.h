@@ -11,6 +11,7 @@
 #include "participation/window/slip_objects.h"
 
 #include <QList>
+#include <QPointF>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -234,6 +235,7 @@ private:
     void dragGroupTo(float left, float top);
     void endDrag();
 
+    QPointF surfacePoint(const QMouseEvent &e) const;
     QWidget *bandOverlay_ = nullptr;
     editar *editar_ = nullptr; // a child of the window
     // ==== end of the design surface, toolbar, formatting and box editor =========
@@ -312,10 +314,17 @@ private:
     void placeMenuBar();
     // ==== end of the menus and shortcut bar ====
 
+public:
+    // The client area, below the menu bar: the slip and every control of the window
+    // stand on it, at their design positions measured from its corner, as the old
+    // toolkit measured them (a form's menu bar is outside its client area).
+    QWidget *clientArea() const { return client_; }
+
 protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
+    QWidget *client_ = nullptr;
     void buildSlip();
     void buildControls();
     void buildHeader();

@@ -101,7 +101,7 @@ void frmMain::buildMenus()
             addAction(a);
         return a;
     };
-    auto submenu = [this](QWidget *owner, const char *name, const char *caption) {
+    auto submenu = [](QWidget *owner, const char *name, const char *caption) {
         auto *m = new QMenu(QString::fromUtf8(caption), owner);
         m->setObjectName(QString::fromLatin1(name));
         if (auto *bar = qobject_cast<QMenuBar *>(owner))
@@ -222,14 +222,11 @@ void frmMain::buildMenus()
 
 void frmMain::placeMenuBar()
 {
-    // The menu bar takes the top of the window and the toolbar goes right under it,
-    // down to the top of the slip at most.
+    // The menu bar takes the top of the window and the client area the rest, so the
+    // toolbar and everything else stand at their design places below it.
     const int h = MenuBar->sizeHint().height();
     MenuBar->setGeometry(0, 0, width(), h);
-    const int slipTop = screenRect({0, Shape3.Top, 0, 0}).top();
-    const int barHeight = std::max(tbToolBar->minimumSizeHint().height(), std::min(32, slipTop - h));
-    tbToolBar->setGeometry(0, h, tbToolBar->width(), barHeight);
-    MenuBar->raise();
+    client_->setGeometry(0, h, width(), std::max(0, height() - h));
 }
 
 void frmMain::buildShortcutBar()

@@ -72,9 +72,9 @@ void frmMain::setUpSurface()
     AgarreY.assign(3, 0.0f);
     CursorX.assign(3, 0.0f);
     CursorY.assign(3, 0.0f);
-    bandOverlay_ = new BandOverlay(Shape5, this);
+    bandOverlay_ = new BandOverlay(Shape5, client_);
     bandOverlay_->setObjectName(QStringLiteral("Shape5"));
-    bandOverlay_->setGeometry(rect());
+    bandOverlay_->setGeometry(client_->rect());
     bandOverlay_->hide();
     buildToolbar();
     connectSurface();
@@ -134,28 +134,35 @@ void frmMain::showReadout(const QString &caption, std::optional<bool> blue)
 
 // ---- The free surface ---------------------------------------------------------------
 
+// The free surface is the client area wherever no control lies; its events come up
+// from it (a bare widget lets them through) and are measured from its corner.
+QPointF frmMain::surfacePoint(const QMouseEvent &e) const
+{
+    return e.position() - QPointF(client_->pos());
+}
+
 void frmMain::mousePressEvent(QMouseEvent *e)
 {
     // Presses that a control let through are not on the free surface.
-    if (childAt(e->position().toPoint())) {
+    const QPointF p = surfacePoint(*e);
+    if (!client_->rect().contains(p.toPoint()) || client_->childAt(p.toPoint())) {
         e->ignore();
         return;
     }
-    const QPointF p = e->position();
     Form_MouseDown(buttonMask(e->button()), shiftMask(e->modifiers()),
                    float(platform::units::pixelsToCm(p.x())), float(platform::units::pixelsToCm(p.y())));
 }
 
 void frmMain::mouseMoveEvent(QMouseEvent *e)
 {
-    const QPointF p = e->position();
+    const QPointF p = surfacePoint(*e);
     Form_MouseMove(buttonMask(e->buttons()), shiftMask(e->modifiers()),
                    float(platform::units::pixelsToCm(p.x())), float(platform::units::pixelsToCm(p.y())));
 }
 
 void frmMain::mouseReleaseEvent(QMouseEvent *e)
 {
-    const QPointF p = e->position();
+    const QPointF p = surfacePoint(*e);
     Form_MouseUp(buttonMask(e->button()), shiftMask(e->modifiers()),
                  float(platform::units::pixelsToCm(p.x())), float(platform::units::pixelsToCm(p.y())));
 }
@@ -188,7 +195,7 @@ void frmMain::Form_MouseDown(int Button, int Shift, float X, float Y)
             });
     }
     trapError(app_, situation, [&] {
-        bandOverlay_->setGeometry(rect());
+        bandOverlay_->setGeometry(client_->rect());
         bandOverlay_->raise();
         bandOverlay_->show();
         Shape5.Left = X;

@@ -207,9 +207,11 @@ void Imprimir::build()
     Label8 = label(QStringLiteral("Dinero a jugar (en euros):"), QStringLiteral("Label8"), Frame1,
                    {10, 20, 150, 22});
     Label7 = label(QString(), QStringLiteral("Label7"), Frame1, {160, 20, 45, 22});
+    // Two lines: the caption is wider than the room the amount leaves it.
     Label1 = label(QStringLiteral("Coste de la participación (en euros):"), QStringLiteral("Label1"), Frame1,
-                   {10, 46, 150, 22});
-    Label6 = label(QString(), QStringLiteral("Label6"), Frame1, {160, 46, 45, 22});
+                   {10, 46, 150, 30});
+    Label1->setWordWrap(true);
+    Label6 = label(QString(), QStringLiteral("Label6"), Frame1, {160, 46, 45, 30});
 
     Aceptar = button(QStringLiteral("Aceptar"), QStringLiteral("Aceptar"), this, {420, 420, 100, 30});
     Aceptar->setToolTip(QStringLiteral("¡ATENCION:  DEBERIA IMPRIMIR UNA HOJA DE PRUEBA ANTES!"));

@@ -29,7 +29,19 @@ struct Session : DalvoraSession {
         m.SeparadorDecimal = QStringLiteral(".");
     }
 
-    dalvora::frmMain &w() { return app.frmMainForm(); }
+    // The main window, put on screen the first time it is asked for, as the start-up
+    // leaves it; a test may hide or close it afterwards.
+    dalvora::frmMain &w()
+    {
+        dalvora::frmMain &main = app.frmMainForm();
+        if (!shown_) {
+            shown_ = true;
+            main.show();
+            if (!QTest::qWaitForWindowExposed(&main))
+                QTest::qFail("the main window is not on screen", __FILE__, __LINE__);
+        }
+        return main;
+    }
     QStringList log() { return app.startupWindows().logLines(); }
 
     // The save question's answers.
@@ -56,6 +68,9 @@ struct Session : DalvoraSession {
             button(*question)->click();
         };
     }
+
+private:
+    bool shown_ = false;
 };
 
 inline bool logHas(Session &s, const QString &part)

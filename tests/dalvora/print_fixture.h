@@ -1,7 +1,8 @@
 #pragma once
 // DalvoraV4 ready to print: the start-up fixture with a recording printer on A4, a
 // scripted print set-up, the print history in the workstation's system folder and a
-// main window holding a job of 300 euros at 2 a participation, four slips a sheet unless told three.
+// main window on screen holding a job of 300 euros at 2 a participation, four slips a
+// sheet unless told three.
 
 #include "dalvora/window/frmMain.h"
 #include "participation/printing/Imprimir.h"
@@ -41,6 +42,9 @@ struct PrintFixture : StartupFixture {
         main->datos.FicheroIMG2 = QStringLiteral("Ninguno");
         if (tipo == 4)
             cuatroPorHoja();
+        main->show();
+        if (!QTest::qWaitForWindowExposed(main))
+            QTest::qFail("the main window is not on screen", __FILE__, __LINE__);
     }
 
     // The window's own design is a slip of a third of a sheet; printed four to a sheet

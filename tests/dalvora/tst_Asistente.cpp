@@ -29,8 +29,8 @@ namespace {
 const char *const kMeses[] = {"",      "Enero",  "Febrero",    "Marzo",   "Abril",     "Mayo",     "Junio",
                               "Julio", "Agosto", "Septiembre", "Octubre", "Noviembre", "Diciembre"};
 
-// The program as the start-up leaves it before the wizard: the main window with the
-// default slip, the surcharge on, nothing changed.
+// The program as the start-up leaves it before the wizard: the main window on screen
+// with the default slip, the surcharge on, nothing changed.
 struct Programa : StartupFixture {
     Programa()
     {
@@ -41,6 +41,9 @@ struct Programa : StartupFixture {
         app.module1().CarpetaImagenes = app.programFolder() + "\\Imágenes\\";
         main().datos.DONATIVOS = true;
         main().datos.modifica = false;
+        main().show();
+        if (!QTest::qWaitForWindowExposed(&main()))
+            QTest::qFail("the main window is not on screen", __FILE__, __LINE__);
     }
     frmMain &main() { return app.frmMainForm(); }
     Asistente &wizard() { return app.asistenteForm(); }

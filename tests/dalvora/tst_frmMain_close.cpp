@@ -3,6 +3,7 @@
 #include "participation/window/resumen.h"
 
 #include <QLabel>
+#include <QMenuBar>
 
 using namespace dalvora;
 
@@ -37,10 +38,10 @@ private slots:
     {
         QTest::addColumn<QStringList>("stored");
         QTest::addColumn<QRect>("geometry");
-        const QSize designed = screenRect({0, 0, twipsToCmF(12472), twipsToCmF(9990)}).size();
-        QTest::newRow("first run") << QStringList() << QRect(QPoint(67, 67), designed);
+        // An empty size: the client area as designed, under the menu bar.
+        QTest::newRow("first run") << QStringList() << QRect(QPoint(67, 67), QSize());
         QTest::newRow("place only") << QStringList{"1500", "3000", "", ""}
-                                    << QRect(QPoint(100, 200), designed);
+                                    << QRect(QPoint(100, 200), QSize());
         QTest::newRow("stored") << QStringList{"1500", "3000", "9000", "7500"} << QRect(100, 200, 600, 500);
         QTest::newRow("fractions") << QStringList{"1507.5", "0", "9000.4", "7500"} << QRect(101, 0, 600, 500);
     }
@@ -52,7 +53,13 @@ private slots:
         if (!stored.isEmpty())
             storePlace(*f, stored);
         frmMain &w = f->w();
-        QCOMPARE(QRect(w.pos(), w.size()), geometry);
+        if (geometry.size().isEmpty()) {
+            QCOMPARE(w.pos(), geometry.topLeft());
+            QCOMPARE(w.clientArea()->size(), screenRect({0, 0, twipsToCmF(12472), twipsToCmF(9990)}).size());
+            QCOMPARE(w.height(), w.clientArea()->height() + w.MenuBar->height());
+        } else {
+            QCOMPARE(QRect(w.pos(), w.size()), geometry);
+        }
         QVERIFY(!w.datos.IMPRIMIENDO);
         QCOMPARE(w.TablaAlto4, (std::array<double, 3>{3.5, 1.25, 0}));
     }

@@ -591,18 +591,27 @@ private slots:
         QCOMPARE(effects(f), QStringList{"address:" + direccionFabricante(f.app)});
     }
 
-    // The menu bar sits above the toolbar and the slip keeps its place.
+    // The menu bar sits above the client area, whose corner is where the design's
+    // places are measured from: the toolbar at its top, the lid's place free under the
+    // toolbar, and the slip below both.
     void layout()
     {
         PrintFixture f;
         frmMain &w = *f.main;
-        w.resize(12472 / 15, 9990 / 15);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.MenuBar->geometry().top(), 0);
         QCOMPARE(w.MenuBar->width(), w.width());
-        QVERIFY(w.tbToolBar->geometry().top() >= w.MenuBar->geometry().bottom());
+        QWidget &client = *w.clientArea();
+        QCOMPARE(client.geometry().top(), w.MenuBar->geometry().bottom() + 1);
+        QCOMPARE(client.size(), screenRect({0, 0, twipsToCmF(12472), twipsToCmF(9990)}).size());
+        QCOMPARE(w.tbToolBar->parentWidget(), &client);
+        QCOMPARE(w.tbToolBar->geometry(), screenRect({0, 0, twipsToCmF(12472), twipsToCmF(480)}));
+        QCOMPARE(w.tapa->geometry(), screenRect({0, twipsToCmF(480), twipsToCmF(12472), twipsToCmF(8850)}));
+        QVERIFY(w.tbToolBar->geometry().bottom() < w.tapa->geometry().top());
         QVERIFY(w.tbToolBar->geometry().bottom() < screenRect({0, w.Shape3.Top, 0, 0}).top());
+        QCOMPARE(w.RichTextBox2[0]->mapTo(&w, QPoint(0, 0)),
+                 client.pos() + screenRect(w.RichTextBox2[0]->geometryCm()).topLeft());
         // Every button of the shortcut bar is on the bar, none in its overflow.
         for (QAction *a : w.Toolbar2Buttons) {
             QWidget *b = w.Toolbar2->widgetForAction(a);

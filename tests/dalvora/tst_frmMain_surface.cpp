@@ -257,14 +257,16 @@ private slots:
         if (addMode)
             clickButton(w, QStringLiteral("Añadir"));
         frame(w, before);
-        QVERIFY(!w.childAt(from));
-        QTest::mousePress(&w, Qt::LeftButton, {}, from);
+        // The surface is the client area; its points are the design's.
+        QWidget *surface = w.clientArea();
+        QVERIFY(!surface->childAt(from));
+        QTest::mousePress(surface, Qt::LeftButton, {}, from);
         QVERIFY(w.datos.SELECCIONA);
         QVERIFY(w.Shape5.Visible);
-        QTest::mouseMove(&w, to);
+        QTest::mouseMove(surface, to);
         QCOMPARE(w.Shape5.Left, pxToCm(std::min(from.x(), to.x())));
         QVERIFY(std::abs(w.Shape5.Width - std::abs(pxToCm(to.x()) - pxToCm(from.x()))) < 1e-5f);
-        QTest::mouseRelease(&w, Qt::LeftButton, {}, to);
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, to);
         QVERIFY(!w.datos.SELECCIONA);
         QVERIFY(!w.Shape5.Visible);
         QCOMPARE(framed(w), after);
@@ -319,9 +321,9 @@ private slots:
 
         // Drawn with the mouse, the single line moves to the new place.
         const QPoint from = twipsPoint(9400, 4000), to = twipsPoint(11700, 4000);
-        QTest::mousePress(&w, Qt::LeftButton, {}, from);
-        QTest::mouseMove(&w, to);
-        QTest::mouseRelease(&w, Qt::LeftButton, {}, to);
+        QTest::mousePress(w.clientArea(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(w.clientArea(), to);
+        QTest::mouseRelease(w.clientArea(), Qt::LeftButton, {}, to);
         QCOMPARE(w.Line1.X1, pxToCm(from.x()));
         QCOMPARE(w.Line1.X2, pxToCm(to.x()));
         QCOMPARE(w.Line1.Y2, pxToCm(to.y()));
@@ -400,7 +402,7 @@ private slots:
             shot.save(folder + "/frmMain_group.png");
         // A framed box shows a dark frame on its edge; an unframed one shows the slip.
         for (int i : {0, 1, 2, 3}) {
-            const QRect r = w.RichTextBox2[i]->geometry();
+            const QRect r = w.RichTextBox2[i]->geometry().translated(w.clientArea()->pos());
             const QColor edge = shot.pixelColor(r.left(), r.center().y());
             QCOMPARE(edge.lightness() < 100, i != 1);
         }
