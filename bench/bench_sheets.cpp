@@ -6,10 +6,10 @@
 
 #include "bench_support.h"
 #include "dalvora/dalvora_app.h"
-#include "dalvora/printing/numeracion.h"
-#include "dalvora/printing/sheet_drawing.h"
-#include "dalvora/printing/slip_text_layout.h"
 #include "dalvora/window/frmMain.h"
+#include "participation/printing/numeracion.h"
+#include "participation/printing/sheet_drawing.h"
+#include "participation/printing/slip_text_layout.h"
 #include "platform/number_format.h"
 #include "platform/printer.h"
 #include "platform/printer_backends.h"
@@ -54,7 +54,8 @@ Preparado prepara(frmMain &main, platform::Printer &printer, int hojas)
     p.tirada.participaciones = 3 * hojas;
     p.tirada.base = 1;
     p.tirada.tipo = 3;
-    p.texto = ImprimeTextos(entradaTextos(main, QStringLiteral("5"), QStringLiteral("3")), printer);
+    const SlipSnapshot foto = main.fotoPapeleta();
+    p.texto = ImprimeTextos(entradaTextos(foto, QStringLiteral("5"), QStringLiteral("3")), printer);
     const QString formato = numeracion::formatoNumero(p.tirada, true);
     const QString muestra = QStringLiteral("Nº ") + formato;
     std::int32_t xs[2] = {};
@@ -66,7 +67,7 @@ Preparado prepara(frmMain &main, platform::Printer &printer, int hojas)
         const double w = printer.textWidth(muestra);
         xs[b] = std::int32_t(std::nearbyint(box.Left() * 567.0 + (box.Width() * 567.0 - w) / 2));
     }
-    p.slip = preparaPapeleta(main, p.texto, xs[0], xs[1], formato);
+    p.slip = preparaPapeleta(foto, p.texto, xs[0], xs[1], formato);
     return p;
 }
 
@@ -181,8 +182,8 @@ Result runCase(bool floor, int hojas, int argc, char **argv)
     bench::Session session(dir.filePath("ws"));
     frmMain &main = session.app.frmMainForm();
     // Both participation pictures print, so that their embedding is measured too.
-    main.FicheroIMG1 = QStringLiteral("C:\\logo1.bmp");
-    main.FicheroIMG2 = QStringLiteral("C:\\logo2.bmp");
+    main.datos.FicheroIMG1 = QStringLiteral("C:\\logo1.bmp");
+    main.datos.FicheroIMG2 = QStringLiteral("C:\\logo2.bmp");
     QImage logo(300, 150, QImage::Format_RGB32);
     for (int y = 0; y < logo.height(); ++y)
         for (int x = 0; x < logo.width(); ++x)

@@ -224,7 +224,7 @@ bool Main(DalvoraApp &app, const QStringList &arguments)
         windows.repaintChecks();
     });
 
-    skip([&] { app.frmMainForm().DONATIVOS = true; });
+    skip([&] { app.frmMainForm().datos.DONATIVOS = true; });
 
     skip([&] {
         windows.moveMarkerDown(350);
@@ -249,7 +249,7 @@ bool Main(DalvoraApp &app, const QStringList &arguments)
             return;
         frmMain &main = app.frmMainForm();
         main.show();
-        main.modifica = false;
+        main.datos.modifica = false;
     });
 
     if (m.ComprobacionFallida)

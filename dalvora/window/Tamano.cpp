@@ -2,8 +2,8 @@
 
 #include "dalvora/dalvora_app.h"
 #include "dalvora/window/frmMain.h"
-#include "dalvora/window/slip_objects.h"
-#include "dalvora/window/twips.h"
+#include "participation/window/slip_objects.h"
+#include "participation/window/twips.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
@@ -54,11 +54,11 @@ TamanoDestino destinoTamano(frmMain &w)
 {
     TamanoDestino d;
     d.Image1 = w.Image1;
-    d.Ancho = {&w.Ancho, &w.Ancho2};
-    d.Alto = {&w.Alto, &w.Alto2};
+    d.Ancho = {&w.datos.Ancho, &w.datos.Ancho2};
+    d.Alto = {&w.datos.Alto, &w.datos.Alto2};
     d.Shape3 = &w.Shape3;
-    d.Tipo = &w.Tipo;
-    d.modifica = &w.modifica;
+    d.Tipo = &w.datos.Tipo;
+    d.modifica = &w.datos.modifica;
     d.ocultar = &w.TamanoOcultar;
     return d;
 }
@@ -367,9 +367,9 @@ void BorrarImagen2(frmMain &w)
     w.Image1[1]->setPicture(w.Image4[1]->picture());
     // Removing a picture changes the design: marked, so that closing asks to save it
     // instead of dropping the removal without a word.
-    if (w.FicheroIMG2 != QStringLiteral("Ninguno"))
-        w.modifica = true;
-    w.FicheroIMG2 = QStringLiteral("Ninguno");
+    if (w.datos.FicheroIMG2 != QStringLiteral("Ninguno"))
+        w.datos.modifica = true;
+    w.datos.FicheroIMG2 = QStringLiteral("Ninguno");
 }
 
 } // namespace dalvora

@@ -1,7 +1,7 @@
 #include "dalvora/window/frmMain.h"
 
 #include "dalvora/dalvora_app.h"
-#include "dalvora/window/design_pictures.h"
+#include "participation/window/design_pictures.h"
 #include "platform/units.h"
 
 #include <QComboBox>

@@ -6,11 +6,11 @@
 #include "dalvora/window/Alinear.h"
 #include "dalvora/window/Form1.h"
 #include "dalvora/window/Tamano.h"
-#include "dalvora/window/error_trap.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/window/ini.h"
 #include "dalvora/window/programas_externos.h"
 #include "dalvora/wizard/Asistente.h"
+#include "participation/window/error_trap.h"
 #include "platform/dialogs.h"
 
 #include <QAction>
@@ -192,7 +192,7 @@ void frmMain::buildMenus()
     MNUERR = entry(mnuHelp, "MNUERR", "&Lista de la ejecución", [this] { MNUERR_Click(); });
     mnutabla = entry(mnuHelp, "mnutabla", "Consultar al Agente de &errores", [this] { mnutabla_Click(); });
     mnuHelpContents =
-        entry(mnuHelp, "mnuHelpContents", "&Contenido", [this] { mnuHelpContents_Click(app_, CDOK); });
+        entry(mnuHelp, "mnuHelpContents", "&Contenido", [this] { mnuHelpContents_Click(app_, datos.CDOK); });
     mnuHelp->addSeparator();
     mnuHelpAbout = entry(mnuHelp, "mnuHelpAbout", "&Acerca de DALVORA", [this] { mnuHelpAbout_Click(); });
 
@@ -281,7 +281,7 @@ void frmMain::Toolbar2_ButtonClick(QAction *Button)
     else if (key == QStringLiteral("MI"))
         initio_Click();
     else if (key == QStringLiteral("AYUD"))
-        mnuHelpContents_Click(app_, CDOK);
+        mnuHelpContents_Click(app_, datos.CDOK);
 }
 
 void frmMain::mnuFileExit_Click()

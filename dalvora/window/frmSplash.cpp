@@ -1,7 +1,7 @@
 #include "dalvora/window/frmSplash.h"
 
-#include "dalvora/window/design_pictures.h"
-#include "dalvora/window/slip_objects.h"
+#include "participation/window/design_pictures.h"
+#include "participation/window/slip_objects.h"
 
 #include <QGuiApplication>
 #include <QLabel>

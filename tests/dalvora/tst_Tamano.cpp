@@ -21,13 +21,13 @@ const QString Refusal =
 void preparaImagenes(frmMain &w)
 {
     w.Image1[0]->Move(6, 2, 4, 5);
-    w.Ancho = 4;
-    w.Alto = 5;
+    w.datos.Ancho = 4;
+    w.datos.Alto = 5;
     w.Image1[1]->Move(4, 8, 5, 2);
-    w.Ancho2 = 5;
-    w.Alto2 = 2;
-    w.Tipo = 3;
-    w.modifica = false;
+    w.datos.Ancho2 = 5;
+    w.datos.Alto2 = 2;
+    w.datos.Tipo = 3;
+    w.datos.modifica = false;
 }
 
 void comparaImagen(const ImageBox &img, float left, float top, float width, float height)
@@ -199,18 +199,18 @@ private slots:
             ejecuta(t, steps);
             QCOMPARE(t.Text1->text(), text1);
             QCOMPARE(t.Text2->text(), text2);
-            QVERIFY(w.modifica); // the slip has changed already
+            QVERIFY(w.datos.modifica); // the slip has changed already
             t.Command1->click();
             QVERIFY(!t.isVisible());
         });
         const ImageBox &img = *w.Image1[picture];
         QCOMPARE(img.Width(), float(size[0]));
         QCOMPARE(img.Height(), float(size[1]));
-        QCOMPARE(picture == 0 ? w.Ancho : w.Ancho2, size[2]);
-        QCOMPARE(picture == 0 ? w.Alto : w.Alto2, size[3]);
+        QCOMPARE(picture == 0 ? w.datos.Ancho : w.datos.Ancho2, size[2]);
+        QCOMPARE(picture == 0 ? w.datos.Alto : w.datos.Alto2, size[3]);
         QCOMPARE(img.Left(), picture == 0 ? 6.f : 4.f);
         QVERIFY(img.Visible());
-        QVERIFY(w.modifica);
+        QVERIFY(w.datos.modifica);
         QCOMPARE(mensajes(f), 0);
     }
 
@@ -253,8 +253,8 @@ private slots:
         });
         QCOMPARE(mensajes(f), 1);
         comparaImagen(*w.Image1[0], 6, 2, 2, 2.5);
-        QCOMPARE(w.Ancho, 2.0);
-        QCOMPARE(w.Alto, 2.5);
+        QCOMPARE(w.datos.Ancho, 2.0);
+        QCOMPARE(w.datos.Alto, 2.5);
     }
 
     // The close box and Escape put the picture back as "&Cancelar" does, and a design
@@ -275,15 +275,15 @@ private slots:
         StartupFixture f;
         frmMain &w = f.app.frmMainForm();
         preparaImagenes(w);
-        w.Alto = 4.5; // the frame of a fitting, not the picture's own height
-        w.modifica = modificaBefore;
+        w.datos.Alto = 4.5; // the frame of a fitting, not the picture's own height
+        w.datos.modifica = modificaBefore;
         abre(f, [&](Tamano &t) {
             t.Text1->setText(QStringLiteral("6"));
             t.Check1->click();
             t.Command4->click();
             comparaImagen(*w.Image1[0], 10, 10, 6, 7.5);
             QCOMPARE(w.Image1[0]->BorderStyle(), 1);
-            QVERIFY(w.modifica);
+            QVERIFY(w.datos.modifica);
             if (how == 0)
                 t.Command2->click();
             else if (how == 1)
@@ -294,9 +294,9 @@ private slots:
         });
         comparaImagen(*w.Image1[0], 6, 2, 4, 5);
         QCOMPARE(w.Image1[0]->BorderStyle(), 0);
-        QCOMPARE(w.Ancho, 4.0);
-        QCOMPARE(w.Alto, 4.5);
-        QCOMPARE(w.modifica, modificaBefore);
+        QCOMPARE(w.datos.Ancho, 4.0);
+        QCOMPARE(w.datos.Alto, 4.5);
+        QCOMPARE(w.datos.modifica, modificaBefore);
     }
 
     // "&Cancelar" takes back the picture chosen last; what was done to the other one
@@ -318,11 +318,11 @@ private slots:
         });
         comparaImagen(*w.Image1[0], 6, 2, 3, 3.75);
         comparaImagen(*w.Image1[1], 4, 8, 5, 2);
-        QCOMPARE(w.Ancho, 3.0);
-        QCOMPARE(w.Alto, 3.75);
-        QCOMPARE(w.Ancho2, 5.0);
-        QCOMPARE(w.Alto2, 2.0);
-        QVERIFY(w.modifica);
+        QCOMPARE(w.datos.Ancho, 3.0);
+        QCOMPARE(w.datos.Alto, 3.75);
+        QCOMPARE(w.datos.Ancho2, 5.0);
+        QCOMPARE(w.datos.Alto2, 2.0);
+        QVERIFY(w.datos.modifica);
     }
 
     void acceptMarksTheDesign()
@@ -332,7 +332,7 @@ private slots:
         preparaImagenes(w);
         abre(f, [](Tamano &t) { t.Command1->click(); });
         comparaImagen(*w.Image1[0], 6, 2, 4, 5);
-        QVERIFY(w.modifica);
+        QVERIFY(w.datos.modifica);
     }
 
     // The outline is for the screen only: it does not mark the design as changed.
@@ -345,7 +345,7 @@ private slots:
             QVERIFY(!t.Check1->isChecked());
             t.Check1->click();
             QCOMPARE(w.Image1[0]->BorderStyle(), 1);
-            QVERIFY(!w.modifica);
+            QVERIFY(!w.datos.modifica);
             t.Command1->click();
         });
         QCOMPARE(w.Image1[0]->BorderStyle(), 1);
@@ -357,16 +357,16 @@ private slots:
         frmMain &w = f.app.frmMainForm();
         preparaImagenes(w);
         w.Image1[0]->hide();
-        const double lef = w.Lef;
+        const double lef = w.datos.Lef;
         abre(f, [](Tamano &t) {
             t.Command4->click();
             t.Command1->click();
         });
         comparaImagen(*w.Image1[0], 10, 10, 4, 5);
         QVERIFY(w.Image1[0]->Visible());
-        QCOMPARE(w.Ancho, 4.0);
-        QCOMPARE(w.Lef, lef); // a later fitting still starts from the picture's own place
-        QVERIFY(w.modifica);
+        QCOMPARE(w.datos.Ancho, 4.0);
+        QCOMPARE(w.datos.Lef, lef); // a later fitting still starts from the picture's own place
+        QVERIFY(w.datos.modifica);
     }
 
     void background_data()
@@ -399,7 +399,7 @@ private slots:
         StartupFixture f;
         frmMain &w = f.app.frmMainForm();
         preparaImagenes(w);
-        w.Tipo = std::int16_t(tipo);
+        w.datos.Tipo = std::int16_t(tipo);
         w.Image1[picture]->hide();
         abre(f, [&](Tamano &t) {
             if (picture == 1)
@@ -415,7 +415,7 @@ private slots:
         comparaImagen(*w.Image1[picture], w.Shape3.Left, w.Shape3.Top, float(size[0]), float(size[1]));
         QVERIFY(w.Image1[picture]->Visible());
         QVERIFY(w.TamanoOcultar);
-        QVERIFY(w.modifica);
+        QVERIFY(w.datos.modifica);
     }
 
     void undo()
@@ -424,7 +424,7 @@ private slots:
         frmMain &w = f.app.frmMainForm();
         preparaImagenes(w);
         w.Image1[0]->Move(6, 2, 4.419f, 5);
-        w.Ancho = 4.419;
+        w.datos.Ancho = 4.419;
         abre(f, [&](Tamano &t) {
             QCOMPARE(t.Text1->text(), QStringLiteral("4.419"));
             t.Text1->setText(QStringLiteral("6"));
@@ -437,15 +437,15 @@ private slots:
             QVERIFY(t.Check1->isChecked()); // keeps its state
             QCOMPARE(t.Text1->text(), QStringLiteral("4.41900014877319"));
             QCOMPARE(t.Text2->text(), QStringLiteral("5"));
-            QCOMPARE(w.Ancho, 4.419);
-            QVERIFY(!w.modifica);
+            QCOMPARE(w.datos.Ancho, 4.419);
+            QVERIFY(!w.datos.modifica);
             // Sizing after undoing still works from the reference.
             t.Text2->setText(QStringLiteral("2.5"));
             QCOMPARE(w.Image1[0]->Width(), float(4.419f / 2.0));
             t.Command2->click();
         });
         comparaImagen(*w.Image1[0], 6, 2, 4.419f, 5);
-        QVERIFY(!w.modifica);
+        QVERIFY(!w.datos.modifica);
     }
 
     // Korvad's form: the logo only, no choice of picture.
@@ -462,7 +462,7 @@ private slots:
         QCOMPARE(t.elegida(), 0);
         t.Text1->setText(QStringLiteral("2"));
         comparaImagen(*w.Image1[0], 6, 2, 2, 2.5);
-        QCOMPARE(w.Alto, 2.5);
+        QCOMPARE(w.datos.Alto, 2.5);
     }
 
     void removeSecondPicture_data()
@@ -479,12 +479,12 @@ private slots:
         StartupFixture f;
         frmMain &w = f.app.frmMainForm();
         w.Image1[1]->setPicture(platform::Picture::fromImage(QImage(8, 8, QImage::Format_RGB32)));
-        w.FicheroIMG2 = file;
-        w.modifica = false;
+        w.datos.FicheroIMG2 = file;
+        w.datos.modifica = false;
         BorrarImagen2(w);
-        QCOMPARE(w.FicheroIMG2, QStringLiteral("Ninguno"));
+        QCOMPARE(w.datos.FicheroIMG2, QStringLiteral("Ninguno"));
         QCOMPARE(w.Image1[1]->picture().cacheKey(), w.Image4[1]->picture().cacheKey());
-        QCOMPARE(w.modifica, modifica);
+        QCOMPARE(w.datos.modifica, modifica);
     }
 
     // SHOTS=<folder> keeps pictures of the dialog and of the slip with an outlined

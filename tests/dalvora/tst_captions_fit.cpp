@@ -1,15 +1,15 @@
 // Every window of DalvoraV4, shown as the program shows it and set up as main() sets up
 // the application: no caption may be cut at the fonts the program ships with.
 
-#include "dalvora/printing/Imprimir.h"
-#include "dalvora/printing/aviso.h"
 #include "dalvora/startup_windows.h"
-#include "dalvora/window/agente.h"
-#include "dalvora/window/dialogo.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/window/frmSplash.h"
-#include "dalvora/window/helper_windows.h"
 #include "dalvora/wizard/Asistente.h"
+#include "participation/printing/Imprimir.h"
+#include "participation/printing/aviso.h"
+#include "participation/window/agente.h"
+#include "participation/window/dialogo.h"
+#include "participation/window/helper_windows.h"
 #include "platform/application_setup.h"
 #include "platform/printer.h"
 #include "platform/printer_backends.h"
@@ -144,7 +144,7 @@ private slots:
             f.trigger("mnutabla");
         } else if (row == "Dialog") {
             // The save question of a changed design.
-            w.modifica = true;
+            w.datos.modifica = true;
             f.checkModal(row);
             f.trigger("mnuFileNew");
         } else if (row == "Dialogo") {
@@ -190,7 +190,7 @@ private slots:
             f.checkModal("localizar");
             f.trigger("mnuFilePrint");
         } else if (row == "aviso") {
-            aviso window(w, &w);
+            aviso window(w.ventanaImpresion(), &w);
             f.showAndCheck(window, row);
         }
         QCOMPARE(f.seen, expected);

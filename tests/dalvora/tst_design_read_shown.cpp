@@ -3,10 +3,10 @@
 // shows its text as after a start that read the same design, and a print run prints
 // the same characters at the same places.
 
-#include "dalvora/printing/Imprimir.h"
 #include "dalvora/startup.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/wizard/Asistente.h"
+#include "participation/printing/Imprimir.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"
 #include "startup_fixture.h"
@@ -155,7 +155,7 @@ private slots:
             QVERIFY(wizard);
         }
         QVERIFY(w.isVisible());
-        QCOMPARE(w.ficheroLOT.endsWith(QFileInfo(design).fileName()), true);
+        QCOMPARE(w.datos.ficheroLOT.endsWith(QFileInfo(design).fileName()), true);
 
         for (int i = 0; i < 14; ++i) {
             SlipBox &box = *w.RichTextBox2[std::size_t(i)];

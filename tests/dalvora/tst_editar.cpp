@@ -1,9 +1,9 @@
 // The box editor: filled from a slip box, driven through its toolbar, size fields,
 // buttons and menu, and what it hands back to the box.
 
-#include "dalvora/window/editar.h"
-#include "dalvora/window/editar_caja.h"
-#include "dalvora/window/program_profile.h"
+#include "participation/window/editar.h"
+#include "participation/window/editar_caja.h"
+#include "participation/window/program_profile.h"
 #include "platform/dialogs.h"
 #include "platform/rich_text.h"
 #include "platform/units.h"

@@ -1,6 +1,6 @@
 #include "commands_fixture.h"
-#include "dalvora/window/resumen.h"
 #include "dalvora/wizard/Asistente.h"
+#include "participation/window/resumen.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -60,7 +60,7 @@ private slots:
         } else {
             QCOMPARE(QRect(w.pos(), w.size()), geometry);
         }
-        QVERIFY(!w.IMPRIMIENDO);
+        QVERIFY(!w.datos.IMPRIMIENDO);
         QCOMPARE(w.TablaAlto4, (std::array<double, 3>{3.5, 1.25, 0}));
     }
 
@@ -129,7 +129,7 @@ private slots:
         w.show();
         designSomething(w);
         const QString current = fileForAnswer(*f, answer);
-        w.ficheroLOT = current;
+        w.datos.ficheroLOT = current;
         m.CalculadoraLanzada = true;
         m.ProcesoPrograma =
             f->processes.start("C:\\WINDOWS\\CALC.EXE", {}, platform::WindowStyle::NormalFocus);
@@ -153,7 +153,7 @@ private slots:
                  closes ? QByteArray("\"NO\"\r\n") : QByteArray("\"OK\"\r\n"));
         QCOMPARE(m.CerrandoPrograma, closes);
         if (!closes)
-            QVERIFY(w.modifica);
+            QVERIFY(w.datos.modifica);
     }
 
     void unchangedDesignClosesWithoutAQuestion()
@@ -161,7 +161,7 @@ private slots:
         CommandsFixture f;
         frmMain &w = f->w();
         w.show();
-        w.modifica = false;
+        w.datos.modifica = false;
         QVERIFY(w.close());
         QVERIFY(f->dialogs.questions.isEmpty());
     }
@@ -173,7 +173,7 @@ private slots:
         Module1 &m = f->app.module1();
         frmMain &w = f->w();
         w.show();
-        w.modifica = false;
+        w.datos.modifica = false;
         f->app.asistenteForm();
         f->app.resumen();
         m.CalculadoraLanzada = true;
@@ -206,7 +206,7 @@ private slots:
             QVERIFY(testsupport::writeAll(file, config));
         frmMain &w = f->w();
         w.show();
-        w.modifica = false;
+        w.datos.modifica = false;
         QVERIFY(w.close());
         platform::Regional &r = f->regional;
         if (putBack) {
@@ -244,7 +244,7 @@ private slots:
         QCOMPARE(o.Label2->text(), QStringLiteral("Archivo: [Nuevo.LOT]"));
         next.answerFile(path);
         o.FileOpen_CLICK();
-        QVERIFY(!o.modifica);
+        QVERIFY(!o.datos.modifica);
         const auto after = slipOf(o);
         QCOMPARE(after.size(), before.size());
         for (int i = 0; i < after.size(); ++i) {

@@ -1,4 +1,4 @@
-#include "dalvora/printing/localizar.h"
+#include "participation/printing/localizar.h"
 #include "print_fixture.h"
 
 #include <QGroupBox>
@@ -12,9 +12,9 @@ namespace {
 struct Locator {
     explicit Locator(PrintFixture &f, double total, double coste, int tipo,
                      const QString &base = QStringLiteral("1"))
-        : dialogo((f.main->Total = total, f.main->Coste = coste, f.main->Tipo = std::int16_t(tipo),
-                   f.main->ImprimirForm())),
-          window(f.app, *f.main, dialogo)
+        : dialogo((f.main->datos.Total = total, f.main->datos.Coste = coste,
+                   f.main->datos.Tipo = std::int16_t(tipo), f.main->ImprimirForm())),
+          window(f.main->ventanaImpresion(), dialogo)
     {
         dialogo.BASE->setText(base);
         loaded = window.Form_Load();
@@ -194,7 +194,7 @@ private slots:
     {
         PrintFixture f;
         Locator l(f, 30, 1, 4);
-        f.main->maximo = 8;
+        f.main->datos.maximo = 8;
         l.dialogo.Option2[0]->setChecked(true);
         l.window.part->setText(QStringLiteral("17"));
         l.window.Command4->click();
@@ -247,7 +247,7 @@ private slots:
     void openedFromTheDialog()
     {
         PrintFixture f;
-        f.main->maximo = 38;
+        f.main->datos.maximo = 38;
         Imprimir &d = f.main->ImprimirForm();
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &w) {
             auto &loc = static_cast<localizar &>(w);

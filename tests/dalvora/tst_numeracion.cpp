@@ -1,4 +1,4 @@
-#include "dalvora/printing/numeracion.h"
+#include "participation/printing/numeracion.h"
 
 #include <QRandomGenerator>
 #include <QSet>

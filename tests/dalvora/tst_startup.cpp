@@ -1,11 +1,11 @@
 #include "dalvora/module1.h"
-#include "dalvora/printing/Imprimir.h"
-#include "dalvora/printing/registro_trabajo.h"
 #include "dalvora/startup.h"
 #include "dalvora/startup_windows.h"
-#include "dalvora/window/agente.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/wizard/Asistente.h"
+#include "participation/printing/Imprimir.h"
+#include "participation/printing/registro_trabajo.h"
+#include "participation/window/agente.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"
 #include "startup_fixture.h"
@@ -105,8 +105,8 @@ private slots:
         QCOMPARE(f.regional.decimalSeparator(), QString("."));
         QVERIFY(f.app.isFrmMainLoaded());
         QVERIFY(f.app.frmMainForm().isVisible());
-        QVERIFY(!f.app.frmMainForm().modifica);
-        QVERIFY(f.app.frmMainForm().DONATIVOS);
+        QVERIFY(!f.app.frmMainForm().datos.modifica);
+        QVERIFY(f.app.frmMainForm().datos.DONATIVOS);
     }
 
     void startOptionsFatal_data()
@@ -255,8 +255,8 @@ private slots:
         QCOMPARE(f.app.module1().InicioDefinido, defined);
         QCOMPARE(f.app.module1().ModeloInicio, model);
         const frmMain &w = f.app.frmMainForm();
-        QCOMPARE(w.ficheroLOT, defined ? f.app.programFolder() + file : QString("Nuevo.LOT"));
-        QVERIFY(!w.modifica);
+        QCOMPARE(w.datos.ficheroLOT, defined ? f.app.programFolder() + file : QString("Nuevo.LOT"));
+        QVERIFY(!w.datos.modifica);
     }
 
     // Started with a start model, the design's path reads the same wherever the user
@@ -273,7 +273,7 @@ private slots:
         frmMain &w = f.app.frmMainForm();
         const QString model = f.app.programFolder() + QStringLiteral("/Modelos/Basico.MBS");
         QVERIFY(!model.contains(u'\\'));
-        QCOMPARE(w.ficheroLOT, model);
+        QCOMPARE(w.datos.ficheroLOT, model);
         const QStringList log = f.app.startupWindows().logLines();
         QVERIFY(log.contains(QStringLiteral("----------------------------------->NUEVO FICHERO ABIERTO: ") +
                              model));
