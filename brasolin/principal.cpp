@@ -253,7 +253,8 @@ void Principal::buildWindow()
     connect(mau, &QCheckBox::toggled, this, [this] { mau_Click(); });
 
     Lri = new QLabel(QStringLiteral("Ruta de imagen:"), Picture1);
-    Lri->setGeometry(4, 296, 424, 20);
+    // Below the preview panels: PRE(0), the tallest, ends at 299.
+    Lri->setGeometry(4, 300, 424, 20);
     Lri->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     const QStringList captions = {QStringLiteral("Im&primir"),      QStringLiteral("&Salir"),

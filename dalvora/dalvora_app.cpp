@@ -12,6 +12,11 @@
 
 namespace dalvora {
 
+void reportError(DalvoraApp &app, const platform::RuntimeError &e, const QString &situation, TrapLine line)
+{
+    reportError(app.helpers(), e, situation, line);
+}
+
 const QString &DalvoraApp::programName()
 {
     static const QString name = QStringLiteral("DalvoraV4");

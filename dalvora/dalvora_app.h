@@ -4,7 +4,8 @@
 // build it with fakes and a temporary workstation; nothing here is static.
 
 #include "dalvora/module1.h"
-#include "dalvora/window/helper_windows.h"
+#include "participation/window/error_trap.h"
+#include "participation/window/helper_windows.h"
 
 #include <QString>
 #include <memory>
@@ -123,5 +124,9 @@ private:
     std::unique_ptr<HelperWindows> helpers_; // declared last: its windows go first
     // --- end of the helper windows ---
 };
+
+// The program's error trap host: its helper windows.
+void reportError(DalvoraApp &app, const platform::RuntimeError &e, const QString &situation,
+                 TrapLine line = TrapLine::Error);
 
 } // namespace dalvora

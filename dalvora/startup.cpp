@@ -101,9 +101,11 @@ bool Main(DalvoraApp &app, const QStringList &arguments)
     // Up to the start options, any failure ends the program.
     try {
         programFolder = app.programFolder();
-        m.CarpetaArchivos = programFolder + QStringLiteral("\\Archivos\\");
-        m.CarpetaModelos = programFolder + QStringLiteral("\\Modelos\\");
-        m.CarpetaImagenes = programFolder + QStringLiteral("\\Imágenes\\");
+        // The program folder is a real one: the folders under it are written the same way,
+        // as the file dialogs hand them back.
+        m.CarpetaArchivos = ws.nativePath(programFolder + QStringLiteral("\\Archivos\\"));
+        m.CarpetaModelos = ws.nativePath(programFolder + QStringLiteral("\\Modelos\\"));
+        m.CarpetaImagenes = ws.nativePath(programFolder + QStringLiteral("\\Imágenes\\"));
 
         const QString decimal = app.regional().decimalSeparator();
         m.SeparadorDecimal =
@@ -156,7 +158,7 @@ bool Main(DalvoraApp &app, const QStringList &arguments)
 
     skip([&] {
         m.CarpetaSistema = ws.systemFolder();
-        m.FicheroHistorial = m.CarpetaSistema + QStringLiteral("\\OIEMRUT3.INF");
+        m.FicheroHistorial = ws.nativePath(m.CarpetaSistema + QStringLiteral("\\OIEMRUT3.INF"));
     });
 
     skip([&] {
@@ -240,7 +242,7 @@ bool Main(DalvoraApp &app, const QStringList &arguments)
         windows.repaintChecks();
     });
 
-    skip([&] { app.frmMainForm().DONATIVOS = true; });
+    skip([&] { app.frmMainForm().datos.DONATIVOS = true; });
 
     skip([&] {
         windows.moveMarkerDown(350);
@@ -265,7 +267,7 @@ bool Main(DalvoraApp &app, const QStringList &arguments)
             return;
         frmMain &main = app.frmMainForm();
         main.show();
-        main.modifica = false;
+        main.datos.modifica = false;
     });
 
     if (m.ComprobacionFallida)

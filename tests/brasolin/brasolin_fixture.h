@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QtTest>
 
 struct BrasolinFixture {
     // A fresh install holds the settings file we ship; `Seed::None` takes it away, as a
@@ -52,7 +53,19 @@ struct BrasolinFixture {
         placeParametros(testsupport::readAll(testsupport::fixture("brasolin/" + name)));
     }
 
-    brasolin::Principal &window() { return program.principal(); }
+    // The window, put on screen the first time it is asked for, as the program shows it;
+    // a test may hide or close it afterwards.
+    brasolin::Principal &window()
+    {
+        brasolin::Principal &w = program.principal();
+        if (!shown_) {
+            shown_ = true;
+            w.show();
+            if (!QTest::qWaitForWindowExposed(&w))
+                QTest::qFail("the window is not on screen", __FILE__, __LINE__);
+        }
+        return w;
+    }
 
     // The texts of the message boxes asked so far.
     QStringList messages() const { return testsupport::messageTexts(dialogs); }
@@ -64,4 +77,7 @@ struct BrasolinFixture {
     platform::ScriptedDialogs dialogs;
     platform::FakeProcesses processes;
     brasolin::ModuloSellador program;
+
+private:
+    bool shown_ = false;
 };
