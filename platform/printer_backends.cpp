@@ -1,6 +1,7 @@
 #include "platform/printer_backends.h"
 
 #include "platform/errors.h"
+#include "platform/file_access.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -282,10 +283,8 @@ void PdfBackend::endDocument()
     if (!file_)
         return;
     const QString name = file_->fileName();
-    const bool ok = file_->commit();
-    file_.reset();
-    if (!ok)
-        raise(err::PathFileAccessError);
+    const std::unique_ptr<QSaveFile> file = std::move(file_);
+    fileaccess::commitSaveFile(*file);
     documents_.append(name);
 }
 
@@ -435,8 +434,7 @@ void CupsBackend::submit(const QString &file)
             if (piece.isEmpty() || out.write(piece) != piece.size())
                 raise(err::PathFileAccessError); // the unfinished copy is dropped
         }
-        if (!out.commit())
-            raise(err::PathFileAccessError);
+        fileaccess::commitSaveFile(out);
         return;
     }
     // The CUPS client takes the file into the spooler before it returns. Every value

@@ -61,7 +61,14 @@ frmMain::frmMain(DalvoraApp &app, QWidget *parent) : QWidget(parent), app_(app)
     buildMenus();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    // The boxes outlive this object's own destructor (QWidget deletes its children
+    // later) and report their focus loss on the way out; by then there is no frmMain
+    // to hear it.
+    for (SlipBox *box : RichTextBox2)
+        box->disconnect(this);
+}
 
 void frmMain::buildControls()
 {

@@ -200,8 +200,7 @@ void PictureBackup::copyFile(const QString &from, const QString &to)
     if (!out.open(QIODevice::WriteOnly))
         platform::raise(platform::err::PathFileAccessError);
     out.write(bytes);
-    if (!out.commit())
-        platform::raise(platform::fileaccess::writeErrorNumber(out.error()));
+    platform::fileaccess::commitSaveFile(out);
 }
 
 void loadPictureInto(ImageBox &box, const QString &realPath)

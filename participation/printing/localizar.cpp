@@ -18,6 +18,13 @@
 
 namespace dalvora {
 
+// The number field loses the focus while the window is being destroyed, and that
+// finishes its entry; there is no window left to take it by then.
+localizar::~localizar()
+{
+    part->disconnect(this);
+}
+
 localizar::localizar(VentanaImpresion ventana, Imprimir &dialogo, QWidget *parent)
     : QDialog(parent), main_(std::move(ventana)), dialogo_(dialogo)
 {

@@ -24,6 +24,7 @@ class localizar : public QDialog {
     Q_OBJECT
 public:
     localizar(VentanaImpresion ventana, Imprimir &dialogo, QWidget *parent = nullptr);
+    ~localizar() override;
 
     // Placement, layout check and the run's figures. False when the paper or the
     // layout is not one the locator knows: the message has been shown and the window
