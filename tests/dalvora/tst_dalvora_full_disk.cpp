@@ -6,11 +6,11 @@
 
 #include "commands_fixture.h"
 #include "dalvora/files/design_file.h"
-#include "dalvora/files/picture_backup.h"
-#include "dalvora/printing/params_dat.h"
-#include "dalvora/printing/registro_trabajo.h"
 #include "dalvora/window/ini.h"
-#include "dalvora/window/listar.h"
+#include "participation/files/picture_backup.h"
+#include "participation/printing/params_dat.h"
+#include "participation/printing/registro_trabajo.h"
+#include "participation/window/listar.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -42,7 +42,7 @@ DisenoArchivo basicModel(Session &s)
 {
     DisenoArchivo d;
     LeeArchivo(s.programFile("Modelos/Basico.MBS"), d);
-    d.BaseNum = 17;
+    d.datos.BaseNum = 17;
     return d;
 }
 
@@ -152,13 +152,13 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QString path = f->programFile("Archivos/pena.LOT");
-        w.ficheroLOT = path;
+        w.datos.ficheroLOT = path;
         QVERIFY(w.GuardaArchivo());
         const QByteArray earlier = readAll(path);
         QVERIFY(earlier.size() > 1000);
         const QStringList before = filesIn(QFileInfo(path).absolutePath());
         designSomething(w);
-        QVERIFY(w.modifica);
+        QVERIFY(w.datos.modifica);
 
         QString shownError;
         f->dialogs.answer(lookAtAgent(shownError));
@@ -169,7 +169,7 @@ private slots:
         const int number = f->app.module1().NumeroError;
         QVERIFY2(isWriteError(number), qPrintable(QString::number(number)));
         QCOMPARE(shownError, " " + QString::number(number));
-        QVERIFY(w.modifica);
+        QVERIFY(w.datos.modifica);
         QCOMPARE(readAll(path), earlier);
         QCOMPARE(filesIn(QFileInfo(path).absolutePath()), before);
         QVERIFY(logHas(*f, QStringLiteral("Se ha producido el error: [ %1]").arg(number)));
@@ -179,7 +179,7 @@ private slots:
 
         // With room again Ctrl+S saves it.
         QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(!w.modifica);
+        QVERIFY(!w.datos.modifica);
         QVERIFY(readAll(path) != earlier);
     }
 
@@ -225,7 +225,7 @@ private slots:
         frmMain &w = f->w();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.modifica = false;
+        w.datos.modifica = false;
         const QString settingsFolder = f->workstation.settingsFolder();
         f->settings.saveSetting("DalvoraV4", "Settings", "MainLeft", "1234");
         QMap<QString, QByteArray> settingsBefore;
