@@ -227,19 +227,19 @@ private slots:
         // The design's twips come back exactly.
         auto cerca = [](QPointF a, QPointF b) { return QLineF(a, b).length() < 0.01; };
         if (lineas) {
-            const PrintCall &l = p.de(PrintCall::Line)[2];
+            const PrintCall l = p.de(PrintCall::Line)[2];
             QVERIFY(cerca(l.at, d.linea.p1() + QPointF(0, y)));
             QVERIFY(cerca(l.to, d.linea.p2() + QPointF(0, y)));
-            const PrintCall &r = p.de(PrintCall::Line)[3];
+            const PrintCall r = p.de(PrintCall::Line)[3];
             QVERIFY(cerca(r.at, l.at + QPointF(Fija / 2, 0)));
         }
         if (marcos) {
-            const PrintCall &b = p.de(PrintCall::Box)[2];
+            const PrintCall b = p.de(PrintCall::Box)[2];
             QVERIFY(cerca(b.at, d.marco.topLeft() + QPointF(0, y)));
             QVERIFY(cerca(b.to, d.marco.bottomRight() + QPointF(0, y)));
         }
         if (conImagen) {
-            const PrintCall &pic = p.de(PrintCall::Picture)[2];
+            const PrintCall pic = p.de(PrintCall::Picture)[2];
             QVERIFY(qAbs(pic.at.y() + pic.size.height() / 2 - (y + d.centroBanda)) < 1);
             // A 4:1 picture keeps its shape.
             QVERIFY(qAbs(pic.size.width() / pic.size.height() - 4) < 0.01);
