@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -19,8 +18,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("SUITE_METAFILE_CONVERTER"))
         platform::metafile::setConverter(QStringLiteral(SUITE_METAFILE_CONVERTER));
     const QString dir =
-        argc > 1 ? QString::fromLocal8Bit(argv[1])
-                 : QFileInfo(QStringLiteral(__FILE__)).dir().filePath("../tests/fixtures/pictures");
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(SUITE_FIXTURES "/pictures");
     const int rounds = 100;
     for (const char *name :
          {"placeable.wmf", "plain.wmf", "bitmap.wmf", "frame.emf", "bitmap.emf", "small.gif"}) {

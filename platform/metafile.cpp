@@ -78,7 +78,10 @@ std::optional<QByteArray> convert(const QStringList &arguments, const QByteArray
     while (process.state() != QProcess::NotRunning) {
         if (deadline.hasExpired())
             return stop();
-        process.waitForReadyRead(int(std::max<qint64>(deadline.remainingTime(), 1)));
+        if (!process.waitForReadyRead(int(std::max<qint64>(deadline.remainingTime(), 1))) &&
+            process.state() != QProcess::NotRunning && !deadline.hasExpired())
+            // Its output closed, nothing more can be read: only its end is to be waited for.
+            process.waitForFinished(int(std::max<qint64>(deadline.remainingTime(), 1)));
         output += process.readAllStandardOutput();
         if (output.size() > MaxSvgBytes)
             return stop();

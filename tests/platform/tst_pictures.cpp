@@ -224,9 +224,6 @@ private slots:
         QTest::newRow("svg is not a picture here")
             << made("x.wmf", "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>")
             << err::InvalidPicture;
-        // libemf2svg asks fontconfig for this file's font in a way that fails an assertion.
-        QTest::newRow("emf that aborts the converter")
-            << fixture("pictures/metafile-abort.emf") << err::InvalidPicture;
         QTest::newRow("missing") << dir_.filePath("none.bmp") << err::FileNotFound;
         QTest::newRow("folder") << dir_.path() << err::FileNotFound;
         QTest::newRow("empty path") << QString() << err::FileNotFound;
@@ -247,6 +244,9 @@ private slots:
         QTest::newRow("emf") << testsupport::fixture("pictures/frame.emf");
         QTest::newRow("wmf with bitmap and text") << testsupport::fixture("pictures/bitmap.wmf");
         QTest::newRow("emf with bitmap and text") << testsupport::fixture("pictures/bitmap.emf");
+        // Found by fuzzing: drawn in the program's own process, libemf2svg led fontconfig
+        // into a failed assertion that ended the program.
+        QTest::newRow("emf that aborted the program") << testsupport::fixture("pictures/metafile-abort.emf");
     }
     void damagedMetafilesNeverCrash()
     {
@@ -282,6 +282,7 @@ private slots:
         QTest::newRow("fails") << "exit 1";
         QTest::newRow("hangs") << "exec sleep 60";
         QTest::newRow("hangs without reading") << "exec sleep 60 </dev/null";
+        QTest::newRow("hangs with its output closed") << "exec sleep 60 >&-";
         QTest::newRow("writes nothing") << "cat >/dev/null";
         QTest::newRow("writes no drawing") << "cat >/dev/null; printf 'no drawing'";
         QTest::newRow("writes for ever") << "exec cat /dev/zero";
