@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     static QGuiApplication app(*argc, *argv);
     platform::metafile::setConverter(QStringLiteral(SUITE_METAFILE_CONVERTER));
-    // Well inside the fuzzer's own limit for one input, so a hang is the converter's.
+    // Well inside the fuzzer's own limit for one input (30 s), so a hang is the converter's.
     platform::metafile::setConverterTimeLimit(3000);
     return 0;
 }

@@ -2,8 +2,8 @@
 # Builds the libFuzzer targets under fuzz/ with clang and AddressSanitizer and runs
 # every one of them at once (each takes one core) for FUZZ_SECONDS (default 300: a
 # minute each has missed what five found) over its seeds in tests/fixtures/<name>.
-# Inputs may grow to FUZZ_MAX_LEN bytes (default 4 MB), well past the seeds, as the
-# shops' files can.
+# Inputs may reach FUZZ_MAX_LEN bytes (default 4 MB) from the start, well past the
+# seeds: long lines and files of megabytes are where readers blow up.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
@@ -24,8 +24,8 @@ for src in "${targets[@]}"; do
   seeds="$root/tests/fixtures/${name#fuzz_}"
   [ -d "$seeds" ] || seeds=
   echo "fuzz: $name for ${seconds}s"
-  "$build/fuzz/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -max_len="$max_len" -len_control=10 \
+  "$build/fuzz/$name" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 \
+    -max_len="$max_len" -len_control=0 \
     -print_final_stats=0 "$corpus" $seeds >"$build/$name.log" 2>&1 &
   pids+=("$!:$name")
 done
