@@ -1,15 +1,15 @@
-// Speed of the sheets of a print run: 250 and 2500 A4 sheets of the main window's own
-// design, three slips a sheet with both participation pictures, drawn by the sheet
+// Speed of the sheets of a print run: 250, 2500 and 10000 A4 sheets of the main window's
+// own design, three slips a sheet with both participation pictures, drawn by the sheet
 // drawing onto the PDF back end; and the floor, the same glyph runs, pictures, lines
 // and numbers painted straight onto a QPdfWriter. Each case runs in its own process so
-// that its peak memory is its own.
+// that its peak memory is its own; a long run must take no more memory than a short one.
 
 #include "bench_support.h"
 #include "dalvora/dalvora_app.h"
-#include "dalvora/printing/numeracion.h"
-#include "dalvora/printing/sheet_drawing.h"
-#include "dalvora/printing/slip_text_layout.h"
 #include "dalvora/window/frmMain.h"
+#include "participation/printing/numeracion.h"
+#include "participation/printing/sheet_drawing.h"
+#include "participation/printing/slip_text_layout.h"
 #include "platform/number_format.h"
 #include "platform/printer.h"
 #include "platform/printer_backends.h"
@@ -23,6 +23,7 @@
 #include <QPdfWriter>
 #include <QRawFont>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <unistd.h>
@@ -53,7 +54,8 @@ Preparado prepara(frmMain &main, platform::Printer &printer, int hojas)
     p.tirada.participaciones = 3 * hojas;
     p.tirada.base = 1;
     p.tirada.tipo = 3;
-    p.texto = ImprimeTextos(entradaTextos(main, QStringLiteral("5"), QStringLiteral("3")), printer);
+    const SlipSnapshot foto = main.fotoPapeleta();
+    p.texto = ImprimeTextos(entradaTextos(foto, QStringLiteral("5"), QStringLiteral("3")), printer);
     const QString formato = numeracion::formatoNumero(p.tirada, true);
     const QString muestra = QStringLiteral("Nº ") + formato;
     std::int32_t xs[2] = {};
@@ -65,7 +67,7 @@ Preparado prepara(frmMain &main, platform::Printer &printer, int hojas)
         const double w = printer.textWidth(muestra);
         xs[b] = std::int32_t(std::nearbyint(box.Left() * 567.0 + (box.Width() * 567.0 - w) / 2));
     }
-    p.slip = preparaPapeleta(main, p.texto, xs[0], xs[1], formato);
+    p.slip = preparaPapeleta(foto, p.texto, xs[0], xs[1], formato);
     return p;
 }
 
@@ -180,8 +182,8 @@ Result runCase(bool floor, int hojas, int argc, char **argv)
     bench::Session session(dir.filePath("ws"));
     frmMain &main = session.app.frmMainForm();
     // Both participation pictures print, so that their embedding is measured too.
-    main.FicheroIMG1 = QStringLiteral("C:\\logo1.bmp");
-    main.FicheroIMG2 = QStringLiteral("C:\\logo2.bmp");
+    main.datos.FicheroIMG1 = QStringLiteral("C:\\logo1.bmp");
+    main.datos.FicheroIMG2 = QStringLiteral("C:\\logo2.bmp");
     QImage logo(300, 150, QImage::Format_RGB32);
     for (int y = 0; y < logo.height(); ++y)
         for (int x = 0; x < logo.width(); ++x)
@@ -222,8 +224,8 @@ int main(int argc, char **argv)
         if (const int n = QByteArray(argv[i]).toInt(); n > 0)
             counts.append(n);
     if (counts.isEmpty())
-        counts = {250, 2500};
-    QList<double> ratio, peak;
+        counts = {250, 2500, 10000};
+    QList<double> ratio, peak, peakSheets, peakFloor;
     for (int hojas : counts) {
         Result res[2];
         for (int floor = 1; floor >= 0; --floor) {
@@ -237,10 +239,24 @@ int main(int argc, char **argv)
         }
         ratio.append(res[0].msPerSheet / res[1].msPerSheet);
         peak.append(res[0].peakMb - res[1].peakMb);
+        peakSheets.append(res[0].peakMb);
+        peakFloor.append(res[1].peakMb);
     }
     for (qsizetype i = 0; i < counts.size(); ++i)
         std::printf("%5d sheets: sheet drawing / floor %.2fx (aim: 1.5x or less), peak memory %+.1f MB "
                     "beside the floor (aim: none)\n",
                     counts[i], ratio[i], peak[i]);
+    // The peak of a longer run against the shortest: a document's memory must not grow with
+    // its sheets, however long the run (the floor's figure is there to compare, not to excuse).
+    constexpr double kPeakGrowthGoalMb = 2.0;
+    const qsizetype shortest = std::min_element(counts.begin(), counts.end()) - counts.begin();
+    for (qsizetype i = 0; i < counts.size(); ++i) {
+        if (counts[i] <= counts[shortest])
+            continue;
+        const double growth = peakSheets[i] - peakSheets[shortest];
+        std::printf("peak growth %d->%d sheets: %+.1f MB (goal <= %g MB): %s; floor %+.1f MB\n",
+                    counts[shortest], counts[i], growth, kPeakGrowthGoalMb,
+                    growth <= kPeakGrowthGoalMb ? "ok" : "NOT MET", peakFloor[i] - peakFloor[shortest]);
+    }
     return 0;
 }

@@ -3,7 +3,7 @@
 // format (one printer call per run) and, for comparison, one call per character.
 // Usage: bench_slip_layout [folder of box00.rtf..box13.rtf]
 
-#include "dalvora/printing/slip_text_layout.h"
+#include "participation/printing/slip_text_layout.h"
 #include "platform/number_format.h"
 #include "platform/printer.h"
 #include "platform/printer_backends.h"

@@ -28,11 +28,28 @@ inline double peakMemoryMb()
     return usage.ru_maxrss / 1024.0;
 }
 
-// Image objects stored in a PDF file; -1 when it cannot be read.
+// Image objects stored in a PDF file; -1 when it cannot be read. The file is read a
+// piece at a time: held whole, a long run's document (some 2.7 KB a sheet) would be the
+// largest thing in the process and would stand in its peak memory for the run's own.
 inline int pdfImageObjects(const QString &path)
 {
     QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? int(f.readAll().count("/Subtype /Image")) : -1;
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray key("/Subtype /Image");
+    QByteArray buffer;
+    int count = 0;
+    while (!f.atEnd()) {
+        const QByteArray piece = f.read(64 * 1024);
+        if (piece.isEmpty())
+            return -1;
+        buffer += piece;
+        count += int(buffer.count(key));
+        // Keep the tail that could begin a key cut by the end of the piece; it holds
+        // no whole key, so nothing is counted twice.
+        buffer = buffer.right(key.size() - 1);
+    }
+    return count;
 }
 
 // Runs `run` in a child process and gives back its result; false when the child failed.

@@ -1,4 +1,5 @@
 #include "brasolin/modulo_sellador.h"
+#include "platform/application_setup.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/processes.h"
@@ -11,6 +12,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    platform::prepareApplication(app);
     QApplication::setApplicationName(brasolin::ModuloSellador::programName());
 
     platform::Workstation workstation;

@@ -4,7 +4,8 @@
 // build it with fakes and a temporary workstation; nothing here is static.
 
 #include "dalvora/module1.h"
-#include "dalvora/window/helper_windows.h"
+#include "participation/window/error_trap.h"
+#include "participation/window/helper_windows.h"
 
 #include <QString>
 #include <memory>
@@ -13,6 +14,7 @@ namespace platform {
 class Dialogs;
 class Printer;
 class PrintSetup;
+class PrinterChoice;
 class Processes;
 class Regional;
 class SettingsStore;
@@ -87,10 +89,13 @@ private:
 
     // --- Printer and print set-up ---
 public:
-    // The program's current printer: the system's default CUPS queue unless a test or
-    // the set-up replaced it (a recording back end, a PDF file).
+    // The program's current printer: the queue its print set-up last chose, else the
+    // system's default CUPS queue, unless a test replaced it (a recording back end, a
+    // PDF file). A printer handed in is put on the chosen queue too.
     platform::Printer &printer();
     void setPrinter(std::unique_ptr<platform::Printer> printer);
+    // The queue chosen in the print set-up, kept in the program's settings.
+    platform::PrinterChoice printerChoice() const;
     // The print set-up dialog: Qt's print dialog unless replaced (a scripted one).
     platform::PrintSetup &printSetup();
     void setPrintSetup(std::unique_ptr<platform::PrintSetup> setup);
@@ -119,5 +124,9 @@ private:
     std::unique_ptr<HelperWindows> helpers_; // declared last: its windows go first
     // --- end of the helper windows ---
 };
+
+// The program's error trap host: its helper windows.
+void reportError(DalvoraApp &app, const platform::RuntimeError &e, const QString &situation,
+                 TrapLine line = TrapLine::Error);
 
 } // namespace dalvora

@@ -1,5 +1,6 @@
 #include "dalvora/dalvora_app.h"
 #include "dalvora/startup.h"
+#include "platform/application_setup.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/processes.h"
@@ -12,6 +13,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    platform::prepareApplication(app);
     QApplication::setApplicationName(dalvora::DalvoraApp::programName());
 
     platform::Workstation workstation;

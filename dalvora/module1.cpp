@@ -1,3 +1,3 @@
 #include "dalvora/module1.h"
 
-// ParteEntera and PONTEXTO are defined beside the modules they need.
+// PONTEXTO is defined beside the module it needs.

@@ -3,6 +3,8 @@
 // two small procedures other parts call. One instance lives in the program object;
 // before start-up sets them a text is empty, a number 0 and a flag false.
 
+#include "platform/number_format.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -41,8 +43,7 @@ struct Module1 {
 // Replaces the whole text of `caja` with `texto`, keeping the alignment its selection had.
 void PONTEXTO(QString texto, platform::RichTextBox &caja);
 
-// The whole part of `valor`, cut towards zero after writing it as text with 15
-// significant digits (so 0.3 / 0.1 gives 3). Raises error 6 outside 32 bits.
-std::int32_t ParteEntera(double valor);
+// The old runtime's idiom for the whole part of a quotient.
+using platform::numfmt::ParteEntera;
 
 } // namespace dalvora

@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
+#include "platform/printer_choice.h"
 #include "platform/processes.h"
 #include "platform/regional.h"
 #include "platform/text_file.h"
@@ -100,9 +101,11 @@ bool Main(DalvoraApp &app, const QStringList &arguments)
     // Up to the start options, any failure ends the program.
     try {
         programFolder = app.programFolder();
-        m.CarpetaArchivos = programFolder + QStringLiteral("\\Archivos\\");
-        m.CarpetaModelos = programFolder + QStringLiteral("\\Modelos\\");
-        m.CarpetaImagenes = programFolder + QStringLiteral("\\Imágenes\\");
+        // The program folder is a real one: the folders under it are written the same way,
+        // as the file dialogs hand them back.
+        m.CarpetaArchivos = ws.nativePath(programFolder + QStringLiteral("\\Archivos\\"));
+        m.CarpetaModelos = ws.nativePath(programFolder + QStringLiteral("\\Modelos\\"));
+        m.CarpetaImagenes = ws.nativePath(programFolder + QStringLiteral("\\Imágenes\\"));
 
         const QString decimal = app.regional().decimalSeparator();
         m.SeparadorDecimal =
@@ -155,7 +158,7 @@ bool Main(DalvoraApp &app, const QStringList &arguments)
 
     skip([&] {
         m.CarpetaSistema = ws.systemFolder();
-        m.FicheroHistorial = m.CarpetaSistema + QStringLiteral("\\OIEMRUT3.INF");
+        m.FicheroHistorial = ws.nativePath(m.CarpetaSistema + QStringLiteral("\\OIEMRUT3.INF"));
     });
 
     skip([&] {
@@ -210,6 +213,23 @@ bool Main(DalvoraApp &app, const QStringList &arguments)
         windows.addLog(QStringLiteral("           Conectada en: ") + printer.port);
         windows.addLog(QString());
     });
+    // The queue chosen in the program's own print set-up, when one was; one that is no
+    // longer installed is said once and the default printer is used.
+    skip([&] {
+        platform::PrinterChoice choice = app.printerChoice();
+        const QString perdida = choice.dropMissing();
+        if (!perdida.isEmpty()) {
+            windows.addLog(QStringLiteral("       Impresora elegida en el programa no instalada: ") +
+                           perdida);
+            windows.addLog(QStringLiteral("           Se usa la impresora predeterminada del sistema."));
+            windows.addLog(QString());
+            dialogs.msgBox(platform::PrinterChoice::missingMessage(perdida), platform::vb::vbExclamation,
+                           QStringLiteral("Agente de configuración"));
+        } else if (const QString elegida = choice.queue(); !elegida.isEmpty()) {
+            windows.addLog(QStringLiteral("       Impresora elegida en el programa: ") + elegida);
+            windows.addLog(QString());
+        }
+    });
 
     skip([&] {
         windows.setStatus(QStringLiteral("Inicializando links"));
@@ -222,7 +242,7 @@ bool Main(DalvoraApp &app, const QStringList &arguments)
         windows.repaintChecks();
     });
 
-    skip([&] { app.frmMainForm().DONATIVOS = true; });
+    skip([&] { app.frmMainForm().datos.DONATIVOS = true; });
 
     skip([&] {
         windows.moveMarkerDown(350);
@@ -247,7 +267,7 @@ bool Main(DalvoraApp &app, const QStringList &arguments)
             return;
         frmMain &main = app.frmMainForm();
         main.show();
-        main.modifica = false;
+        main.datos.modifica = false;
     });
 
     if (m.ComprobacionFallida)

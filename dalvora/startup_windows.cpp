@@ -1,8 +1,8 @@
 #include "dalvora/startup_windows.h"
 
 #include "dalvora/dalvora_app.h"
-#include "dalvora/window/agente.h"
-#include "dalvora/window/resumen.h"
+#include "participation/window/agente.h"
+#include "participation/window/resumen.h"
 #include "platform/dialogs.h"
 
 #include <QLabel>

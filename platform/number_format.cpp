@@ -501,4 +501,17 @@ QString format(QStringView text, QStringView pattern, QChar decimal)
     return format(v, pattern, decimal);
 }
 
+std::int32_t ParteEntera(double valor)
+{
+    // Going through the 15-digit text makes 0.3 / 0.1 count as 3, not 2.
+    const QString texto = toText(valor);
+    if (texto.contains(u'E')) {
+        // The exponent form would read as its mantissa ("1.5E-07" as 1); cut the
+        // value itself instead, so tiny values give 0 and huge ones overflow.
+        return cLng(fix(cDbl(texto)));
+    }
+    const qsizetype punto = texto.indexOf(u'.');
+    return cLng(val(punto < 0 ? texto : texto.left(punto)));
+}
+
 } // namespace platform::numfmt

@@ -69,4 +69,8 @@ QString format(double value, QStringView pattern, QChar decimal = u'.');
 // text is returned as it is.
 QString format(QStringView text, QStringView pattern, QChar decimal = u'.');
 
+// The whole part of `valor`, cut towards zero after writing it as text with 15
+// significant digits (so 0.3 / 0.1 gives 3). Raises error 6 outside 32 bits.
+std::int32_t ParteEntera(double valor);
+
 } // namespace platform::numfmt

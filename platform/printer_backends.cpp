@@ -1,6 +1,7 @@
 #include "platform/printer_backends.h"
 
 #include "platform/errors.h"
+#include "platform/file_access.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -282,10 +283,8 @@ void PdfBackend::endDocument()
     if (!file_)
         return;
     const QString name = file_->fileName();
-    const bool ok = file_->commit();
-    file_.reset();
-    if (!ok)
-        raise(err::PathFileAccessError);
+    const std::unique_ptr<QSaveFile> file = std::move(file_);
+    fileaccess::commitSaveFile(*file);
     documents_.append(name);
 }
 
@@ -333,6 +332,12 @@ QString CupsBackend::port() const
 void CupsBackend::selectDefault()
 {
     printer_->setPrinterName(QPrinterInfo::defaultPrinterName());
+    applySetup();
+}
+
+void CupsBackend::selectPrinter(const QString &name)
+{
+    printer_->setPrinterName(name);
     applySetup();
 }
 
@@ -423,12 +428,19 @@ void CupsBackend::endDocument()
 void CupsBackend::submit(const QString &file)
 {
     if (printer_->outputFormat() == QPrinter::PdfFormat) {
-        // "Print to file" in the set-up dialog.
+        // "Print to file" in the set-up dialog. Copied a piece at a time: a long run's
+        // document held whole would take as much memory as all its sheets.
         QFile in(file);
         QSaveFile out(printer_->outputFileName());
         if (printer_->outputFileName().isEmpty() || !in.open(QIODevice::ReadOnly) ||
-            !out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0 || !out.commit())
+            !out.open(QIODevice::WriteOnly))
             raise(err::PathFileAccessError);
+        while (!in.atEnd()) {
+            const QByteArray piece = in.read(64 * 1024);
+            if (piece.isEmpty() || out.write(piece) != piece.size())
+                raise(err::PathFileAccessError); // the unfinished copy is dropped
+        }
+        fileaccess::commitSaveFile(out);
         return;
     }
     // The CUPS client takes the file into the spooler before it returns. Every value

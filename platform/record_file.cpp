@@ -177,9 +177,7 @@ void RecordFile::write(qint64 number, const Record &record)
     if (!file.open(QIODevice::WriteOnly))
         fileaccess::raiseOpenError(path_, false);
     file.write(contents);
-    const QFileDevice::FileError pending = file.error();
-    if (!file.commit())
-        raise(fileaccess::writeErrorNumber(pending != QFileDevice::NoError ? pending : file.error()));
+    fileaccess::commitSaveFile(file);
 }
 
 qint64 RecordFile::append(const Record &record)

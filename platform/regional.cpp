@@ -1,5 +1,8 @@
 #include "platform/regional.h"
 
+#include "platform/errors.h"
+#include "platform/settings_store.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -47,11 +50,6 @@ void Regional::seedIfNeeded() const
     const QLocale numeric = localeFor("LC_NUMERIC");
     const QLocale money = localeFor("LC_MONETARY");
     const QLocale messages = localeFor("LC_MESSAGES");
-    QSettings s(file_, QSettings::IniFormat);
-    s.setValue(QLatin1String(kDecimal), numeric.decimalPoint());
-    s.setValue(QLatin1String(kThousands), numeric.groupSeparator());
-    s.setValue(QLatin1String(kMonDecimal), money.decimalPoint());
-    s.setValue(QLatin1String(kMonThousands), money.groupSeparator());
     QString language;
     if (messages.language() != QLocale::C) {
         // Windows named it "Español (España)"; the locale data says "español de España".
@@ -62,8 +60,17 @@ void Regional::seedIfNeeded() const
             language.chop(suffix.size());
         language += QStringLiteral(" (") + territory + QLatin1Char(')');
     }
-    s.setValue(QLatin1String(kLanguage), language);
-    s.sync();
+    try {
+        updateIniFile(file_, [&](QSettings &s) {
+            s.setValue(QLatin1String(kDecimal), numeric.decimalPoint());
+            s.setValue(QLatin1String(kThousands), numeric.groupSeparator());
+            s.setValue(QLatin1String(kMonDecimal), money.decimalPoint());
+            s.setValue(QLatin1String(kMonThousands), money.groupSeparator());
+            s.setValue(QLatin1String(kLanguage), language);
+        });
+    } catch (const RuntimeError &) {
+        // Not written: the next call seeds again; meanwhile the values read empty.
+    }
 }
 
 QString Regional::value(const char *key) const
@@ -78,10 +85,12 @@ bool Regional::store(const char *key, const QString &value, bool allowEmpty)
     if (value.isEmpty() && !allowEmpty)
         return false;
     seedIfNeeded();
-    QSettings s(file_, QSettings::IniFormat);
-    s.setValue(QLatin1String(key), value);
-    s.sync();
-    return s.status() == QSettings::NoError;
+    try {
+        updateIniFile(file_, [&](QSettings &s) { s.setValue(QLatin1String(key), value); });
+    } catch (const RuntimeError &) {
+        return false; // the earlier file stays as it was
+    }
+    return true;
 }
 
 QString Regional::decimalSeparator() const

@@ -101,6 +101,19 @@ RichTextBox::RichTextBox(QWidget *parent) : QTextEdit(parent)
     document()->setDefaultFont(f);
     setBorderStyle(1);
     updatePalette();
+    // A new format for the first paragraph's mark (every RTF read and every plain text
+    // set gives one) throws away that paragraph's lines but is reported as a change of
+    // no characters, so the layout lays nothing out again: the paragraph shows blank
+    // and reads as no lines until the width changes, which never happens to a box
+    // already shown. Widening the change to the whole paragraph while it is being
+    // reported has the layout redo it at once.
+    connect(document(), &QTextDocument::contentsChange, this, [this](int from, int removed, int added) {
+        if (removed != 0 || added != 0)
+            return;
+        const QTextBlock b = document()->findBlock(from);
+        if (b.isValid())
+            document()->markContentsDirty(b.position(), b.length());
+    });
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
         if (quiet_ == 0)
             contentMayHaveChanged();

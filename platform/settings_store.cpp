@@ -1,9 +1,15 @@
 #include "platform/settings_store.h"
 
 #include "platform/errors.h"
+#include "platform/file_access.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
+#include <QTemporaryDir>
 
 namespace platform {
 
@@ -30,7 +36,84 @@ QString findNoCase(const QStringList &names, const QString &wanted)
     return QString();
 }
 
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        raise(err::PathFileAccessError);
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        raise(err::PathFileAccessError);
+    return bytes;
+}
+
+void writeScratch(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        raise(fileaccess::writeErrorNumber(file.error()));
+}
+
+using Values = QList<QPair<QString, QVariant>>;
+
+Values valuesOf(const QSettings &s)
+{
+    Values values;
+    for (const QString &key : s.allKeys())
+        values.append({key, s.value(key)});
+    return values;
+}
+
 } // namespace
+
+void updateIniFile(const QString &path, const std::function<void(QSettings &)> &edit)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        raise(err::PathFileAccessError);
+    const bool existed = info.exists();
+    const QByteArray earlier = existed ? readBytes(path) : QByteArray();
+    const QDateTime earlierTime = existed ? info.lastModified() : QDateTime();
+
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        raise(err::PathFileAccessError);
+    const QString draft = scratch.filePath(QStringLiteral("draft.ini"));
+    if (existed)
+        writeScratch(draft, earlier);
+    Values expected;
+    {
+        QSettings s(draft, QSettings::IniFormat);
+        edit(s);
+        s.sync();
+        if (s.status() != QSettings::NoError)
+            raise(err::PathFileAccessError);
+        expected = valuesOf(s);
+    }
+    // Read back under a name QSettings has not seen: it would answer from its memory.
+    const QByteArray bytes = QFile::exists(draft) ? readBytes(draft) : QByteArray();
+    const QString proof = scratch.filePath(QStringLiteral("proof.ini"));
+    writeScratch(proof, bytes);
+    {
+        const QSettings check(proof, QSettings::IniFormat);
+        if (check.status() != QSettings::NoError || valuesOf(check) != expected)
+            raise(err::PathFileAccessError);
+    }
+
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        raise(fileaccess::writeErrorNumber(out.error()));
+    out.write(bytes);
+    fileaccess::commitSaveFile(out);
+
+    // QSettings knows a file changed on disk by its size and time, to the millisecond;
+    // a quick second save of the same size would otherwise be read from its memory.
+    if (earlierTime.isValid() && QFileInfo(path).lastModified() <= earlierTime) {
+        QFile touched(path);
+        if (touched.open(QIODevice::ReadOnly))
+            touched.setFileTime(earlierTime.addMSecs(1), QFileDevice::FileModificationTime);
+    }
+}
 
 SettingsStore::SettingsStore(QString folder) : folder_(std::move(folder)) {}
 
@@ -64,19 +147,17 @@ void SettingsStore::saveSetting(const QString &application, const QString &secti
     requireName(key);
     if (!QDir().mkpath(folder_))
         raise(err::PathFileAccessError);
-    QSettings s(fileFor(application), QSettings::IniFormat);
-    QString group = findNoCase(s.childGroups(), section);
-    if (group.isEmpty())
-        group = section;
-    s.beginGroup(group);
-    QString k = findNoCase(s.childKeys(), key);
-    if (k.isEmpty())
-        k = key;
-    s.setValue(k, value);
-    s.endGroup();
-    s.sync();
-    if (s.status() != QSettings::NoError)
-        raise(err::PathFileAccessError);
+    updateIniFile(fileFor(application), [&](QSettings &s) {
+        QString group = findNoCase(s.childGroups(), section);
+        if (group.isEmpty())
+            group = section;
+        s.beginGroup(group);
+        QString k = findNoCase(s.childKeys(), key);
+        if (k.isEmpty())
+            k = key;
+        s.setValue(k, value);
+        s.endGroup();
+    });
 }
 
 void SettingsStore::deleteSetting(const QString &application, const QString &section, const QString &key)
@@ -85,23 +166,28 @@ void SettingsStore::deleteSetting(const QString &application, const QString &sec
     requireName(section);
     if (!key.isEmpty())
         requireName(key);
-    QSettings s(fileFor(application), QSettings::IniFormat);
-    const QString group = findNoCase(s.childGroups(), section);
-    if (group.isEmpty())
-        raise(err::InvalidProcedureCall);
-    if (key.isEmpty()) {
-        s.remove(group);
-    } else {
-        s.beginGroup(group);
-        const QString k = findNoCase(s.childKeys(), key);
-        if (k.isEmpty())
+    // What is missing is found before anything is written.
+    {
+        QSettings r(fileFor(application), QSettings::IniFormat);
+        const QString group = findNoCase(r.childGroups(), section);
+        if (group.isEmpty())
             raise(err::InvalidProcedureCall);
-        s.remove(k);
-        s.endGroup();
+        if (!key.isEmpty()) {
+            r.beginGroup(group);
+            if (findNoCase(r.childKeys(), key).isEmpty())
+                raise(err::InvalidProcedureCall);
+        }
     }
-    s.sync();
-    if (s.status() != QSettings::NoError)
-        raise(err::PathFileAccessError);
+    updateIniFile(fileFor(application), [&](QSettings &s) {
+        const QString group = findNoCase(s.childGroups(), section);
+        if (key.isEmpty()) {
+            s.remove(group);
+        } else {
+            s.beginGroup(group);
+            s.remove(findNoCase(s.childKeys(), key));
+            s.endGroup();
+        }
+    });
 }
 
 QList<QPair<QString, QString>> SettingsStore::getAllSettings(const QString &application,

@@ -7,8 +7,19 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <functional>
+
+class QSettings;
 
 namespace platform {
+
+// Applies `edit` to the INI file at `path` and replaces the file whole with the result.
+// QSettings writes its file in one go but renames it over the earlier one even when a
+// full disk cut it short, so the edit is made on a scratch copy, read back to prove it
+// whole, and only then written over the file through the checked writer. Raises 75 when
+// the new version cannot be made, 61/70/75 when it cannot be written; the earlier file
+// is left as it was.
+void updateIniFile(const QString &path, const std::function<void(QSettings &)> &edit);
 
 class SettingsStore {
 public:
@@ -23,7 +34,8 @@ public:
                        const QString &defaultValue = QString()) const;
 
     // Stores `value`, keeping the spelling of an existing section or key. Empty names raise
-    // error 5; a file that cannot be written raises error 75.
+    // error 5; a file that cannot be written raises error 75 (61 for a full disk) and is
+    // left as it was.
     void saveSetting(const QString &application, const QString &section, const QString &key,
                      const QString &value);
 

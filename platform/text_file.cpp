@@ -180,10 +180,7 @@ void TextFileWriter::write(std::initializer_list<WriteValue> values)
 
 void TextFileWriter::commit()
 {
-    // A write that failed earlier makes the commit fail; report the first cause.
-    const QFileDevice::FileError pending = file_.error();
-    if (!file_.commit())
-        raise(fileaccess::writeErrorNumber(pending != QFileDevice::NoError ? pending : file_.error()));
+    fileaccess::commitSaveFile(file_);
 }
 
 void writeAllLines(const QString &path, const QStringList &lines)

@@ -19,6 +19,8 @@ PACKAGES=(
   xvfb xauth x11-apps
   # the desktop's handler for help pages and web addresses
   xdg-utils
+  # Qt's own texts (the standard dialogs) in Spanish
+  qt6-translations-l10n
   # screenshots of a program running under Xvfb
   imagemagick
   # narration for the wizard's tour, and playing it

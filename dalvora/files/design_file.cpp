@@ -126,28 +126,28 @@ void leeCuerpo(Lector &in, DisenoArchivo &d, ResultadoLectura &r)
     const QString lTipo = in.linea(QStringLiteral("Tipo"));
     d.DonativoVisible = in.linea(QStringLiteral("DONATIVOS")) == QLatin1String("True");
 
-    d.Razon = in.linea(QStringLiteral("Razon"));
-    d.direccion = in.linea(QStringLiteral("direccion"));
-    d.cp = in.linea(QStringLiteral("cp"));
-    d.tel = in.linea(QStringLiteral("tel"));
-    d.fax = in.linea(QStringLiteral("fax"));
-    d.poblacion = in.linea(QStringLiteral("poblacion"));
-    d.provincia = in.linea(QStringLiteral("provincia"));
+    d.datos.anunciante.Razon = in.linea(QStringLiteral("Razon"));
+    d.datos.anunciante.direccion = in.linea(QStringLiteral("direccion"));
+    d.datos.anunciante.cp = in.linea(QStringLiteral("cp"));
+    d.datos.anunciante.tel = in.linea(QStringLiteral("tel"));
+    d.datos.anunciante.fax = in.linea(QStringLiteral("fax"));
+    d.datos.anunciante.poblacion = in.linea(QStringLiteral("poblacion"));
+    d.datos.anunciante.provincia = in.linea(QStringLiteral("provincia"));
     const QString lTotal = in.linea(QStringLiteral("Total"));
     const QString lCoste = in.linea(QStringLiteral("Coste"));
     const QString lDonativo = in.linea(QStringLiteral("Donativo"));
     const QString lDia = in.linea(QStringLiteral("Dia"));
     const QString lMes = in.linea(QStringLiteral("Mes"));
-    d.Mesletras = in.linea(QStringLiteral("Mesletras"));
+    d.datos.Mesletras = in.linea(QStringLiteral("Mesletras"));
     const QString lAgno = in.linea(QStringLiteral("Agno"));
 
-    in.paso(1, QStringLiteral("Tipo"), [&] { d.Tipo = numfmt::cInt(numfmt::val(lTipo)); });
-    in.paso(10, QStringLiteral("Total"), [&] { d.Total = numfmt::val(lTotal); });
-    in.paso(11, QStringLiteral("Coste"), [&] { d.Coste = numfmt::val(lCoste); });
-    in.paso(12, QStringLiteral("Donativo"), [&] { d.Donativo = numfmt::val(lDonativo); });
-    in.paso(13, QStringLiteral("Dia"), [&] { d.Dia = comoTexto(lDia); });
-    in.paso(14, QStringLiteral("Mes"), [&] { d.Mes = comoTexto(lMes); });
-    in.paso(16, QStringLiteral("Agno"), [&] { d.Agno = comoTexto(lAgno); });
+    in.paso(1, QStringLiteral("Tipo"), [&] { d.datos.Tipo = numfmt::cInt(numfmt::val(lTipo)); });
+    in.paso(10, QStringLiteral("Total"), [&] { d.datos.Total = numfmt::val(lTotal); });
+    in.paso(11, QStringLiteral("Coste"), [&] { d.datos.Coste = numfmt::val(lCoste); });
+    in.paso(12, QStringLiteral("Donativo"), [&] { d.datos.Donativo = numfmt::val(lDonativo); });
+    in.paso(13, QStringLiteral("Dia"), [&] { d.datos.Dia = comoTexto(lDia); });
+    in.paso(14, QStringLiteral("Mes"), [&] { d.datos.Mes = comoTexto(lMes); });
+    in.paso(16, QStringLiteral("Agno"), [&] { d.datos.Agno = comoTexto(lAgno); });
 
     for (int i = 0; i < 14; ++i)
         d.CajaJustificada[i] =
@@ -192,7 +192,7 @@ void leeCuerpo(Lector &in, DisenoArchivo &d, ResultadoLectura &r)
                 [&] { lef = double(mmDesdeCm(img.marco.Left)) / 10; });
         img.ToolTipText = tip;
     };
-    imagen(0, d.FicheroIMG1, d.Ancho, d.Alto, d.Lef);
+    imagen(0, d.datos.FicheroIMG1, d.datos.Ancho, d.datos.Alto, d.datos.Lef);
 
     for (int i = 0; i < 14; ++i) {
         CajaDiseno &caja = d.RichTextBox2[i];
@@ -226,16 +226,17 @@ void leeCuerpo(Lector &in, DisenoArchivo &d, ResultadoLectura &r)
     }
 
     if (in.alFinal()) {
-        d.BaseNum = 1;
+        d.datos.BaseNum = 1;
         return;
     }
     r.conBaseNum = true;
     const QString lBase = in.linea(QStringLiteral("BaseNum"));
-    in.paso(in.numLinea(), QStringLiteral("BaseNum"), [&] { d.BaseNum = numfmt::cLng(QStringView(lBase)); });
+    in.paso(in.numLinea(), QStringLiteral("BaseNum"),
+            [&] { d.datos.BaseNum = numfmt::cLng(QStringView(lBase)); });
 
     if (in.alFinal())
         return;
-    imagen(1, d.FicheroIMG2, d.Ancho2, d.Alto2, d.lef2);
+    imagen(1, d.datos.FicheroIMG2, d.datos.Ancho2, d.datos.Alto2, d.datos.lef2);
     r.conImagen2 = true;
 }
 
@@ -281,17 +282,18 @@ float cmDesdeMm(float mm)
 QByteArray escribeDiseno(const DisenoArchivo &d)
 {
     Salida out;
-    out.numero(d.Tipo);
+    out.numero(d.datos.Tipo);
     out.marca(d.DonativoVisible);
-    for (const QString *t : {&d.Razon, &d.direccion, &d.cp, &d.tel, &d.fax, &d.poblacion, &d.provincia})
+    const Anunciante &a = d.datos.anunciante;
+    for (const QString *t : {&a.Razon, &a.direccion, &a.cp, &a.tel, &a.fax, &a.poblacion, &a.provincia})
         out.linea(*t);
-    out.numero(d.Total);
-    out.numero(d.Coste);
-    out.numero(d.Donativo);
-    out.linea(d.Dia);
-    out.linea(d.Mes);
-    out.linea(d.Mesletras);
-    out.linea(d.Agno);
+    out.numero(d.datos.Total);
+    out.numero(d.datos.Coste);
+    out.numero(d.datos.Donativo);
+    out.linea(d.datos.Dia);
+    out.linea(d.datos.Mes);
+    out.linea(d.datos.Mesletras);
+    out.linea(d.datos.Agno);
     for (bool j : d.CajaJustificada)
         out.marca(j);
 
@@ -317,7 +319,7 @@ QByteArray escribeDiseno(const DisenoArchivo &d)
     marco4(d.Image3);
     marco4(d.Image1[0].marco);
     out.linea(d.Image1[0].ToolTipText);
-    out.linea(d.FicheroIMG1);
+    out.linea(d.datos.FicheroIMG1);
 
     for (const CajaDiseno &caja : d.RichTextBox2) {
         out.medida(caja.marco.Height);
@@ -329,10 +331,10 @@ QByteArray escribeDiseno(const DisenoArchivo &d)
         out.linea(kFinDeRegistro);
     }
 
-    out.linea(QString::number(d.BaseNum));
+    out.linea(QString::number(d.datos.BaseNum));
     marco4(d.Image1[1].marco);
     out.linea(d.Image1[1].ToolTipText);
-    out.linea(d.FicheroIMG2);
+    out.linea(d.datos.FicheroIMG2);
     return out.bytes_;
 }
 

@@ -8,6 +8,8 @@
 // Geometry is kept as the window keeps it, single-precision centimetres; the file holds
 // millimetres (1 mm = 1440 / 25.4 twips), converted as the window's scale switch does.
 
+#include "dalvora/datos_participacion.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -48,28 +50,34 @@ struct ImagenDiseno {
 };
 
 struct DisenoArchivo {
-    std::int16_t Tipo = 3;
+    // The file holds the layout, the amounts, the draw date, the entity, the pictures'
+    // paths and the numbering base of the record. The reader also derives the
+    // record's picture frames (cm) from the picture lines, as the window's fitting of
+    // the pictures expects them; they are not written.
+    DatosParticipacion datos = registroDelArchivo();
     bool DonativoVisible = true; // RichTextBox2(2).Visible; on reading also DONATIVOS
-    QString Razon, direccion, cp, tel, fax, poblacion, provincia;
-    double Total = 0;
-    double Coste = 0;
-    double Donativo = 0;
-    QString Dia, Mes, Mesletras, Agno;
     std::array<bool, 14> CajaJustificada{};
     // Shape3 and Shape4 keep only their height and width in the file.
     Marco Shape1, Shape2, Shape3, Shape4;
     std::array<Linea, 6> Line{}; // Line1 .. Line6
     Marco Image2, Image3;
     std::array<ImagenDiseno, 2> Image1{};
-    QString FicheroIMG1 = QStringLiteral("Ninguno");
-    QString FicheroIMG2 = QStringLiteral("Ninguno");
     std::array<CajaDiseno, 14> RichTextBox2{};
-    std::int32_t BaseNum = 1;
 
-    // Not written: the reader derives the record's picture measures (cm) from the
-    // picture lines, as the window's fitting of the pictures expects them.
-    double Ancho = 0, Alto = 0, Lef = 0;
-    double Ancho2 = 0, Alto2 = 0, lef2 = 0;
+    // A file that ends after its last box has numbering base 1; a design without a
+    // file has no amounts yet.
+    static DatosParticipacion registroDelArchivo()
+    {
+        DatosParticipacion d;
+        d.BaseNum = 1;
+        d.Total = 0;
+        d.Coste = 0;
+        d.Donativo = 0;
+        d.Dia.clear();
+        d.Mes.clear();
+        d.Mesletras.clear();
+        return d;
+    }
 
     bool operator==(const DisenoArchivo &) const = default;
 };

@@ -1,9 +1,9 @@
 #include "dalvora/files/wizard_picture_backup.h"
 
 #include "dalvora/dalvora_app.h"
-#include "dalvora/files/path_helpers.h"
-#include "dalvora/files/picture_backup.h"
-#include "dalvora/window/error_trap.h"
+#include "participation/files/path_helpers.h"
+#include "participation/files/picture_backup.h"
+#include "participation/window/error_trap.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/workstation.h"

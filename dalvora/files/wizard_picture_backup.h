@@ -3,7 +3,7 @@
 // preview under the same backups as the main window's agent (same folder, same list,
 // same questions) and fits it into the preview's frame. It never touches the slip.
 
-#include "dalvora/window/slip_objects.h"
+#include "participation/window/slip_objects.h"
 
 #include <QString>
 

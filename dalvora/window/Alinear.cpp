@@ -2,8 +2,8 @@
 
 #include "dalvora/dalvora_app.h"
 #include "dalvora/window/frmMain.h"
-#include "dalvora/window/slip_objects.h"
-#include "dalvora/window/twips.h"
+#include "participation/window/slip_objects.h"
+#include "participation/window/twips.h"
 #include "platform/dialogs.h"
 
 #include <QGroupBox>
@@ -256,7 +256,7 @@ void Alinear::reject()
 
 void mostrarAlinear(frmMain &w)
 {
-    Alinear dialogo(std::span<SlipBox *const>(w.RichTextBox2), w.modifica, &w);
+    Alinear dialogo(std::span<SlipBox *const>(w.RichTextBox2), w.datos.modifica, &w);
     w.app().dialogs().showModal(dialogo);
 }
 

@@ -3,7 +3,7 @@
 // in a grid, limited to one year in DalvoraV4, and the printed listing of a range of
 // runs. Korvad shows the same grid of its own history file with fewer controls.
 
-#include "dalvora/window/listado_trabajos.h"
+#include "participation/window/listado_trabajos.h"
 
 #include <QDate>
 #include <QDialog>

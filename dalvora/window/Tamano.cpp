@@ -2,8 +2,8 @@
 
 #include "dalvora/dalvora_app.h"
 #include "dalvora/window/frmMain.h"
-#include "dalvora/window/slip_objects.h"
-#include "dalvora/window/twips.h"
+#include "participation/window/slip_objects.h"
+#include "participation/window/twips.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
@@ -28,11 +28,15 @@ public:
     State validate(QString &input, int &) const override { return input.size() <= 8 ? Acceptable : Invalid; }
 };
 
-// The number at the start of a box's text; false when it is beyond any size.
+// The number at the start of a box's text; false when it is beyond any size or the
+// text does not start with a number at all ("abc"). An empty box is 0.
 bool lee(const QLineEdit *box, double &v)
 {
+    const QString t = box->text().trimmed();
+    if (!t.isEmpty() && !t.front().isDigit() && !QStringLiteral(".+-&").contains(t.front()))
+        return false;
     try {
-        v = platform::numfmt::val(box->text());
+        v = platform::numfmt::val(t);
         return true;
     } catch (const platform::RuntimeError &) {
         return false;
@@ -44,20 +48,17 @@ QString formato(double v)
     return platform::numfmt::format(v, u"0.####");
 }
 
-// Room for rounding in sizes worked out in proportion.
-constexpr double Holgura = 1e-9;
-
 } // namespace
 
 TamanoDestino destinoTamano(frmMain &w)
 {
     TamanoDestino d;
     d.Image1 = w.Image1;
-    d.Ancho = {&w.Ancho, &w.Ancho2};
-    d.Alto = {&w.Alto, &w.Alto2};
+    d.Ancho = {&w.datos.Ancho, &w.datos.Ancho2};
+    d.Alto = {&w.datos.Alto, &w.datos.Alto2};
     d.Shape3 = &w.Shape3;
-    d.Tipo = &w.Tipo;
-    d.modifica = &w.modifica;
+    d.Tipo = &w.datos.Tipo;
+    d.modifica = &w.datos.modifica;
     d.ocultar = &w.TamanoOcultar;
     return d;
 }
@@ -162,14 +163,12 @@ int Tamano::elegida() const
     return !Option1[0] || Option1[0]->isChecked() ? 0 : 1;
 }
 
-double Tamano::altoMaximo() const
-{
-    return *d_.Tipo == 3 ? 9.9 : 7.425;
-}
-
+// Any size the picture can take, 0 included: a picture larger than the slip, or one
+// shrunk to nothing, is the user's to make. Only a negative size, and one too large
+// for the screen to place the picture at all, are not applied.
 bool Tamano::cabe(double w, double h) const
 {
-    return w > 0 && h > 0 && w <= anchoMaximo() + Holgura && h <= altoMaximo() + Holgura;
+    return w >= 0 && h >= 0 && w <= MedidaMaxima && h <= MedidaMaxima;
 }
 
 void Tamano::escribe(QLineEdit *box, const QString &text)
@@ -224,8 +223,9 @@ void Tamano::Text2_Change()
     medidaCambiada(1);
 }
 
-// A typed width (lado 0) or height (lado 1) is applied when it fits the slip, the other
-// side following in proportion when asked; one that does not fit is only marked refused.
+// A typed width (lado 0) or height (lado 1) is applied at once, the other side
+// following in proportion when asked; a size the picture cannot take is only marked
+// refused, and "&Aceptar" says why.
 void Tamano::medidaCambiada(int lado)
 {
     if (suprimir)
@@ -254,7 +254,7 @@ void Tamano::medidaCambiada(int lado)
             rechazado_ = {};
             cambiado();
         }
-    } else if (!leido || !(esAncho ? cabe(v, altoMaximo()) : cabe(anchoMaximo(), v))) {
+    } else if (!leido || !cabe(v, 0)) {
         rechazado_[lado] = true;
     } else {
         if (esAncho) {
@@ -289,13 +289,6 @@ void Tamano::Command3_Click()
     rechazado_ = {};
     Text1->setText(QStringLiteral("21"));
     Text2->setText(*d_.Tipo == 3 ? QStringLiteral("9.9") : QStringLiteral("7.425"));
-    // A picture so wide that the slip's height would make it wider than the slip
-    // keeps the slip's width; the boxes show what it got.
-    if (rechazado_[0] || rechazado_[1]) {
-        escribe(Text1, formato(img.Width()));
-        escribe(Text2, formato(img.Height()));
-        rechazado_ = {};
-    }
     *d_.ocultar = true;
     img.show();
 }
@@ -350,11 +343,9 @@ void Tamano::Command1_Click()
     for (int i = 0; i < 2; ++i) {
         if (!rechazado_[i])
             continue;
-        dialogs_.msgBox(QStringLiteral("La medida indicada no es válida. La imagen debe medir más de 0 cm "
-                                       "y no más de ") +
-                            platform::numfmt::toText(anchoMaximo()) + QStringLiteral(" x ") +
-                            platform::numfmt::toText(altoMaximo()) +
-                            QStringLiteral(" cm, el tamaño de la participación."),
+        dialogs_.msgBox(QStringLiteral("La medida indicada no es válida. Escriba un número de centímetros "
+                                       "entre 0 y ") +
+                            platform::numfmt::toText(MedidaMaxima) + QStringLiteral("."),
                         platform::vb::vbExclamation);
         QLineEdit *box = i == 0 ? Text1 : Text2;
         box->setFocus();
@@ -376,9 +367,9 @@ void BorrarImagen2(frmMain &w)
     w.Image1[1]->setPicture(w.Image4[1]->picture());
     // Removing a picture changes the design: marked, so that closing asks to save it
     // instead of dropping the removal without a word.
-    if (w.FicheroIMG2 != QStringLiteral("Ninguno"))
-        w.modifica = true;
-    w.FicheroIMG2 = QStringLiteral("Ninguno");
+    if (w.datos.FicheroIMG2 != QStringLiteral("Ninguno"))
+        w.datos.modifica = true;
+    w.datos.FicheroIMG2 = QStringLiteral("Ninguno");
 }
 
 } // namespace dalvora

@@ -82,10 +82,9 @@ public:
     // The close box and Escape act as "&Cancelar".
     void reject() override;
 
-    // The largest size the slip takes: 21 cm wide, 9.9 cm high three to a sheet,
-    // 7.425 cm four to a sheet.
-    double anchoMaximo() const { return 21; }
-    double altoMaximo() const;
+    // The largest width or height, in centimetres, a picture can be given: beyond it
+    // the picture would be larger than any window can be.
+    static constexpr double MedidaMaxima = 400000;
 
 private:
     ImageBox &imagen() const { return *d_.Image1[elegida()]; }

@@ -1,12 +1,13 @@
 #include "dalvora/window/frmMain.h"
 
 #include "dalvora/dalvora_app.h"
-#include "dalvora/window/design_pictures.h"
+#include "participation/window/design_pictures.h"
 #include "platform/units.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPainter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -20,6 +21,16 @@ QRect twipsRect(int left, int top, int width, int height)
     return screenRect({twipsToCmF(left), twipsToCmF(top), twipsToCmF(width), twipsToCmF(height)});
 }
 
+// The height a menu bar takes on `window`, at its font and style, before the real one
+// has its menus.
+int menuBarHeight(QWidget *window)
+{
+    QMenuBar probe(window);
+    probe.setNativeMenuBar(false);
+    probe.addMenu(QStringLiteral("&Archivo"));
+    return probe.sizeHint().height();
+}
+
 } // namespace
 
 frmMain::frmMain(DalvoraApp &app, QWidget *parent) : QWidget(parent), app_(app)
@@ -31,26 +42,42 @@ frmMain::frmMain(DalvoraApp &app, QWidget *parent) : QWidget(parent), app_(app)
     pal.setColor(QPalette::Window, vbColor(0x8000000F));
     setPalette(pal);
 
+    // Everything of the design lies on the client area; the slip's graphics are drawn
+    // by the window itself under it, which lets them through.
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("clientArea"));
+    client_->setMouseTracking(true);
+
     buildSlip();
     buildControls();
     buildHeader();
-    resize(twipsRect(0, 0, 12472, 9990).size());
+    // The design's size is the client area's; the menu bar comes on top of it. The
+    // size is the window's before Form_Load puts back the one the user left.
+    const QSize designed = twipsRect(0, 0, 12472, 9990).size();
+    resize(designed.width(), designed.height() + menuBarHeight(this));
 
     Form_Initialize();
     setUpSurface();
     buildMenus();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    // The boxes outlive this object's own destructor (QWidget deletes its children
+    // later) and report their focus loss on the way out; by then there is no frmMain
+    // to hear it.
+    for (SlipBox *box : RichTextBox2)
+        box->disconnect(this);
+}
 
 void frmMain::buildControls()
 {
-    tbToolBar = new QToolBar(this);
+    tbToolBar = new QToolBar(client_);
     tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
     tbToolBar->setGeometry(twipsRect(0, 0, 12472, 480));
     tbToolBar->setIconSize(QSize(24, 24));
 
-    Combo1 = new QComboBox(this);
+    Combo1 = new QComboBox(client_);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
@@ -59,14 +86,14 @@ void frmMain::buildControls()
     Combo1->setGeometry(twipsRect(7560, 60, 3000, 345));
     Combo1->setMaxVisibleItems(20);
 
-    Combo2 = new QComboBox(this);
+    Combo2 = new QComboBox(client_);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->setEditable(true);
     Combo2->setInsertPolicy(QComboBox::NoInsert);
     Combo2->setEditText(QStringLiteral("TAMAÑO"));
     Combo2->setGeometry(twipsRect(10620, 60, 1230, 345));
 
-    Picture1 = new QWidget(this);
+    Picture1 = new QWidget(client_);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(twipsRect(0, 6600, 12472, 480));
     Toolbar2 = new QToolBar(Picture1);
@@ -74,27 +101,27 @@ void frmMain::buildControls()
     Toolbar2->setGeometry(Picture1->rect());
     Toolbar2->setIconSize(QSize(24, 24));
 
-    Frame3 = new QGroupBox(this);
+    Frame3 = new QGroupBox(client_);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     Frame3->setGeometry(twipsRect(120, 7140, 5400, 540));
     Label2 = new QLabel(QStringLiteral(" Archivo"), Frame3);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(twipsRect(90, 150, 5220, 300));
 
-    Frame2 = new QGroupBox(this);
+    Frame2 = new QGroupBox(client_);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setGeometry(twipsRect(5640, 7140, 3600, 540));
     Label4 = new QLabel(QStringLiteral("Coordenadas"), Frame2);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setGeometry(twipsRect(90, 150, 3420, 300));
 
-    sbStatusBar = new QStatusBar(this);
+    sbStatusBar = new QStatusBar(client_);
     sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
     sbStatusBar->setSizeGripEnabled(false);
     sbStatusBar->setGeometry(twipsRect(0, 9630, 12472, 360));
 
     // The grey lid over the whole design surface while a design is being read.
-    tapa = new QWidget(this);
+    tapa = new QWidget(client_);
     tapa->setObjectName(QStringLiteral("tapa"));
     tapa->setAutoFillBackground(true);
     QPalette pal = tapa->palette();
@@ -107,7 +134,7 @@ void frmMain::buildControls()
 void frmMain::buildHeader()
 {
     auto label = [this](const char *name, const QString &text, QRect r, int pixelSize, bool bold) {
-        auto *l = new QLabel(text, this);
+        auto *l = new QLabel(text, client_);
         l->setObjectName(QString::fromLatin1(name));
         QFont f(QStringLiteral("Arial"));
         f.setPixelSize(pixelSize);
@@ -116,10 +143,10 @@ void frmMain::buildHeader()
         l->setGeometry(r);
         return l;
     };
-    Image6 = new ImageBox(QStringLiteral("Image6"), this);
+    Image6 = new ImageBox(QStringLiteral("Image6"), client_);
     Image6->Move(twipsToCmF(120), twipsToCmF(7860), twipsToCmF(720), twipsToCmF(720));
     Image6->setPicture(design::makerLogo(48, 48));
-    Image7 = new ImageBox(QStringLiteral("Image7"), this);
+    Image7 = new ImageBox(QStringLiteral("Image7"), client_);
     Image7->Move(twipsToCmF(10200), twipsToCmF(7860), twipsToCmF(2160), twipsToCmF(720));
     Image7->setPicture(design::makerLogo(144, 48));
     Label6 = label("Label6", QStringLiteral("Dalvora Sistemas de Participaciones"),
@@ -165,6 +192,7 @@ void frmMain::buildHeader()
 void frmMain::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    p.translate(client_->pos());
     p.setRenderHint(QPainter::Antialiasing, false);
     const double perTwip = 1.0 / platform::units::TwipsPerPixel;
     drawSlipGraphics(p, perTwip);

@@ -1,20 +1,23 @@
 #pragma once
 // The main window of DalvoraV4: the slip on its design surface and the participation
-// record `DatosParticipacion` (its public variables). Other windows read and change
-// both in place through the window. The window's procedures are split by concern:
-// frmMain.cpp (window and surface painting), frmMain_slip.cpp (the design of the slip
+// record `datos`. Other windows read and change both in place through the window. The window's procedures are
+// split by concern: frmMain.cpp (window and surface painting), frmMain_slip.cpp (the design of the slip
 // objects), frmMain_initialize.cpp (Form_Initialize and Form_Load), frmMain_files.cpp
 // (design files).
 
-#include "dalvora/window/slip_objects.h"
+#include "dalvora/datos_participacion.h"
+#include "participation/printing/print_run.h"
+#include "participation/printing/ventana_impresion.h"
+#include "participation/window/slip_objects.h"
 
 #include <QList>
+#include <QPointF>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -40,53 +43,9 @@ public:
     explicit frmMain(DalvoraApp &app, QWidget *parent = nullptr);
     ~frmMain() override;
 
-    // ---- DatosParticipacion, in declaration order ----
-    std::int32_t BaseNum = 0;
-    std::int32_t nada = 0;
-    bool CDOK = false;
-    bool proporcion = false;
-    QString ficheroLOT;
-    QString filtro;
-    QString RutaAcceso;
-    bool DONATIVOS = false;
-    bool erroneo = false;
-    bool sigue = false;
-    bool concero = false;
-    bool corre = false;
-    bool hojaprueba = false;
-    QString FicheroIMG1;
-    QString FicheroIMG2;
-    double Lef = 0;
-    double lef2 = 0;
-    double Ancho2 = 0;
-    double Alto2 = 0;
-    double Total = 0;
-    double Coste = 0;
-    double Donativo = 0;
-    double Ancho = 0;
-    double Alto = 0;
-    double maximo = 0;
-    QString Dia;
-    QString Mes;
-    QString Mesletras;
-    QString Agno;
-    QString Razon;
-    QString direccion;
-    QString tel;
-    QString fax;
-    QString cp;
-    QString poblacion;
-    QString provincia;
-    std::int16_t indice = 0;
-    std::int16_t Tipo = 0;
-    std::int16_t TOTALCEROS = 0;
-    bool modifica = false;
-    bool SELECCIONA = false;
-    bool pulsada = false;
-    bool dibujar = false;
-    bool hazlinea = false;
-    bool IMPRIMIENDO = false;
-    std::int32_t boletos = 0;
+    // The participation record: what the slip says, and the flags the windows hand
+    // each other.
+    DatosParticipacion datos;
 
     // ---- Fields the window's procedures share (not saved as such) ----
     std::array<bool, 14> CajaJustificada{};
@@ -276,6 +235,7 @@ private:
     void dragGroupTo(float left, float top);
     void endDrag();
 
+    QPointF surfacePoint(const QMouseEvent &e) const;
     QWidget *bandOverlay_ = nullptr;
     editar *editar_ = nullptr; // a child of the window
     // ==== end of the design surface, toolbar, formatting and box editor =========
@@ -288,53 +248,23 @@ public:
     // The print-parameters dialog, loaded on first use and then only hidden.
     class Imprimir &ImprimirForm();
     bool isImprimirLoaded() const { return Imprimir_ != nullptr; }
+    // What the print dialogs read and set of the window.
+    VentanaImpresion ventanaImpresion();
 
-    // The values a run prepares once for the sheet stages.
-    struct ValoresTirada {
-        double cociente = 0;          // scratch quotient
-        bool hojaParcial = false;     // the run's last sheet holds fewer than Tipo slips
-        bool rangoHastaFinal = false; // the range reaches the run's last sheet
-        int r = 0;                    // slips on the partial last sheet
-        int c3 = 0, c4 = 0;           // corrections of positions 3 and 4
-        QString formatoNumero;        // zeros pattern of the printed numbers
-        QString muestraNumero;        // "Nº " + formatoNumero
-        std::int64_t desfase = 0;     // numbering offset: (BASE - 1) + (Desde - 1)
-        int paginaInicio = 1;         // printer page once the offset is set
-        int fondoElegido = 0;         // background picture Papeleta(k)
-        bool conFondo = false;        // the dialog's fondo box
-        std::int32_t x8 = 0, x9 = 0;  // number places of boxes 8 and 9 before the slip origin, twips
-        std::int64_t participaciones = 0, base = 1;
-    };
+    // The values of the last run, and what the window passes to the run.
     const ValoresTirada &valoresTirada() const { return tirada_; }
+    // The slip as the print run reads it: the boxes, pictures, line and outline of
+    // the surface, and the layout.
+    SlipSnapshot fotoPapeleta() const;
 
-    // One sheet as the run hands it to the slip drawing.
-    struct HojaEntregada {
-        std::int64_t hoja = 0;                 // sheet of the job (correlative: printed sheet)
-        int posiciones = 0;                    // slip positions 1 .. posiciones
-        std::array<std::int64_t, 4> numeros{}; // number of each position
-        bool pruebaDesborde = false;           // the page-overflow test is on
-        int pagina = 0;                        // printer page it was drawn on
-    };
     // The sheets of the last run, in order.
     std::vector<HojaEntregada> HojasEntregadas;
     // The record of the last run that was appended to the print history, 0 for none.
     qint64 RegistroHistorial = 0;
 
 private:
-    // Hand-overs to the slip drawing. ImprimeHoja returns the box of the character that
-    // ran onto a second page when the overflow test is on, or -1. ImprimeTextos is false
-    // when the user gave up retrying a failed step: the run must not go on.
-    bool ImprimeTextos();
-    void ImprimeFondo(int k);
-    int ImprimeHoja(const HojaEntregada &hoja);
-    // The correlative printing (four slips a sheet): the whole range, last page open.
-    void ImprimeParticipacion();
-    // First sheet, following sheets and partial last sheet of a stacked run; the box
-    // that overflowed the first sheet, or -1.
-    int ImprimeHojas();
-    void NumerosCajas(const QString &muestra);
-    void AbortaDesborde(int caja);
-    void FinTirada();
+    // Nothing of the run came out: the box whose text ran off the first sheet is named.
+    void AbortaDesborde(const QString &textoCaja);
     class Imprimir *Imprimir_ = nullptr; // child of the window
     ValoresTirada tirada_;
     // ==== end of the print run ====
@@ -384,18 +314,17 @@ private:
     void placeMenuBar();
     // ==== end of the menus and shortcut bar ====
 
-    // ==== Slip drawing of the print run (frmMain_sheets.cpp) ====
-private:
-    // The run's slip text (the glyph list, origin and offsets) and, once the number
-    // places are known, the slip as every sheet draws it.
-    std::shared_ptr<const struct SlipText> TextosTirada_;
-    std::shared_ptr<const struct DibujoPapeleta> DibujoTirada_;
-    // ==== end of the slip drawing ====
+public:
+    // The client area, below the menu bar: the slip and every control of the window
+    // stand on it, at their design positions measured from its corner, as the old
+    // toolkit measured them (a form's menu bar is outside its client area).
+    QWidget *clientArea() const { return client_; }
 
 protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
+    QWidget *client_ = nullptr;
     void buildSlip();
     void buildControls();
     void buildHeader();

@@ -3,11 +3,12 @@
 
 #include "dalvora/dalvora_app.h"
 #include "dalvora/startup.h"
-#include "dalvora/window/dialog.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/wizard/Asistente.h"
+#include "participation/window/dialog.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/workstation.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -46,7 +47,7 @@ bool cierraDiseno(frmMain &w)
     if (!w.PreguntaGuardar())
         return false;
     w.app().helpers().log(QString());
-    w.app().helpers().log(QStringLiteral("-----------------SE HA CERRADO EL ARCHIVO: ") + w.ficheroLOT +
+    w.app().helpers().log(QStringLiteral("-----------------SE HA CERRADO EL ARCHIVO: ") + w.datos.ficheroLOT +
                           QStringLiteral("-----------------"));
     w.app().helpers().log(QString());
     return true;
@@ -56,15 +57,15 @@ bool cierraDiseno(frmMain &w)
 
 bool frmMain::PreguntaGuardar()
 {
-    if (!modifica)
+    if (!datos.modifica)
         return true;
     Module1 &m = app_.module1();
-    if (esModelo(ficheroLOT))
+    if (esModelo(datos.ficheroLOT))
         m.TextoDialogo =
             QStringLiteral("¿Desea guardar los cambios, realizados en el modelo, en un archivo nuevo?");
     else
-        m.TextoDialogo = QStringLiteral("¿Desea guardar los cambios en el archivo") + QChar(13) + ficheroLOT +
-                         QStringLiteral(" ?");
+        m.TextoDialogo = QStringLiteral("¿Desea guardar los cambios en el archivo") + QChar(13) +
+                         datos.ficheroLOT + QStringLiteral(" ?");
     // A question window left loaded would show the question it was loaded with.
     if (app_.helpers().dialogLoaded())
         app_.unloadDialog();
@@ -88,46 +89,30 @@ void frmMain::mnuFileNew_Click()
     if (!cierraDiseno(*this))
         return;
     CajaJustificada.fill(false);
-    ficheroLOT = QStringLiteral("Nuevo.LOT");
-    Label2->setText(rotulo(ficheroLOT));
-    FicheroIMG1 = QStringLiteral("Ninguno");
-    FicheroIMG2 = QStringLiteral("Ninguno");
+    datos.nuevoDiseno(currentYearText());
+    Label2->setText(rotulo(datos.ficheroLOT));
     for (int k = 0; k < 2; ++k)
         Image1[k]->setPicture(Image5[k]->picture());
-    Tipo = 3;
-    Total = 6000;
-    Coste = 5.4;
-    Donativo = 0.6;
     RichTextBox2[2]->show();
-    Dia = QStringLiteral("22");
-    Mes = QStringLiteral("12");
-    Mesletras = QStringLiteral("Diciembre");
-    Agno = currentYearText();
-    Razon.clear();
-    direccion.clear();
-    cp.clear();
-    tel.clear();
-    fax.clear();
-    poblacion.clear();
-    provincia.clear();
-    Ancho = Image1[0]->Width();
-    Alto = Image1[0]->Height();
+    datos.Ancho = Image1[0]->Width();
+    datos.Alto = Image1[0]->Height();
     CajaAgarrada = 100;
-    modifica = false;
-    erroneo = false;
+    datos.modifica = false;
+    datos.erroneo = false;
     if (app_.isAsistenteLoaded())
         app_.unloadAsistente();
 
     const Module1 &m = app_.module1();
     if (m.InicioDefinido) {
-        ficheroLOT = app_.programFolder() + QStringLiteral("\\Modelos\\") + m.ModeloInicio;
-        LeeArchivo(ficheroLOT);
+        datos.ficheroLOT = app_.workstation().nativePath(app_.programFolder() +
+                                                         QStringLiteral("\\Modelos\\") + m.ModeloInicio);
+        LeeArchivo(datos.ficheroLOT);
     }
 
     Asistente &wizard = app_.asistenteForm();
     wizard.Check1->setChecked(false);
     wizard.amodifica = false;
-    modifica = false;
+    datos.modifica = false;
     app_.dialogs().showModal(wizard);
     app_.unloadAsistente();
 
@@ -141,10 +126,11 @@ void frmMain::mnuFileNew_Click()
 void frmMain::FileOpen_CLICK()
 {
     dlgCommonDialog.InitDir = app_.module1().CarpetaArchivos;
-    filtro = filtroLOT();
+    datos.filtro = filtroLOT();
     mnuFileOpen_Click();
-    Label2->setText(
-        rotulo(ficheroLOT.size() <= 25 ? ficheroLOT : QStringLiteral("..") + ficheroLOT.right(26)));
+    Label2->setText(rotulo(datos.ficheroLOT.size() <= 25
+                               ? datos.ficheroLOT
+                               : QStringLiteral("..") + datos.ficheroLOT.right(26)));
 }
 
 void frmMain::mnuFileOpen_Click()
@@ -153,7 +139,7 @@ void frmMain::mnuFileOpen_Click()
         return;
     platform::FileDialogRequest request;
     request.title = QStringLiteral("Abrir");
-    request.filter = filtro;
+    request.filter = datos.filtro;
     request.initialFolder = dlgCommonDialog.InitDir;
     request.cancelError = true;
     dlgCommonDialog.FileName.clear();
@@ -166,13 +152,13 @@ void frmMain::mnuFileOpen_Click()
         return;
     for (int k = 0; k < 2; ++k)
         Image1[k]->setPicture(Image5[k]->picture());
-    ficheroLOT = dlgCommonDialog.FileName;
-    LeeArchivo(ficheroLOT);
+    datos.ficheroLOT = dlgCommonDialog.FileName;
+    LeeArchivo(datos.ficheroLOT);
 }
 
 bool frmMain::FileSave_Click()
 {
-    if (ficheroLOT == QStringLiteral("Nuevo.LOT") || esModelo(ficheroLOT)) {
+    if (datos.ficheroLOT == QStringLiteral("Nuevo.LOT") || esModelo(datos.ficheroLOT)) {
         dlgCommonDialog.InitDir = app_.module1().CarpetaArchivos;
         return DialogoGuardar();
     }
@@ -183,7 +169,7 @@ bool frmMain::DialogoGuardar()
 {
     platform::FileDialogRequest request;
     request.title = QStringLiteral("Guardar");
-    request.filter = filtro;
+    request.filter = datos.filtro;
     request.initialFolder = dlgCommonDialog.InitDir;
     request.cancelError = true;
     dlgCommonDialog.FileName.clear();
@@ -194,14 +180,14 @@ bool frmMain::DialogoGuardar()
     }
     if (dlgCommonDialog.FileName.isEmpty())
         return false;
-    const QString anterior = ficheroLOT;
+    const QString anterior = datos.ficheroLOT;
     const QString rotuloAnterior = Label2->text();
-    ficheroLOT = dlgCommonDialog.FileName;
-    Label2->setText(rotulo(ficheroLOT));
+    datos.ficheroLOT = dlgCommonDialog.FileName;
+    Label2->setText(rotulo(datos.ficheroLOT));
     if (GuardaArchivo())
         return true;
     // Nothing was written there: the design keeps the name it had.
-    ficheroLOT = anterior;
+    datos.ficheroLOT = anterior;
     Label2->setText(rotuloAnterior);
     return false;
 }
@@ -210,7 +196,7 @@ bool frmMain::mnuArchivo_Click()
 {
     dlgCommonDialog.FileName.clear();
     dlgCommonDialog.InitDir = app_.module1().CarpetaArchivos;
-    filtro = filtroLOT();
+    datos.filtro = filtroLOT();
     return DialogoGuardar();
 }
 
@@ -218,18 +204,18 @@ bool frmMain::mnuPlantilla_Click()
 {
     dlgCommonDialog.FileName.clear();
     dlgCommonDialog.InitDir = app_.module1().CarpetaModelos;
-    filtro = filtroMBS();
+    datos.filtro = filtroMBS();
     // A model carries no pictures; the slip keeps its own.
-    const QString imagen1 = FicheroIMG1;
-    const QString imagen2 = FicheroIMG2;
-    FicheroIMG1 = QStringLiteral("Ninguno");
-    FicheroIMG2 = QStringLiteral("Ninguno");
+    const QString imagen1 = datos.FicheroIMG1;
+    const QString imagen2 = datos.FicheroIMG2;
+    datos.FicheroIMG1 = QStringLiteral("Ninguno");
+    datos.FicheroIMG2 = QStringLiteral("Ninguno");
     const bool guardado = DialogoGuardar();
-    FicheroIMG1 = imagen1;
-    FicheroIMG2 = imagen2;
+    datos.FicheroIMG1 = imagen1;
+    datos.FicheroIMG2 = imagen2;
     dlgCommonDialog.FileName.clear();
     dlgCommonDialog.InitDir = app_.module1().CarpetaArchivos;
-    filtro = filtroLOT();
+    datos.filtro = filtroLOT();
     return guardado;
 }
 

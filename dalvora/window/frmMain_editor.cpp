@@ -3,10 +3,10 @@
 // and writes back the text, the size and the justification on "&Aceptar".
 
 #include "dalvora/dalvora_app.h"
-#include "dalvora/window/editar.h"
-#include "dalvora/window/editar_caja.h"
-#include "dalvora/window/error_trap.h"
 #include "dalvora/window/frmMain.h"
+#include "participation/window/editar.h"
+#include "participation/window/editar_caja.h"
+#include "participation/window/error_trap.h"
 
 #include <QComboBox>
 
@@ -31,10 +31,10 @@ void frmMain::openInEditor(const QString &situation)
 {
     auto trap = [&](const platform::RuntimeError &e) { reportError(app_, e, situation); };
     trapError(app_, situation, [&] {
-        SlipBox &box = *RichTextBox2.at(indice);
+        SlipBox &box = *RichTextBox2.at(datos.indice);
         float width = box.Width();
         float height = box.Height();
-        CajaEnEdicion caja{box, width, height, CajaJustificada.at(indice),
+        CajaEnEdicion caja{box, width, height, CajaJustificada.at(datos.indice),
                            [&] { box.Move(box.Left(), box.Top(), width, height); }};
         editarCaja(editarForm(), app_.dialogs(), caja, trap);
     });
@@ -44,7 +44,7 @@ void frmMain::EditarCaja()
 {
     const QString situation =
         QStringLiteral("..¿Cuando? En plena ejecución, al abrir el cuadro de edición desde el menú.");
-    modifica = true;
+    datos.modifica = true;
     openInEditor(situation);
 }
 
@@ -52,8 +52,8 @@ void frmMain::RichTextBox2_DblClick(int Index)
 {
     const QString situation =
         QStringLiteral("..¿Cuando? En plena ejecución, al abrir la ventana de edición con doble clic.");
-    modifica = true;
-    indice = std::int16_t(Index);
+    datos.modifica = true;
+    datos.indice = std::int16_t(Index);
     openInEditor(situation);
 }
 

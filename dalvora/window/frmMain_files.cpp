@@ -3,9 +3,9 @@
 
 #include "dalvora/dalvora_app.h"
 #include "dalvora/files/design_file.h"
-#include "dalvora/window/error_trap.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/wizard/Asistente.h"
+#include "participation/window/error_trap.h"
 #include "platform/errors.h"
 #include "platform/workstation.h"
 
@@ -58,22 +58,10 @@ std::array<LineObject *, 6> lineas(frmMain &w)
 DisenoArchivo disenoDe(frmMain &w)
 {
     DisenoArchivo d;
-    d.Tipo = w.Tipo;
+    // The record rides along whole: the codec writes what the file holds of it, and a
+    // file without the optional sections leaves the rest (picture frames) as it was.
+    d.datos = w.datos;
     d.DonativoVisible = w.RichTextBox2[2]->Visible();
-    d.Razon = w.Razon;
-    d.direccion = w.direccion;
-    d.cp = w.cp;
-    d.tel = w.tel;
-    d.fax = w.fax;
-    d.poblacion = w.poblacion;
-    d.provincia = w.provincia;
-    d.Total = w.Total;
-    d.Coste = w.Coste;
-    d.Donativo = w.Donativo;
-    d.Dia = w.Dia;
-    d.Mes = w.Mes;
-    d.Mesletras = w.Mesletras;
-    d.Agno = w.Agno;
     d.CajaJustificada = w.CajaJustificada;
     d.Shape1 = marcoDe(w.Shape1);
     d.Shape2 = marcoDe(w.Shape2);
@@ -88,22 +76,12 @@ DisenoArchivo disenoDe(frmMain &w)
         d.Image1[k].marco = marcoDe(*w.Image1[k]);
         d.Image1[k].ToolTipText = w.Image1[k]->ToolTipText();
     }
-    d.FicheroIMG1 = w.FicheroIMG1;
-    d.FicheroIMG2 = w.FicheroIMG2;
     for (int i = 0; i < 14; ++i) {
         SlipBox &box = *w.RichTextBox2[i];
         d.RichTextBox2[i].marco = marcoDe(box);
         d.RichTextBox2[i].ToolTipText = box.toolTip();
         d.RichTextBox2[i].TextRTF = box.TextRTF();
     }
-    d.BaseNum = w.BaseNum;
-    // What a file without the optional sections leaves as it was.
-    d.Ancho = w.Ancho;
-    d.Alto = w.Alto;
-    d.Lef = w.Lef;
-    d.Ancho2 = w.Ancho2;
-    d.Alto2 = w.Alto2;
-    d.lef2 = w.lef2;
     return d;
 }
 
@@ -111,22 +89,16 @@ DisenoArchivo disenoDe(frmMain &w)
 void aplicaDiseno(frmMain &w, const DisenoArchivo &d)
 {
     w.RichTextBox2[2]->setVisible(d.DonativoVisible);
-    w.DONATIVOS = d.DonativoVisible;
-    w.Razon = d.Razon;
-    w.direccion = d.direccion;
-    w.cp = d.cp;
-    w.tel = d.tel;
-    w.fax = d.fax;
-    w.poblacion = d.poblacion;
-    w.provincia = d.provincia;
-    w.Mesletras = d.Mesletras;
-    w.Tipo = d.Tipo;
-    w.Total = d.Total;
-    w.Coste = d.Coste;
-    w.Donativo = d.Donativo;
-    w.Dia = d.Dia;
-    w.Mes = d.Mes;
-    w.Agno = d.Agno;
+    w.datos.DONATIVOS = d.DonativoVisible;
+    w.datos.anunciante = d.datos.anunciante;
+    w.datos.Mesletras = d.datos.Mesletras;
+    w.datos.Tipo = d.datos.Tipo;
+    w.datos.Total = d.datos.Total;
+    w.datos.Coste = d.datos.Coste;
+    w.datos.Donativo = d.datos.Donativo;
+    w.datos.Dia = d.datos.Dia;
+    w.datos.Mes = d.datos.Mes;
+    w.datos.Agno = d.datos.Agno;
     w.CajaJustificada = d.CajaJustificada;
     colocaMarco(w.Shape1, d.Shape1);
     colocaMarco(w.Shape2, d.Shape2);
@@ -140,20 +112,20 @@ void aplicaDiseno(frmMain &w, const DisenoArchivo &d)
     colocaMarco(*w.Image2, d.Image2);
     colocaMarco(*w.Image3, d.Image3);
 
-    w.FicheroIMG1 = d.FicheroIMG1;
-    w.FicheroIMG2 = d.FicheroIMG2;
+    w.datos.FicheroIMG1 = d.datos.FicheroIMG1;
+    w.datos.FicheroIMG2 = d.datos.FicheroIMG2;
     for (int k = 0; k < 2; ++k) {
         ImageBox &img = *w.Image1[k];
         img.hide();
         colocaMarco(img, d.Image1[k].marco);
         img.setToolTip(d.Image1[k].ToolTipText);
     }
-    w.Ancho = d.Ancho;
-    w.Alto = d.Alto;
-    w.Lef = d.Lef;
-    w.Ancho2 = d.Ancho2;
-    w.Alto2 = d.Alto2;
-    w.lef2 = d.lef2;
+    w.datos.Ancho = d.datos.Ancho;
+    w.datos.Alto = d.datos.Alto;
+    w.datos.Lef = d.datos.Lef;
+    w.datos.Ancho2 = d.datos.Ancho2;
+    w.datos.Alto2 = d.datos.Alto2;
+    w.datos.lef2 = d.datos.lef2;
 
     for (int i = 0; i < 14; ++i) {
         SlipBox &box = *w.RichTextBox2[i];
@@ -163,7 +135,7 @@ void aplicaDiseno(frmMain &w, const DisenoArchivo &d)
         if (box.TextRTF() != c.TextRTF)
             box.setTextRTF(c.TextRTF);
     }
-    w.BaseNum = d.BaseNum;
+    w.datos.BaseNum = d.datos.BaseNum;
 }
 
 } // namespace
@@ -178,14 +150,14 @@ void frmMain::LeeArchivo(const QString &path)
     const ResultadoLectura r = dalvora::LeeArchivo(app_.workstation().nativePath(path), d);
     for (const ErrorLectura &e : r.errores) {
         reportError(app_, platform::RuntimeError(e.numero, e.descripcion),
-                    QStringLiteral("..¿Cuando? En plena ejecución, al abrir el archivo ") + ficheroLOT +
+                    QStringLiteral("..¿Cuando? En plena ejecución, al abrir el archivo ") + datos.ficheroLOT +
                         QStringLiteral("."),
                     TrapLine::SeHaProducido);
     }
     aplicaDiseno(*this, d);
 
     // The pictures: none shows the placeholder; a picture is given the frame just read.
-    QString *ficheros[2] = {&FicheroIMG1, &FicheroIMG2};
+    QString *ficheros[2] = {&datos.FicheroIMG1, &datos.FicheroIMG2};
     for (int k = 0; k < 2; ++k) {
         QString &fichero = *ficheros[k];
         if (fichero.isEmpty() || fichero == QStringLiteral("Ninguno")) {
@@ -193,17 +165,17 @@ void frmMain::LeeArchivo(const QString &path)
             Image1[k]->show();
         } else {
             // With proportions off the picture takes the measures just read.
-            proporcion = false;
+            datos.proporcion = false;
             representa(fichero, k);
-            proporcion = true;
+            datos.proporcion = true;
         }
     }
 
     tapa->hide();
     update();
-    erroneo = false;
+    datos.erroneo = false;
     ScaleMode = 7;
-    modifica = false;
+    datos.modifica = false;
     if (app_.isAsistenteLoaded())
         app_.asistenteForm().amodifica = false;
     app_.helpers().log(QString());
@@ -217,19 +189,19 @@ bool frmMain::GuardaArchivo()
     try {
         const DisenoArchivo d = disenoDe(*this);
         // Written beside the old file and renamed over it: a failure leaves it whole.
-        dalvora::GuardaArchivo(app_.workstation().nativePath(ficheroLOT), d);
+        dalvora::GuardaArchivo(app_.workstation().nativePath(datos.ficheroLOT), d);
     } catch (const platform::RuntimeError &e) {
         // The design stays unsaved: the agent first, then the line, as saving reports.
         reportError(app_, e, QString(), TrapLine::None);
         app_.helpers().log(errorLine(e,
                                      QStringLiteral("..¿Cuando? En plena ejecución, al intentar guardar el "
                                                     "archivo ") +
-                                         ficheroLOT + QStringLiteral("."),
+                                         datos.ficheroLOT + QStringLiteral("."),
                                      TrapLine::SeHaProducido));
         return false;
     }
-    modifica = false;
-    app_.helpers().log(QStringLiteral(">>>>>>>>>>>>>>>> SE HA GUARDADO EL ARCHIVO:") + ficheroLOT +
+    datos.modifica = false;
+    app_.helpers().log(QStringLiteral(">>>>>>>>>>>>>>>> SE HA GUARDADO EL ARCHIVO:") + datos.ficheroLOT +
                        QStringLiteral(" <<<<<<<<<<<<<<<<"));
     return true;
 }

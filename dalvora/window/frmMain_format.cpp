@@ -6,8 +6,8 @@
 // buttons stay up and the lists keep their text.
 
 #include "dalvora/dalvora_app.h"
-#include "dalvora/window/error_trap.h"
 #include "dalvora/window/frmMain.h"
+#include "participation/window/error_trap.h"
 #include "platform/number_format.h"
 
 #include <QAction>
@@ -45,8 +45,8 @@ void frmMain::setCurrentMark(int index, bool previous)
 void frmMain::followSelection()
 {
     using platform::RichTextBox;
-    const SlipBox &box = *RichTextBox2.at(indice);
-    const bool justified = CajaJustificada.at(indice);
+    const SlipBox &box = *RichTextBox2.at(datos.indice);
+    const bool justified = CajaJustificada.at(datos.indice);
     const std::optional<int> a = box.SelAlignment();
     auto down = [&](const char *key, bool on) {
         if (QAction *b = Button(QString::fromUtf8(key)))
@@ -59,45 +59,45 @@ void frmMain::followSelection()
     down("Negrita", box.SelBold().value_or(false));
     down("Cursiva", box.SelItalic().value_or(false));
     down("Subrayado", box.SelUnderline().value_or(false));
-    // A selection that mixes sizes or fonts has none to show: the lists go blank
-    // rather than naming a format the selection does not have.
-    const auto size = box.SelFontSize();
-    Combo2->setEditText(size ? platform::numfmt::toText(*size) : QString());
-    const auto name = box.SelFontName();
-    Combo1->setEditText(name ? *name : QString());
+    // A selection that mixes sizes or fonts has no single one to show; the lists keep
+    // their text, so picking from them still starts from what was last shown.
+    if (const auto size = box.SelFontSize())
+        Combo2->setEditText(platform::numfmt::toText(*size));
+    if (const auto name = box.SelFontName())
+        Combo1->setEditText(*name);
 }
 
 void frmMain::RichTextBox2_GotFocus(int Index)
 {
-    if (IMPRIMIENDO)
+    if (datos.IMPRIMIENDO)
         return;
     const QString situation =
         QStringLiteral("..¿Cuando? En plena ejecución, al recuperar el control la caja de texto nº") +
         displayNumber(Index) + QStringLiteral(".");
     trapError(app_, situation, [&] {
-        if (CajaAnterior != indice)
+        if (CajaAnterior != datos.indice)
             setCurrentMark(CajaAnterior, true);
     });
     trapError(app_, situation, [&] { setCurrentMark(Index, false); });
-    trapError(app_, situation, [&] { indice = std::int16_t(Index); });
+    trapError(app_, situation, [&] { datos.indice = std::int16_t(Index); });
     trapError(app_, situation, [&] { followSelection(); });
     trapError(app_, situation, [&] {
-        if (CajaAnterior != indice)
+        if (CajaAnterior != datos.indice)
             setCurrentMark(CajaAnterior, true);
     });
 }
 
 void frmMain::RichTextBox2_SelChange(int Index)
 {
-    if (IMPRIMIENDO)
+    if (datos.IMPRIMIENDO)
         return;
     const QString situation =
         QStringLiteral("..¿Cuando? En plena ejecución, al cambiar el contenido de la caja de texto nº") +
         displayNumber(Index) + QStringLiteral(".");
     trapError(app_, situation, [&] {
-        CajaAnterior = indice;
-        indice = std::int16_t(Index);
-        modifica = true;
+        CajaAnterior = datos.indice;
+        datos.indice = std::int16_t(Index);
+        datos.modifica = true;
     });
     trapError(app_, situation, [&] {
         const bool some = RichTextBox2.at(Index)->SelLength() > 0;
@@ -106,17 +106,17 @@ void frmMain::RichTextBox2_SelChange(int Index)
     });
     trapError(app_, situation, [&] { followSelection(); });
     trapError(app_, situation, [&] {
-        if (CajaAnterior != indice)
+        if (CajaAnterior != datos.indice)
             setCurrentMark(CajaAnterior, true);
     });
-    trapError(app_, situation, [&] { setCurrentMark(indice, false); });
+    trapError(app_, situation, [&] { setCurrentMark(datos.indice, false); });
 }
 
 void frmMain::Combo1_Click()
 {
     try {
-        RichTextBox2.at(indice)->setSelFontName(Combo1->currentText());
-        modifica = true;
+        RichTextBox2.at(datos.indice)->setSelFontName(Combo1->currentText());
+        datos.modifica = true;
     } catch (const platform::RuntimeError &) {
         // A name the box refuses leaves the box as it was.
     }
@@ -125,8 +125,8 @@ void frmMain::Combo1_Click()
 void frmMain::Combo2_Click()
 {
     try {
-        RichTextBox2.at(indice)->setSelFontSize(platform::numfmt::val(Combo2->currentText()));
-        modifica = true;
+        RichTextBox2.at(datos.indice)->setSelFontSize(platform::numfmt::val(Combo2->currentText()));
+        datos.modifica = true;
     } catch (const platform::RuntimeError &) {
         // A size the box refuses (0, negative, too large) leaves the box as it was.
     }
@@ -136,28 +136,28 @@ void frmMain::mnuCopiar_Click()
 {
     QClipboard *clip = QGuiApplication::clipboard();
     clip->clear();
-    clip->setText(RichTextBox2.at(indice)->SelText());
+    clip->setText(RichTextBox2.at(datos.indice)->SelText());
 }
 
 void frmMain::mnuCortar_Click()
 {
     mnuCopiar_Click();
-    RichTextBox2.at(indice)->setSelText(QString());
+    RichTextBox2.at(datos.indice)->setSelText(QString());
 }
 
 void frmMain::mnuPegar_Click()
 {
-    RichTextBox2.at(indice)->setSelText(QGuiApplication::clipboard()->text());
+    RichTextBox2.at(datos.indice)->setSelText(QGuiApplication::clipboard()->text());
 }
 
 void frmMain::mnuEditUndo_Click()
 {
-    SlipBox &box = *RichTextBox2.at(indice);
+    SlipBox &box = *RichTextBox2.at(datos.indice);
     const QByteArray before = box.TextRTF();
     box.Undo();
     // The box undoes quietly; what it took back is still a change of the design.
     if (box.TextRTF() != before)
-        modifica = true;
+        datos.modifica = true;
 }
 
 } // namespace dalvora

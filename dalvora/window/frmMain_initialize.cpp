@@ -4,12 +4,13 @@
 #include "dalvora/dalvora_app.h"
 #include "dalvora/startup.h"
 #include "dalvora/startup_windows.h"
-#include "dalvora/window/error_trap.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/window/frmSplash.h"
 #include "dalvora/wizard/Asistente.h"
+#include "participation/window/error_trap.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
+#include "platform/workstation.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -34,7 +35,7 @@ void frmMain::Form_Load()
     TablaAncho4 = {4.419, 4.419, 0};
     TablaAlto4 = {3.5, 1.25, 0};
     TablaLef4 = {6.403, 3.91, 0};
-    IMPRIMIENDO = false;
+    datos.IMPRIMIENDO = false;
 }
 
 void frmMain::Form_Initialize()
@@ -42,7 +43,12 @@ void frmMain::Form_Initialize()
     StartupWindows &progress = app_.startupWindows();
     const Module1 &m = app_.module1();
 
-    initStep([&] { erroneo = false; });
+    // The default participation: the record's own defaults, in this year; the picture
+    // frames follow below, once the pictures are placed.
+    initStep([&] {
+        datos = DatosParticipacion{};
+        datos.Agno = currentYearText();
+    });
     initStep([&] {
         CajaJustificada.fill(false);
         CajaJustificada[1] = true;
@@ -55,12 +61,9 @@ void frmMain::Form_Initialize()
     }
     initStep([&] {
         DesfaseNumeracion = 1;
-        proporcion = true;
-        concero = true;
         modoGrupo = false;
         modoLinea = false;
     });
-    initStep([&] { filtro = QStringLiteral("Archivo de lotería |*.LOT"); });
 
     // The font lists, with the checks window showing the progress.
     const QStringList fonts = QFontDatabase::families();
@@ -92,59 +95,31 @@ void frmMain::Form_Initialize()
         const auto size = RichTextBox2[0]->SelFontSize();
         Combo2->setEditText(size ? platform::numfmt::toText(*size) : QString());
     });
-    initStep([&] {
-        ficheroLOT = QStringLiteral("Nuevo.LOT");
-        Label2->setText(QStringLiteral("Archivo: [") + ficheroLOT + QStringLiteral("]"));
-    });
-    initStep([&] {
-        FicheroIMG1 = QStringLiteral("Ninguno");
-        FicheroIMG2 = QStringLiteral("Ninguno");
-    });
+    initStep([&] { Label2->setText(QStringLiteral("Archivo: [") + datos.ficheroLOT + QStringLiteral("]")); });
     initStep([&] { ScaleMode = 7; });
     initStep([&] {
-        Total = 6000;
-        Coste = 5.4;
-        Donativo = 0.6;
-    });
-    initStep([&] {
-        Dia = QStringLiteral("22");
-        Mes = QStringLiteral("12");
-        Agno = currentYearText();
-        Mesletras = QStringLiteral("Diciembre");
-    });
-    initStep([&] {
-        Razon.clear();
-        direccion.clear();
-        cp.clear();
-        tel.clear();
-        fax.clear();
-        poblacion.clear();
-        provincia.clear();
-    });
-    initStep([&] { Tipo = 3; });
-    initStep([&] {
-        Ancho = Image1[0]->Width();
-        Alto = Image1[0]->Height();
-        Lef = Image1[0]->Left();
-        Ancho2 = Image1[1]->Width();
-        Alto2 = Image1[1]->Height();
-        lef2 = Image1[1]->Left();
+        datos.Ancho = Image1[0]->Width();
+        datos.Alto = Image1[0]->Height();
+        datos.Lef = Image1[0]->Left();
+        datos.Ancho2 = Image1[1]->Width();
+        datos.Alto2 = Image1[1]->Height();
+        datos.lef2 = Image1[1]->Left();
     });
     initStep([&] { CajaAgarrada = 100; });
-    initStep([&] { DONATIVOS = true; });
     initStep([&] {
         progress.addLog(QString());
         progress.addLog(QString(100, u'-'));
         progress.addLog(QStringLiteral("------------------>> SISTEMA DALVORA INICIALIZADO // ARCHIVO:") +
-                        ficheroLOT + QStringLiteral(" <<------------------"));
+                        datos.ficheroLOT + QStringLiteral(" <<------------------"));
         progress.addLog(QStringLiteral("PROCESO DE EJECUCIÓN"));
         progress.addLog(QString());
     });
     if (m.InicioDefinido) {
         // From here on a failing step is skipped; the reader reports its own failures.
         try {
-            ficheroLOT = app_.programFolder() + QStringLiteral("\\Modelos\\") + m.ModeloInicio;
-            LeeArchivo(ficheroLOT);
+            datos.ficheroLOT = app_.workstation().nativePath(app_.programFolder() +
+                                                             QStringLiteral("\\Modelos\\") + m.ModeloInicio);
+            LeeArchivo(datos.ficheroLOT);
         } catch (...) {
         }
         try {
@@ -152,7 +127,7 @@ void frmMain::Form_Initialize()
                 app_.asistenteForm().amodifica = false;
         } catch (...) {
         }
-        modifica = false;
+        datos.modifica = false;
         return;
     }
     // A wizard not loaded yet starts unchanged when it loads.
@@ -160,7 +135,7 @@ void frmMain::Form_Initialize()
         if (app_.isAsistenteLoaded())
             app_.asistenteForm().amodifica = false;
     });
-    modifica = false;
+    datos.modifica = false;
 }
 
 } // namespace dalvora

@@ -2,10 +2,10 @@
 // other windows and the calculator ended, the user's separators put back.
 
 #include "dalvora/dalvora_app.h"
-#include "dalvora/window/error_trap.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/window/frmSplash.h"
 #include "dalvora/wizard/Asistente.h"
+#include "participation/window/error_trap.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
 #include "platform/processes.h"

@@ -6,11 +6,11 @@
 #include "dalvora/window/Alinear.h"
 #include "dalvora/window/Form1.h"
 #include "dalvora/window/Tamano.h"
-#include "dalvora/window/error_trap.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/window/ini.h"
 #include "dalvora/window/programas_externos.h"
 #include "dalvora/wizard/Asistente.h"
+#include "participation/window/error_trap.h"
 #include "platform/dialogs.h"
 
 #include <QAction>
@@ -101,7 +101,7 @@ void frmMain::buildMenus()
             addAction(a);
         return a;
     };
-    auto submenu = [this](QWidget *owner, const char *name, const char *caption) {
+    auto submenu = [](QWidget *owner, const char *name, const char *caption) {
         auto *m = new QMenu(QString::fromUtf8(caption), owner);
         m->setObjectName(QString::fromLatin1(name));
         if (auto *bar = qobject_cast<QMenuBar *>(owner))
@@ -192,7 +192,7 @@ void frmMain::buildMenus()
     MNUERR = entry(mnuHelp, "MNUERR", "&Lista de la ejecución", [this] { MNUERR_Click(); });
     mnutabla = entry(mnuHelp, "mnutabla", "Consultar al Agente de &errores", [this] { mnutabla_Click(); });
     mnuHelpContents =
-        entry(mnuHelp, "mnuHelpContents", "&Contenido", [this] { mnuHelpContents_Click(app_, CDOK); });
+        entry(mnuHelp, "mnuHelpContents", "&Contenido", [this] { mnuHelpContents_Click(app_, datos.CDOK); });
     mnuHelp->addSeparator();
     mnuHelpAbout = entry(mnuHelp, "mnuHelpAbout", "&Acerca de DALVORA", [this] { mnuHelpAbout_Click(); });
 
@@ -222,14 +222,11 @@ void frmMain::buildMenus()
 
 void frmMain::placeMenuBar()
 {
-    // The menu bar takes the top of the window and the toolbar goes right under it,
-    // down to the top of the slip at most.
+    // The menu bar takes the top of the window and the client area the rest, so the
+    // toolbar and everything else stand at their design places below it.
     const int h = MenuBar->sizeHint().height();
     MenuBar->setGeometry(0, 0, width(), h);
-    const int slipTop = screenRect({0, Shape3.Top, 0, 0}).top();
-    const int barHeight = std::max(tbToolBar->minimumSizeHint().height(), std::min(32, slipTop - h));
-    tbToolBar->setGeometry(0, h, tbToolBar->width(), barHeight);
-    MenuBar->raise();
+    client_->setGeometry(0, h, width(), std::max(0, height() - h));
 }
 
 void frmMain::buildShortcutBar()
@@ -284,7 +281,7 @@ void frmMain::Toolbar2_ButtonClick(QAction *Button)
     else if (key == QStringLiteral("MI"))
         initio_Click();
     else if (key == QStringLiteral("AYUD"))
-        mnuHelpContents_Click(app_, CDOK);
+        mnuHelpContents_Click(app_, datos.CDOK);
 }
 
 void frmMain::mnuFileExit_Click()

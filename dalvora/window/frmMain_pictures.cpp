@@ -2,10 +2,10 @@
 // picture into its frame and the picture chooser.
 
 #include "dalvora/dalvora_app.h"
-#include "dalvora/files/path_helpers.h"
-#include "dalvora/files/picture_backup.h"
-#include "dalvora/window/error_trap.h"
 #include "dalvora/window/frmMain.h"
+#include "participation/files/path_helpers.h"
+#include "participation/files/picture_backup.h"
+#include "participation/window/error_trap.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/workstation.h"
@@ -40,27 +40,27 @@ void frmMain::imagenPorDefecto(QString &path, int k)
 {
     ImageBox &box = *Image1[k];
     box.setStretch(true);
-    const ImageBox *holder = Tipo == 3 ? Image5[k] : Tipo == 4 ? Image4[k] : nullptr;
+    const ImageBox *holder = datos.Tipo == 3 ? Image5[k] : datos.Tipo == 4 ? Image4[k] : nullptr;
     if (holder) {
         box.Move(holder->Left(), holder->Top(), holder->Width(), holder->Height());
         box.setPicture(holder->picture());
-        const bool tres = Tipo == 3;
+        const bool tres = datos.Tipo == 3;
         const auto &anchos = tres ? TablaAncho3 : TablaAncho4;
         const auto &altos = tres ? TablaAlto3 : TablaAlto4;
         const auto &lefs = tres ? TablaLef3 : TablaLef4;
         if (k == 0) {
-            Ancho = anchos[0];
-            Alto = altos[0];
-            Lef = lefs[0];
+            datos.Ancho = anchos[0];
+            datos.Alto = altos[0];
+            datos.Lef = lefs[0];
         } else {
-            Ancho2 = anchos[1];
-            Alto2 = altos[1];
-            lef2 = lefs[1];
+            datos.Ancho2 = anchos[1];
+            datos.Alto2 = altos[1];
+            datos.lef2 = lefs[1];
         }
     }
     box.show();
     path = kNinguno;
-    erroneo = true;
+    datos.erroneo = true;
 }
 
 void frmMain::representacion(QString &path, std::int32_t k)
@@ -72,7 +72,7 @@ void frmMain::representacion(QString &path, std::int32_t k)
         // There is no such picture box to fall back on either.
         reportError(app_, RuntimeError(340), kCuandoAgente);
         path = kNinguno;
-        erroneo = true;
+        datos.erroneo = true;
         return;
     }
     const int i = int(k);
@@ -90,7 +90,7 @@ void frmMain::representacion(QString &path, std::int32_t k)
             case CopiaFuera::Rechazada:
                 box.setPicture(Image4[i]->picture());
                 path = kNinguno;
-                erroneo = true;
+                datos.erroneo = true;
                 return;
             case CopiaFuera::Fallida:
                 imagenPorDefecto(path, i);
@@ -136,7 +136,7 @@ void frmMain::representacion(QString &path, std::int32_t k)
             imagenPorDefecto(path, i);
             return;
         }
-        (i == 0 ? FicheroIMG1 : FicheroIMG2) = path;
+        (i == 0 ? datos.FicheroIMG1 : datos.FicheroIMG2) = path;
     } catch (const RuntimeError &e) {
         reportError(app_, e, kCuandoAgente);
         imagenPorDefecto(path, i);
@@ -157,9 +157,9 @@ void frmMain::representa(QString &path, std::int32_t k)
     representacion(path, k);
     if (relevoEleccion_)
         return;
-    if (path == kNinguno || erroneo) {
-        erroneo = false;
-        (i == 0 ? FicheroIMG1 : FicheroIMG2) = kNinguno;
+    if (path == kNinguno || datos.erroneo) {
+        datos.erroneo = false;
+        (i == 0 ? datos.FicheroIMG1 : datos.FicheroIMG2) = kNinguno;
         path = kNinguno;
         box.show();
         box.setStretch(true);
@@ -170,9 +170,9 @@ void frmMain::representa(QString &path, std::int32_t k)
         QStringLiteral("..¿Cuando? En plena ejecución, al escalar la imagen ") + path + QLatin1Char('.');
     const double W = box.Width();
     const double H = box.Height();
-    const double A = i == 0 ? Ancho : Ancho2;
-    const double B = i == 0 ? Alto : Alto2;
-    const double L = i == 0 ? Lef : lef2;
+    const double A = i == 0 ? datos.Ancho : datos.Ancho2;
+    const double B = i == 0 ? datos.Alto : datos.Alto2;
+    const double L = i == 0 ? datos.Lef : datos.lef2;
     // A frame without width or height cannot take a picture: reported, and its ratio
     // counts as 0.
     auto cociente = [&](double x, double y) {
@@ -183,7 +183,7 @@ void frmMain::representa(QString &path, std::int32_t k)
         }
         return x / y;
     };
-    if (proporcion) {
+    if (datos.proporcion) {
         const double rW = cociente(W, A);
         const double rH = cociente(H, B);
         const double f = rW >= rH ? rW : rH;
@@ -224,14 +224,14 @@ bool frmMain::eligeImagen(int Index)
     // The next dialog opens where this picture was found.
     m.CarpetaImagenes = folderPart(fichero);
     try {
-        modifica = true;
+        datos.modifica = true;
         QString path = fichero;
         representa(path, Index);
         if (!relevoEleccion_)
-            (Index == 0 ? FicheroIMG1 : FicheroIMG2) = path;
+            (Index == 0 ? datos.FicheroIMG1 : datos.FicheroIMG2) = path;
     } catch (const RuntimeError &e) {
         reportError(app_, e, kCuandoElige);
-        QString &recorded = Index == 0 ? FicheroIMG1 : FicheroIMG2;
+        QString &recorded = Index == 0 ? datos.FicheroIMG1 : datos.FicheroIMG2;
         if (recorded != kNinguno)
             representacion(recorded, Index);
     }

@@ -1,83 +1,46 @@
-// The slip drawing of the main window's print run: the slip's text laid out once, the
-// background, and each sheet drawn from the one prepared slip.
+// The main window's slip as the print run reads it.
 
-#include "dalvora/dalvora_app.h"
-#include "dalvora/printing/Imprimir.h"
-#include "dalvora/printing/sheet_drawing.h"
-#include "dalvora/printing/slip_text_layout.h"
-#include "dalvora/window/error_trap.h"
 #include "dalvora/window/frmMain.h"
-#include "platform/dialogs.h"
-#include "platform/errors.h"
-#include "platform/printer.h"
 
-#include <QLineEdit>
+#include <algorithm>
 
 namespace dalvora {
 
-bool frmMain::ImprimeTextos()
-{
-    // The run works in twips from here on.
-    ScaleMode = 1;
-    TextosTirada_.reset();
-    DibujoTirada_.reset();
-    Imprimir &dlg = ImprimirForm();
-    platform::Printer &printer = app_.printer();
-    const SlipTextInput in = entradaTextos(*this, dlg.offset->text(), dlg.OFFSETY->text());
-    auto texto = std::make_shared<SlipText>();
+namespace {
 
-    // A failed step is reported and may be tried again; giving up ends the run. The
-    // boxes are only read (their wrap width is given back after each), so there is
-    // nothing on the surface to put back.
-    const auto paso = [&](auto &&step) {
-        for (;;) {
-            try {
-                step();
-                return true;
-            } catch (const platform::RuntimeError &e) {
-                reportError(app_, e,
-                            QStringLiteral("..¿Cuando? En plena ejecución, al capturar los datos para la "
-                                           "impresión."));
-                if (app_.dialogs().msgBox(QStringLiteral("¿Desea intentarlo de nuevo?"),
-                                          platform::vb::vbYesNo,
-                                          QStringLiteral("Agente de errores")) != platform::vb::vbYes)
-                    return false;
-            }
-        }
-    };
-    if (!paso([&] { *texto = beginSlipText(in.offset, in.OFFSETY, in.shape3Top, printer); }))
-        return false;
-    for (int i = 0; i < int(in.boxes.size()); ++i) {
-        const SlipTextBox &box = in.boxes[std::size_t(i)];
-        if (!isLaidOut(i, box, in.shape3Top, in.shape3Width, in.shape3Height))
-            continue;
-        if (!paso([&] { layOutBox(*texto, i, box, printer); }))
-            return false;
-    }
-    TextosTirada_ = std::move(texto);
-    return true;
+SlipRectCm rectDe(const SlipPlaced &p)
+{
+    return {p.Left(), p.Top(), p.Width(), p.Height()};
 }
 
-void frmMain::ImprimeFondo(int k)
-{
-    const double dx = TextosTirada_ ? TextosTirada_->desplx : 0;
-    const double dy = TextosTirada_ ? TextosTirada_->desply : 0;
-    dalvora::ImprimeFondo(app_.printer(), *this, k, dx, dy);
-}
+} // namespace
 
-int frmMain::ImprimeHoja(const HojaEntregada &hoja)
+SlipSnapshot frmMain::fotoPapeleta() const
 {
-    HojasEntregadas.push_back(hoja);
-    if (!DibujoTirada_) {
-        // Prepared at the first sheet, once the run has measured the number places.
-        if (!TextosTirada_)
-            TextosTirada_ = std::make_shared<SlipText>();
-        DibujoTirada_ = std::make_shared<const DibujoPapeleta>(
-            preparaPapeleta(*this, *TextosTirada_, tirada_.x8, tirada_.x9, tirada_.formatoNumero));
+    SlipSnapshot s;
+    for (int i = 0; i < 14; ++i) {
+        SlipBox &box = *RichTextBox2[std::size_t(i)];
+        SlipTextBox &b = s.boxes[std::size_t(i)];
+        b = slipBox(box, double(box.Left()) * 567.0, double(box.Top()) * 567.0, double(box.Width()) * 567.0,
+                    box.Visible(), CajaJustificada[std::size_t(i)]);
+        // The surface wraps the box's document at the control's own width inside its
+        // frame (the slip's boxes have no document margin).
+        b.wrapWidth = std::max(1, box.width() - 2 * box.frameWidth());
+        s.textos[std::size_t(i)] = box.Text();
     }
-    const std::optional<std::int32_t> caja = dalvora::ImprimeHoja(
-        app_.printer(), *DibujoTirada_, hoja.posiciones, hoja.numeros, hoja.pruebaDesborde);
-    return caja ? int(*caja) : -1;
+    const QString *rutas[2] = {&datos.FicheroIMG1, &datos.FicheroIMG2};
+    for (int k = 0; k < 2; ++k) {
+        const ImageBox &img = *Image1[std::size_t(k)];
+        s.Image1[std::size_t(k)] = {img.picture(), rectDe(img), *rutas[k] != QStringLiteral("Ninguno")};
+    }
+    for (int k = 0; k < 3; ++k) {
+        const ImageBox &img = *Papeleta[std::size_t(k)];
+        s.Papeleta[std::size_t(k)] = {img.picture(), rectDe(img), true};
+    }
+    s.Line1 = {Line1.X1, Line1.Y1, Line1.X2, Line1.Y2};
+    s.Shape3 = {Shape3.Left, Shape3.Top, Shape3.Width, Shape3.Height};
+    s.Tipo = datos.Tipo;
+    return s;
 }
 
 } // namespace dalvora

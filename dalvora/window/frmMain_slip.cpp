@@ -2,8 +2,8 @@
 // the pictures, the frame lines and shapes. Geometry in twips of the design, kept in
 // centimetres.
 
-#include "dalvora/window/design_pictures.h"
 #include "dalvora/window/frmMain.h"
+#include "participation/window/design_pictures.h"
 
 namespace dalvora {
 
@@ -105,7 +105,7 @@ void frmMain::buildSlip()
     // Pictures. The hidden ones are stock that other procedures copy from.
     const platform::Picture placeholder = design::placeholderPicture();
     auto image = [&](const QString &name, int left, int top, int width, int height, bool visible) {
-        auto *img = new ImageBox(name, this);
+        auto *img = new ImageBox(name, client_);
         placeTwips(*img, left, top, width, height);
         img->setPicture(placeholder);
         img->setVisible(visible);
@@ -133,7 +133,7 @@ void frmMain::buildSlip()
     // The text boxes lie above everything else of the slip.
     for (int i = 0; i < 14; ++i) {
         const BoxDesign &d = boxDesigns[i];
-        auto *box = new SlipBox(i, this);
+        auto *box = new SlipBox(i, client_);
         placeTwips(*box, d.left, d.top, d.width, d.height);
         box->setBorderStyle(0);
         box->setBackColor(vbColor(SlipColour));

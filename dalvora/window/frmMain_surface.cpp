@@ -8,8 +8,8 @@
 // left standing after the button came up.
 
 #include "dalvora/dalvora_app.h"
-#include "dalvora/window/error_trap.h"
 #include "dalvora/window/frmMain.h"
+#include "participation/window/error_trap.h"
 #include "platform/number_format.h"
 #include "platform/regional.h"
 #include "platform/units.h"
@@ -72,9 +72,9 @@ void frmMain::setUpSurface()
     AgarreY.assign(3, 0.0f);
     CursorX.assign(3, 0.0f);
     CursorY.assign(3, 0.0f);
-    bandOverlay_ = new BandOverlay(Shape5, this);
+    bandOverlay_ = new BandOverlay(Shape5, client_);
     bandOverlay_->setObjectName(QStringLiteral("Shape5"));
-    bandOverlay_->setGeometry(rect());
+    bandOverlay_->setGeometry(client_->rect());
     bandOverlay_->hide();
     buildToolbar();
     connectSurface();
@@ -103,8 +103,8 @@ void frmMain::connectSurface()
         connect(box, &platform::RichTextBox::DblClick, this, [this, i] { RichTextBox2_DblClick(i); });
         // Every edit of a box is an unsaved change, whatever made it.
         connect(box, &platform::RichTextBox::Change, this, [this] {
-            if (!IMPRIMIENDO)
-                modifica = true;
+            if (!datos.IMPRIMIENDO)
+                datos.modifica = true;
         });
     }
     for (QWidget *img : {static_cast<QWidget *>(Image1[0]), static_cast<QWidget *>(Image1[1]),
@@ -134,28 +134,35 @@ void frmMain::showReadout(const QString &caption, std::optional<bool> blue)
 
 // ---- The free surface ---------------------------------------------------------------
 
+// The free surface is the client area wherever no control lies; its events come up
+// from it (a bare widget lets them through) and are measured from its corner.
+QPointF frmMain::surfacePoint(const QMouseEvent &e) const
+{
+    return e.position() - QPointF(client_->pos());
+}
+
 void frmMain::mousePressEvent(QMouseEvent *e)
 {
     // Presses that a control let through are not on the free surface.
-    if (childAt(e->position().toPoint())) {
+    const QPointF p = surfacePoint(*e);
+    if (!client_->rect().contains(p.toPoint()) || client_->childAt(p.toPoint())) {
         e->ignore();
         return;
     }
-    const QPointF p = e->position();
     Form_MouseDown(buttonMask(e->button()), shiftMask(e->modifiers()),
                    float(platform::units::pixelsToCm(p.x())), float(platform::units::pixelsToCm(p.y())));
 }
 
 void frmMain::mouseMoveEvent(QMouseEvent *e)
 {
-    const QPointF p = e->position();
+    const QPointF p = surfacePoint(*e);
     Form_MouseMove(buttonMask(e->buttons()), shiftMask(e->modifiers()),
                    float(platform::units::pixelsToCm(p.x())), float(platform::units::pixelsToCm(p.y())));
 }
 
 void frmMain::mouseReleaseEvent(QMouseEvent *e)
 {
-    const QPointF p = e->position();
+    const QPointF p = surfacePoint(*e);
     Form_MouseUp(buttonMask(e->button()), shiftMask(e->modifiers()),
                  float(platform::units::pixelsToCm(p.x())), float(platform::units::pixelsToCm(p.y())));
 }
@@ -166,12 +173,12 @@ void frmMain::Form_MouseDown(int Button, int Shift, float X, float Y)
     const QString situation = QStringLiteral("..¿Cuando? En plena ejecución, al pulsar el ratón.");
     if (Button != 1)
         return;
-    if (dibujar) {
+    if (datos.dibujar) {
         trapError(app_, situation, [&] {
             Line1.X1 = Line1.X2 = X;
             Line1.Y1 = Line1.Y2 = Y;
-            hazlinea = true;
-            modifica = true;
+            datos.hazlinea = true;
+            datos.modifica = true;
             update();
         });
     }
@@ -179,8 +186,8 @@ void frmMain::Form_MouseDown(int Button, int Shift, float X, float Y)
         NumGrupo = 0;
         Grupo.clear();
     });
-    trapError(app_, situation, [&] { SELECCIONA = true; });
-    if (!pulsada) {
+    trapError(app_, situation, [&] { datos.SELECCIONA = true; });
+    if (!datos.pulsada) {
         for (SlipBox *box : RichTextBox2)
             trapError(app_, situation, [&] {
                 if (box->BorderStyle() == 1)
@@ -188,7 +195,7 @@ void frmMain::Form_MouseDown(int Button, int Shift, float X, float Y)
             });
     }
     trapError(app_, situation, [&] {
-        bandOverlay_->setGeometry(rect());
+        bandOverlay_->setGeometry(client_->rect());
         bandOverlay_->raise();
         bandOverlay_->show();
         Shape5.Left = X;
@@ -208,7 +215,7 @@ void frmMain::Form_MouseMove(int Button, int Shift, float X, float Y)
     Q_UNUSED(Shift);
     const QString situation =
         QStringLiteral("..¿Cuando? En plena ejecución, al mover el ratón por la pantalla.");
-    if (hazlinea && dibujar) {
+    if (datos.hazlinea && datos.dibujar) {
         trapError(app_, situation, [&] {
             Line1.X2 = X;
             Line1.Y2 = Y;
@@ -225,7 +232,7 @@ void frmMain::Form_MouseMove(int Button, int Shift, float X, float Y)
         trapError(app_, situation, [&] {
             CursorX[0] = X;
             CursorY[0] = Y;
-            modifica = true;
+            datos.modifica = true;
             dragGroupTo(X - AgarreX[0], Y - AgarreY[0]);
         });
     }
@@ -257,17 +264,17 @@ void frmMain::Form_MouseUp(int Button, int Shift, float X, float Y)
 {
     Q_UNUSED(Shift);
     const QString situation = QStringLiteral("..¿Cuando? En plena ejecución, al pulsar el ratón.");
-    if (dibujar && hazlinea)
-        trapError(app_, situation, [&] { hazlinea = false; });
+    if (datos.dibujar && datos.hazlinea)
+        trapError(app_, situation, [&] { datos.hazlinea = false; });
     // A box drag whose button came up over the surface ends here.
     if (Button == 2 && CajaAgarrada != NoBox) {
         endDrag();
         return;
     }
-    if (CajaAgarrada == NoBox && SELECCIONA) {
+    if (CajaAgarrada == NoBox && datos.SELECCIONA) {
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         trapError(app_, situation, [&] {
-            SELECCIONA = false;
+            datos.SELECCIONA = false;
             x1 = InicioBandaX;
             y1 = InicioBandaY;
             x2 = X;
@@ -318,7 +325,7 @@ void frmMain::RichTextBox2_MouseDown(int Index, int Button, int Shift, float X, 
     const QString situation = QStringLiteral("..¿Cuando? En plena ejecución, al pulsar la caja de texto nº") +
                               displayNumber(Index) + QStringLiteral(".");
     SlipBox &box = *RichTextBox2.at(Index);
-    const bool groupClick = Button == 1 && (Shift == 1 || pulsada);
+    const bool groupClick = Button == 1 && (Shift == 1 || datos.pulsada);
     if (groupClick && box.BorderStyle() == 0) {
         trapError(app_, situation, [&] { box.setBorderStyle(1); });
         return;
@@ -371,7 +378,7 @@ void frmMain::RichTextBox2_MouseMove(int Index, int Button, int Shift, float X, 
                 CursorY[0] = Y / 567.0f + box.Top() - grabbed.Top();
             }
         });
-        trapError(app_, situation, [&] { modifica = true; });
+        trapError(app_, situation, [&] { datos.modifica = true; });
         trapError(app_, situation, [&] {
             const float dx = CursorX[0] - AgarreX[0];
             const float dy = CursorY[0] - AgarreY[0];
@@ -420,7 +427,7 @@ void frmMain::RichTextBox2_Click(int Index)
 void frmMain::RichTextBox2_LostFocus(int Index)
 {
     Q_UNUSED(Index);
-    CajaAnterior = indice;
+    CajaAnterior = datos.indice;
 }
 
 // ---- The pictures -----------------------------------------------------------------------
@@ -466,7 +473,7 @@ void frmMain::Image1_MouseDown(int Index, int Button, int Shift, float X, float 
 {
     Q_UNUSED(Button);
     Q_UNUSED(Shift);
-    modifica = true;
+    datos.modifica = true;
     AgarreX.at(Index) = X / 567.0f;
     AgarreY.at(Index) = Y / 567.0f;
 }
@@ -488,11 +495,11 @@ void frmMain::Image1_MouseMove(int Index, int Button, int Shift, float X, float 
         });
         trapError(app_, situation, [&] {
             if (Index == 0)
-                Lef = img.Left();
+                datos.Lef = img.Left();
             else
-                lef2 = img.Left();
+                datos.lef2 = img.Left();
         });
-        trapError(app_, situation, [&] { modifica = true; });
+        trapError(app_, situation, [&] { datos.modifica = true; });
         trapError(app_, situation, [&] {
             showReadout(QStringLiteral("Imagen en: X = ") + readoutNumber(img.Left()) +
                             QStringLiteral("   Y = ") + readoutNumber(double(img.Top()) - double(Shape3.Top)),
@@ -501,7 +508,7 @@ void frmMain::Image1_MouseMove(int Index, int Button, int Shift, float X, float 
         return;
     }
     if (Button == 2 && CajaAgarrada != NoBox) {
-        trapError(app_, situation, [&] { modifica = true; });
+        trapError(app_, situation, [&] { datos.modifica = true; });
         trapError(app_, situation, [&] {
             const SlipBox &grabbed = *RichTextBox2.at(CajaAgarrada);
             const float px = X / 567.0f + img.Left() - grabbed.Left();
@@ -547,7 +554,7 @@ void frmMain::lotteryMove(ImageBox &pic, int Button, float X, float Y, const QSt
                     std::nullopt);
     });
     if (Button == 2 && CajaAgarrada != NoBox) {
-        trapError(app_, situation, [&] { modifica = true; });
+        trapError(app_, situation, [&] { datos.modifica = true; });
         trapError(app_, situation, [&] {
             const SlipBox &grabbed = *RichTextBox2.at(CajaAgarrada);
             const float px = X / 567.0f + pic.Left() - grabbed.Left();

@@ -256,9 +256,9 @@ void frmMain::tbToolBar_ButtonClick(QAction *Button)
         }
     };
     auto box = [&]() -> SlipBox & {
-        if (indice < 0 || indice >= 14)
+        if (datos.indice < 0 || datos.indice >= 14)
             platform::raise(platform::err::SubscriptOutOfRange);
-        return *RichTextBox2[indice];
+        return *RichTextBox2[datos.indice];
     };
     const QString key = Key(Button);
     if (key == QStringLiteral("Nuevo")) {
@@ -284,13 +284,13 @@ void frmMain::tbToolBar_ButtonClick(QAction *Button)
     } else if (key == QStringLiteral("Negrita")) {
         // A mixed selection reads as not bold: the click makes all of it bold.
         step([&] { box().setSelBold(!box().SelBold().value_or(false)); });
-        step([&] { modifica = true; });
+        step([&] { datos.modifica = true; });
     } else if (key == QStringLiteral("Cursiva")) {
         step([&] { box().setSelItalic(!box().SelItalic().value_or(false)); });
-        step([&] { modifica = true; });
+        step([&] { datos.modifica = true; });
     } else if (key == QStringLiteral("Subrayado")) {
         step([&] { box().setSelUnderline(!box().SelUnderline().value_or(false)); });
-        step([&] { modifica = true; });
+        step([&] { datos.modifica = true; });
     } else if (key == QStringLiteral("Alinear a la izquierda") || key == QStringLiteral("Centrar") ||
                key == QStringLiteral("Alinear a la derecha") || key == QStringLiteral("Justificar")) {
         static const char *const family[] = {"Alinear a la izquierda", "Centrar", "Alinear a la derecha",
@@ -305,32 +305,32 @@ void frmMain::tbToolBar_ButtonClick(QAction *Button)
         for (int k = 0; k < 4; ++k)
             if (k != which)
                 step([&] { this->Button(QString::fromUtf8(family[k]))->setChecked(false); });
-        step([&] { modifica = true; });
-        step([&] { CajaJustificada.at(indice) = which == 3; });
+        step([&] { datos.modifica = true; });
+        step([&] { CajaJustificada.at(datos.indice) = which == 3; });
     } else if (key == QStringLiteral("Añadir")) {
         // Each mode switches the other one off, button and all, so the two buttons
         // always show the mode that is on.
         if (!modoGrupo) {
             step([&] { this->Button(QStringLiteral("Añadir"))->setChecked(true); });
             modoGrupo = true;
-            pulsada = true;
-            dibujar = false;
+            datos.pulsada = true;
+            datos.dibujar = false;
             modoLinea = false;
             step([&] { this->Button(QStringLiteral("Linea"))->setChecked(false); });
         } else {
             step([&] { this->Button(QStringLiteral("Añadir"))->setChecked(false); });
-            pulsada = false;
+            datos.pulsada = false;
             modoGrupo = false;
         }
     } else if (key == QStringLiteral("Linea")) {
         if (modoLinea) {
             modoLinea = false;
-            dibujar = false;
+            datos.dibujar = false;
             step([&] { this->Button(QStringLiteral("Linea"))->setChecked(false); });
         } else {
             modoLinea = true;
-            dibujar = true;
-            pulsada = false;
+            datos.dibujar = true;
+            datos.pulsada = false;
             modoGrupo = false;
             step([&] { this->Button(QStringLiteral("Linea"))->setChecked(true); });
             step([&] { this->Button(QStringLiteral("Añadir"))->setChecked(false); });
@@ -348,7 +348,7 @@ void frmMain::tbToolBar_ButtonClick(QAction *Button)
         if (cancelled)
             return;
         step([&] { box().setSelColor(chosen); });
-        step([&] { modifica = true; });
+        step([&] { datos.modifica = true; });
     }
 }
 

@@ -1,7 +1,7 @@
 #include "dalvora/window/frmSplash.h"
 
-#include "dalvora/window/design_pictures.h"
-#include "dalvora/window/slip_objects.h"
+#include "participation/window/design_pictures.h"
+#include "participation/window/slip_objects.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -35,9 +35,10 @@ frmSplash::frmSplash(int screenWidthPixels, QWidget *parent)
     imgLogo = new ImageBox(QStringLiteral("imgLogo"), this);
     imgLogo->setGeometry(24, 20, 288, 96);
     imgLogo->setPicture(design::makerLogo(288, 96));
-    lblPlatform = label(QStringLiteral("Para Windows 98SE/Me/XP"), QRect(300, 40, 160, 20), 12, false,
+    // The two lines beside the logo start where it ends, right-aligned to the edge.
+    lblPlatform = label(QStringLiteral("Para Windows 98SE/Me/XP"), QRect(312, 40, 156, 20), 12, false,
                         Qt::AlignRight | Qt::AlignVCenter);
-    lblVersion = label(QStringLiteral(" Versión 4.0"), QRect(300, 64, 160, 24), 16, true,
+    lblVersion = label(QStringLiteral(" Versión 4.0"), QRect(312, 64, 156, 24), 16, true,
                        Qt::AlignRight | Qt::AlignVCenter);
     lblWarning = label(QStringLiteral("Advertencia: este programa está protegido por las leyes de propiedad "
                                       "intelectual. Su reproducción o distribución no autorizadas, totales o "

@@ -1,8 +1,8 @@
 #include "dalvora/window/ini.h"
 
 #include "dalvora/dalvora_app.h"
-#include "dalvora/window/error_trap.h"
-#include "dalvora/window/twips.h"
+#include "participation/window/error_trap.h"
+#include "participation/window/twips.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"

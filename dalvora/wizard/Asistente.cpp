@@ -518,7 +518,7 @@ void Asistente::ayuda_Click(int index)
 
 void Asistente::ayude_Click()
 {
-    mnuHelpContents_Click(app_, principal().CDOK);
+    mnuHelpContents_Click(app_, principal().datos.CDOK);
 }
 
 QAction *Asistente::botonToolbar1(const QString &key) const

@@ -7,14 +7,13 @@
 // logic of asistente_totales.h and aplica_asistente.h: this window copies texts in
 // and out of it.
 
-#include "dalvora/window/slip_objects.h"
 #include "dalvora/wizard/asistente_totales.h"
+#include "participation/window/slip_objects.h"
 
 #include <QDialog>
 #include <QFrame>
-
-#include <memory>
 #include <array>
+#include <memory>
 #include <vector>
 
 class QAction;

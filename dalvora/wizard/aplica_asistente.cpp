@@ -93,7 +93,8 @@ std::optional<GeometriaLogo> escalaLogo(double anchoImagen, double altoImagen, d
     return g;
 }
 
-ResultadoAplicacion AplicaAsistente(CamposAsistente &campos, DatosAsistente &datos, BoletoAsistente &boleto,
+ResultadoAplicacion AplicaAsistente(CamposAsistente &campos, DatosParticipacion &datos,
+                                    BoletoAsistente &boleto,
                                     const std::function<void(const platform::RuntimeError &)> &alFallar)
 {
     ResultadoAplicacion resultado;
@@ -102,7 +103,7 @@ ResultadoAplicacion AplicaAsistente(CamposAsistente &campos, DatosAsistente &dat
         try {
             hacer();
         } catch (const platform::RuntimeError &e) {
-            boleto.IMPRIMIENDO = false;
+            datos.IMPRIMIENDO = false;
             if (alFallar)
                 alFallar(e);
         }
@@ -123,7 +124,7 @@ ResultadoAplicacion AplicaAsistente(CamposAsistente &campos, DatosAsistente &dat
     const double donativoViejo = datos.Donativo;
     const QString mesletrasViejo = datos.Mesletras;
 
-    boleto.IMPRIMIENDO = true;
+    datos.IMPRIMIENDO = true;
     parte([&] { datos.BaseNum = numfmt::cLng(campos.Bas); });
     parte([&] { campos.Dia = diaReescrito(campos.Dia); });
 
@@ -131,14 +132,14 @@ ResultadoAplicacion AplicaAsistente(CamposAsistente &campos, DatosAsistente &dat
     if (campos.sinRecargo) {
         parte([&] { ponDonativo(QStringLiteral("0")); });
         parte([&] { caja(boleto, 2).setVisible(false); });
-        boleto.DONATIVOS = false;
+        datos.DONATIVOS = false;
         if (boleto.Line1) {
             boleto.Line1->X2 = boleto.Line1->X1;
             boleto.Line1->Y2 = boleto.Line1->Y1;
         }
     } else {
         parte([&] { caja(boleto, 2).setVisible(true); });
-        boleto.DONATIVOS = true;
+        datos.DONATIVOS = true;
         if (LineaCm *l = boleto.Line1; l && l->X1 == l->X2 && l->Y1 == l->Y2) {
             l->X2 = boleto.caja3Left + boleto.caja3Width + 0.2f;
             l->X1 = boleto.caja3Left - 0.2f;
@@ -207,13 +208,7 @@ ResultadoAplicacion AplicaAsistente(CamposAsistente &campos, DatosAsistente &dat
     parte([&] { PONTEXTO(campos.depositario, caja(boleto, 12)); });
 
     const Anunciante &a = campos.anunciante;
-    datos.Razon = a.Razon;
-    datos.direccion = a.direccion;
-    datos.cp = a.cp;
-    datos.tel = a.telefono;
-    datos.fax = a.fax;
-    datos.poblacion = a.localidad;
-    datos.provincia = a.provincia;
+    datos.anunciante = a;
 
     if (const auto m = numeroDeMes(campos.Mes))
         datos.Mesletras = boleto.MesesLetras.at(static_cast<std::size_t>(*m));
@@ -222,7 +217,7 @@ ResultadoAplicacion AplicaAsistente(CamposAsistente &campos, DatosAsistente &dat
         parte([&] { ConstruyeBloqueAnunciante(a, caja(boleto, 6)); });
 
     datos.modifica = campos.amodifica;
-    boleto.IMPRIMIENDO = false;
+    datos.IMPRIMIENDO = false;
     return resultado;
 }
 

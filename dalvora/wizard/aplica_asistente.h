@@ -43,28 +43,6 @@ struct CamposAsistente {
     ResumenTrabajo resumen; // the labels CosteTotal, boletos, resto
 };
 
-// The fields of the participation record that the wizard reads and writes.
-struct DatosAsistente {
-    std::int32_t BaseNum = 0;
-    QString FicheroIMG1 = QStringLiteral("Ninguno");
-    double Total = 0;
-    double Coste = 0;
-    double Donativo = 0;
-    QString Dia;
-    QString Mes;
-    QString Mesletras;
-    QString Agno;
-    QString Razon;
-    QString direccion;
-    QString tel;
-    QString fax;
-    QString cp;
-    QString poblacion;
-    QString provincia;
-    QString ficheroLOT;
-    bool modifica = false;
-};
-
 // The line drawn above box 3 while the slip carries the surcharge, in centimetres.
 struct LineaCm {
     float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
@@ -73,8 +51,6 @@ struct LineaCm {
 // What of the main window the step works on besides the record's fields.
 struct BoletoAsistente {
     std::array<platform::RichTextBox *, 14> RichTextBox2{};
-    bool &DONATIVOS;
-    bool &IMPRIMIENDO;
     const std::array<QString, 13> &MesesLetras;
     LineaCm *Line1 = nullptr;                          // drawn or collapsed with the surcharge, when given
     float caja3Left = 0, caja3Top = 0, caja3Width = 0; // box 3, centimetres
@@ -98,12 +74,13 @@ struct ResultadoAplicacion {
     bool logoNinguno = true; // Image1(0) takes the empty default picture
 };
 
-// Runs the step on the record `datos`, the wizard's `campos` (their day, donation and
+// Runs the step on the main window's record `datos` in place, the wizard's `campos` (their day, donation and
 // summary are rewritten as the window must show them) and the slip. Each part that
 // fails is abandoned: IMPRIMIENDO is cleared, `alFallar` reports the error (run log
 // with kSituacionSalida, error agent) and the step goes on with the next part. The
 // logo picture itself is the window's: see escalaLogo.
-ResultadoAplicacion AplicaAsistente(CamposAsistente &campos, DatosAsistente &datos, BoletoAsistente &boleto,
+ResultadoAplicacion AplicaAsistente(CamposAsistente &campos, DatosParticipacion &datos,
+                                    BoletoAsistente &boleto,
                                     const std::function<void(const platform::RuntimeError &)> &alFallar);
 
 // Parts of the step the window or its tests use on their own.

@@ -4,10 +4,10 @@
 #include "dalvora/dalvora_app.h"
 #include "dalvora/files/wizard_picture_backup.h"
 #include "dalvora/startup.h"
-#include "dalvora/window/error_trap.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/wizard/Asistente.h"
 #include "dalvora/wizard/aplica_asistente.h"
+#include "participation/window/error_trap.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
@@ -80,16 +80,16 @@ void Asistente::CargaModelo()
 {
     frmMain &m = principal();
     Module1 &g = app_.module1();
-    m.filtro = kFiltroModelos;
+    m.datos.filtro = kFiltroModelos;
     const QString elegido = abreEnPrincipal(m, g.CarpetaModelos);
     // The main window's next open dialog is for design files again.
     m.dlgCommonDialog.FileName.clear();
     m.dlgCommonDialog.InitDir = g.CarpetaArchivos;
-    m.filtro = kFiltroArchivos;
+    m.datos.filtro = kFiltroArchivos;
     // Cancelled: the design still open keeps its caption and its unsaved changes.
     if (elegido.isEmpty())
         return;
-    m.Label2->setText(QStringLiteral("Modelo: [") + as::rotuloArchivo(m.ficheroLOT).mid(10));
+    m.Label2->setText(QStringLiteral("Modelo: [") + as::rotuloArchivo(m.datos.ficheroLOT).mid(10));
     Check1->setChecked(false);
     Agno->setText(currentYearText());
     amodifica = false;
@@ -98,41 +98,41 @@ void Asistente::CargaModelo()
 void Asistente::CargaArchivo()
 {
     frmMain &m = principal();
-    m.filtro = kFiltroArchivos;
+    m.datos.filtro = kFiltroArchivos;
     const QString elegido = abreEnPrincipal(m, app_.module1().CarpetaArchivos);
     if (elegido.isEmpty())
         return;
     const auto paso = [this](auto &&hacer) { trapError(app_, kSituacionArchivo, hacer); };
 
-    paso([&] { m.Label2->setText(as::rotuloArchivo(m.ficheroLOT)); });
+    paso([&] { m.Label2->setText(as::rotuloArchivo(m.datos.ficheroLOT)); });
     Check1->setChecked(true);
-    logo->setText(m.FicheroIMG1);
-    if (!m.erroneo && m.FicheroIMG1 != kNinguno) {
-        QString copia = m.FicheroIMG1;
+    logo->setText(m.datos.FicheroIMG1);
+    if (!m.datos.erroneo && m.datos.FicheroIMG1 != kNinguno) {
+        QString copia = m.datos.FicheroIMG1;
         CopiaSeguridadImagen(copia);
     }
-    if (m.FicheroIMG1 == kNinguno)
+    if (m.datos.FicheroIMG1 == kNinguno)
         Image1->setVisible(false);
 
-    Razon->setText(m.Razon);
-    direccion->setText(m.direccion);
-    cp->setText(m.cp);
-    telefono->setText(m.tel);
-    fax->setText(m.fax);
-    localidad->setText(m.poblacion);
-    provincia->setText(m.provincia);
+    Razon->setText(m.datos.anunciante.Razon);
+    direccion->setText(m.datos.anunciante.direccion);
+    cp->setText(m.datos.anunciante.cp);
+    telefono->setText(m.datos.anunciante.tel);
+    fax->setText(m.datos.anunciante.fax);
+    localidad->setText(m.datos.anunciante.poblacion);
+    provincia->setText(m.datos.anunciante.provincia);
     depositario->setPlainText(textoDeCaja(m.RichTextBox2[12]));
     Numero->setPlainText(textoDeCaja(m.RichTextBox2[0]));
     Autorizacion->setPlainText(textoDeCaja(m.RichTextBox2[13]));
-    Dia->setText(m.Dia);
-    Mes->setText(m.Mes);
-    Agno->setText(m.Agno);
-    Coste->setText(numfmt::toText(m.Coste));
-    Total->setText(numfmt::toText(m.Total));
+    Dia->setText(m.datos.Dia);
+    Mes->setText(m.datos.Mes);
+    Agno->setText(m.datos.Agno);
+    Coste->setText(numfmt::toText(m.datos.Coste));
+    Total->setText(numfmt::toText(m.datos.Total));
     Total_Salir();
-    Donativo->setText(numfmt::toText(m.Donativo));
-    CosteTotal->setText(numfmt::toText(m.Donativo + m.Coste));
-    Bas->setText(QString::number(m.BaseNum));
+    Donativo->setText(numfmt::toText(m.datos.Donativo));
+    CosteTotal->setText(numfmt::toText(m.datos.Donativo + m.datos.Coste));
+    Bas->setText(QString::number(m.datos.BaseNum));
 
     double precio = 0;
     paso([&] { precio = numfmt::val(Coste->text()); });
@@ -142,13 +142,14 @@ void Asistente::CargaArchivo()
             if (!estricto)
                 platform::raise(platform::err::TypeMismatch);
             as::ResumenTrabajo r = resumenActual();
-            as::resumenDeCarga(m.Total, Coste->text(), Donativo->text(), m.DONATIVOS, r);
+            as::resumenDeCarga(m.datos.Total, Coste->text(), Donativo->text(), m.datos.DONATIVOS, r);
             ponResumen(r);
         });
-        Option1[m.DONATIVOS ? 0 : 1]->setChecked(true);
+        Option1[m.datos.DONATIVOS ? 0 : 1]->setChecked(true);
         paso([&] {
             const double coste = numfmt::val(Coste->text());
-            CosteTotal->setText(numfmt::toText(m.DONATIVOS ? numfmt::val(Donativo->text()) + coste : coste));
+            CosteTotal->setText(
+                numfmt::toText(m.datos.DONATIVOS ? numfmt::val(Donativo->text()) + coste : coste));
         });
         amodifica = false;
     }
@@ -169,7 +170,7 @@ void Asistente::CopiaSeguridadImagen(QString &path)
 {
     frmMain &m = principal();
     asistente::CopiaSeguridadImagen(app_, asistente::VistaLogo{*Image1, *Image2, Shape2.rect()},
-                                    m.FicheroIMG1, escalaLogo_, path);
+                                    m.datos.FicheroIMG1, escalaLogo_, path);
 }
 
 void Asistente::CambiarLogo_Click()
@@ -222,65 +223,25 @@ void Asistente::AplicaAsistente()
     c.Autorizacion = textoDeCampo(Autorizacion);
     c.depositario = textoDeCampo(depositario);
     c.logo = logo->text();
-    c.anunciante = as::Anunciante{Razon->text(), direccion->text(), telefono->text(), fax->text(),
-                                  cp->text(),    localidad->text(), provincia->text()};
+    c.anunciante = Anunciante{Razon->text(), direccion->text(), telefono->text(), fax->text(),
+                              cp->text(),    localidad->text(), provincia->text()};
     c.sinRecargo = Option1[1]->isChecked();
     c.Check1 = Check1->isChecked();
     c.amodifica = amodifica;
     c.resumen = resumenActual();
 
-    as::DatosAsistente d;
-    d.BaseNum = m.BaseNum;
-    d.FicheroIMG1 = m.FicheroIMG1;
-    d.Total = m.Total;
-    d.Coste = m.Coste;
-    d.Donativo = m.Donativo;
-    d.Dia = m.Dia;
-    d.Mes = m.Mes;
-    d.Mesletras = m.Mesletras;
-    d.Agno = m.Agno;
-    d.Razon = m.Razon;
-    d.direccion = m.direccion;
-    d.tel = m.tel;
-    d.fax = m.fax;
-    d.cp = m.cp;
-    d.poblacion = m.poblacion;
-    d.provincia = m.provincia;
-    d.ficheroLOT = m.ficheroLOT;
-    d.modifica = m.modifica;
-
     as::LineaCm linea{m.Line1.X1, m.Line1.Y1, m.Line1.X2, m.Line1.Y2};
     SlipBox *caja3 = m.RichTextBox2[3];
-    as::BoletoAsistente b{as::cajasDe(m.RichTextBox2),
-                          m.DONATIVOS,
-                          m.IMPRIMIENDO,
-                          app_.module1().MesesLetras,
-                          &linea,
-                          caja3 ? caja3->Left() : 0.0f,
-                          caja3 ? caja3->Top() : 0.0f,
-                          caja3 ? caja3->Width() : 0.0f};
+    as::BoletoAsistente b{
+        as::cajasDe(m.RichTextBox2),  app_.module1().MesesLetras,  &linea,
+        caja3 ? caja3->Left() : 0.0f, caja3 ? caja3->Top() : 0.0f, caja3 ? caja3->Width() : 0.0f};
 
-    const QString logoAnterior = m.FicheroIMG1;
-    const as::ResultadoAplicacion res = as::AplicaAsistente(
-        c, d, b, [this](const platform::RuntimeError &e) { reportError(app_, e, as::kSituacionSalida); });
+    const QString logoAnterior = m.datos.FicheroIMG1;
+    const as::ResultadoAplicacion res =
+        as::AplicaAsistente(c, m.datos, b, [this](const platform::RuntimeError &e) {
+            reportError(app_, e, as::kSituacionSalida);
+        });
 
-    m.BaseNum = d.BaseNum;
-    m.FicheroIMG1 = d.FicheroIMG1;
-    m.Total = d.Total;
-    m.Coste = d.Coste;
-    m.Donativo = d.Donativo;
-    m.Dia = d.Dia;
-    m.Mes = d.Mes;
-    m.Mesletras = d.Mesletras;
-    m.Agno = d.Agno;
-    m.Razon = d.Razon;
-    m.direccion = d.direccion;
-    m.tel = d.tel;
-    m.fax = d.fax;
-    m.cp = d.cp;
-    m.poblacion = d.poblacion;
-    m.provincia = d.provincia;
-    m.modifica = d.modifica;
     m.Line1.X1 = linea.X1;
     m.Line1.Y1 = linea.Y1;
     m.Line1.X2 = linea.X2;
@@ -302,26 +263,26 @@ void Asistente::AplicaAsistente()
         // A logo that cannot be loaded leaves the slip's logo and its path as they were.
         const bool cargado = trapError(app_, as::kSituacionSalida, [&] {
             const platform::Picture imagen =
-                platform::loadPicture(app_.workstation().nativePath(m.FicheroIMG1));
+                platform::loadPicture(app_.workstation().nativePath(m.datos.FicheroIMG1));
             ImageBox &img = *m.Image1[0];
             const QSizeF twips = imagen.naturalSizeTwips();
             const double W = twips.width() / 567.0, H = twips.height() / 567.0;
             img.setVisible(false);
             img.setPicture(imagen);
             img.setStretch(true);
-            if (const auto g = as::escalaLogo(W, H, m.Ancho, m.Alto, m.Lef)) {
+            if (const auto g = as::escalaLogo(W, H, m.datos.Ancho, m.datos.Alto, m.datos.Lef)) {
                 img.setWidth(float(g->Width));
                 img.setHeight(float(g->Height));
                 img.setLeft(float(g->Left));
             } else {
                 img.setWidth(float(W));
                 img.setHeight(float(H));
-                img.setLeft(float(m.Lef + m.Ancho / 2 - W / 2));
+                img.setLeft(float(m.datos.Lef + m.datos.Ancho / 2 - W / 2));
             }
             img.setVisible(true);
         });
         if (!cargado)
-            m.FicheroIMG1 = logoAnterior;
+            m.datos.FicheroIMG1 = logoAnterior;
     }
     m.update();
     hide();

@@ -59,29 +59,30 @@ void Asistente::Form_Load()
             puntosClave->setEnabled(false);
     });
 
-    paso([&] { Bas->setText(QString::number(m.BaseNum)); });
-    Razon->setText(m.Razon);
-    direccion->setText(m.direccion);
-    cp->setText(m.cp);
-    telefono->setText(m.tel);
-    fax->setText(m.fax);
-    localidad->setText(m.poblacion);
+    paso([&] { Bas->setText(QString::number(m.datos.BaseNum)); });
+    Razon->setText(m.datos.anunciante.Razon);
+    direccion->setText(m.datos.anunciante.direccion);
+    cp->setText(m.datos.anunciante.cp);
+    telefono->setText(m.datos.anunciante.tel);
+    fax->setText(m.datos.anunciante.fax);
+    localidad->setText(m.datos.anunciante.poblacion);
     Autorizacion->setPlainText(textoDeCaja(m.RichTextBox2[13]));
-    provincia->setText(m.provincia);
+    provincia->setText(m.datos.anunciante.provincia);
     Numero->setPlainText(textoDeCaja(m.RichTextBox2[0]));
-    Dia->setText(m.Dia);
-    Mes->setText(m.Mes);
-    Agno->setText(m.Agno);
+    Dia->setText(m.datos.Dia);
+    Mes->setText(m.datos.Mes);
+    Agno->setText(m.datos.Agno);
     Agno_Change();
-    Coste->setText(numfmt::toText(m.Coste));
-    Donativo->setText(numfmt::toText(m.Donativo));
-    Total->setText(numfmt::toText(m.Total));
+    Coste->setText(numfmt::toText(m.datos.Coste));
+    Donativo->setText(numfmt::toText(m.datos.Donativo));
+    Total->setText(numfmt::toText(m.datos.Total));
     Total_Salir();
 
     // Selecting the option runs its handler; the summary follows from the record.
-    Option1[m.DONATIVOS ? 0 : 1]->setChecked(true);
+    Option1[m.datos.DONATIVOS ? 0 : 1]->setChecked(true);
     as::ResumenTrabajo r = resumenActual();
-    const bool completo = as::resumenDeCarga(m.Total, Coste->text(), Donativo->text(), m.DONATIVOS, r);
+    const bool completo =
+        as::resumenDeCarga(m.datos.Total, Coste->text(), Donativo->text(), m.datos.DONATIVOS, r);
     ponResumen(r);
     if (!completo)
         Toolbar2->setEnabled(false);
@@ -90,16 +91,16 @@ void Asistente::Form_Load()
 
     const auto precio = as::lecturaEstricta(Coste->text());
     if (precio && *precio != 0) {
-        if (m.FicheroIMG1 != QLatin1String("Ninguno") && !m.erroneo) {
-            QString copia = m.FicheroIMG1;
+        if (m.datos.FicheroIMG1 != QLatin1String("Ninguno") && !m.datos.erroneo) {
+            QString copia = m.datos.FicheroIMG1;
             CopiaSeguridadImagen(copia);
         }
-        logo->setText(m.FicheroIMG1);
-        if (m.FicheroIMG1 == QLatin1String("Ninguno") && m.ImageSecur)
+        logo->setText(m.datos.FicheroIMG1);
+        if (m.datos.FicheroIMG1 == QLatin1String("Ninguno") && m.ImageSecur)
             m.Image1[0]->setPicture(m.ImageSecur->picture());
     }
 
-    amodifica = m.modifica;
+    amodifica = m.datos.modifica;
     Form_Resize();
 }
 
@@ -132,14 +133,14 @@ void Asistente::Agno_Change()
 
 void Asistente::Dia_Validate()
 {
-    if (const auto dia = as::compruebaDia(bisiesto, Dia->text(), Mes->text(), principal().Dia))
+    if (const auto dia = as::compruebaDia(bisiesto, Dia->text(), Mes->text(), principal().datos.Dia))
         Dia->setText(*dia);
     amodifica = true;
 }
 
 void Asistente::Mes_Validate()
 {
-    const as::CorreccionMes c = as::compruebaMes(bisiesto, Mes->text(), Dia->text(), principal().Mes);
+    const as::CorreccionMes c = as::compruebaMes(bisiesto, Mes->text(), Dia->text(), principal().datos.Mes);
     if (c.Mes)
         Mes->setText(*c.Mes);
     if (c.Dia)
@@ -150,7 +151,7 @@ void Asistente::Mes_Validate()
 void Asistente::Coste_Change()
 {
     as::ResumenTrabajo r = resumenActual();
-    const bool completo = as::costeCambiado(principal().Total, Coste->text(), Donativo->text(), r);
+    const bool completo = as::costeCambiado(principal().datos.Total, Coste->text(), Donativo->text(), r);
     // A recomputation that stops half-way keeps what it got to.
     ponResumen(r);
     if (completo)
@@ -163,7 +164,7 @@ void Asistente::Total_Change()
 {
     as::ResumenTrabajo r = resumenActual();
     const bool completo =
-        as::totalCambiado(Total->text(), principal().Total, Coste->text(), Donativo->text(), r);
+        as::totalCambiado(Total->text(), principal().datos.Total, Coste->text(), Donativo->text(), r);
     // A recomputation that stops half-way keeps what it got to.
     ponResumen(r);
     if (completo)
@@ -172,7 +173,7 @@ void Asistente::Total_Change()
 
 void Asistente::Total_Salir()
 {
-    const QString texto = as::totalAlSalir(principal().Total);
+    const QString texto = as::totalAlSalir(principal().datos.Total);
     if (Total->text() != texto)
         Total->setText(texto);
 }
@@ -180,8 +181,8 @@ void Asistente::Total_Salir()
 void Asistente::Option1_Click(int index)
 {
     frmMain &m = principal();
-    const as::EleccionRecargo e = as::eligeRecargo(index, m.Donativo, Coste->text());
-    m.DONATIVOS = e.DONATIVOS;
+    const as::EleccionRecargo e = as::eligeRecargo(index, m.datos.Donativo, Coste->text());
+    m.datos.DONATIVOS = e.DONATIVOS;
     Donativo->setText(e.Donativo);
     CosteTotal->setText(e.CosteTotal);
     amodifica = true;

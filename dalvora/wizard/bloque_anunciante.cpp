@@ -21,8 +21,8 @@ bool presente(const QString &campo)
 
 bool vacio(const Anunciante &a)
 {
-    return !presente(a.Razon) && !presente(a.direccion) && !presente(a.telefono) && !presente(a.fax) &&
-           !presente(a.cp) && !presente(a.localidad) && !presente(a.provincia);
+    return !presente(a.Razon) && !presente(a.direccion) && !presente(a.tel) && !presente(a.fax) &&
+           !presente(a.cp) && !presente(a.poblacion) && !presente(a.provincia);
 }
 
 void daFormato(platform::RichTextBox &caja, int inicio, int largo, const QString &fuente, double puntos,
@@ -47,21 +47,21 @@ QString textoBloqueAnunciante(const Anunciante &a)
         t += a.Razon + kSalto;
     if (presente(a.direccion))
         t += a.direccion + kSalto;
-    if (presente(a.telefono))
-        t += kTel + a.telefono;
+    if (presente(a.tel))
+        t += kTel + a.tel;
     if (presente(a.fax)) {
-        if (presente(a.telefono))
+        if (presente(a.tel))
             t += kGuion;
         t += kFax + a.fax + kSalto;
-    } else if (presente(a.telefono)) {
+    } else if (presente(a.tel)) {
         t += kSalto;
     }
     if (presente(a.cp))
         t += a.cp;
-    if (presente(a.localidad)) {
+    if (presente(a.poblacion)) {
         if (presente(a.cp))
             t += QStringLiteral(" ");
-        t += a.localidad;
+        t += a.poblacion;
         if (presente(a.provincia))
             t += kSalto;
     } else if (presente(a.cp) && presente(a.provincia)) {
@@ -107,32 +107,31 @@ void ConstruyeBloqueAnunciante(const Anunciante &a, platform::RichTextBox &traba
         daFormato(caja6, p + L(a.Razon), L(a.direccion), QStringLiteral("Arial"), 9);
         p += kSaltoEnCaja;
     }
-    if (presente(a.telefono)) {
-        daFormato(caja6, p + L(a.Razon) + L(a.direccion), L(a.telefono) + L(kTel), QStringLiteral("Arial"),
-                  8);
+    if (presente(a.tel)) {
+        daFormato(caja6, p + L(a.Razon) + L(a.direccion), L(a.tel) + L(kTel), QStringLiteral("Arial"), 8);
         p += L(kTel);
         if (!presente(a.fax))
             p += kSaltoEnCaja;
     }
     if (presente(a.fax)) {
-        const int guion = presente(a.telefono) ? L(kGuion) : 0;
-        daFormato(caja6, p + L(a.Razon) + L(a.direccion) + L(a.telefono), L(a.fax) + L(kFax) + guion,
+        const int guion = presente(a.tel) ? L(kGuion) : 0;
+        daFormato(caja6, p + L(a.Razon) + L(a.direccion) + L(a.tel), L(a.fax) + L(kFax) + guion,
                   QStringLiteral("Arial"), 8);
         p += L(kFax) + guion + kSaltoEnCaja;
     }
-    const int hastaCp = L(a.Razon) + L(a.direccion) + L(a.telefono) + L(a.fax);
+    const int hastaCp = L(a.Razon) + L(a.direccion) + L(a.tel) + L(a.fax);
     if (presente(a.cp)) {
         daFormato(caja6, p + hastaCp, L(a.cp), QStringLiteral("Arial"), 9);
-        if (!presente(a.localidad))
+        if (!presente(a.poblacion))
             p += kSaltoEnCaja;
     }
-    if (presente(a.localidad)) {
+    if (presente(a.poblacion)) {
         const int blanco = presente(a.cp) ? 1 : 0;
-        daFormato(caja6, p + hastaCp + L(a.cp), L(a.localidad) + blanco, QStringLiteral("Arial"), 9);
+        daFormato(caja6, p + hastaCp + L(a.cp), L(a.poblacion) + blanco, QStringLiteral("Arial"), 9);
         p += blanco + kSaltoEnCaja;
     }
     if (presente(a.provincia))
-        daFormato(caja6, p + hastaCp + L(a.cp) + L(a.localidad), L(a.provincia), QStringLiteral("Arial"), 10);
+        daFormato(caja6, p + hastaCp + L(a.cp) + L(a.poblacion), L(a.provincia), QStringLiteral("Arial"), 10);
 }
 
 void ConstruyeBloqueAnunciante(const Anunciante &a, platform::RichTextBox &caja6)

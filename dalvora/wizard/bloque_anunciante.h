@@ -3,6 +3,8 @@
 // telephone and fax, postcode and town, and province, one line each in its own font,
 // centred; "Publicidad" when the wizard has no advertiser data at all.
 
+#include "dalvora/datos_participacion.h"
+
 #include <QString>
 
 namespace platform {
@@ -11,17 +13,9 @@ class RichTextBox;
 
 namespace dalvora::asistente {
 
-// The wizard's seven advertiser fields. A field is present when its text is not
-// empty (blanks count as present).
-struct Anunciante {
-    QString Razon;
-    QString direccion;
-    QString telefono;
-    QString fax;
-    QString cp;
-    QString localidad;
-    QString provincia;
-};
+// The seven advertiser fields; a field is present when its text is not empty
+// (blanks count as present).
+using dalvora::Anunciante;
 
 // The block's lines joined by carriage returns, or "Publicidad" when all seven fields
 // are empty.

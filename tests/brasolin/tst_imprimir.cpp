@@ -4,6 +4,7 @@
 #include "brasolin_fixture.h"
 #include "platform/printer.h"
 #include "platform/rich_text.h"
+#include "support/box_lines.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -12,6 +13,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <algorithm>
+#include <array>
+#include <memory>
 
 using brasolin::Principal;
 using platform::PrintCall;
@@ -22,7 +26,8 @@ constexpr double Fija = 12187; // width of "Medidas de papel automáticas"
 const double Mm = 1440 / 25.4;
 const double Paso40 = 40 * Mm;
 
-// A Brasolin window printing to a recorder, on the fixed sheet unless told otherwise.
+// A Brasolin window on screen printing to a recorder, on the fixed sheet unless told
+// otherwise.
 struct Impresion {
     explicit Impresion(bool hojaFija = true)
     {
@@ -30,6 +35,7 @@ struct Impresion {
         rec = backend.get();
         w().setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
         w().mau->setChecked(hojaFija);
+        expuesta = QTest::qWaitForWindowExposed(&w());
     }
     Principal &w() { return f.window(); }
     void formato(int index) { w().Modelo[index]->click(); }
@@ -43,6 +49,30 @@ struct Impresion {
         w().boton[2]->click();
     }
     void texto(const QString &text) { w().texto[w().ModeloActual]->setText(text); }
+    // Types into the text of the format shown, key by key, after what it holds.
+    void escribe(const QString &text)
+    {
+        platform::RichTextBox *box = w().texto[w().ModeloActual];
+        box->setFocus();
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->viewport()->rect().bottomRight());
+        QTest::keyClick(box->viewport(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(box->viewport(), text);
+    }
+    // Every run of characters printed: font, text and the place of each character.
+    QStringList glifos() const
+    {
+        QStringList out;
+        for (const PrintCall &c : de(PrintCall::Glyphs)) {
+            QString s = QStringLiteral("%1 %2%3 \"%4\"")
+                            .arg(c.fontName)
+                            .arg(c.fontSize)
+                            .arg(c.bold ? " N" : "", c.text);
+            for (const QPointF &p : c.positions)
+                s += QStringLiteral(" %1,%2").arg(p.x(), 0, 'f', 2).arg(p.y(), 0, 'f', 2);
+            out.append(s);
+        }
+        return out;
+    }
     void imprimir()
     {
         rec->calls.clear();
@@ -74,7 +104,11 @@ struct Impresion {
 
     BrasolinFixture f;
     platform::RecordingBackend *rec = nullptr;
+    bool expuesta = false;
 };
+
+// Wide enough to wrap in the text box of every format; typed key by key, so plain ASCII.
+const QString TextoLargo = QStringLiteral("Administracion de Loterias El Sol, calle Mayor 12, Madrid");
 
 } // namespace
 
@@ -334,6 +368,96 @@ private slots:
         QCOMPARE(lines[1].at, lines[0].at + QPointF(mitad, 0));
     }
 
+    // The stamp text typed in one format and carried through the others in any order
+    // shows in each of them, and prints in the last, as if it had been typed there:
+    // wrapped in its box.
+    void wrappingTextThroughTheFormats_data()
+    {
+        QTest::addColumn<QList<int>>("orden");
+        QTest::addColumn<bool>("imagen");
+        for (bool imagen : {true, false}) {
+            const char *con = imagen ? "with a picture" : "no picture";
+            QList<int> orden{0, 1, 2, 3};
+            do {
+                QString name;
+                for (int m : orden)
+                    name += QString::number(m);
+                QTest::addRow("%s, %s", qPrintable(name), con) << orden << imagen;
+            } while (std::next_permutation(orden.begin(), orden.end()));
+            QTest::addRow("typed in 3, then 2 and 1, %s", con) << QList<int>{3, 2, 1} << imagen;
+        }
+    }
+    void wrappingTextThroughTheFormats()
+    {
+        QFETCH(QList<int>, orden);
+        QFETCH(bool, imagen);
+        // The same text typed straight into each format, in windows of their own.
+        std::array<std::unique_ptr<Impresion>, 4> tecleado;
+        for (int m = 1; m <= 3; ++m) {
+            tecleado[m] = std::make_unique<Impresion>();
+            Impresion &q = *tecleado[m];
+            QVERIFY(q.expuesta);
+            if (imagen)
+                q.imagen(60, 40);
+            q.formato(m);
+            q.escribe(TextoLargo);
+            q.w().texto[m]->clearFocus();
+        }
+
+        Impresion p;
+        QVERIFY(p.expuesta);
+        if (imagen)
+            p.imagen(60, 40);
+        int escrito = 0;
+        for (int m : orden) {
+            p.formato(m);
+            if (m == 0)
+                continue;
+            if (!escrito) {
+                p.escribe(TextoLargo);
+                p.w().texto[m]->clearFocus();
+                escrito = m;
+            }
+            platform::RichTextBox &caja = *p.w().texto[m];
+            platform::RichTextBox &referencia = *tecleado[m]->w().texto[m];
+            const QByteArray paso = QByteArray::number(m);
+            QCOMPARE(caja.TextRTF(), referencia.TextRTF());
+            QVERIFY2(testsupport::everyParagraphLaidOut(caja), paso);
+            QVERIFY2(testsupport::boxLines(caja) == testsupport::boxLines(referencia), paso);
+            QVERIFY2(testsupport::boxLines(caja).first().size() > 1, paso);
+            QVERIFY2(caja.grab().toImage() == referencia.grab().toImage(), paso);
+        }
+
+        int ultimo = orden.last();
+        if (ultimo == 0) { // the custom format prints no text: print the last one that does
+            ultimo = orden[orden.size() - 2];
+            p.formato(ultimo);
+        }
+        Impresion &q = *tecleado[ultimo];
+        p.imprimir();
+        q.imprimir();
+        QVERIFY(p.unaHoja());
+        const QStringList glifos = p.glifos();
+        QVERIFY(glifos.size() > 2); // the text of every row
+        QCOMPARE(glifos, q.glifos());
+        // Each stamp's text takes several lines and none runs past its box into the
+        // next column.
+        const double ancho = p.w().texto[ultimo]->width() * 15.0;
+        for (const PrintCall &c : p.de(PrintCall::Glyphs)) {
+            QSet<double> lineas;
+            double desde = Fija, hasta = 0;
+            for (const QPointF &l : c.positions) {
+                if (l.x() >= Fija / 2)
+                    continue; // the right column's copy
+                lineas.insert(l.y());
+                desde = std::min(desde, l.x());
+                hasta = std::max(hasta, l.x());
+            }
+            QVERIFY(lineas.size() > 1);
+            QVERIFY(hasta - desde < ancho);
+        }
+    }
+
     void unknownFormatPrintsNothing()
     {
         Impresion p;
@@ -356,7 +480,7 @@ private slots:
 
         platform::ScriptedPrintSetup setup;
         p.w().setPrintSetup(&setup);
-        setup.answers.append({true, platform::paper::A5, std::nullopt, std::nullopt});
+        setup.answers.append({true, platform::paper::A5, std::nullopt, std::nullopt, std::nullopt});
         p.w().boton[3]->click();
         QCOMPARE(setup.shown, 1);
         QCOMPARE(p.rec->pageSetup().paperSize, platform::paper::A5);
@@ -366,6 +490,63 @@ private slots:
         QCOMPARE(setup.shown, 2);
         QCOMPARE(p.rec->pageSetup().paperSize, platform::paper::A5);
         QCOMPARE(p.f.messages().size(), before);
+    }
+
+    // The queue chosen in the set-up is the program's own: the next start prints there
+    // again; one since removed is said once and the default printer is used.
+    void theChosenPrinterSurvivesARestart_data()
+    {
+        QTest::addColumn<QStringList>("queuesAtRestart");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("still installed") << QStringList{"PDF", "Oficina"} << "Oficina" << QStringList{};
+        QTest::newRow("since removed")
+            << QStringList{"PDF"} << "Recording printer"
+            << QStringList{"La impresora Oficina, elegida en la configuración de la impresora, ya no está "
+                           "instalada. Se imprimirá en la impresora predeterminada del sistema."};
+    }
+    void theChosenPrinterSurvivesARestart()
+    {
+        QFETCH(QStringList, queuesAtRestart);
+        QFETCH(QString, device);
+        QFETCH(QStringList, said);
+        Impresion p(false);
+        p.f.workstation.setPrinterQueuesOverride(QStringList{"PDF", "Oficina"});
+        p.w().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.w()));
+        platform::ScriptedPrintSetup setup;
+        p.w().setPrintSetup(&setup);
+        setup.answers.append({true, std::nullopt, std::nullopt, std::nullopt, QStringLiteral("Oficina")});
+        QTest::mouseClick(p.w().boton[3], Qt::LeftButton);
+        QCOMPARE(setup.shown, 1);
+        QCOMPARE(p.rec->deviceName(), "Oficina");
+        QVERIFY(p.f.messages().isEmpty());
+        p.w().close();
+
+        // The next start, on the same workstation.
+        p.f.workstation.setPrinterQueuesOverride(queuesAtRestart);
+        for (int start = 0; start < 2; ++start) {
+            const qsizetype before = p.f.messages().size();
+            brasolin::ModuloSellador again(p.f.program.services());
+            Principal &v = again.principal();
+            v.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&v));
+            // Said once: the start after has nothing to say.
+            QCOMPARE(p.f.messages().mid(before), start == 0 ? said : QStringList{});
+            if (start == 0 && !said.isEmpty())
+                QCOMPARE(p.f.dialogs.questions.last().title, "Brasolin");
+            auto backend = std::make_unique<platform::RecordingBackend>();
+            platform::RecordingBackend *rec = backend.get();
+            v.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
+            QCOMPARE(rec->deviceName(), device);
+            // A cancelled set-up keeps the choice.
+            platform::ScriptedPrintSetup cancelled;
+            v.setPrintSetup(&cancelled);
+            v.boton[3]->click();
+            QCOMPARE(cancelled.shown, 1);
+            QCOMPARE(rec->deviceName(), device);
+            v.close();
+        }
     }
 };
 

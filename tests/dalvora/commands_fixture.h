@@ -6,8 +6,8 @@
 #include "dalvora/dalvora_app.h"
 #include "dalvora/files/design_file.h"
 #include "dalvora/startup_windows.h"
-#include "dalvora/window/dialog.h"
 #include "dalvora/window/frmMain.h"
+#include "participation/window/dialog.h"
 #include "platform/number_format.h"
 #include "startup_fixture.h"
 
@@ -29,7 +29,19 @@ struct Session : DalvoraSession {
         m.SeparadorDecimal = QStringLiteral(".");
     }
 
-    dalvora::frmMain &w() { return app.frmMainForm(); }
+    // The main window, put on screen the first time it is asked for, as the start-up
+    // leaves it; a test may hide or close it afterwards.
+    dalvora::frmMain &w()
+    {
+        dalvora::frmMain &main = app.frmMainForm();
+        if (!shown_) {
+            shown_ = true;
+            main.show();
+            if (!QTest::qWaitForWindowExposed(&main))
+                QTest::qFail("the main window is not on screen", __FILE__, __LINE__);
+        }
+        return main;
+    }
     QStringList log() { return app.startupWindows().logLines(); }
 
     // The save question's answers.
@@ -56,6 +68,9 @@ struct Session : DalvoraSession {
             button(*question)->click();
         };
     }
+
+private:
+    bool shown_ = false;
 };
 
 inline bool logHas(Session &s, const QString &part)
@@ -117,26 +132,26 @@ inline QList<QPair<QString, QVariant>> slipOf(dalvora::frmMain &w)
         add(i->Name() + " tooltip", i->ToolTipText());
         add(i->Name() + " visible", i->Visible());
     }
-    add("Tipo", w.Tipo);
-    add("DONATIVOS", w.DONATIVOS);
-    for (const auto &[n, s] : QList<QPair<QString, QString *>>{{"Razon", &w.Razon},
-                                                               {"direccion", &w.direccion},
-                                                               {"cp", &w.cp},
-                                                               {"tel", &w.tel},
-                                                               {"fax", &w.fax},
-                                                               {"poblacion", &w.poblacion},
-                                                               {"provincia", &w.provincia},
-                                                               {"Dia", &w.Dia},
-                                                               {"Mes", &w.Mes},
-                                                               {"Mesletras", &w.Mesletras},
-                                                               {"Agno", &w.Agno},
-                                                               {"FicheroIMG1", &w.FicheroIMG1},
-                                                               {"FicheroIMG2", &w.FicheroIMG2}})
+    add("Tipo", w.datos.Tipo);
+    add("DONATIVOS", w.datos.DONATIVOS);
+    for (const auto &[n, s] : QList<QPair<QString, QString *>>{{"Razon", &w.datos.anunciante.Razon},
+                                                               {"direccion", &w.datos.anunciante.direccion},
+                                                               {"cp", &w.datos.anunciante.cp},
+                                                               {"tel", &w.datos.anunciante.tel},
+                                                               {"fax", &w.datos.anunciante.fax},
+                                                               {"poblacion", &w.datos.anunciante.poblacion},
+                                                               {"provincia", &w.datos.anunciante.provincia},
+                                                               {"Dia", &w.datos.Dia},
+                                                               {"Mes", &w.datos.Mes},
+                                                               {"Mesletras", &w.datos.Mesletras},
+                                                               {"Agno", &w.datos.Agno},
+                                                               {"FicheroIMG1", &w.datos.FicheroIMG1},
+                                                               {"FicheroIMG2", &w.datos.FicheroIMG2}})
         add(n, *s);
-    add("Total", w.Total);
-    add("Coste", w.Coste);
-    add("Donativo", w.Donativo);
-    add("BaseNum", w.BaseNum);
+    add("Total", w.datos.Total);
+    add("Coste", w.datos.Coste);
+    add("Donativo", w.datos.Donativo);
+    add("BaseNum", w.datos.BaseNum);
     return v;
 }
 
@@ -162,7 +177,7 @@ inline void designSomething(dalvora::frmMain &w)
     w.RichTextBox2[5]->Move(1.5f, 9.25f, 7.125f, 0.5f);
     w.RichTextBox2[12]->setToolTip(QStringLiteral("Depositario de la peña"));
     w.RichTextBox2[2]->hide();
-    w.DONATIVOS = false;
+    w.datos.DONATIVOS = false;
     w.CajaJustificada.fill(false);
     w.CajaJustificada[6] = true;
     w.Shape1.Left = 6.25f;
@@ -171,22 +186,22 @@ inline void designSomething(dalvora::frmMain &w)
     w.Line1.Y2 = 8.75f;
     w.Image2->Move(11.5f, 2.25f, 9.0f, 1.25f);
     w.Image1[1]->setToolTip(QStringLiteral("Segunda imagen"));
-    w.Tipo = 4;
-    w.Razon = QStringLiteral("Peña El Árbol");
-    w.direccion = QStringLiteral("C/ Real, 3");
-    w.cp = QStringLiteral("28001");
-    w.tel = QStringLiteral("910000000");
-    w.poblacion = QStringLiteral("Madrid");
-    w.provincia = QStringLiteral("Madrid");
-    w.Total = 12345.5;
-    w.Coste = 3;
-    w.Donativo = 0.25;
-    w.Dia = QStringLiteral("5");
-    w.Mes = QStringLiteral("1");
-    w.Mesletras = QStringLiteral("Enero");
-    w.Agno = QStringLiteral("2027");
-    w.BaseNum = 17;
-    w.modifica = true;
+    w.datos.Tipo = 4;
+    w.datos.anunciante.Razon = QStringLiteral("Peña El Árbol");
+    w.datos.anunciante.direccion = QStringLiteral("C/ Real, 3");
+    w.datos.anunciante.cp = QStringLiteral("28001");
+    w.datos.anunciante.tel = QStringLiteral("910000000");
+    w.datos.anunciante.poblacion = QStringLiteral("Madrid");
+    w.datos.anunciante.provincia = QStringLiteral("Madrid");
+    w.datos.Total = 12345.5;
+    w.datos.Coste = 3;
+    w.datos.Donativo = 0.25;
+    w.datos.Dia = QStringLiteral("5");
+    w.datos.Mes = QStringLiteral("1");
+    w.datos.Mesletras = QStringLiteral("Enero");
+    w.datos.Agno = QStringLiteral("2027");
+    w.datos.BaseNum = 17;
+    w.datos.modifica = true;
 }
 
 // One run of the program on a workstation of its own.

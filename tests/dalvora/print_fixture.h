@@ -1,11 +1,12 @@
 #pragma once
 // DalvoraV4 ready to print: the start-up fixture with a recording printer on A4, a
 // scripted print set-up, the print history in the workstation's system folder and a
-// main window holding a job of 300 euros at 2 a participation, four slips a sheet unless told three.
+// main window on screen holding a job of 300 euros at 2 a participation, four slips a
+// sheet unless told three.
 
-#include "dalvora/printing/Imprimir.h"
-#include "dalvora/printing/registro_trabajo.h"
 #include "dalvora/window/frmMain.h"
+#include "participation/printing/Imprimir.h"
+#include "participation/printing/registro_trabajo.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"
 #include "startup_fixture.h"
@@ -29,18 +30,21 @@ struct PrintFixture : StartupFixture {
         printSetup = setup.get();
         app.setPrintSetup(std::move(setup));
         QDir().mkpath(workstation.systemFolder());
-        app.module1().FicheroHistorial = workstation.systemFolder() + QStringLiteral("\\OIEMRUT3.INF");
+        app.module1().FicheroHistorial = workstation.systemFolder() + QStringLiteral("/OIEMRUT3.INF");
         main = &app.frmMainForm();
-        main->Total = 300;
-        main->Coste = 2;
-        main->Donativo = 0;
-        main->Tipo = std::int16_t(tipo);
-        main->BaseNum = 1;
-        main->ficheroLOT = QStringLiteral("Nuevo.LOT");
-        main->FicheroIMG1 = QStringLiteral("Ninguno");
-        main->FicheroIMG2 = QStringLiteral("Ninguno");
+        main->datos.Total = 300;
+        main->datos.Coste = 2;
+        main->datos.Donativo = 0;
+        main->datos.Tipo = std::int16_t(tipo);
+        main->datos.BaseNum = 1;
+        main->datos.ficheroLOT = QStringLiteral("Nuevo.LOT");
+        main->datos.FicheroIMG1 = QStringLiteral("Ninguno");
+        main->datos.FicheroIMG2 = QStringLiteral("Ninguno");
         if (tipo == 4)
             cuatroPorHoja();
+        main->show();
+        if (!QTest::qWaitForWindowExposed(main))
+            QTest::qFail("the main window is not on screen", __FILE__, __LINE__);
     }
 
     // The window's own design is a slip of a third of a sheet; printed four to a sheet

@@ -26,7 +26,7 @@ void preparaGrupo(frmMain &w)
         box.setBorderStyle(1);
     }
     w.RichTextBox2[12]->Move(fuera.Left, fuera.Top, fuera.Width, fuera.Height);
-    w.modifica = false;
+    w.datos.modifica = false;
 }
 
 QRadioButton *opcion(Alinear &a, const QString &name)
@@ -103,7 +103,7 @@ private slots:
             a.Command2->click();
         });
         QCOMPARE(w.RichTextBox2[0]->Left(), 1.f);
-        QVERIFY(!w.modifica);
+        QVERIFY(!w.datos.modifica);
     }
 
     void modes_data()
@@ -163,7 +163,7 @@ private slots:
         const SlipBox &otra = *w.RichTextBox2[12];
         QCOMPARE(otra.Left(), fuera.Left);
         QCOMPARE(otra.Top(), fuera.Top);
-        QCOMPARE(w.modifica, modifica);
+        QCOMPARE(w.datos.modifica, modifica);
     }
 
     // On the slip's own figures (twips of the design, not exact in binary) the box
@@ -226,7 +226,7 @@ private slots:
             QCOMPARE(w.RichTextBox2[grupo[k]]->Left(), geometria[k].Left);
             QCOMPARE(w.RichTextBox2[grupo[k]]->Top(), geometria[k].Top);
         }
-        QVERIFY(!w.modifica);
+        QVERIFY(!w.datos.modifica);
     }
 
     void singleBoxStaysButMarksTheDesign()
@@ -242,7 +242,7 @@ private slots:
         });
         QCOMPARE(w.RichTextBox2[5]->Left(), 3.f);
         QCOMPARE(w.RichTextBox2[5]->Top(), 5.f);
-        QVERIFY(w.modifica);
+        QVERIFY(w.datos.modifica);
     }
 
     // "&Cancelar", the close box and Escape leave the slip alone, and the next opening
@@ -275,7 +275,7 @@ private slots:
             QCOMPARE(w.RichTextBox2[grupo[k]]->Left(), geometria[k].Left);
             QCOMPARE(w.RichTextBox2[grupo[k]]->Top(), geometria[k].Top);
         }
-        QVERIFY(!w.modifica);
+        QVERIFY(!w.datos.modifica);
         abre(f, [](Alinear &a) {
             QVERIFY(a.Option7->isChecked());
             QVERIFY(a.Option8->isChecked());

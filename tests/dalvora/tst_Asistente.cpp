@@ -1,8 +1,8 @@
 #include "dalvora/startup.h"
-#include "dalvora/window/dialog.h"
 #include "dalvora/window/frmMain.h"
-#include "dalvora/window/resumen.h"
 #include "dalvora/wizard/Asistente.h"
+#include "participation/window/dialog.h"
+#include "participation/window/resumen.h"
 #include "startup_fixture.h"
 
 #include <QAction>
@@ -29,8 +29,8 @@ namespace {
 const char *const kMeses[] = {"",      "Enero",  "Febrero",    "Marzo",   "Abril",     "Mayo",     "Junio",
                               "Julio", "Agosto", "Septiembre", "Octubre", "Noviembre", "Diciembre"};
 
-// The program as the start-up leaves it before the wizard: the main window with the
-// default slip, the surcharge on, nothing changed.
+// The program as the start-up leaves it before the wizard: the main window on screen
+// with the default slip, the surcharge on, nothing changed.
 struct Programa : StartupFixture {
     Programa()
     {
@@ -39,8 +39,11 @@ struct Programa : StartupFixture {
         app.module1().CarpetaArchivos = app.programFolder() + "\\Archivos\\";
         app.module1().CarpetaModelos = app.programFolder() + "\\Modelos\\";
         app.module1().CarpetaImagenes = app.programFolder() + "\\Imágenes\\";
-        main().DONATIVOS = true;
-        main().modifica = false;
+        main().datos.DONATIVOS = true;
+        main().datos.modifica = false;
+        main().show();
+        if (!QTest::qWaitForWindowExposed(&main()))
+            QTest::qFail("the main window is not on screen", __FILE__, __LINE__);
     }
     frmMain &main() { return app.frmMainForm(); }
     Asistente &wizard() { return app.asistenteForm(); }
@@ -76,18 +79,18 @@ private slots:
     {
         Programa p;
         frmMain &m = p.main();
-        m.BaseNum = 250;
-        m.Razon = "Bar Pepe";
-        m.direccion = "C/ Mayor, 3";
-        m.cp = "28013";
-        m.tel = "910000000";
-        m.fax = "910000001";
-        m.poblacion = "Madrid";
-        m.provincia = "Madrid (prov.)";
-        m.Dia = "7";
-        m.Mes = "3";
-        m.Agno = "2009";
-        m.modifica = true;
+        m.datos.BaseNum = 250;
+        m.datos.anunciante.Razon = "Bar Pepe";
+        m.datos.anunciante.direccion = "C/ Mayor, 3";
+        m.datos.anunciante.cp = "28013";
+        m.datos.anunciante.tel = "910000000";
+        m.datos.anunciante.fax = "910000001";
+        m.datos.anunciante.poblacion = "Madrid";
+        m.datos.anunciante.provincia = "Madrid (prov.)";
+        m.datos.Dia = "7";
+        m.datos.Mes = "3";
+        m.datos.Agno = "2009";
+        m.datos.modifica = true;
         PONTEXTO("Depositario:\r\nJuan", *m.RichTextBox2[12]);
         Asistente &w = p.wizard();
         QCOMPARE(w.windowTitle(), QString("Asistente para crear participaciones"));
@@ -151,10 +154,10 @@ private slots:
         QFETCH(bool, recargo);
         Programa p;
         frmMain &m = p.main();
-        m.Total = total;
-        m.Coste = coste;
-        m.Donativo = donativo;
-        m.DONATIVOS = recargo;
+        m.datos.Total = total;
+        m.datos.Coste = coste;
+        m.datos.Donativo = donativo;
+        m.datos.DONATIVOS = recargo;
         Asistente &w = p.wizard();
         QCOMPARE(w.Option1[0]->isChecked(), recargo);
         QCOMPARE(w.Option1[1]->isChecked(), !recargo);
@@ -167,8 +170,8 @@ private slots:
     void priceZeroShowsNoLogo()
     {
         Programa p;
-        p.main().Coste = 0;
-        p.main().FicheroIMG1 = "C:\\LOGOS\\BAR.BMP";
+        p.main().datos.Coste = 0;
+        p.main().datos.FicheroIMG1 = "C:\\LOGOS\\BAR.BMP";
         QCOMPARE(p.wizard().logo->text(), QString("Ninguno"));
     }
 
@@ -199,20 +202,20 @@ private slots:
         Asistente &w = p.wizard();
         escribe(w.Total, "600.5");
         QCOMPARE(w.Total->text(), QString("600.5"));
-        QCOMPARE(p.main().Total, 601.0);
+        QCOMPARE(p.main().datos.Total, 601.0);
         QCOMPARE(w.boletos->text(), QString("111"));
         sale(w.Total);
         QCOMPARE(w.Total->text(), QString("601"));
         // An emptied field shows the total again when left; the record keeps it.
         w.Total->clear();
-        QCOMPARE(p.main().Total, 601.0);
+        QCOMPARE(p.main().datos.Total, 601.0);
         sale(w.Total);
         QCOMPARE(w.Total->text(), QString("601"));
         // "Cancelar" keeps the new total in the record.
         escribe(w.Total, "3000");
         p.pulsa("Cancelar");
         QVERIFY(w.isHidden());
-        QCOMPARE(p.main().Total, 3000.0);
+        QCOMPARE(p.main().datos.Total, 3000.0);
     }
 
     void surchargeChoice()
@@ -221,11 +224,11 @@ private slots:
         Asistente &w = p.wizard();
         escribe(w.Donativo, "2");
         w.Option1[1]->setChecked(true);
-        QVERIFY(!p.main().DONATIVOS);
+        QVERIFY(!p.main().datos.DONATIVOS);
         QCOMPARE(w.Donativo->text(), QString("0"));
         QCOMPARE(w.CosteTotal->text(), QString("5.4"));
         w.Option1[0]->setChecked(true);
-        QVERIFY(p.main().DONATIVOS);
+        QVERIFY(p.main().datos.DONATIVOS);
         QCOMPARE(w.Donativo->text(), QString("0.6")); // the record's, not the typed one
         QCOMPARE(w.CosteTotal->text(), QString("6"));
     }
@@ -258,7 +261,7 @@ private slots:
         // A day beyond the month, on leaving, goes back to the record's day.
         w.Dia->setText("30");
         sale(w.Dia);
-        QCOMPARE(w.Dia->text(), p.main().Dia);
+        QCOMPARE(w.Dia->text(), p.main().datos.Dia);
     }
 
     void acceptWritesRecordAndBoxes()
@@ -283,18 +286,18 @@ private slots:
 
         QVERIFY(w.isHidden());
         QVERIFY(w.Aok);
-        QVERIFY(!m.IMPRIMIENDO);
-        QCOMPARE(m.BaseNum, 100);
-        QCOMPARE(m.Coste, 3.0);
-        QCOMPARE(m.Donativo, 1.0);
-        QCOMPARE(m.Total, 3000.0);
-        QCOMPARE(m.Dia, QString("5"));
-        QCOMPARE(m.Mes, QString("6"));
-        QCOMPARE(m.Mesletras, QString("Junio"));
-        QCOMPARE(m.Agno, QString("2010"));
-        QCOMPARE(m.Razon, QString("Bar Pepe"));
-        QCOMPARE(m.poblacion, QString("Madrid"));
-        QVERIFY(m.modifica);
+        QVERIFY(!m.datos.IMPRIMIENDO);
+        QCOMPARE(m.datos.BaseNum, 100);
+        QCOMPARE(m.datos.Coste, 3.0);
+        QCOMPARE(m.datos.Donativo, 1.0);
+        QCOMPARE(m.datos.Total, 3000.0);
+        QCOMPARE(m.datos.Dia, QString("5"));
+        QCOMPARE(m.datos.Mes, QString("6"));
+        QCOMPARE(m.datos.Mesletras, QString("Junio"));
+        QCOMPARE(m.datos.Agno, QString("2010"));
+        QCOMPARE(m.datos.anunciante.Razon, QString("Bar Pepe"));
+        QCOMPARE(m.datos.anunciante.poblacion, QString("Madrid"));
+        QVERIFY(m.datos.modifica);
         QCOMPARE(p.caja(0), QString("12345"));
         QCOMPARE(p.caja(4), QString("12345"));
         QVERIFY2(p.caja(1).contains("cantidad de 3 euros"), qPrintable(p.caja(1)));
@@ -308,7 +311,7 @@ private slots:
         QCOMPARE(p.caja(13), QString("Autorización: 12"));
         QCOMPARE(p.caja(6), QString("Bar Pepe\r\nMadrid"));
         QCOMPARE(m.Label2->text(), QString("Archivo: [Nuevo.LOT]"));
-        QCOMPARE(m.FicheroIMG1, QString("Ninguno"));
+        QCOMPARE(m.datos.FicheroIMG1, QString("Ninguno"));
         if (const QString grabs = qEnvironmentVariable("ASISTENTE_GRABS"); !grabs.isEmpty())
             m.grab().save(grabs + "/slip_after_accept.png");
     }
@@ -339,8 +342,8 @@ private slots:
         for (int i = 0; i < 14; ++i)
             QCOMPARE(m.RichTextBox2[std::size_t(i)]->TextRTF(), primera[i]);
         QCOMPARE(std::make_tuple(m.Line1.X1, m.Line1.Y1, m.Line1.X2, m.Line1.Y2), linea);
-        QCOMPARE(m.Coste, 2.5);
-        QCOMPARE(m.Mesletras, QString("Abril"));
+        QCOMPARE(m.datos.Coste, 2.5);
+        QCOMPARE(m.datos.Mesletras, QString("Abril"));
     }
 
     void advertiserBox_data()
@@ -371,7 +374,7 @@ private slots:
             QCOMPARE(p.caja(6), QString("Otra cosa"));
         else
             QTEST(p.caja(6), "caja6");
-        QCOMPARE(p.main().Razon, razon); // the record takes them either way
+        QCOMPARE(p.main().datos.anunciante.Razon, razon); // the record takes them either way
     }
 
     void cancelledOpenChangesNothing_data()
@@ -388,7 +391,7 @@ private slots:
         QFETCH(QString, key);
         Programa p;
         frmMain &m = p.main();
-        m.modifica = true;
+        m.datos.modifica = true;
         m.Label2->setText("Archivo: [BAR.LOT]");
         Asistente &w = p.wizard();
         w.Agno->setText("2011");
@@ -405,7 +408,7 @@ private slots:
         QCOMPARE(p.dialogs.questions.size(), 2);
         QCOMPARE(p.dialogs.questions[1].title, QString("Abrir"));
         QTEST(p.dialogs.questions[1].filter, "filter");
-        QCOMPARE(m.filtro, QString("Archivo de lotería |*.LOT"));
+        QCOMPARE(m.datos.filtro, QString("Archivo de lotería |*.LOT"));
         QCOMPARE(m.dlgCommonDialog.InitDir, p.app.module1().CarpetaArchivos);
         QCOMPARE(m.Label2->text(), QString("Archivo: [BAR.LOT]"));
         QCOMPARE(w.Agno->text(), QString("2011"));
@@ -413,7 +416,7 @@ private slots:
         QVERIFY(w.amodifica);
         // Accepting afterwards keeps the design marked as changed.
         p.pulsa("Aceptar");
-        QVERIFY(m.modifica);
+        QVERIFY(m.datos.modifica);
     }
 
     // A file name left in the main window's dialog by an earlier open must not pass
@@ -422,7 +425,7 @@ private slots:
     {
         Programa p;
         frmMain &m = p.main();
-        m.modifica = true;
+        m.datos.modifica = true;
         m.dlgCommonDialog.FileName = p.programFile("Archivos/ANTERIOR.LOT");
         m.Label2->setText("Archivo: [BAR.LOT]");
         Asistente &w = p.wizard();
@@ -456,7 +459,7 @@ private slots:
         QVERIFY(!w.Check1->isChecked());
         QCOMPARE(w.Agno->text(), currentYearText());
         QVERIFY(!w.amodifica);
-        QCOMPARE(m.filtro, QString("Archivo de lotería |*.LOT"));
+        QCOMPARE(m.datos.filtro, QString("Archivo de lotería |*.LOT"));
         QCOMPARE(m.dlgCommonDialog.InitDir, p.app.module1().CarpetaArchivos);
         QVERIFY(m.dlgCommonDialog.FileName.isEmpty());
     }
@@ -469,7 +472,7 @@ private slots:
         Asistente &w = p.wizard();
         w.logo->setText(p.dir.filePath("no-such-logo.bmp"));
         p.pulsa("Aceptar");
-        QCOMPARE(m.FicheroIMG1, QString("Ninguno"));
+        QCOMPARE(m.datos.FicheroIMG1, QString("Ninguno"));
         QCOMPARE(m.Image1[0]->picture().cacheKey(), antes);
         QVERIFY(p.log().last().endsWith("..¿Cuando? A la salida del asistente."));
     }
@@ -499,10 +502,10 @@ private slots:
         QVERIFY(!w.Image1->isHidden());
 
         p.pulsa("Aceptar");
-        QCOMPARE(m.FicheroIMG1, file);
+        QCOMPARE(m.datos.FicheroIMG1, file);
         QVERIFY(!m.Image1[0]->picture().isNull());
-        QVERIFY(m.Image1[0]->Width() <= float(m.Ancho) + 0.001f);
-        QVERIFY(m.Image1[0]->Height() <= float(m.Alto) + 0.001f);
+        QVERIFY(m.Image1[0]->Width() <= float(m.datos.Ancho) + 0.001f);
+        QVERIFY(m.Image1[0]->Height() <= float(m.datos.Alto) + 0.001f);
 
         // "Borrar LOGOTIPO": no logo, the changed flag as it was.
         p.app.unloadAsistente();
@@ -563,7 +566,7 @@ private slots:
         Programa p;
         Asistente &w = p.wizard();
         w.ayude->click();
-        QVERIFY(p.main().CDOK);
+        QVERIFY(p.main().datos.CDOK);
         const bool shipped = QFileInfo(p.app.programFolder() + "/ayuda/ayuda.htm").isFile();
         if (shipped) {
             QCOMPARE(p.processes.openedFiles.size(), 1);

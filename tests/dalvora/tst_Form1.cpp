@@ -1,6 +1,6 @@
 #include "dalvora/dalvora_app.h"
-#include "dalvora/printing/registro_trabajo.h"
 #include "dalvora/window/Form1.h"
+#include "participation/printing/registro_trabajo.h"
 #include "platform/dialogs.h"
 #include "platform/number_format.h"
 #include "platform/printer.h"

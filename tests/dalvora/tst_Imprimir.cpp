@@ -14,8 +14,8 @@ const QString superior = QStringLiteral("Atención: El valor superior del rango 
 // The dialog as a run of 150 participations, four a sheet, leaves it for the user.
 Imprimir &preparado(PrintFixture &f)
 {
-    f.main->boletos = 150;
-    f.main->maximo = 38;
+    f.main->datos.boletos = 150;
+    f.main->datos.maximo = 38;
     Imprimir &d = f.main->ImprimirForm();
     d.Option2[1]->setChecked(true);
     d.Desde->setText(QStringLiteral(" 1"));
@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages[0].title, QStringLiteral("ERROR DE CONFIGURACION"));
         QVERIFY(!d.Aok);
-        QVERIFY(!f.main->hojaprueba);
+        QVERIFY(!f.main->datos.hojaprueba);
         QVERIFY(d.isVisible());
     }
 
@@ -137,16 +137,16 @@ private slots:
     {
         PrintFixture f;
         Imprimir &d = preparado(f);
-        f.main->hojaprueba = false;
+        f.main->datos.hojaprueba = false;
         d.Desde->setText(QStringLiteral("5"));
         d.Hasta->setText(QStringLiteral("3"));
         d.Command2->click();
         QCOMPARE(f.preguntas(Kind::Message).size(), 1);
-        QVERIFY(!f.main->hojaprueba);
+        QVERIFY(!f.main->datos.hojaprueba);
         QVERIFY(!d.Aok);
         d.Hasta->setText(QStringLiteral("7"));
         d.Command2->click();
-        QVERIFY(f.main->hojaprueba);
+        QVERIFY(f.main->datos.hojaprueba);
         QVERIFY(d.Aok);
         QVERIFY(!d.isVisible());
     }
@@ -155,9 +155,9 @@ private slots:
     {
         PrintFixture f;
         Imprimir &d = preparado(f);
-        f.main->sigue = true;
+        f.main->datos.sigue = true;
         d.close();
-        QVERIFY(!f.main->sigue);
+        QVERIFY(!f.main->datos.sigue);
         QVERIFY(!d.Aok);
         QVERIFY(!d.isVisible());
         QCOMPARE(d.result(), int(QDialog::Rejected));
@@ -209,7 +209,7 @@ private slots:
             QStringLiteral("Ha seleccionado un número de página no válido, se va a proceder a corregirlo."));
         QCOMPARE(messages[0].title, QStringLiteral("Agente de impresión"));
         QCOMPARE(d.prueba->text(), QStringLiteral("1"));
-        QVERIFY(!f.main->hojaprueba);
+        QVERIFY(!f.main->datos.hojaprueba);
         QVERIFY(d.isVisible());
     }
 
@@ -226,7 +226,7 @@ private slots:
         QFETCH(QString, sheet);
         PrintFixture f;
         Imprimir &d = preparado(f);
-        f.main->Total = total;
+        f.main->datos.Total = total;
         d.Command3->click();
         QCOMPARE(d.prueba->text(), sheet);
     }
@@ -329,7 +329,7 @@ private slots:
         QCOMPARE(readAll(paramsPath(f)), QByteArray(" 7\r\n2\r\n"));
 
         // The next start of the window reads the offsets back.
-        Imprimir again(f.app, *f.main);
+        Imprimir again(f.main->ventanaImpresion());
         QCOMPARE(again.offset->text(), QStringLiteral(" 7"));
         QCOMPARE(again.UpDown1->value(), 7);
     }
@@ -351,7 +351,7 @@ private slots:
     {
         PrintFixture f;
         QFile::remove(paramsPath(f));
-        Imprimir d(f.app, *f.main);
+        Imprimir d(f.main->ventanaImpresion());
         QCOMPARE(d.offset->text(), QStringLiteral("5"));
         QCOMPARE(d.OFFSETY->text(), QStringLiteral("3"));
         QVERIFY(f.dialogs.questions.isEmpty());

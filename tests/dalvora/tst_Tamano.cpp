@@ -15,20 +15,19 @@ using platform::ScriptedDialogs;
 namespace {
 
 const QString Refusal =
-    QStringLiteral("La medida indicada no es válida. La imagen debe medir más de 0 cm y no "
-                   "más de 21 x 9.9 cm, el tamaño de la participación.");
+    QStringLiteral("La medida indicada no es válida. Escriba un número de centímetros entre 0 y 400000.");
 
 // Picture 1 at 6, 2 (4 x 5 cm), picture 2 at 4, 8 (5 x 2 cm), in binary-exact figures.
 void preparaImagenes(frmMain &w)
 {
     w.Image1[0]->Move(6, 2, 4, 5);
-    w.Ancho = 4;
-    w.Alto = 5;
+    w.datos.Ancho = 4;
+    w.datos.Alto = 5;
     w.Image1[1]->Move(4, 8, 5, 2);
-    w.Ancho2 = 5;
-    w.Alto2 = 2;
-    w.Tipo = 3;
-    w.modifica = false;
+    w.datos.Ancho2 = 5;
+    w.datos.Alto2 = 2;
+    w.datos.Tipo = 3;
+    w.datos.modifica = false;
 }
 
 void comparaImagen(const ImageBox &img, float left, float top, float width, float height)
@@ -158,13 +157,33 @@ private slots:
         QTest::newRow("the slip's width")
             << QStringList{"p=0", "1=21"} << 0 << QList<double>{21, 5, 21, 5} << "21"
             << "5.";
-        // Typing goes through "0" and "0." on its way; neither is applied nor refused aloud.
+        // Typing goes through "0" and "0." on its way, a picture of no size, and ends at 0.5.
         QTest::newRow("typed key by key")
             << QStringList{"k1=0.5"} << 0 << QList<double>{0.5, 0.625, 0.5, 0.625} << "0.5"
             << "0.625";
         QTest::newRow("a leading number")
             << QStringList{"1=3cm"} << 0 << QList<double>{3, 3.75, 3, 3.75} << "3cm"
             << "3.75";
+        // No size is checked against the slip: 0 and sizes larger than the slip are taken.
+        QTest::newRow("width 0") << QStringList{"1=0"} << 0 << QList<double>{0, 0, 0, 0} << "0"
+                                 << "0.";
+        QTest::newRow("height 0") << QStringList{"2=0"} << 0 << QList<double>{0, 0, 0, 0} << "0."
+                                  << "0";
+        QTest::newRow("empty") << QStringList{"1="} << 0 << QList<double>{0, 0, 0, 0} << ""
+                               << "0.";
+        // The reference is kept: a number typed again sizes in proportion.
+        QTest::newRow("cleared, then typed again")
+            << QStringList{"1=", "1=6"} << 0 << QList<double>{6, 7.5, 6, 7.5} << "6"
+            << "7.5";
+        QTest::newRow("wider than the slip")
+            << QStringList{"p=0", "1=21.01"} << 0 << QList<double>{21.01, 5, 21.01, 5} << "21.01"
+            << "5.";
+        QTest::newRow("taller than the slip")
+            << QStringList{"p=0", "2=10"} << 0 << QList<double>{4, 10, 4, 10} << "4."
+            << "10";
+        QTest::newRow("a width that makes it taller than the slip")
+            << QStringList{"1=9"} << 0 << QList<double>{9, 11.25, 9, 11.25} << "9"
+            << "11.25";
     }
     void sizing()
     {
@@ -180,53 +199,41 @@ private slots:
             ejecuta(t, steps);
             QCOMPARE(t.Text1->text(), text1);
             QCOMPARE(t.Text2->text(), text2);
-            QVERIFY(w.modifica); // the slip has changed already
+            QVERIFY(w.datos.modifica); // the slip has changed already
             t.Command1->click();
             QVERIFY(!t.isVisible());
         });
         const ImageBox &img = *w.Image1[picture];
         QCOMPARE(img.Width(), float(size[0]));
         QCOMPARE(img.Height(), float(size[1]));
-        QCOMPARE(picture == 0 ? w.Ancho : w.Ancho2, size[2]);
-        QCOMPARE(picture == 0 ? w.Alto : w.Alto2, size[3]);
+        QCOMPARE(picture == 0 ? w.datos.Ancho : w.datos.Ancho2, size[2]);
+        QCOMPARE(picture == 0 ? w.datos.Alto : w.datos.Alto2, size[3]);
         QCOMPARE(img.Left(), picture == 0 ? 6.f : 4.f);
         QVERIFY(img.Visible());
-        QVERIFY(w.modifica);
+        QVERIFY(w.datos.modifica);
         QCOMPARE(mensajes(f), 0);
     }
 
-    // A size the slip cannot take leaves the picture and the record as they were, and
-    // "&Aceptar" says why and keeps the dialog open.
+    // A size the picture cannot take (not a number, negative, beyond any number, or too large for the
+    // screen) leaves the picture and the record as they were, and "&Aceptar" says why and
+    // keeps the dialog open.
     void refused_data()
     {
         QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<int>("tipo");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("width 0") << QStringList{"1=0"} << 3 << Refusal;
-        QTest::newRow("negative width") << QStringList{"1=-3"} << 3 << Refusal;
-        QTest::newRow("not a number") << QStringList{"1=abc"} << 3 << Refusal;
-        QTest::newRow("empty") << QStringList{"1="} << 3 << Refusal;
-        QTest::newRow("beyond any number") << QStringList{"1=1E999"} << 3 << Refusal;
-        QTest::newRow("height 0") << QStringList{"2=0"} << 3 << Refusal;
-        QTest::newRow("wider than the slip") << QStringList{"p=0", "1=21.01"} << 3 << Refusal;
-        QTest::newRow("taller than the slip") << QStringList{"p=0", "2=10"} << 3 << Refusal;
-        QTest::newRow("taller than a slip of four")
-            << QStringList{"p=0", "2=7.5"} << 4
-            << QStringLiteral(
-                   "La medida indicada no es válida. La imagen debe medir más de 0 cm y no más de 21 x "
-                   "7.425 cm, el tamaño de la participación.");
-        QTest::newRow("a width that makes it too tall") << QStringList{"1=9"} << 3 << Refusal;
-        QTest::newRow("negative height, not proportional") << QStringList{"p=0", "2=-1"} << 3 << Refusal;
+        QTest::newRow("negative width") << QStringList{"1=-3"};
+        QTest::newRow("beyond any number") << QStringList{"1=1E999"};
+        QTest::newRow("not a number") << QStringList{"1=abc"};
+        QTest::newRow("a letter before the number") << QStringList{"p=0", "2=x5"};
+        QTest::newRow("negative height, not proportional") << QStringList{"p=0", "2=-1"};
+        QTest::newRow("too large for the screen") << QStringList{"p=0", "1=500000"};
+        QTest::newRow("a width that makes it too large") << QStringList{"1=390000"};
     }
     void refused()
     {
         QFETCH(QStringList, steps);
-        QFETCH(int, tipo);
-        QFETCH(QString, message);
         StartupFixture f;
         frmMain &w = f.app.frmMainForm();
         preparaImagenes(w);
-        w.Tipo = std::int16_t(tipo);
         abre(f, [&](Tamano &t) {
             ejecuta(t, steps);
             comparaImagen(*w.Image1[0], 6, 2, 4, 5);
@@ -235,7 +242,7 @@ private slots:
             QVERIFY(t.isVisible());
             QCOMPARE(mensajes(f), 1);
             const auto &q = f.dialogs.questions.last();
-            QCOMPARE(q.text, message);
+            QCOMPARE(q.text, Refusal);
             QCOMPARE(q.icon, platform::vb::vbExclamation);
             QCOMPARE(q.buttons, platform::vb::vbOKOnly);
             // A size the slip takes clears the refusal.
@@ -246,8 +253,8 @@ private slots:
         });
         QCOMPARE(mensajes(f), 1);
         comparaImagen(*w.Image1[0], 6, 2, 2, 2.5);
-        QCOMPARE(w.Ancho, 2.0);
-        QCOMPARE(w.Alto, 2.5);
+        QCOMPARE(w.datos.Ancho, 2.0);
+        QCOMPARE(w.datos.Alto, 2.5);
     }
 
     // The close box and Escape put the picture back as "&Cancelar" does, and a design
@@ -268,15 +275,15 @@ private slots:
         StartupFixture f;
         frmMain &w = f.app.frmMainForm();
         preparaImagenes(w);
-        w.Alto = 4.5; // the frame of a fitting, not the picture's own height
-        w.modifica = modificaBefore;
+        w.datos.Alto = 4.5; // the frame of a fitting, not the picture's own height
+        w.datos.modifica = modificaBefore;
         abre(f, [&](Tamano &t) {
             t.Text1->setText(QStringLiteral("6"));
             t.Check1->click();
             t.Command4->click();
             comparaImagen(*w.Image1[0], 10, 10, 6, 7.5);
             QCOMPARE(w.Image1[0]->BorderStyle(), 1);
-            QVERIFY(w.modifica);
+            QVERIFY(w.datos.modifica);
             if (how == 0)
                 t.Command2->click();
             else if (how == 1)
@@ -287,9 +294,9 @@ private slots:
         });
         comparaImagen(*w.Image1[0], 6, 2, 4, 5);
         QCOMPARE(w.Image1[0]->BorderStyle(), 0);
-        QCOMPARE(w.Ancho, 4.0);
-        QCOMPARE(w.Alto, 4.5);
-        QCOMPARE(w.modifica, modificaBefore);
+        QCOMPARE(w.datos.Ancho, 4.0);
+        QCOMPARE(w.datos.Alto, 4.5);
+        QCOMPARE(w.datos.modifica, modificaBefore);
     }
 
     // "&Cancelar" takes back the picture chosen last; what was done to the other one
@@ -311,11 +318,11 @@ private slots:
         });
         comparaImagen(*w.Image1[0], 6, 2, 3, 3.75);
         comparaImagen(*w.Image1[1], 4, 8, 5, 2);
-        QCOMPARE(w.Ancho, 3.0);
-        QCOMPARE(w.Alto, 3.75);
-        QCOMPARE(w.Ancho2, 5.0);
-        QCOMPARE(w.Alto2, 2.0);
-        QVERIFY(w.modifica);
+        QCOMPARE(w.datos.Ancho, 3.0);
+        QCOMPARE(w.datos.Alto, 3.75);
+        QCOMPARE(w.datos.Ancho2, 5.0);
+        QCOMPARE(w.datos.Alto2, 2.0);
+        QVERIFY(w.datos.modifica);
     }
 
     void acceptMarksTheDesign()
@@ -325,7 +332,7 @@ private slots:
         preparaImagenes(w);
         abre(f, [](Tamano &t) { t.Command1->click(); });
         comparaImagen(*w.Image1[0], 6, 2, 4, 5);
-        QVERIFY(w.modifica);
+        QVERIFY(w.datos.modifica);
     }
 
     // The outline is for the screen only: it does not mark the design as changed.
@@ -338,7 +345,7 @@ private slots:
             QVERIFY(!t.Check1->isChecked());
             t.Check1->click();
             QCOMPARE(w.Image1[0]->BorderStyle(), 1);
-            QVERIFY(!w.modifica);
+            QVERIFY(!w.datos.modifica);
             t.Command1->click();
         });
         QCOMPARE(w.Image1[0]->BorderStyle(), 1);
@@ -350,16 +357,16 @@ private slots:
         frmMain &w = f.app.frmMainForm();
         preparaImagenes(w);
         w.Image1[0]->hide();
-        const double lef = w.Lef;
+        const double lef = w.datos.Lef;
         abre(f, [](Tamano &t) {
             t.Command4->click();
             t.Command1->click();
         });
         comparaImagen(*w.Image1[0], 10, 10, 4, 5);
         QVERIFY(w.Image1[0]->Visible());
-        QCOMPARE(w.Ancho, 4.0);
-        QCOMPARE(w.Lef, lef); // a later fitting still starts from the picture's own place
-        QVERIFY(w.modifica);
+        QCOMPARE(w.datos.Ancho, 4.0);
+        QCOMPARE(w.datos.Lef, lef); // a later fitting still starts from the picture's own place
+        QVERIFY(w.datos.modifica);
     }
 
     void background_data()
@@ -374,12 +381,12 @@ private slots:
                                        << "9.9";
         QTest::newRow("four a sheet") << 4 << false << 0 << QList<double>{21, 7.425} << "21"
                                       << "7.425";
-        // 21 cm wide would make it 26.25 high: the slip's height decides.
+        // The second write decides: 21 cm wide (26.25 high), then 9.9 high in proportion.
         QTest::newRow("proportional, tall") << 3 << true << 0 << QList<double>{7.92, 9.9} << "7.92"
                                             << "9.9";
-        // 9.9 cm high would make it 24.75 wide: the slip's width decides.
-        QTest::newRow("proportional, wide") << 3 << true << 1 << QList<double>{21, 8.4} << "21."
-                                            << "8.4";
+        // The slip's height decides, and the width follows it past the slip's.
+        QTest::newRow("proportional, wide") << 3 << true << 1 << QList<double>{24.75, 9.9} << "24.75"
+                                            << "9.9";
     }
     void background()
     {
@@ -392,7 +399,7 @@ private slots:
         StartupFixture f;
         frmMain &w = f.app.frmMainForm();
         preparaImagenes(w);
-        w.Tipo = std::int16_t(tipo);
+        w.datos.Tipo = std::int16_t(tipo);
         w.Image1[picture]->hide();
         abre(f, [&](Tamano &t) {
             if (picture == 1)
@@ -408,7 +415,7 @@ private slots:
         comparaImagen(*w.Image1[picture], w.Shape3.Left, w.Shape3.Top, float(size[0]), float(size[1]));
         QVERIFY(w.Image1[picture]->Visible());
         QVERIFY(w.TamanoOcultar);
-        QVERIFY(w.modifica);
+        QVERIFY(w.datos.modifica);
     }
 
     void undo()
@@ -417,7 +424,7 @@ private slots:
         frmMain &w = f.app.frmMainForm();
         preparaImagenes(w);
         w.Image1[0]->Move(6, 2, 4.419f, 5);
-        w.Ancho = 4.419;
+        w.datos.Ancho = 4.419;
         abre(f, [&](Tamano &t) {
             QCOMPARE(t.Text1->text(), QStringLiteral("4.419"));
             t.Text1->setText(QStringLiteral("6"));
@@ -430,15 +437,15 @@ private slots:
             QVERIFY(t.Check1->isChecked()); // keeps its state
             QCOMPARE(t.Text1->text(), QStringLiteral("4.41900014877319"));
             QCOMPARE(t.Text2->text(), QStringLiteral("5"));
-            QCOMPARE(w.Ancho, 4.419);
-            QVERIFY(!w.modifica);
+            QCOMPARE(w.datos.Ancho, 4.419);
+            QVERIFY(!w.datos.modifica);
             // Sizing after undoing still works from the reference.
             t.Text2->setText(QStringLiteral("2.5"));
             QCOMPARE(w.Image1[0]->Width(), float(4.419f / 2.0));
             t.Command2->click();
         });
         comparaImagen(*w.Image1[0], 6, 2, 4.419f, 5);
-        QVERIFY(!w.modifica);
+        QVERIFY(!w.datos.modifica);
     }
 
     // Korvad's form: the logo only, no choice of picture.
@@ -455,7 +462,7 @@ private slots:
         QCOMPARE(t.elegida(), 0);
         t.Text1->setText(QStringLiteral("2"));
         comparaImagen(*w.Image1[0], 6, 2, 2, 2.5);
-        QCOMPARE(w.Alto, 2.5);
+        QCOMPARE(w.datos.Alto, 2.5);
     }
 
     void removeSecondPicture_data()
@@ -472,12 +479,12 @@ private slots:
         StartupFixture f;
         frmMain &w = f.app.frmMainForm();
         w.Image1[1]->setPicture(platform::Picture::fromImage(QImage(8, 8, QImage::Format_RGB32)));
-        w.FicheroIMG2 = file;
-        w.modifica = false;
+        w.datos.FicheroIMG2 = file;
+        w.datos.modifica = false;
         BorrarImagen2(w);
-        QCOMPARE(w.FicheroIMG2, QStringLiteral("Ninguno"));
+        QCOMPARE(w.datos.FicheroIMG2, QStringLiteral("Ninguno"));
         QCOMPARE(w.Image1[1]->picture().cacheKey(), w.Image4[1]->picture().cacheKey());
-        QCOMPARE(w.modifica, modifica);
+        QCOMPARE(w.datos.modifica, modifica);
     }
 
     // SHOTS=<folder> keeps pictures of the dialog and of the slip with an outlined

@@ -33,8 +33,6 @@ const std::array<QString, 13> kMeses = {QString(),
 struct Boleto {
     QWidget superficie;
     std::array<RichTextBox *, 14> cajas{};
-    bool DONATIVOS = true;
-    bool IMPRIMIENDO = false;
     as::LineaCm Line1{11.534f, 8.280f, 16.349f, 8.280f};
     std::vector<int> errores;
 
@@ -49,9 +47,9 @@ struct Boleto {
 
     as::BoletoAsistente vista()
     {
-        return as::BoletoAsistente{cajas, DONATIVOS, IMPRIMIENDO, kMeses, &Line1, 11.720f, 8.519f, 4.524f};
+        return as::BoletoAsistente{cajas, kMeses, &Line1, 11.720f, 8.519f, 4.524f};
     }
-    as::ResultadoAplicacion aplica(as::CamposAsistente &c, as::DatosAsistente &d)
+    as::ResultadoAplicacion aplica(as::CamposAsistente &c, dalvora::DatosParticipacion &d)
     {
         auto v = vista();
         return as::AplicaAsistente(
@@ -60,9 +58,9 @@ struct Boleto {
 };
 
 // The record of the default participation, as the boxes of the default slip show it.
-as::DatosAsistente registroPorDefecto()
+dalvora::DatosParticipacion registroPorDefecto()
 {
-    as::DatosAsistente d;
+    dalvora::DatosParticipacion d;
     d.BaseNum = 1;
     d.Total = 6000;
     d.Coste = 5.4;
@@ -516,13 +514,13 @@ private slots:
         QCOMPARE(d.Coste, 6.0);
         QCOMPARE(d.Donativo, 1.0);
         QCOMPARE(d.Total, 6000.0);
-        QCOMPARE(d.Razon, QStringLiteral("Bar Manolo"));
+        QCOMPARE(d.anunciante.Razon, QStringLiteral("Bar Manolo"));
         QCOMPARE(d.modifica, true);
         QCOMPARE(d.FicheroIMG1, QStringLiteral("Ninguno"));
         QVERIFY(r.logoNinguno);
         QCOMPARE(r.rotuloArchivo, QStringLiteral("Archivo: [Nuevo.LOT]"));
-        QCOMPARE(b.DONATIVOS, true);
-        QCOMPARE(b.IMPRIMIENDO, false);
+        QCOMPARE(d.DONATIVOS, true);
+        QCOMPARE(d.IMPRIMIENDO, false);
         QVERIFY(!b.cajas[2]->isHidden());
     }
 
@@ -611,7 +609,7 @@ private slots:
         QVERIFY(b.cajas[2]->isHidden());
         QCOMPARE(b.texto(3), QStringLiteral("Son 5.4 €"));
         QCOMPARE(b.texto(7), QStringLiteral("Son 5.4 €"));
-        QCOMPARE(b.DONATIVOS, false);
+        QCOMPARE(d.DONATIVOS, false);
         QCOMPARE(b.Line1.X2, b.Line1.X1);
         QCOMPARE(b.Line1.Y2, b.Line1.Y1);
         QCOMPARE(d.modifica, true); // the donation field changed
@@ -661,8 +659,8 @@ private slots:
         c.anunciante.provincia = QStringLiteral("Madrid");
         b.aplica(c, d);
         QCOMPARE(b.cajas[6]->TextRTF(), antes);
-        QCOMPARE(d.Razon, QStringLiteral("Bar Manolo"));
-        QCOMPARE(d.provincia, QStringLiteral("Madrid"));
+        QCOMPARE(d.anunciante.Razon, QStringLiteral("Bar Manolo"));
+        QCOMPARE(d.anunciante.provincia, QStringLiteral("Madrid"));
     }
 
     // A part that fails is reported and skipped; the rest of the step runs.
@@ -679,7 +677,7 @@ private slots:
         QVERIFY(b.texto(1).contains(QStringLiteral("cantidad de 5.4 euros")));
         QCOMPARE(d.Coste, 6.0); // leading number
         QCOMPARE(b.texto(0), QStringLiteral("71234"));
-        QCOMPARE(b.IMPRIMIENDO, false);
+        QCOMPARE(d.IMPRIMIENDO, false);
     }
 
     void fileCaption_data()

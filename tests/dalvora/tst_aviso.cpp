@@ -1,4 +1,4 @@
-#include "dalvora/printing/aviso.h"
+#include "participation/printing/aviso.h"
 #include "print_fixture.h"
 
 #include <QtTest>
@@ -31,8 +31,8 @@ int avisos(const PrintFixture &f)
 // A job of 600 sheets, four slips each, printed from sheet `desde` to `hasta`.
 void rango(PrintFixture &f, int desde, int hasta)
 {
-    f.main->Total = 2400;
-    f.main->Coste = 1;
+    f.main->datos.Total = 2400;
+    f.main->datos.Coste = 1;
     f.enDialogo([=](Imprimir &d) {
         d.Option2[1]->setChecked(true);
         d.Desde->setText(QString::number(desde));
@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(shown1, texto1);
         QCOMPARE(shown2, texto2);
         // Abortar: nothing printed, nothing recorded.
-        QVERIFY(!f.main->sigue);
+        QVERIFY(!f.main->datos.sigue);
         QVERIFY(f.recorder->calls.isEmpty());
         QVERIFY(!QFile::exists(f.historial()));
     }
@@ -107,7 +107,7 @@ private slots:
         rango(f, 1, 12);
         f.enAviso(QStringLiteral("Command1")); // HOJA DE PRUEBA
         f.main->mnuFilePrint_Click();
-        QVERIFY(f.main->hojaprueba);
+        QVERIFY(f.main->datos.hojaprueba);
         QCOMPARE(int(f.main->HojasEntregadas.size()), 1);
         QCOMPARE(f.main->HojasEntregadas[0].hoja, 1);
         const RegistroTrabajo r = HistorialTrabajos(f.historial()).lee(f.main->RegistroHistorial);
@@ -133,8 +133,8 @@ private slots:
         else
             f.enAviso(QStringLiteral("Command2"));
         f.main->mnuFilePrint_Click();
-        QVERIFY(!f.main->hojaprueba);
-        QVERIFY(f.main->sigue);
+        QVERIFY(!f.main->datos.hojaprueba);
+        QVERIFY(f.main->datos.sigue);
         QCOMPARE(int(f.main->HojasEntregadas.size()), 12);
     }
 
@@ -142,25 +142,25 @@ private slots:
     {
         PrintFixture f;
         frmMain &m = *f.main;
-        m.hojaprueba = false;
-        m.sigue = true;
+        m.datos.hojaprueba = false;
+        m.datos.sigue = true;
         {
-            aviso w(m);
+            aviso w(m.ventanaImpresion());
             w.show();
             w.Command1->click();
             QVERIFY(!w.isVisible());
-            QVERIFY(m.hojaprueba);
-            QVERIFY(m.sigue);
+            QVERIFY(m.datos.hojaprueba);
+            QVERIFY(m.datos.sigue);
         }
         {
-            m.hojaprueba = false;
-            aviso w(m);
+            m.datos.hojaprueba = false;
+            aviso w(m.ventanaImpresion());
             w.show();
             w.Command3->click();
-            QVERIFY(!m.sigue);
-            QVERIFY(!m.hojaprueba);
+            QVERIFY(!m.datos.sigue);
+            QVERIFY(!m.datos.hojaprueba);
         }
-        QCOMPARE(aviso(m).windowTitle(), titulo);
+        QCOMPARE(aviso(m.ventanaImpresion()).windowTitle(), titulo);
     }
 };
 

@@ -31,15 +31,15 @@ Marco marco(int left, int top, int width, int height)
 DisenoArchivo papeletaDefecto()
 {
     DisenoArchivo d;
-    d.Tipo = 3;
+    d.datos.Tipo = 3;
     d.DonativoVisible = true;
-    d.Total = 6000;
-    d.Coste = 5.4;
-    d.Donativo = 0.6;
-    d.Dia = QStringLiteral("22");
-    d.Mes = QStringLiteral("12");
-    d.Mesletras = QStringLiteral("Diciembre");
-    d.Agno = QStringLiteral("2026");
+    d.datos.Total = 6000;
+    d.datos.Coste = 5.4;
+    d.datos.Donativo = 0.6;
+    d.datos.Dia = QStringLiteral("22");
+    d.datos.Mes = QStringLiteral("12");
+    d.datos.Mesletras = QStringLiteral("Diciembre");
+    d.datos.Agno = QStringLiteral("2026");
     d.CajaJustificada.fill(false);
     d.CajaJustificada[1] = true;
     d.Shape1 = marco(3435, 794, 75, 5612);
@@ -55,7 +55,7 @@ DisenoArchivo papeletaDefecto()
     const QString tipImagen = QStringLiteral(" Haga doble click para variar la imagen del anunciante..");
     d.Image1[0] = {marco(3630, 1215, 2505, 2745), tipImagen};
     d.Image1[1] = {marco(2220, 4755, 2505, 1230), tipImagen};
-    d.FicheroIMG1 = d.FicheroIMG2 = QStringLiteral("Ninguno");
+    d.datos.FicheroIMG1 = d.datos.FicheroIMG2 = QStringLiteral("Ninguno");
     const int cajas[14][4] = {{7890, 1920, 2505, 1035}, {6645, 2985, 4965, 960}, {6900, 4260, 2040, 255},
                               {6645, 4830, 2565, 375},  {960, 3000, 1245, 615},  {6690, 5580, 4830, 255},
                               {3540, 4065, 2685, 1770}, {465, 4320, 2220, 375},  {915, 5415, 1320, 285},
@@ -69,20 +69,20 @@ DisenoArchivo papeletaDefecto()
     d.RichTextBox2[6].ToolTipText = QStringLiteral("Aquí van los datos del anunciante..");
     d.RichTextBox2[8].ToolTipText = d.RichTextBox2[9].ToolTipText =
         QStringLiteral("Se genera con la impresión..");
-    d.BaseNum = 1;
+    d.datos.BaseNum = 1;
     return d;
 }
 
 DisenoArchivo ejemplo()
 {
     DisenoArchivo d = papeletaDefecto();
-    d.Razon = QStringLiteral("Peña La Esperanza");
-    d.direccion = QStringLiteral("C/ Mayor, 12");
-    d.cp = QStringLiteral("28013");
-    d.tel = QStringLiteral("915 550 123");
-    d.fax = QStringLiteral("915 550 124");
-    d.poblacion = QStringLiteral("Madrid");
-    d.provincia = QStringLiteral("Madrid");
+    d.datos.anunciante.Razon = QStringLiteral("Peña La Esperanza");
+    d.datos.anunciante.direccion = QStringLiteral("C/ Mayor, 12");
+    d.datos.anunciante.cp = QStringLiteral("28013");
+    d.datos.anunciante.tel = QStringLiteral("915 550 123");
+    d.datos.anunciante.fax = QStringLiteral("915 550 124");
+    d.datos.anunciante.poblacion = QStringLiteral("Madrid");
+    d.datos.anunciante.provincia = QStringLiteral("Madrid");
     return d;
 }
 
@@ -90,9 +90,9 @@ DisenoArchivo ejemploSinDonativo()
 {
     DisenoArchivo d = ejemplo();
     d.DonativoVisible = false;
-    d.Total = 3000;
-    d.Coste = 6;
-    d.Donativo = 0;
+    d.datos.Total = 3000;
+    d.datos.Coste = 6;
+    d.datos.Donativo = 0;
     return d;
 }
 
@@ -211,9 +211,9 @@ private slots:
         QFETCH(double, donativo);
         QFETCH(int, baseNum);
         DisenoArchivo d = papeletaDefecto();
-        d.Tipo = std::int16_t(tipo);
-        d.Donativo = donativo;
-        d.BaseNum = baseNum;
+        d.datos.Tipo = std::int16_t(tipo);
+        d.datos.Donativo = donativo;
+        d.datos.BaseNum = baseNum;
         const auto l = lineas(dalvora::escribeDiseno(d));
         QTEST(l[0], "lineaTipo");
         QTEST(l[11], "lineaDonativo");
@@ -246,19 +246,20 @@ private slots:
         const auto r =
             dalvora::LeeArchivo(testsupport::fixture(QStringLiteral("design_file/windows.LOT")), d);
         QVERIFY(r.errores.isEmpty());
-        QCOMPARE(d.Tipo, std::int16_t(4));
+        QCOMPARE(d.datos.Tipo, std::int16_t(4));
         QCOMPARE(d.DonativoVisible, false);
-        QCOMPARE(d.Razon, QStringLiteral("Asociación Cultural Peñarroya"));
-        QCOMPARE(d.Coste, 2.5);
-        QCOMPARE(d.Dia, QStringLiteral("7"));
+        QCOMPARE(d.datos.anunciante.Razon, QStringLiteral("Asociación Cultural Peñarroya"));
+        QCOMPARE(d.datos.Coste, 2.5);
+        QCOMPARE(d.datos.Dia, QStringLiteral("7"));
         QCOMPARE(d.CajaJustificada[1], true);
         QCOMPARE(d.CajaJustificada[5], true);
-        QCOMPARE(d.BaseNum, 501);
-        QCOMPARE(d.FicheroIMG1, QStringLiteral("C:\\Archivos de programa\\DalvoraV4\\Imágenes\\logo.bmp"));
+        QCOMPARE(d.datos.BaseNum, 501);
+        QCOMPARE(d.datos.FicheroIMG1,
+                 QStringLiteral("C:\\Archivos de programa\\DalvoraV4\\Imágenes\\logo.bmp"));
         QCOMPARE(d.Shape3.Height, cm(4195));
         QCOMPARE(d.Image1[0].marco.Width, cm(2505));
-        QCOMPARE(d.Ancho, 4.418541);
-        QCOMPARE(d.Alto2, 1.931458);
+        QCOMPARE(d.datos.Ancho, 4.418541);
+        QCOMPARE(d.datos.Alto2, 1.931458);
         // The rich text of a box comes back with its lines joined, without the terminator.
         QCOMPARE(d.RichTextBox2[6].TextRTF,
                  QByteArray(
@@ -300,16 +301,16 @@ private slots:
     void lineBreakInAValueKeepsTheLayout()
     {
         DisenoArchivo d = ejemplo();
-        d.Razon = QStringLiteral("Peña\r\nLa Esperanza\r");
+        d.datos.anunciante.Razon = QStringLiteral("Peña\r\nLa Esperanza\r");
         d.RichTextBox2[3].ToolTipText = QStringLiteral("uno\rdos");
         const QByteArray bytes = dalvora::escribeDiseno(d);
         QCOMPARE(bytes.count("\r\n"), 227);
         DisenoArchivo leido;
         QVERIFY(dalvora::leeDiseno(bytes, leido).errores.isEmpty());
-        QCOMPARE(leido.Razon, QStringLiteral("Peña\nLa Esperanza\n"));
+        QCOMPARE(leido.datos.anunciante.Razon, QStringLiteral("Peña\nLa Esperanza\n"));
         QCOMPARE(leido.RichTextBox2[3].ToolTipText, QStringLiteral("uno\ndos"));
-        QCOMPARE(leido.BaseNum, d.BaseNum);
-        QCOMPARE(leido.FicheroIMG2, d.FicheroIMG2);
+        QCOMPARE(leido.datos.BaseNum, d.datos.BaseNum);
+        QCOMPARE(leido.datos.FicheroIMG2, d.datos.FicheroIMG2);
     }
 
     void normalisations_data()
@@ -348,12 +349,12 @@ private slots:
         DisenoArchivo d;
         QVERIFY(dalvora::leeDiseno(conLinea(linea, texto), d).errores.isEmpty());
         const QMap<QString, QString> campos{
-            {"Dia", d.Dia},
-            {"Mes", d.Mes},
-            {"Agno", d.Agno},
-            {"Tipo", QString::number(d.Tipo)},
-            {"Total", QString::number(d.Total)},
-            {"BaseNum", QString::number(d.BaseNum)},
+            {"Dia", d.datos.Dia},
+            {"Mes", d.datos.Mes},
+            {"Agno", d.datos.Agno},
+            {"Tipo", QString::number(d.datos.Tipo)},
+            {"Total", QString::number(d.datos.Total)},
+            {"BaseNum", QString::number(d.datos.BaseNum)},
             {"Shape3.Height", QString::fromLatin1(lineas(dalvora::escribeDiseno(d))[38])},
         };
         QCOMPARE(campos.value(campo), esperado);
@@ -399,38 +400,38 @@ private slots:
         QFETCH(int, baseNum);
         QFETCH(bool, conImagen2);
         DisenoArchivo escrito = papeletaDefecto();
-        escrito.BaseNum = 250;
+        escrito.datos.BaseNum = 250;
         escrito.Image1[1] = {{1, 2, 3, 4}, QStringLiteral("nuevo")};
-        escrito.FicheroIMG2 = QStringLiteral("C:\\nuevo.bmp");
+        escrito.datos.FicheroIMG2 = QStringLiteral("C:\\nuevo.bmp");
         const QByteArray bytes = une(::lineas(dalvora::escribeDiseno(escrito)).mid(0, lineas));
 
         DisenoArchivo d;
-        d.BaseNum = 77;
+        d.datos.BaseNum = 77;
         d.Image1[1] = {{5, 6, 7, 8}, QStringLiteral("antes")};
-        d.FicheroIMG2 = QStringLiteral("C:\\antes.bmp");
-        d.Ancho2 = 0.8;
-        d.Alto2 = 0.5;
-        d.lef2 = 0.6;
+        d.datos.FicheroIMG2 = QStringLiteral("C:\\antes.bmp");
+        d.datos.Ancho2 = 0.8;
+        d.datos.Alto2 = 0.5;
+        d.datos.lef2 = 0.6;
         const auto r = dalvora::leeDiseno(bytes, d);
         QVERIFY(r.errores.isEmpty());
-        QCOMPARE(d.BaseNum, baseNum);
+        QCOMPARE(d.datos.BaseNum, baseNum);
         QCOMPARE(r.conImagen2, conImagen2);
         QCOMPARE(d.RichTextBox2[13].TextRTF,
                  QByteArray(escrito.RichTextBox2[13].TextRTF).replace("\r\n", ""));
         if (conImagen2) {
             QCOMPARE(d.Image1[1], escrito.Image1[1]);
-            QCOMPARE(d.FicheroIMG2, escrito.FicheroIMG2);
+            QCOMPARE(d.datos.FicheroIMG2, escrito.datos.FicheroIMG2);
             // The record takes the file's millimetres / 10, as the window's fitting expects.
-            QCOMPARE(d.Ancho2, 4.0005);
-            QCOMPARE(d.Alto2, 1.000125);
-            QCOMPARE(d.lef2, double(dalvora::mmDesdeCm(2.0f)) / 10); // the frame's left, a single
+            QCOMPARE(d.datos.Ancho2, 4.0005);
+            QCOMPARE(d.datos.Alto2, 1.000125);
+            QCOMPARE(d.datos.lef2, double(dalvora::mmDesdeCm(2.0f)) / 10); // the frame's left, a single
         } else {
             QCOMPARE(d.Image1[1].marco, (Marco{5, 6, 7, 8}));
             QCOMPARE(d.Image1[1].ToolTipText, QStringLiteral("antes"));
-            QCOMPARE(d.FicheroIMG2, QStringLiteral("C:\\antes.bmp"));
-            QCOMPARE(d.Ancho2, 0.8);
-            QCOMPARE(d.Alto2, 0.5);
-            QCOMPARE(d.lef2, 0.6);
+            QCOMPARE(d.datos.FicheroIMG2, QStringLiteral("C:\\antes.bmp"));
+            QCOMPARE(d.datos.Ancho2, 0.8);
+            QCOMPARE(d.datos.Alto2, 0.5);
+            QCOMPARE(d.datos.lef2, 0.6);
         }
     }
 
@@ -462,8 +463,8 @@ private slots:
             bytes.chop(4);
 
         DisenoArchivo d;
-        d.Razon = QStringLiteral("antes");
-        d.BaseNum = 77;
+        d.datos.anunciante.Razon = QStringLiteral("antes");
+        d.datos.BaseNum = 77;
         const QByteArray rtfAnterior("{\\rtf1 antes}");
         for (auto &caja : d.RichTextBox2)
             caja.TextRTF = rtfAnterior;
@@ -472,8 +473,9 @@ private slots:
         QCOMPARE(r.errores[0].numero, platform::err::InputPastEndOfFile);
         QTEST(r.errores[0].linea, "lineaDelError");
         QTEST(r.errores[0].paso, "paso");
-        QCOMPARE(d.BaseNum, lineas > finDeCaja(13) ? 1 : 77);
-        QCOMPARE(d.Razon, lineas > 2 ? escrito.Razon : QStringLiteral("antes"));
+        QCOMPARE(d.datos.BaseNum, lineas > finDeCaja(13) ? 1 : 77);
+        QCOMPARE(d.datos.anunciante.Razon,
+                 lineas > 2 ? escrito.datos.anunciante.Razon : QStringLiteral("antes"));
         // Boxes the file does not reach keep what they had; a box cut short keeps what
         // the file still held of it.
         for (int i = 0; i < 14; ++i) {
@@ -509,9 +511,9 @@ private slots:
         const QByteArray bytes = conLinea(linea, texto);
         const DisenoArchivo escrito = papeletaDefecto();
         DisenoArchivo antes;
-        antes.Tipo = 9;
-        antes.Coste = 1.5;
-        antes.BaseNum = 77;
+        antes.datos.Tipo = 9;
+        antes.datos.Coste = 1.5;
+        antes.datos.BaseNum = 77;
         antes.Shape1 = antes.Image2 = antes.Image1[0].marco = {1.5f, 1.5f, 1.5f, 1.5f};
         antes.Line[0] = {1.5f, 1.5f, 1.5f, 1.5f};
         antes.RichTextBox2[0].marco = {1.5f, 1.5f, 1.5f, 1.5f};
@@ -538,13 +540,13 @@ private slots:
             esperado.Image2.Width = previo;
         else if (paso == "Image1(0).Left") {
             esperado.Image1[0].marco.Left = previo;
-            esperado.Lef = double(dalvora::mmDesdeCm(previo)) / 10; // the frame's left as it stayed
+            esperado.datos.Lef = double(dalvora::mmDesdeCm(previo)) / 10; // the frame's left as it stayed
         } else if (paso == "Tipo")
-            esperado.Tipo = antes.Tipo;
+            esperado.datos.Tipo = antes.datos.Tipo;
         else if (paso == "Coste")
-            esperado.Coste = antes.Coste;
+            esperado.datos.Coste = antes.datos.Coste;
         else if (paso == "BaseNum")
-            esperado.BaseNum = antes.BaseNum;
+            esperado.datos.BaseNum = antes.datos.BaseNum;
         QCOMPARE(d, esperado);
     }
 
@@ -556,13 +558,13 @@ private slots:
         QCOMPARE(testsupport::readAll(ruta), dalvora::escribeDiseno(ejemplo()));
         DisenoArchivo d;
         QVERIFY(dalvora::LeeArchivo(ruta, d).errores.isEmpty());
-        QCOMPARE(d.Razon, ejemplo().Razon);
+        QCOMPARE(d.datos.anunciante.Razon, ejemplo().datos.anunciante.Razon);
 
         const auto r = dalvora::LeeArchivo(dir.filePath(QStringLiteral("no existe.LOT")), d);
         QCOMPARE(r.errores.size(), 1);
         QCOMPARE(r.errores[0].numero, platform::err::FileNotFound);
         QCOMPARE(r.errores[0].paso, QStringLiteral("Open"));
-        QCOMPARE(d.Razon, ejemplo().Razon);
+        QCOMPARE(d.datos.anunciante.Razon, ejemplo().datos.anunciante.Razon);
     }
 
     // A save that cannot be completed raises and leaves the earlier file whole.

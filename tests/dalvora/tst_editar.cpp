@@ -1,9 +1,9 @@
 // The box editor: filled from a slip box, driven through its toolbar, size fields,
 // buttons and menu, and what it hands back to the box.
 
-#include "dalvora/window/editar.h"
-#include "dalvora/window/editar_caja.h"
-#include "dalvora/window/program_profile.h"
+#include "participation/window/editar.h"
+#include "participation/window/editar_caja.h"
+#include "participation/window/program_profile.h"
 #include "platform/dialogs.h"
 #include "platform/rich_text.h"
 #include "platform/units.h"
@@ -393,8 +393,9 @@ void tst_editar::mixedSelectionOpensQuietly()
         editar &w = e.window;
         QCOMPARE(w.RichTextBox1->SelLength(), slip.box.TextLength());
         QVERIFY(!w.ButtonDown(2) && !w.ButtonDown(3) && !w.ButtonDown(4));
-        QCOMPARE(w.Combo1->currentText(), QString());
-        QCOMPARE(w.Combo2->currentText(), QString());
+        // Two fonts and sizes: the lists keep the texts they start with.
+        QCOMPARE(w.Combo1->currentText(), QStringLiteral("Combo1"));
+        QCOMPARE(w.Combo2->currentText(), QStringLiteral("Combo2"));
         QVERIFY(!w.ButtonDown(6) && !w.ButtonDown(7) && !w.ButtonDown(8) && !w.ButtonDown(9));
         w.Command1_Click();
     }));
@@ -424,12 +425,13 @@ void tst_editar::toolbarFollowsSelection_data()
                                        << "8.5";
     QTest::newRow("plain") << 26 << 4 << false << false << false << "MS Sans Serif"
                            << "8.5";
-    QTest::newRow("bold and plain") << 5 << 6 << false << false << false << ""
-                                    << "";
+    // A mix of fonts or sizes leaves the lists' texts as they were before the selection.
+    QTest::newRow("bold and plain") << 5 << 6 << false << false << false << "LISTA DE FUENTES"
+                                    << "TAMAÑO";
     QTest::newRow("italic and plain") << 20 << 6 << false << false << false << "MS Sans Serif"
                                       << "8.5";
-    QTest::newRow("everything") << 0 << 45 << false << false << false << ""
-                                << "";
+    QTest::newRow("everything") << 0 << 45 << false << false << false << "LISTA DE FUENTES"
+                                << "TAMAÑO";
 }
 
 void tst_editar::toolbarFollowsSelection()
@@ -448,6 +450,11 @@ void tst_editar::toolbarFollowsSelection()
         for (int i : {2, 3, 4})
             w.setButtonDown(i, true);
         w.RichTextBox1->setSelStart(start);
+        if (length > 0) {
+            // What the lists showed before the selection was widened.
+            w.Combo1->setEditText(QStringLiteral("LISTA DE FUENTES"));
+            w.Combo2->setEditText(QStringLiteral("TAMAÑO"));
+        }
         w.RichTextBox1->setSelLength(length);
         QCOMPARE(w.ButtonDown(2), bold);
         QCOMPARE(w.ButtonDown(3), italic);

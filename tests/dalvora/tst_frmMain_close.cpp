@@ -1,8 +1,9 @@
 #include "commands_fixture.h"
-#include "dalvora/window/resumen.h"
 #include "dalvora/wizard/Asistente.h"
+#include "participation/window/resumen.h"
 
 #include <QLabel>
+#include <QMenuBar>
 
 using namespace dalvora;
 
@@ -37,10 +38,10 @@ private slots:
     {
         QTest::addColumn<QStringList>("stored");
         QTest::addColumn<QRect>("geometry");
-        const QSize designed = screenRect({0, 0, twipsToCmF(12472), twipsToCmF(9990)}).size();
-        QTest::newRow("first run") << QStringList() << QRect(QPoint(67, 67), designed);
+        // An empty size: the client area as designed, under the menu bar.
+        QTest::newRow("first run") << QStringList() << QRect(QPoint(67, 67), QSize());
         QTest::newRow("place only") << QStringList{"1500", "3000", "", ""}
-                                    << QRect(QPoint(100, 200), designed);
+                                    << QRect(QPoint(100, 200), QSize());
         QTest::newRow("stored") << QStringList{"1500", "3000", "9000", "7500"} << QRect(100, 200, 600, 500);
         QTest::newRow("fractions") << QStringList{"1507.5", "0", "9000.4", "7500"} << QRect(101, 0, 600, 500);
     }
@@ -52,8 +53,14 @@ private slots:
         if (!stored.isEmpty())
             storePlace(*f, stored);
         frmMain &w = f->w();
-        QCOMPARE(QRect(w.pos(), w.size()), geometry);
-        QVERIFY(!w.IMPRIMIENDO);
+        if (geometry.size().isEmpty()) {
+            QCOMPARE(w.pos(), geometry.topLeft());
+            QCOMPARE(w.clientArea()->size(), screenRect({0, 0, twipsToCmF(12472), twipsToCmF(9990)}).size());
+            QCOMPARE(w.height(), w.clientArea()->height() + w.MenuBar->height());
+        } else {
+            QCOMPARE(QRect(w.pos(), w.size()), geometry);
+        }
+        QVERIFY(!w.datos.IMPRIMIENDO);
         QCOMPARE(w.TablaAlto4, (std::array<double, 3>{3.5, 1.25, 0}));
     }
 
@@ -122,7 +129,7 @@ private slots:
         w.show();
         designSomething(w);
         const QString current = fileForAnswer(*f, answer);
-        w.ficheroLOT = current;
+        w.datos.ficheroLOT = current;
         m.CalculadoraLanzada = true;
         m.ProcesoPrograma =
             f->processes.start("C:\\WINDOWS\\CALC.EXE", {}, platform::WindowStyle::NormalFocus);
@@ -146,7 +153,7 @@ private slots:
                  closes ? QByteArray("\"NO\"\r\n") : QByteArray("\"OK\"\r\n"));
         QCOMPARE(m.CerrandoPrograma, closes);
         if (!closes)
-            QVERIFY(w.modifica);
+            QVERIFY(w.datos.modifica);
     }
 
     void unchangedDesignClosesWithoutAQuestion()
@@ -154,7 +161,7 @@ private slots:
         CommandsFixture f;
         frmMain &w = f->w();
         w.show();
-        w.modifica = false;
+        w.datos.modifica = false;
         QVERIFY(w.close());
         QVERIFY(f->dialogs.questions.isEmpty());
     }
@@ -166,7 +173,7 @@ private slots:
         Module1 &m = f->app.module1();
         frmMain &w = f->w();
         w.show();
-        w.modifica = false;
+        w.datos.modifica = false;
         f->app.asistenteForm();
         f->app.resumen();
         m.CalculadoraLanzada = true;
@@ -199,7 +206,7 @@ private slots:
             QVERIFY(testsupport::writeAll(file, config));
         frmMain &w = f->w();
         w.show();
-        w.modifica = false;
+        w.datos.modifica = false;
         QVERIFY(w.close());
         platform::Regional &r = f->regional;
         if (putBack) {
@@ -237,7 +244,7 @@ private slots:
         QCOMPARE(o.Label2->text(), QStringLiteral("Archivo: [Nuevo.LOT]"));
         next.answerFile(path);
         o.FileOpen_CLICK();
-        QVERIFY(!o.modifica);
+        QVERIFY(!o.datos.modifica);
         const auto after = slipOf(o);
         QCOMPARE(after.size(), before.size());
         for (int i = 0; i < after.size(); ++i) {

@@ -28,8 +28,8 @@ private slots:
         const QString path = f->programFile("Archivos/pena.LOT");
         f->answerFile(path);
         QVERIFY(w.mnuArchivo_Click());
-        QVERIFY(!w.modifica);
-        QCOMPARE(w.ficheroLOT, path);
+        QVERIFY(!w.datos.modifica);
+        QCOMPARE(w.datos.ficheroLOT, path);
         QCOMPARE(w.Label2->text(), "Archivo: [" + path + "]");
         QVERIFY(logHas(*f, ">>>>>>>>>>>>>>>> SE HA GUARDADO EL ARCHIVO:" + path + " <<<<<<<<<<<<<<<<"));
         QCOMPARE(f->dialogs.questions.last().title, QStringLiteral("Guardar"));
@@ -39,8 +39,8 @@ private slots:
         frmMain &o = g->w();
         g->answerFile(path);
         o.FileOpen_CLICK();
-        QCOMPARE(o.ficheroLOT, path);
-        QVERIFY(!o.modifica);
+        QCOMPARE(o.datos.ficheroLOT, path);
+        QVERIFY(!o.datos.modifica);
         QVERIFY(o.tapa->isHidden());
         QCOMPARE(o.ScaleMode, 7);
         QVERIFY(logHas(*g, "----------------------------------->NUEVO FICHERO ABIERTO: " + path));
@@ -48,7 +48,7 @@ private slots:
 
         // Written again, the file is the same bytes.
         const QByteArray first = testsupport::readAll(path);
-        o.modifica = true;
+        o.datos.modifica = true;
         o.FileSave_Click();
         QCOMPARE(testsupport::readAll(path), first);
     }
@@ -58,25 +58,25 @@ private slots:
     {
         CommandsFixture f;
         frmMain &w = f->w();
-        w.FicheroIMG1 = testsupport::fixture("pictures/small.gif");
+        w.datos.FicheroIMG1 = testsupport::fixture("pictures/small.gif");
         w.Image1[0]->Move(6.5f, 2.25f, 4.0f, 3.5f);
         const QString path = f->programFile("Archivos/foto.LOT");
-        w.ficheroLOT = path;
+        w.datos.ficheroLOT = path;
         QVERIFY(w.GuardaArchivo());
 
         CommandsFixture g;
         frmMain &o = g->w();
-        o.ficheroLOT = path;
+        o.datos.ficheroLOT = path;
         o.LeeArchivo(path);
         QVERIFY(!logHas(*g, "error"));
         QVERIFY(o.Image1[0]->Visible());
         QVERIFY(!o.Image1[0]->picture().isNull());
-        QVERIFY(o.proporcion);
+        QVERIFY(o.datos.proporcion);
         QCOMPARE(o.Image1[0]->Left(), w.Image1[0]->Left());
-        QCOMPARE(o.Image1[0]->Width(), float(o.Ancho));
-        QCOMPARE(o.Image1[0]->Height(), float(o.Alto));
+        QCOMPARE(o.Image1[0]->Width(), float(o.datos.Ancho));
+        QCOMPARE(o.Image1[0]->Height(), float(o.datos.Alto));
         // No picture: the placeholder, as the slip shows it.
-        QCOMPARE(o.FicheroIMG2, QStringLiteral("Ninguno"));
+        QCOMPARE(o.datos.FicheroIMG2, QStringLiteral("Ninguno"));
         QVERIFY(o.Image1[1]->Visible());
     }
 
@@ -86,11 +86,11 @@ private slots:
         CommandsFixture f;
         frmMain &w = f->w();
         const QString model = f->app.programFolder() + "\\Modelos\\Basico.MBS";
-        w.ficheroLOT = model;
+        w.datos.ficheroLOT = model;
         w.LeeArchivo(model);
         QVERIFY(!logHas(*f, "Se ha producido el error"));
         const QString copy = f->programFile("Archivos/copia.LOT");
-        w.ficheroLOT = copy;
+        w.datos.ficheroLOT = copy;
         QVERIFY(w.GuardaArchivo());
         QCOMPARE(testsupport::readAll(copy), testsupport::readAll(f->programFile("Modelos/Basico.MBS")));
     }
@@ -113,12 +113,12 @@ private slots:
             missingFolder ? f->programFile("NoExiste/pena.LOT") : f->programFile("Archivos/pena.LOT");
         if (!missingFolder)
             QVERIFY(testsupport::writeAll(path, "earlier\r\n"));
-        w.ficheroLOT = path;
-        w.modifica = true;
+        w.datos.ficheroLOT = path;
+        w.datos.modifica = true;
         if (!missingFolder)
             w.Shape1.Width = 3.0e38f; // no single holds it in millimetres
         QVERIFY(!w.FileSave_Click());
-        QVERIFY(w.modifica);
+        QVERIFY(w.datos.modifica);
         QVERIFY(f->app.module1().ErrorRegistrado);
         QCOMPARE(f->app.module1().NumeroError, error);
         QVERIFY(logHas(*f, QStringLiteral("Se ha producido el error: [ %1]").arg(error)));
@@ -135,12 +135,12 @@ private slots:
     {
         CommandsFixture f;
         frmMain &w = f->w();
-        w.modifica = true;
+        w.datos.modifica = true;
         f->answerFile(f->programFile("NoExiste/pena.LOT"));
         QVERIFY(!w.FileSave_Click());
-        QCOMPARE(w.ficheroLOT, QStringLiteral("Nuevo.LOT"));
+        QCOMPARE(w.datos.ficheroLOT, QStringLiteral("Nuevo.LOT"));
         QCOMPARE(w.Label2->text(), QStringLiteral("Archivo: [Nuevo.LOT]"));
-        QVERIFY(w.modifica);
+        QVERIFY(w.datos.modifica);
     }
 
     // Save goes through Save As for a new design and for a model, whatever the case
@@ -163,8 +163,8 @@ private slots:
         const QString current = name == "Nuevo.LOT" ? name : f->programFile(name);
         if (current != name)
             QVERIFY(testsupport::writeAll(current, "earlier\r\n"));
-        w.ficheroLOT = current;
-        w.modifica = true;
+        w.datos.ficheroLOT = current;
+        w.datos.modifica = true;
         const QString chosen = f->programFile("Archivos/elegido.LOT");
         f->answerFile(chosen);
         QVERIFY(w.FileSave_Click());
@@ -172,12 +172,12 @@ private slots:
         if (asks) {
             QCOMPARE(f->dialogs.questions[0].kind, platform::ScriptedDialogs::Kind::Save);
             QCOMPARE(f->dialogs.questions[0].initialFolder, f->app.module1().CarpetaArchivos);
-            QCOMPARE(w.ficheroLOT, chosen);
+            QCOMPARE(w.datos.ficheroLOT, chosen);
             QVERIFY(QFile::exists(chosen));
             if (current != name)
                 QCOMPARE(testsupport::readAll(current), QByteArray("earlier\r\n"));
         } else {
-            QCOMPARE(w.ficheroLOT, current);
+            QCOMPARE(w.datos.ficheroLOT, current);
             QCOMPARE(fileLines(current).first(), QStringLiteral(" 3 "));
         }
     }
@@ -191,7 +191,7 @@ private slots:
         f->answerFile(chosen);
         QVERIFY(w.mnuArchivo_Click());
         QVERIFY(QFile::exists(chosen));
-        QCOMPARE(w.ficheroLOT, chosen);
+        QCOMPARE(w.datos.ficheroLOT, chosen);
     }
 
     // A basic model is written without its pictures; the slip keeps them.
@@ -199,9 +199,9 @@ private slots:
     {
         CommandsFixture f;
         frmMain &w = f->w();
-        w.FicheroIMG1 = QStringLiteral("C:\\Fotos\\logo.bmp");
-        w.FicheroIMG2 = QStringLiteral("C:\\Fotos\\otra.bmp");
-        w.filtro = QStringLiteral("otro |*.*");
+        w.datos.FicheroIMG1 = QStringLiteral("C:\\Fotos\\logo.bmp");
+        w.datos.FicheroIMG2 = QStringLiteral("C:\\Fotos\\otra.bmp");
+        w.datos.filtro = QStringLiteral("otro |*.*");
         const QString model = f->programFile("Modelos/mio.MBS");
         f->answerFile(model);
         QVERIFY(w.mnuPlantilla_Click());
@@ -210,11 +210,11 @@ private slots:
         const QStringList lines = fileLines(model);
         QCOMPARE(lines[79], QStringLiteral("Ninguno"));
         QCOMPARE(lines.last(), QStringLiteral("Ninguno"));
-        QCOMPARE(w.FicheroIMG1, QStringLiteral("C:\\Fotos\\logo.bmp"));
-        QCOMPARE(w.FicheroIMG2, QStringLiteral("C:\\Fotos\\otra.bmp"));
-        QCOMPARE(w.filtro, QStringLiteral("Archivo de lotería |*.LOT"));
+        QCOMPARE(w.datos.FicheroIMG1, QStringLiteral("C:\\Fotos\\logo.bmp"));
+        QCOMPARE(w.datos.FicheroIMG2, QStringLiteral("C:\\Fotos\\otra.bmp"));
+        QCOMPARE(w.datos.filtro, QStringLiteral("Archivo de lotería |*.LOT"));
         QCOMPARE(w.dlgCommonDialog.InitDir, f->app.module1().CarpetaArchivos);
-        QCOMPARE(w.ficheroLOT, model);
+        QCOMPARE(w.datos.ficheroLOT, model);
     }
 
     // Open shows the current design by the 25-character rule, opened or not.
@@ -232,10 +232,10 @@ private slots:
         QFETCH(QString, shown);
         CommandsFixture f;
         frmMain &w = f->w();
-        w.ficheroLOT = QString(length, u'a');
+        w.datos.ficheroLOT = QString(length, u'a');
         w.FileOpen_CLICK(); // cancelled
         QCOMPARE(w.Label2->text(), "Archivo: [" + shown + "]");
-        QCOMPARE(w.ficheroLOT, QString(length, u'a'));
+        QCOMPARE(w.datos.ficheroLOT, QString(length, u'a'));
         QCOMPARE(f->dialogs.questions[0].title, QStringLiteral("Abrir"));
         QCOMPARE(f->dialogs.questions[0].initialFolder, f->app.module1().CarpetaArchivos);
         QVERIFY(!logHas(*f, "NUEVO FICHERO ABIERTO"));
@@ -248,7 +248,7 @@ private slots:
         frmMain &w = f->w();
         const QString good = f->programFile("Archivos/bueno.LOT");
         w.Shape1.Left = 6.25f;
-        w.ficheroLOT = good;
+        w.datos.ficheroLOT = good;
         QVERIFY(w.GuardaArchivo());
         QStringList lines = fileLines(good);
         lines[30] = QStringLiteral("no es un número"); // Shape1.Height
@@ -256,15 +256,15 @@ private slots:
         platform::writeAllLines(bad, lines);
         w.Shape1.Height = 1.0f;
         w.Shape1.Left = 1.0f;
-        w.modifica = true;
-        w.ficheroLOT = bad;
+        w.datos.modifica = true;
+        w.datos.ficheroLOT = bad;
         w.LeeArchivo(bad);
         QCOMPARE(w.Shape1.Height, 1.0f);
         QCOMPARE(w.Shape1.Left, 6.25f); // the line after it is read as usual
         QVERIFY(logHas(*f, "Se ha producido el error: [ 13]"));
         QVERIFY(logHas(*f, "..¿Cuando? En plena ejecución, al abrir el archivo " + bad + "."));
         QVERIFY(w.tapa->isHidden());
-        QVERIFY(!w.modifica);
+        QVERIFY(!w.datos.modifica);
         QVERIFY(logHas(*f, "NUEVO FICHERO ABIERTO: " + bad));
     }
 
@@ -282,7 +282,7 @@ private slots:
         CommandsFixture f;
         frmMain &w = f->w();
         designSomething(w);
-        w.modifica = false;
+        w.datos.modifica = false;
         const QByteArray box6 = w.RichTextBox2[6]->TextRTF();
         if (startModel) {
             f->app.module1().InicioDefinido = true;
@@ -290,21 +290,22 @@ private slots:
         }
         w.mnuFileNew_Click();
         QCOMPARE(w.Label2->text(), QStringLiteral("Archivo: [Nuevo.LOT]"));
-        QCOMPARE(w.Tipo, std::int16_t(3));
-        QCOMPARE(w.Total, 6000.0);
-        QCOMPARE(w.Dia, QStringLiteral("22"));
-        QVERIFY(w.Razon.isEmpty());
+        QCOMPARE(w.datos.Tipo, std::int16_t(3));
+        QCOMPARE(w.datos.Total, 6000.0);
+        QCOMPARE(w.datos.Dia, QStringLiteral("22"));
+        QVERIFY(w.datos.anunciante.Razon.isEmpty());
         QCOMPARE(w.CajaAgarrada, std::int16_t(100));
-        QVERIFY(!w.modifica);
+        QVERIFY(!w.datos.modifica);
         QVERIFY(!f->app.isAsistenteLoaded());
         QCOMPARE(f->dialogs.questions.size(), 1); // the wizard, shown modally
         QVERIFY(logHas(*f, "SE HA SOLICITADO NUEVO FICHERO"));
         if (startModel) {
-            QCOMPARE(w.ficheroLOT, f->app.programFolder() + "\\Modelos\\Basico.MBS");
+            // A real path, written with one kind of separator.
+            QCOMPARE(w.datos.ficheroLOT, f->app.programFolder() + "/Modelos/Basico.MBS");
             QVERIFY(w.RichTextBox2[6]->TextRTF() != box6);
             QVERIFY(logHas(*f, "NUEVO FICHERO ABIERTO"));
         } else {
-            QCOMPARE(w.ficheroLOT, QStringLiteral("Nuevo.LOT"));
+            QCOMPARE(w.datos.ficheroLOT, QStringLiteral("Nuevo.LOT"));
             QCOMPARE(w.RichTextBox2[6]->TextRTF(), box6);
             QVERIFY((w.CajaJustificada == std::array<bool, 14>{}));
         }
@@ -328,8 +329,8 @@ private slots:
         QFETCH(QString, text);
         CommandsFixture f;
         frmMain &w = f->w();
-        w.ficheroLOT = name;
-        w.modifica = true;
+        w.datos.ficheroLOT = name;
+        w.datos.modifica = true;
         f->answerCancelar();
         QVERIFY(!w.PreguntaGuardar());
         QCOMPARE(f->app.module1().TextoDialogo, text);
@@ -361,13 +362,13 @@ private slots:
         CommandsFixture f;
         frmMain &w = f->w();
         const QString other = f->programFile("Archivos/otro.LOT");
-        w.ficheroLOT = other;
+        w.datos.ficheroLOT = other;
         QVERIFY(w.GuardaArchivo());
 
         designSomething(w);
         const QString current = fileForAnswer(*f, answer);
-        w.ficheroLOT = current;
-        w.modifica = true;
+        w.datos.ficheroLOT = current;
+        w.datos.modifica = true;
 
         if (answer.startsWith("si"))
             f->answerSi();
@@ -392,13 +393,13 @@ private slots:
         QCOMPARE(logHas(*f, "-----------------SE HA CERRADO EL ARCHIVO: " + current + "-----------------"),
                  goesOn);
         if (goesOn) {
-            QCOMPARE(w.ficheroLOT, command == "new" ? QStringLiteral("Nuevo.LOT") : other);
-            QVERIFY(!w.modifica);
-            QCOMPARE(w.Razon, QString());
+            QCOMPARE(w.datos.ficheroLOT, command == "new" ? QStringLiteral("Nuevo.LOT") : other);
+            QVERIFY(!w.datos.modifica);
+            QCOMPARE(w.datos.anunciante.Razon, QString());
         } else {
-            QCOMPARE(w.ficheroLOT, current);
-            QVERIFY(w.modifica);
-            QCOMPARE(w.Razon, QStringLiteral("Peña El Árbol"));
+            QCOMPARE(w.datos.ficheroLOT, current);
+            QVERIFY(w.datos.modifica);
+            QCOMPARE(w.datos.anunciante.Razon, QStringLiteral("Peña El Árbol"));
         }
     }
 
@@ -407,7 +408,7 @@ private slots:
     {
         CommandsFixture f;
         frmMain &w = f->w();
-        w.modifica = false;
+        w.datos.modifica = false;
         QVERIFY(w.PreguntaGuardar());
         QVERIFY(f->dialogs.questions.isEmpty());
     }

@@ -42,9 +42,9 @@ private slots:
         SlipBox &three = *w.RichTextBox2[3];
         SlipBox &five = *w.RichTextBox2[5];
         QTest::mouseClick(three.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(w.indice, std::int16_t(3));
+        QCOMPARE(w.datos.indice, std::int16_t(3));
         QTest::mouseClick(five.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(w.indice, std::int16_t(5));
+        QCOMPARE(w.datos.indice, std::int16_t(5));
         QVERIFY(!five.HideSelection());
         QVERIFY(three.HideSelection());
         // Box 5 is plain Arial 8.5, box 3 was bold Arial 16.
@@ -65,11 +65,11 @@ private slots:
                               << "Arial";
         QTest::newRow("mixed bold") << 1 << QStringList{"Centrar"} << "9"
                                     << "Arial";
-        // A mix has no value to show: the list goes blank.
-        QTest::newRow("mixed size") << 2 << QStringList{"Centrar"} << ""
+        // A mix has no single value to show: the list keeps the text it had.
+        QTest::newRow("mixed size") << 2 << QStringList{"Centrar"} << "TAMAÑO"
                                     << "Arial";
         QTest::newRow("mixed font") << 3 << QStringList{"Centrar"} << "9"
-                                    << "";
+                                    << "LISTA DE FUENTES";
         QTest::newRow("mixed alignment") << 4 << QStringList{} << "9"
                                          << "Arial";
         QTest::newRow("justified") << 5 << QStringList{"Justificar"} << "9"
@@ -112,7 +112,7 @@ private slots:
             w.Button(QString::fromUtf8(k))->setChecked(true);
         const int errors = f.dialogs.questions.size();
         box.setSelLength(box.TextLength()); // a selection change from code runs the handler
-        QCOMPARE(w.indice, std::int16_t(10));
+        QCOMPARE(w.datos.indice, std::int16_t(10));
         for (const char *k : {"Negrita", "Cursiva", "Subrayado", "Alinear a la izquierda", "Centrar",
                               "Alinear a la derecha", "Justificar"})
             QVERIFY2(down(w, k) == downKeys.contains(QString::fromUtf8(k)), k);
@@ -127,15 +127,15 @@ private slots:
     {
         StartupFixture f;
         frmMain &w = f.app.frmMainForm();
-        w.IMPRIMIENDO = true;
-        w.modifica = false;
+        w.datos.IMPRIMIENDO = true;
+        w.datos.modifica = false;
         w.Combo2->setEditText(QStringLiteral("TAMAÑO"));
         SlipBox &box = *w.RichTextBox2[7];
         box.setText(QStringLiteral("Son 9 €"));
         selectAll(box);
         w.RichTextBox2_GotFocus(7);
-        QCOMPARE(w.indice, std::int16_t(0));
-        QVERIFY(!w.modifica);
+        QCOMPARE(w.datos.indice, std::int16_t(0));
+        QVERIFY(!w.datos.modifica);
         QCOMPARE(w.Combo2->currentText(), QString("TAMAÑO"));
     }
 
@@ -164,13 +164,13 @@ private slots:
         frmMain &w = f.app.frmMainForm();
         SlipBox &box = *w.RichTextBox2[6];
         selectAll(box);
-        w.modifica = false;
+        w.datos.modifica = false;
         const int last = w.Combo1->count() - 1;
         QVERIFY(last > 0);
         w.Combo1->setCurrentIndex(last);
         emit w.Combo1->activated(last);
         QCOMPARE(box.SelFontName(), std::optional<QString>(w.Combo1->itemText(last)));
-        QVERIFY(w.modifica);
+        QVERIFY(w.datos.modifica);
         w.Combo2->setEditText(QStringLiteral("20.5"));
         w.Combo2_Click();
         QCOMPARE(box.SelFontSize(), std::optional<double>(20.5));
@@ -197,7 +197,7 @@ private slots:
 
         SlipBox &advert = *w.RichTextBox2[6]; // "Publicidad", not bold
         select(advert, 0, 0);
-        w.indice = 6;
+        w.datos.indice = 6;
         w.mnuPegar_Click();
         QCOMPARE(advert.Text(), QString("6 €Publicidad"));
         select(advert, 0, 3);
@@ -230,10 +230,10 @@ private slots:
         select(box, 10, 0);
         QTest::keyClicks(&box, QStringLiteral(" SL"));
         QCOMPARE(box.Text(), QString("Publicidad SL"));
-        w.modifica = false;
+        w.datos.modifica = false;
         w.mnuEditUndo_Click();
         QCOMPARE(box.Text(), QString("Publicidad"));
-        QVERIFY(w.modifica);
+        QVERIFY(w.datos.modifica);
         select(box, 0, 10);
         w.tbToolBar_ButtonClick(w.Button("Negrita"));
         QCOMPARE(box.SelBold(), std::optional<bool>(true));
@@ -263,7 +263,7 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("x"));
         if (edit == "undo")
             QTest::keyClicks(&box, QStringLiteral("ab"));
-        w.modifica = false;
+        w.datos.modifica = false;
         if (edit == "caret")
             select(box, 2, 0);
         else if (edit == "typing")
@@ -290,7 +290,7 @@ private slots:
             w.tbToolBar_ButtonClick(w.Button("Linea"));
             w.Form_MouseDown(1, 0, 1, 1);
         }
-        QVERIFY(w.modifica);
+        QVERIFY(w.datos.modifica);
     }
 };
 

@@ -246,7 +246,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         w.mnuViewToolbar_Click();
-        w.modifica = false;
+        w.datos.modifica = false;
         QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
         QVERIFY(f.app.startupWindows().logLines().contains(
             "------------------------------->> SE HA SOLICITADO NUEVO FICHERO "
@@ -313,7 +313,7 @@ private slots:
         PrintFixture f;
         frmMain &w = *f.main;
         emptyHistory(f);
-        w.modifica = false;
+        w.datos.modifica = false;
         QAction *a = entry(w, command);
         QVERIFY(a);
         a->trigger();
@@ -333,7 +333,7 @@ private slots:
         PrintFixture f;
         frmMain &w = *f.main;
         w.show();
-        w.modifica = changed;
+        w.datos.modifica = changed;
         // The save question: Cancelar keeps the program running.
         f.dialogs.answer(ScriptedDialogs::ModalAction([](QDialog &d) { d.reject(); }));
         w.mnuFileExit->trigger();
@@ -346,7 +346,7 @@ private slots:
         PrintFixture f;
         frmMain &w = *f.main;
         w.show();
-        w.modifica = false;
+        w.datos.modifica = false;
         f.processes.failingNames.insert("fpp202.exe");
         w.clitra->trigger();
         QVERIFY(w.isVisible());
@@ -485,13 +485,13 @@ private slots:
         PrintFixture f;
         frmMain &w = *f.main;
         w.Image1[1]->setPicture(w.Image1[0]->picture());
-        w.FicheroIMG2 = QStringLiteral("C:\\Imágenes\\segunda.bmp");
-        w.modifica = false;
+        w.datos.FicheroIMG2 = QStringLiteral("C:\\Imágenes\\segunda.bmp");
+        w.datos.modifica = false;
         w.Toolbar2Button("CL")->trigger();
-        QCOMPARE(w.FicheroIMG2, QString("Ninguno"));
+        QCOMPARE(w.datos.FicheroIMG2, QString("Ninguno"));
         QCOMPARE(w.Image1[1]->picture().toImage(), w.Image4[1]->picture().toImage());
         // The design has changed: closing asks whether to save it.
-        QVERIFY(w.modifica);
+        QVERIFY(w.datos.modifica);
         QVERIFY(effects(f).isEmpty());
     }
 
@@ -530,7 +530,7 @@ private slots:
     {
         PrintFixture f;
         frmMain &w = *f.main;
-        w.modifica = false;
+        w.datos.modifica = false;
         w.tbToolBar_ButtonClick(w.Button("Nuevo"));
         QVERIFY(f.app.startupWindows().logLines().contains(
             "------------------------------->> SE HA SOLICITADO NUEVO FICHERO "
@@ -565,8 +565,8 @@ private slots:
         QCOMPARE(f.dialogs.questions[0].title, QString("Abrir"));
         QVERIFY(f.dialogs.questions[0].filter.contains("*.bmp", Qt::CaseInsensitive));
         // The chosen picture went to that picture, not the other one.
-        QVERIFY((index == 0 ? w.FicheroIMG1 : w.FicheroIMG2) != "Ninguno");
-        QCOMPARE(index == 0 ? w.FicheroIMG2 : w.FicheroIMG1, QString("Ninguno"));
+        QVERIFY((index == 0 ? w.datos.FicheroIMG1 : w.datos.FicheroIMG2) != "Ninguno");
+        QCOMPARE(index == 0 ? w.datos.FicheroIMG2 : w.datos.FicheroIMG1, QString("Ninguno"));
     }
 
     void failingToolbarCommandIsQuiet()
@@ -591,18 +591,27 @@ private slots:
         QCOMPARE(effects(f), QStringList{"address:" + direccionFabricante(f.app)});
     }
 
-    // The menu bar sits above the toolbar and the slip keeps its place.
+    // The menu bar sits above the client area, whose corner is where the design's
+    // places are measured from: the toolbar at its top, the lid's place free under the
+    // toolbar, and the slip below both.
     void layout()
     {
         PrintFixture f;
         frmMain &w = *f.main;
-        w.resize(12472 / 15, 9990 / 15);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.MenuBar->geometry().top(), 0);
         QCOMPARE(w.MenuBar->width(), w.width());
-        QVERIFY(w.tbToolBar->geometry().top() >= w.MenuBar->geometry().bottom());
+        QWidget &client = *w.clientArea();
+        QCOMPARE(client.geometry().top(), w.MenuBar->geometry().bottom() + 1);
+        QCOMPARE(client.size(), screenRect({0, 0, twipsToCmF(12472), twipsToCmF(9990)}).size());
+        QCOMPARE(w.tbToolBar->parentWidget(), &client);
+        QCOMPARE(w.tbToolBar->geometry(), screenRect({0, 0, twipsToCmF(12472), twipsToCmF(480)}));
+        QCOMPARE(w.tapa->geometry(), screenRect({0, twipsToCmF(480), twipsToCmF(12472), twipsToCmF(8850)}));
+        QVERIFY(w.tbToolBar->geometry().bottom() < w.tapa->geometry().top());
         QVERIFY(w.tbToolBar->geometry().bottom() < screenRect({0, w.Shape3.Top, 0, 0}).top());
+        QCOMPARE(w.RichTextBox2[0]->mapTo(&w, QPoint(0, 0)),
+                 client.pos() + screenRect(w.RichTextBox2[0]->geometryCm()).topLeft());
         // Every button of the shortcut bar is on the bar, none in its overflow.
         for (QAction *a : w.Toolbar2Buttons) {
             QWidget *b = w.Toolbar2->widgetForAction(a);

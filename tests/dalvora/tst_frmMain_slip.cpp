@@ -282,35 +282,37 @@ private slots:
     {
         StartupFixture f;
         frmMain &w = f.app.frmMainForm();
-        QCOMPARE(w.BaseNum, 0);
-        QVERIFY(w.proporcion);
-        QCOMPARE(w.ficheroLOT, QString("Nuevo.LOT"));
-        QCOMPARE(w.filtro, QString("Archivo de lotería |*.LOT"));
-        QVERIFY(w.DONATIVOS);
-        QVERIFY(!w.erroneo);
-        QVERIFY(w.concero);
-        QVERIFY(!w.corre);
-        QCOMPARE(w.FicheroIMG1, QString("Ninguno"));
-        QCOMPARE(w.FicheroIMG2, QString("Ninguno"));
-        QCOMPARE(w.Total, 6000.0);
-        QCOMPARE(w.Coste, 5.4);
-        QCOMPARE(w.Donativo, 0.6);
-        QCOMPARE(w.Dia, QString("22"));
-        QCOMPARE(w.Mes, QString("12"));
-        QCOMPARE(w.Mesletras, QString("Diciembre"));
-        QCOMPARE(w.Agno, QString::number(QDate::currentDate().year()));
-        for (const QString *s : {&w.Razon, &w.direccion, &w.tel, &w.fax, &w.cp, &w.poblacion, &w.provincia})
+        QCOMPARE(w.datos.BaseNum, 0);
+        QVERIFY(w.datos.proporcion);
+        QCOMPARE(w.datos.ficheroLOT, QString("Nuevo.LOT"));
+        QCOMPARE(w.datos.filtro, QString("Archivo de lotería |*.LOT"));
+        QVERIFY(w.datos.DONATIVOS);
+        QVERIFY(!w.datos.erroneo);
+        QVERIFY(w.datos.concero);
+        QVERIFY(!w.datos.corre);
+        QCOMPARE(w.datos.FicheroIMG1, QString("Ninguno"));
+        QCOMPARE(w.datos.FicheroIMG2, QString("Ninguno"));
+        QCOMPARE(w.datos.Total, 6000.0);
+        QCOMPARE(w.datos.Coste, 5.4);
+        QCOMPARE(w.datos.Donativo, 0.6);
+        QCOMPARE(w.datos.Dia, QString("22"));
+        QCOMPARE(w.datos.Mes, QString("12"));
+        QCOMPARE(w.datos.Mesletras, QString("Diciembre"));
+        QCOMPARE(w.datos.Agno, QString::number(QDate::currentDate().year()));
+        for (const QString *s : {&w.datos.anunciante.Razon, &w.datos.anunciante.direccion,
+                                 &w.datos.anunciante.tel, &w.datos.anunciante.fax, &w.datos.anunciante.cp,
+                                 &w.datos.anunciante.poblacion, &w.datos.anunciante.provincia})
             QVERIFY(s->isEmpty());
-        QCOMPARE(w.Tipo, std::int16_t(3));
-        QCOMPARE(w.indice, std::int16_t(0));
-        QCOMPARE(w.Ancho, double(cm(2505)));
-        QCOMPARE(w.Alto, double(cm(2745)));
-        QCOMPARE(w.Lef, double(cm(3630)));
-        QCOMPARE(w.Ancho2, double(cm(2505)));
-        QCOMPARE(w.Alto2, double(cm(1230)));
-        QCOMPARE(w.lef2, double(cm(2220)));
-        QVERIFY(!w.modifica);
-        QVERIFY(!w.IMPRIMIENDO);
+        QCOMPARE(w.datos.Tipo, std::int16_t(3));
+        QCOMPARE(w.datos.indice, std::int16_t(0));
+        QCOMPARE(w.datos.Ancho, double(cm(2505)));
+        QCOMPARE(w.datos.Alto, double(cm(2745)));
+        QCOMPARE(w.datos.Lef, double(cm(3630)));
+        QCOMPARE(w.datos.Ancho2, double(cm(2505)));
+        QCOMPARE(w.datos.Alto2, double(cm(1230)));
+        QCOMPARE(w.datos.lef2, double(cm(2220)));
+        QVERIFY(!w.datos.modifica);
+        QVERIFY(!w.datos.IMPRIMIENDO);
         QCOMPARE(w.CajaAgarrada, std::int16_t(100));
         QCOMPARE(w.DesfaseNumeracion, 1);
         QVERIFY(!w.modoGrupo);

@@ -96,7 +96,7 @@ private slots:
         w.show();
         if (addMode)
             clickButton(w, QStringLiteral("Añadir"));
-        QCOMPARE(w.pulsada, addMode);
+        QCOMPARE(w.datos.pulsada, addMode);
         frame(w, before);
         SlipBox &box = *w.RichTextBox2[3];
         QTest::mouseClick(box.viewport(), Qt::LeftButton, Qt::KeyboardModifiers(modifiers), inside(box));
@@ -125,11 +125,11 @@ private slots:
         std::array<CmRect, 14> was{};
         for (int i = 0; i < 14; ++i)
             was[i] = w.RichTextBox2[i]->geometryCm();
-        w.modifica = false;
+        w.datos.modifica = false;
         const QPoint delta(-40, 24);
         rightDrag(*w.RichTextBox2[grabbed], delta);
         QCOMPARE(framed(w), moving);
-        QVERIFY(w.modifica);
+        QVERIFY(w.datos.modifica);
         QCOMPARE(w.CajaAgarrada, std::int16_t(100));
         QCOMPARE(w.Grupo.size(), size_t(moving.size()));
         QCOMPARE(int(w.Grupo.front().Caja), moving.front()); // lowest index first
@@ -156,11 +156,11 @@ private slots:
         StartupFixture f;
         frmMain &w = f.app.frmMainForm();
         w.show();
-        w.modifica = false;
+        w.datos.modifica = false;
         SlipBox &box = *w.RichTextBox2[6];
         const CmRect was = box.geometryCm();
         QTest::mouseClick(box.viewport(), Qt::RightButton, {}, inside(box));
-        QVERIFY(!w.modifica);
+        QVERIFY(!w.datos.modifica);
         QCOMPARE(box.Left(), was.Left);
         QCOMPARE(framed(w), QList<int>{6});
     }
@@ -257,15 +257,17 @@ private slots:
         if (addMode)
             clickButton(w, QStringLiteral("Añadir"));
         frame(w, before);
-        QVERIFY(!w.childAt(from));
-        QTest::mousePress(&w, Qt::LeftButton, {}, from);
-        QVERIFY(w.SELECCIONA);
+        // The surface is the client area; its points are the design's.
+        QWidget *surface = w.clientArea();
+        QVERIFY(!surface->childAt(from));
+        QTest::mousePress(surface, Qt::LeftButton, {}, from);
+        QVERIFY(w.datos.SELECCIONA);
         QVERIFY(w.Shape5.Visible);
-        QTest::mouseMove(&w, to);
+        QTest::mouseMove(surface, to);
         QCOMPARE(w.Shape5.Left, pxToCm(std::min(from.x(), to.x())));
         QVERIFY(std::abs(w.Shape5.Width - std::abs(pxToCm(to.x()) - pxToCm(from.x()))) < 1e-5f);
-        QTest::mouseRelease(&w, Qt::LeftButton, {}, to);
-        QVERIFY(!w.SELECCIONA);
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, to);
+        QVERIFY(!w.datos.SELECCIONA);
         QVERIFY(!w.Shape5.Visible);
         QCOMPARE(framed(w), after);
     }
@@ -289,7 +291,7 @@ private slots:
         frmMain &w = f.app.frmMainForm();
         frame(w, {1});
         w.Form_MouseDown(2, 0, 1, 1);
-        QVERIFY(!w.SELECCIONA);
+        QVERIFY(!w.datos.SELECCIONA);
         QCOMPARE(framed(w), QList<int>{1});
     }
 
@@ -299,12 +301,12 @@ private slots:
         frmMain &w = f.app.frmMainForm();
         w.show();
         clickButton(w, QStringLiteral("Linea"));
-        QVERIFY(w.dibujar);
+        QVERIFY(w.datos.dibujar);
         frame(w, {1});
-        w.modifica = false;
+        w.datos.modifica = false;
         w.Form_MouseDown(1, 0, 2, 3);
-        QVERIFY(w.hazlinea);
-        QVERIFY(w.modifica);
+        QVERIFY(w.datos.hazlinea);
+        QVERIFY(w.datos.modifica);
         w.Form_MouseMove(1, 0, 5, 3);
         QCOMPARE(w.Line1.X2, 5.0f);
         w.Form_MouseMove(1, 0, 8, 3);
@@ -313,15 +315,15 @@ private slots:
         QCOMPARE(w.Line1.Y1, 3.0f);
         QCOMPARE(w.Line1.X2, 8.0f);
         QCOMPARE(w.Line1.Y2, 3.0f);
-        QVERIFY(!w.hazlinea);
-        QVERIFY(w.dibujar);
+        QVERIFY(!w.datos.hazlinea);
+        QVERIFY(w.datos.dibujar);
         QCOMPARE(framed(w), QList<int>{});
 
         // Drawn with the mouse, the single line moves to the new place.
         const QPoint from = twipsPoint(9400, 4000), to = twipsPoint(11700, 4000);
-        QTest::mousePress(&w, Qt::LeftButton, {}, from);
-        QTest::mouseMove(&w, to);
-        QTest::mouseRelease(&w, Qt::LeftButton, {}, to);
+        QTest::mousePress(w.clientArea(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(w.clientArea(), to);
+        QTest::mouseRelease(w.clientArea(), Qt::LeftButton, {}, to);
         QCOMPARE(w.Line1.X1, pxToCm(from.x()));
         QCOMPARE(w.Line1.X2, pxToCm(to.x()));
         QCOMPARE(w.Line1.Y2, pxToCm(to.y()));
@@ -354,17 +356,17 @@ private slots:
         frmMain &w = f.app.frmMainForm();
         w.show();
         ImageBox &img = *w.Image1[index];
-        const double lefs[2] = {w.Lef, w.lef2};
+        const double lefs[2] = {w.datos.Lef, w.datos.lef2};
         const CmRect was = img.geometryCm();
-        w.modifica = false;
+        w.datos.modifica = false;
         QTest::mousePress(&img, Qt::RightButton, {}, QPoint(10, 10));
-        QVERIFY(w.modifica);
+        QVERIFY(w.datos.modifica);
         QTest::mouseMove(&img, QPoint(30, 25));
         QVERIFY(std::abs(img.Left() - (was.Left + pxToCm(20))) < 1e-4f);
         QVERIFY(std::abs(img.Top() - (was.Top + pxToCm(15))) < 1e-4f);
         QCOMPARE(img.Width(), was.Width);
-        QCOMPARE(index == 0 ? w.Lef : w.lef2, double(img.Left()));
-        QCOMPARE(index == 0 ? w.lef2 : w.Lef, lefs[1 - index]);
+        QCOMPARE(index == 0 ? w.datos.Lef : w.datos.lef2, double(img.Left()));
+        QCOMPARE(index == 0 ? w.datos.lef2 : w.datos.Lef, lefs[1 - index]);
         QCOMPARE(w.Label4->text(), QString("Imagen en: X = %1   Y = %2")
                                        .arg(double(img.Left()), 0, 'f', 2)
                                        .arg(double(img.Top()) - double(w.Shape3.Top), 0, 'f', 2));
@@ -381,9 +383,9 @@ private slots:
         w.show();
         ImageBox &img = *w.Image1[0];
         const float left = img.Left();
-        w.modifica = false;
+        w.datos.modifica = false;
         QTest::mouseClick(&img, Qt::LeftButton, {}, QPoint(5, 5));
-        QVERIFY(w.modifica);
+        QVERIFY(w.datos.modifica);
         QCOMPARE(img.Left(), left);
     }
 
@@ -400,7 +402,7 @@ private slots:
             shot.save(folder + "/frmMain_group.png");
         // A framed box shows a dark frame on its edge; an unframed one shows the slip.
         for (int i : {0, 1, 2, 3}) {
-            const QRect r = w.RichTextBox2[i]->geometry();
+            const QRect r = w.RichTextBox2[i]->geometry().translated(w.clientArea()->pos());
             const QColor edge = shot.pixelColor(r.left(), r.center().y());
             QCOMPARE(edge.lightness() < 100, i != 1);
         }

@@ -1,5 +1,5 @@
-#include "dalvora/window/editar.h"
 #include "dalvora/window/frmMain.h"
+#include "participation/window/editar.h"
 #include "startup_fixture.h"
 
 #include <QAction>
@@ -137,15 +137,15 @@ private slots:
         w.show();
         SlipBox &box = *w.RichTextBox2[6]; // "Publicidad", plain
         selectAll(box);
-        QCOMPARE(w.indice, std::int16_t(6));
+        QCOMPARE(w.datos.indice, std::int16_t(6));
         auto get = [&] {
             return key == "Negrita" ? box.SelBold() : key == "Cursiva" ? box.SelItalic() : box.SelUnderline();
         };
         QCOMPARE(get(), std::optional<bool>(false));
-        w.modifica = false;
+        w.datos.modifica = false;
         click(w, key);
         QCOMPARE(get(), std::optional<bool>(true));
-        QVERIFY(w.modifica);
+        QVERIFY(w.datos.modifica);
         QVERIFY(w.Button(key)->isChecked());
         click(w, key);
         QCOMPARE(get(), std::optional<bool>(false));
@@ -201,12 +201,12 @@ private slots:
         w.show();
         SlipBox &box = *w.RichTextBox2[12];
         selectAll(box);
-        w.modifica = false;
+        w.datos.modifica = false;
         for (const QString &k : keys)
             click(w, k);
         QCOMPARE(box.SelAlignment(), std::optional<int>(alignment));
         QCOMPARE(w.CajaJustificada[12], justified);
-        QVERIFY(w.modifica);
+        QVERIFY(w.datos.modifica);
         for (int i = 11; i <= 14; ++i)
             QCOMPARE(w.ButtonDown(i), i == down);
     }
@@ -241,8 +241,8 @@ private slots:
         w.RichTextBox2[0]->clearFocus();
         for (const QString &k : keys)
             click(w, k);
-        QCOMPARE(w.pulsada, pulsada);
-        QCOMPARE(w.dibujar, dibujar);
+        QCOMPARE(w.datos.pulsada, pulsada);
+        QCOMPARE(w.datos.dibujar, dibujar);
         QCOMPARE(w.modoGrupo, pulsada);
         QCOMPARE(w.modoLinea, dibujar);
         QList<int> modeButtons;
@@ -267,7 +267,7 @@ private slots:
         SlipBox &box = *w.RichTextBox2[6];
         selectAll(box);
         const auto before = box.SelColor();
-        w.modifica = false;
+        w.datos.modifica = false;
         QColor initial;
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
             auto &c = static_cast<QColorDialog &>(d);
@@ -281,7 +281,7 @@ private slots:
         click(w, "Tcolor");
         QCOMPARE(initial, QColor(0, 0, 0));
         QCOMPARE(box.SelColor(), accept ? std::optional<QColor>(QColor(200, 0, 0)) : before);
-        QCOMPARE(w.modifica, accept);
+        QCOMPARE(w.datos.modifica, accept);
     }
 
     void editOpensCurrentBox()
@@ -294,11 +294,11 @@ private slots:
             shown = e.RichTextBox1->Text();
             e.Command2->click();
         }));
-        w.modifica = false;
-        QCOMPARE(w.indice, std::int16_t(0));
+        w.datos.modifica = false;
+        QCOMPARE(w.datos.indice, std::int16_t(0));
         w.tbToolBar_ButtonClick(w.Button("Editar"));
         QCOMPARE(shown, w.RichTextBox2[0]->Text());
-        QVERIFY(w.modifica);
+        QVERIFY(w.datos.modifica);
         QCOMPARE(f.dialogs.questions.size(), 1);
     }
 
@@ -306,7 +306,7 @@ private slots:
     {
         StartupFixture f;
         frmMain &w = f.app.frmMainForm();
-        w.indice = 2;
+        w.datos.indice = 2;
         QString shown;
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
             auto &e = static_cast<editar &>(d);
@@ -314,12 +314,12 @@ private slots:
             e.RichTextBox1->setText(QStringLiteral("Otro texto"));
             e.Command1->click();
         }));
-        w.modifica = false;
+        w.datos.modifica = false;
         w.RichTextBox2_DblClick(5);
-        QCOMPARE(w.indice, std::int16_t(5));
+        QCOMPARE(w.datos.indice, std::int16_t(5));
         QCOMPARE(shown, QString("Todo talón roto o enmendado será nulo. Caduca a los tres meses."));
         QCOMPARE(w.RichTextBox2[5]->Text(), QString("Otro texto"));
-        QVERIFY(w.modifica);
+        QVERIFY(w.datos.modifica);
     }
 
     // A selection that mixes fonts and alignments opens without an error agent.

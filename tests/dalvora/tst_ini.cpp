@@ -124,16 +124,16 @@ private slots:
     {
         CommandsFixture f;
         frmMain &w = f->w();
-        w.ficheroLOT = f->app.programFolder() + "\\Modelos\\Mio.MBS";
+        w.datos.ficheroLOT = f->app.programFolder() + "/Modelos/Mio.MBS";
         designSomething(w);
         QVERIFY(w.GuardaArchivo());
         ini window(f->app);
         window.FLB->setCurrentItem(window.FLB->findItems("Mio.MBS", Qt::MatchExactly).value(0));
         window.cmdOK_Click();
-        w.Razon.clear();
+        w.datos.anunciante.Razon.clear();
         w.mnuFileNew_Click();
-        QCOMPARE(w.ficheroLOT, f->app.programFolder() + "\\Modelos\\Mio.MBS");
-        QCOMPARE(w.Razon, QStringLiteral("Peña El Árbol"));
+        QCOMPARE(w.datos.ficheroLOT, f->app.programFolder() + "/Modelos/Mio.MBS"); // one real path
+        QCOMPARE(w.datos.anunciante.Razon, QStringLiteral("Peña El Árbol"));
     }
 
     // The list taking the focus as the window opens is no pick.

@@ -1,4 +1,4 @@
-#include "dalvora/printing/numeracion.h"
+#include "participation/printing/numeracion.h"
 
 #include <QRandomGenerator>
 #include <QSet>
@@ -321,7 +321,9 @@ private slots:
         QTest::newRow("three, r 1: 2M") << 28ll << 3 << 1ll << false << 20ll << 1ll << 20ll;
         QTest::newRow("three, full: 21") << 30ll << 3 << 1ll << false << 21ll << 1ll << 21ll;
         QTest::newRow("base 101: 111 set back") << 10ll << 4 << 101ll << false << 111ll << 2ll << 110ll;
-        QTest::newRow("below the base") << 10ll << 4 << 101ll << false << 5ll << 1ll << 101ll;
+        // On no slip: its place in the job, zero or less, stands for the sheet.
+        QTest::newRow("below the base") << 10ll << 4 << 101ll << false << 5ll << -95ll << 5ll;
+        QTest::newRow("just below the base") << 10ll << 4 << 101ll << false << 100ll << 0ll << 100ll;
         QTest::newRow("correlative: 30") << 30ll << 4 << 1ll << true << 30ll << 8ll << 30ll;
         QTest::newRow("correlative: 17") << 30ll << 4 << 1ll << true << 17ll << 5ll << 17ll;
         QTest::newRow("one partial sheet") << 3ll << 4 << 1ll << false << 9ll << 1ll << 3ll;
@@ -343,7 +345,7 @@ private slots:
     }
 
     // Property: the sheet the locator gives holds the number, for every number of the
-    // job, and is never 0.
+    // job, and is never 0; a number below the base gets its place, with no position.
     void locatorFindsEveryNumber()
     {
         for (const bool correlativa : {false, true}) {
@@ -353,6 +355,12 @@ private slots:
                     for (qint64 num = 40; num <= 50 + n + 5; ++num) {
                         const auto l = localiza(t, num);
                         QVERIFY(l);
+                        if (num < 50) {
+                            QCOMPARE(l->puesto, (Puesto{num - 50 + 1, 0}));
+                            QCOMPARE(l->numero, num);
+                            QVERIFY(!l->corregido);
+                            continue;
+                        }
                         QVERIFY(l->puesto.hoja >= 1 && l->puesto.hoja <= t.hojas());
                         QCOMPARE(t.numero(l->puesto), std::optional(l->numero));
                     }

@@ -1,4 +1,4 @@
-#include "dalvora/printing/params_dat.h"
+#include "participation/printing/params_dat.h"
 #include "platform/errors.h"
 #include "support/test_support.h"
 

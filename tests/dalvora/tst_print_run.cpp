@@ -1,4 +1,4 @@
-#include "dalvora/window/resumen.h"
+#include "participation/window/resumen.h"
 #include "print_fixture.h"
 
 #include <QtTest>
@@ -38,13 +38,13 @@ private slots:
     void fullRunCountsSheetsAndCompletesRecord()
     {
         PrintFixture f;
-        f.main->concero = false;
+        f.main->datos.concero = false;
         f.aceptaDialogo();
         f.enAviso(QStringLiteral("Command2")); // sheets 1 to 38 get the warning; go on
         f.main->mnuFilePrint_Click();
 
-        QCOMPARE(f.main->boletos, 150);
-        QCOMPARE(f.main->maximo, 38.0);
+        QCOMPARE(f.main->datos.boletos, 150);
+        QCOMPARE(f.main->datos.maximo, 38.0);
         Imprimir &d = f.main->ImprimirForm();
         QCOMPARE(d.Hasta->text(), QStringLiteral(" 38"));
         QCOMPARE(d.pf->text(), QStringLiteral("150"));
@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(f.main->HojasEntregadas.front().numeros[0], 1);
         QCOMPARE(f.main->HojasEntregadas.front().numeros[1], 39);
         QCOMPARE(f.main->HojasEntregadas.back().posiciones, 2);
-        QVERIFY(!f.main->IMPRIMIENDO);
+        QVERIFY(!f.main->datos.IMPRIMIENDO);
         QCOMPARE(f.main->ScaleMode, 7);
 
         QCOMPARE(f.recorder->callsOf(PrintCall::BeginDoc).size(), 1);
@@ -94,14 +94,14 @@ private slots:
     void threeSlipsDisableCorrelative()
     {
         PrintFixture f;
-        f.main->Tipo = 3;
-        f.main->Total = 30;
-        f.main->Coste = 2.5;
-        f.main->corre = true; // from an earlier run
+        f.main->datos.Tipo = 3;
+        f.main->datos.Total = 30;
+        f.main->datos.Coste = 2.5;
+        f.main->datos.corre = true; // from an earlier run
         f.aceptaDialogo();
         f.main->mnuFilePrint_Click();
-        QCOMPARE(f.main->boletos, 12);
-        QCOMPARE(f.main->maximo, 4.0);
+        QCOMPARE(f.main->datos.boletos, 12);
+        QCOMPARE(f.main->datos.maximo, 4.0);
         Imprimir &d = f.main->ImprimirForm();
         QVERIFY(!d.corre->isEnabled());
         QVERIFY(d.Frame5->isVisibleTo(&d));
@@ -113,7 +113,7 @@ private slots:
     void correlativeRunNumbersSheetBySheet()
     {
         PrintFixture f;
-        f.main->corre = true;
+        f.main->datos.corre = true;
         f.enDialogo([](Imprimir &d) {
             d.selnumpart->setChecked(true);
             d.pi->setText(QStringLiteral("17"));
@@ -153,17 +153,17 @@ private slots:
         QFETCH(bool, concero);
         QFETCH(QString, formato);
         PrintFixture f;
-        f.main->Total = total;
-        f.main->Coste = 1;
-        f.main->BaseNum = base;
-        f.main->concero = concero;
+        f.main->datos.Total = total;
+        f.main->datos.Coste = 1;
+        f.main->datos.BaseNum = base;
+        f.main->datos.concero = concero;
         f.aceptaDialogo();
         f.enAviso(QStringLiteral("Command2"));
         f.main->mnuFilePrint_Click();
         QCOMPARE(f.main->valoresTirada().formatoNumero, formato);
         QCOMPARE(f.main->valoresTirada().muestraNumero, QStringLiteral("Nº ") + formato);
         QCOMPARE(f.main->HojasEntregadas.front().numeros[0], std::int64_t(base));
-        QCOMPARE(f.main->BaseNum, base);
+        QCOMPARE(f.main->datos.BaseNum, base);
         QVERIFY(HistorialTrabajos(f.historial()).lee(f.main->RegistroHistorial).Resultado);
     }
 
@@ -179,8 +179,8 @@ private slots:
         QFETCH(double, total);
         QFETCH(double, coste);
         PrintFixture f;
-        f.main->Total = total;
-        f.main->Coste = coste;
+        f.main->datos.Total = total;
+        f.main->datos.Coste = coste;
         f.main->mnuFilePrint_Click();
         const auto messages = f.preguntas(Kind::Message);
         QCOMPARE(messages.size(), 1);
@@ -195,8 +195,8 @@ private slots:
     void tooManyParticipationsIsRefused()
     {
         PrintFixture f;
-        f.main->Total = 1e12;
-        f.main->Coste = 1;
+        f.main->datos.Total = 1e12;
+        f.main->datos.Coste = 1;
         f.main->mnuFilePrint_Click();
         const auto messages = f.preguntas(Kind::Message);
         QCOMPARE(messages.size(), 1);
@@ -219,7 +219,7 @@ private slots:
         QFETCH(int, tipo);
         PrintFixture f;
         f.app.printer().setPaperSize(paper);
-        f.main->Tipo = std::int16_t(tipo);
+        f.main->datos.Tipo = std::int16_t(tipo);
         f.main->mnuFilePrint_Click();
         const auto messages = f.preguntas(Kind::Message);
         QCOMPARE(messages.size(), 1);
@@ -241,10 +241,35 @@ private slots:
         QVERIFY(f.dialogs.questions.isEmpty());
         QVERIFY(!f.app.module1().ErrorRegistrado);
 
-        f.printSetup->answers.append({true, platform::paper::A3, std::nullopt, 2});
+        f.printSetup->answers.append({true, platform::paper::A3, std::nullopt, 2, std::nullopt});
         f.main->mnuFilePrintConfig_Click();
         QCOMPARE(f.app.printer().paperSize(), platform::paper::A3);
         QCOMPARE(f.app.printer().copies(), 2);
+    }
+
+    // The queue chosen in the set-up is kept in the program's settings, never made the
+    // system's default, and the next start takes it up again.
+    void printSetupKeepsTheQueueForTheNextStart()
+    {
+        PrintFixture f;
+        f.workstation.setPrinterQueuesOverride(QStringList{"PDF", "Oficina"});
+        f.printSetup->answers.append(
+            {true, std::nullopt, std::nullopt, std::nullopt, QStringLiteral("Oficina")});
+        f.main->mnuFilePrintConfig_Click();
+        QCOMPARE(f.recorder->deviceName(), "Oficina");
+        QCOMPARE(f.settings.getSetting("DalvoraV4", "Impresora", "Dispositivo"), "Oficina");
+        QCOMPARE(f.workstation.defaultPrinter().deviceName, "PDF");
+        QVERIFY(f.dialogs.questions.isEmpty());
+        // Cancelled, the set-up opens on the chosen queue and leaves it.
+        f.main->mnuFilePrintConfig_Click();
+        QCOMPARE(f.recorder->deviceName(), "Oficina");
+
+        DalvoraSession again(f.workstation.root());
+        again.workstation.setPrinterQueuesOverride(QStringList{"PDF", "Oficina"});
+        auto backend = std::make_unique<platform::RecordingBackend>();
+        platform::RecordingBackend *rec = backend.get();
+        again.app.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
+        QCOMPARE(rec->deviceName(), "Oficina");
     }
 
     void paperChangedAfterDialogKillsTheDocument()
@@ -264,7 +289,7 @@ private slots:
         QVERIFY(f.recorder->callsOf(PrintCall::EndDoc).isEmpty());
         QVERIFY(f.main->HojasEntregadas.empty());
         QVERIFY(!registro(f, f.main->RegistroHistorial).Resultado);
-        QVERIFY(!f.main->IMPRIMIENDO);
+        QVERIFY(!f.main->datos.IMPRIMIENDO);
         QCOMPARE(f.main->ScaleMode, 7);
     }
 
@@ -284,7 +309,7 @@ private slots:
                 d.close();
         });
         f.main->mnuFilePrint_Click();
-        QVERIFY(!f.main->sigue);
+        QVERIFY(!f.main->datos.sigue);
         QVERIFY(!f.main->ImprimirForm().Aok);
         QCOMPARE(modales(f, avisoTitulo), 0);
         QVERIFY(f.recorder->calls.isEmpty());
@@ -337,7 +362,7 @@ private slots:
         QCOMPARE(f.recorder->callsOf(PrintCall::KillDoc).size(), 1);
         QVERIFY(f.recorder->callsOf(PrintCall::EndDoc).isEmpty());
         QVERIFY(f.main->HojasEntregadas.empty());
-        QVERIFY(!f.main->IMPRIMIENDO);
+        QVERIFY(!f.main->datos.IMPRIMIENDO);
     }
 
     void printerFailureLeavesTheRecordNotCompleted()
@@ -355,7 +380,7 @@ private slots:
         QCOMPARE(int(f.main->HojasEntregadas.size()), 2);
         QCOMPARE(f.main->RegistroHistorial, 2);
         QVERIFY(!registro(f, 2).Resultado);
-        QVERIFY(!f.main->IMPRIMIENDO);
+        QVERIFY(!f.main->datos.IMPRIMIENDO);
         QCOMPARE(f.main->ScaleMode, 7);
     }
 

@@ -1,4 +1,4 @@
-#include "dalvora/printing/registro_trabajo.h"
+#include "participation/printing/registro_trabajo.h"
 #include "platform/errors.h"
 #include "support/test_support.h"
 

@@ -2,8 +2,8 @@
 // at every slip position, the numbers of each sheet, the partial last sheet, the ends
 // of document of long runs, and a run printed through CUPS and read back.
 
-#include "dalvora/printing/sheet_drawing.h"
-#include "dalvora/window/resumen.h"
+#include "participation/printing/sheet_drawing.h"
+#include "participation/window/resumen.h"
 #include "platform/printer_backends.h"
 #include "print_fixture.h"
 #include "support/pdf_support.h"
@@ -29,9 +29,9 @@ bool near(const QPointF &a, const QPointF &b)
 // A job of `boletos` participations at 2 euros, printed whole by the dialog's Aceptar.
 void trabajo(PrintFixture &f, int boletos)
 {
-    f.main->Total = 2.0 * boletos;
-    f.main->Coste = 2;
-    f.main->concero = false;
+    f.main->datos.Total = 2.0 * boletos;
+    f.main->datos.Coste = 2;
+    f.main->datos.concero = false;
 }
 
 void imprime(PrintFixture &f, std::function<void(Imprimir &)> dialogo = {})
@@ -141,7 +141,7 @@ void tst_sheet_drawing::defaultSlipAtEveryPosition()
 {
     PrintFixture f(3);
     trabajo(f, 3);
-    f.main->FicheroIMG1 = QStringLiteral("C:\\logo.bmp");
+    f.main->datos.FicheroIMG1 = QStringLiteral("C:\\logo.bmp");
     ImageBox &img = *f.main->Image1[0];
     img.Move(twipsToCmF(1000), twipsToCmF(1500), img.Width(), img.Height());
     imprime(f, [](Imprimir &d) {
@@ -248,7 +248,7 @@ void tst_sheet_drawing::partialLastSheetAlone()
     // Three to a sheet, 10 from 101, only the last sheet: one slip, Nº 104, on page 1.
     PrintFixture f(3);
     trabajo(f, 10);
-    f.main->BaseNum = 101;
+    f.main->datos.BaseNum = 101;
     imprime(f, [](Imprimir &d) {
         d.Option2[1]->setChecked(true);
         d.Desde->setText(QStringLiteral("4"));
@@ -346,7 +346,7 @@ void tst_sheet_drawing::overflowCancelsTheRun()
     // The window's three-to-a-sheet slip printed four to a sheet runs off the page;
     // with the texts of a quarter sheet, only box 8's number, at its own place, does.
     PrintFixture f(soloNumero ? 4 : 3);
-    f.main->Tipo = 4;
+    f.main->datos.Tipo = 4;
     if (soloNumero)
         f.main->RichTextBox2[8]->setTop(dalvora::twipsToCmF(5415));
     trabajo(f, 8);
@@ -363,7 +363,7 @@ void tst_sheet_drawing::overflowCancelsTheRun()
     QVERIFY(q.last().text.endsWith(caja));
     QCOMPARE(int(f.main->HojasEntregadas.size()), 1);
     QVERIFY(!HistorialTrabajos(f.historial()).lee(f.main->RegistroHistorial).Resultado);
-    QVERIFY(!f.main->IMPRIMIENDO);
+    QVERIFY(!f.main->datos.IMPRIMIENDO);
     QCOMPARE(f.main->ScaleMode, 7);
 }
 
@@ -397,7 +397,7 @@ void tst_sheet_drawing::layoutGivenUpKillsTheDocument()
     QVERIFY(r.callsOf(PrintCall::EndDoc).isEmpty());
     QVERIFY(f.main->HojasEntregadas.empty());
     QVERIFY(!HistorialTrabajos(f.historial()).lee(f.main->RegistroHistorial).Resultado);
-    QVERIFY(!f.main->IMPRIMIENDO);
+    QVERIFY(!f.main->datos.IMPRIMIENDO);
     QCOMPARE(f.main->ScaleMode, 7);
     QVERIFY(!box.isHidden());
 }
@@ -439,7 +439,7 @@ void tst_sheet_drawing::correlativeRunInDocumentsOf100()
     CountingBackend &b = *backend;
     f.app.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
     trabajo(f, 404);
-    f.main->corre = true;
+    f.main->datos.corre = true;
     f.enDialogo([](Imprimir &d) {
         d.corre->setChecked(true);
         d.Aceptar->click();
@@ -465,7 +465,7 @@ void tst_sheet_drawing::pictureEmbeddedOncePerDocument()
     const QString path = dir.filePath(QStringLiteral("tirada.pdf"));
     f.app.setPrinter(std::make_unique<platform::Printer>(std::make_unique<platform::PdfBackend>(path)));
     trabajo(f, 9);
-    f.main->FicheroIMG1 = QStringLiteral("C:\\logo.bmp");
+    f.main->datos.FicheroIMG1 = QStringLiteral("C:\\logo.bmp");
     imprime(f);
     QCOMPARE(pdfPageCount(path), 3);
     QCOMPARE(pdfImageObjects(path), 1);
@@ -480,9 +480,9 @@ void tst_sheet_drawing::cupsPdfRunReadsBack()
     auto backend = std::make_unique<platform::CupsBackend>(cupsPdfQueue);
     backend->setDocName(docName);
     f.app.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
-    f.main->Total = 54;
-    f.main->Coste = 6;
-    f.main->concero = true;
+    f.main->datos.Total = 54;
+    f.main->datos.Coste = 6;
+    f.main->datos.concero = true;
     const QDateTime since = QDateTime::currentDateTime();
     imprime(f);
     QVERIFY(HistorialTrabajos(f.historial()).lee(f.main->RegistroHistorial).Resultado);

@@ -1,6 +1,6 @@
 // The slip's glyph list and its replay, against the recording printer.
 
-#include "dalvora/printing/slip_text_layout.h"
+#include "participation/printing/slip_text_layout.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
 #include "platform/printer.h"

@@ -1,13 +1,18 @@
 #include "dalvora/module1.h"
 #include "dalvora/startup.h"
 #include "dalvora/startup_windows.h"
-#include "dalvora/window/agente.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/wizard/Asistente.h"
+#include "participation/printing/Imprimir.h"
+#include "participation/printing/registro_trabajo.h"
+#include "participation/window/agente.h"
+#include "platform/print_setup.h"
+#include "platform/printer.h"
 #include "startup_fixture.h"
 
 #include <QCheckBox>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -100,8 +105,8 @@ private slots:
         QCOMPARE(f.regional.decimalSeparator(), QString("."));
         QVERIFY(f.app.isFrmMainLoaded());
         QVERIFY(f.app.frmMainForm().isVisible());
-        QVERIFY(!f.app.frmMainForm().modifica);
-        QVERIFY(f.app.frmMainForm().DONATIVOS);
+        QVERIFY(!f.app.frmMainForm().datos.modifica);
+        QVERIFY(f.app.frmMainForm().datos.DONATIVOS);
     }
 
     void startOptionsFatal_data()
@@ -172,6 +177,51 @@ private slots:
         QCOMPARE(log[at + 6], QString(100, '-'));
     }
 
+    // The queue the program's set-up chose: named in the run log while it is installed;
+    // once removed, said once (message and run log) and the default printer is used.
+    void chosenPrinterAtStart_data()
+    {
+        QTest::addColumn<QStringList>("queues");
+        QTest::addColumn<QStringList>("logged");
+        QTest::addColumn<bool>("said");
+        QTest::newRow("installed") << QStringList{"PDF", "Oficina"}
+                                   << QStringList{"       Impresora elegida en el programa: Oficina", ""}
+                                   << false;
+        QTest::newRow("removed")
+            << QStringList{"PDF"}
+            << QStringList{"       Impresora elegida en el programa no instalada: Oficina",
+                           "           Se usa la impresora predeterminada del sistema.", ""}
+            << true;
+    }
+    void chosenPrinterAtStart()
+    {
+        QFETCH(QStringList, queues);
+        QFETCH(QStringList, logged);
+        QFETCH(bool, said);
+        StartupFixture f;
+        f.settings.saveSetting("DalvoraV4", "Impresora", "Dispositivo", "Oficina");
+        f.workstation.setPrinterQueuesOverride(queues);
+        QVERIFY(Main(f.app));
+        const QStringList log = f.app.startupWindows().logLines();
+        const int at = int(log.indexOf("           Conectada en: cups-pdf:/"));
+        QVERIFY(at > 0);
+        QCOMPARE(log.mid(at + 2, logged.size()), logged);
+        const QList<Question> asked = messages(f);
+        if (said) {
+            QCOMPARE(asked.size(), 1);
+            QCOMPARE(asked[0].text,
+                     QString("La impresora Oficina, elegida en la configuración de la impresora, ya "
+                             "no está instalada. Se imprimirá en la impresora predeterminada del "
+                             "sistema."));
+            QCOMPARE(asked[0].title, QString("Agente de configuración"));
+            QCOMPARE(asked[0].icon, platform::vb::vbExclamation);
+            QCOMPARE(f.settings.getSetting("DalvoraV4", "Impresora", "Dispositivo"), QString());
+        } else {
+            QVERIFY(asked.isEmpty());
+            QCOMPARE(f.settings.getSetting("DalvoraV4", "Impresora", "Dispositivo"), "Oficina");
+        }
+    }
+
     void calculator_data()
     {
         QTest::addColumn<QByteArray>("options");
@@ -222,31 +272,71 @@ private slots:
         QTest::addColumn<QByteArray>("options");
         QTest::addColumn<bool>("defined");
         QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("file"); // the design's file under the program folder
+        // The file is the real one, as the folder holds it; one not there is kept as named.
         QTest::newRow("as written") << QByteArray("[CONFIGURACI\xd3N REGIONAL]\r\n.\r\n[CALCULADORA]\r\n0\r\n"
                                                   "[INICIO]\r\n-->\r\nBASICO.MBS\r\n")
-                                    << true << "BASICO.MBS";
-        QTest::newRow("lower case") << QByteArray("[inicio]\r\n-->\r\nBASICO.MBS\r\n") << true
-                                    << "BASICO.MBS";
+                                    << true << "BASICO.MBS"
+                                    << "/Modelos/Basico.MBS";
+        QTest::newRow("lower case") << QByteArray("[inicio]\r\n-->\r\nBASICO.MBS\r\n") << true << "BASICO.MBS"
+                                    << "/Modelos/Basico.MBS";
         QTest::newRow("quoted, with a comma")
-            << QByteArray("[Inicio]\r\n\"-->\"\r\n\"A,B.MBS\"\r\n") << true << "A,B.MBS";
-        QTest::newRow("marker with a blank")
-            << QByteArray("[INICIO]\r\n- ->\r\nBASICO.MBS\r\n") << true << "";
-        QTest::newRow("none") << QByteArray("[CALCULADORA]\r\n0\r\n") << false << "";
+            << QByteArray("[Inicio]\r\n\"-->\"\r\n\"A,B.MBS\"\r\n") << true << "A,B.MBS"
+            << "/Modelos/A,B.MBS";
+        QTest::newRow("marker with a blank") << QByteArray("[INICIO]\r\n- ->\r\nBASICO.MBS\r\n") << true << ""
+                                             << "/Modelos/";
+        QTest::newRow("none") << QByteArray("[CALCULADORA]\r\n0\r\n") << false << ""
+                              << "";
     }
     void startModel()
     {
         QFETCH(QByteArray, options);
         QFETCH(bool, defined);
         QFETCH(QString, model);
+        QFETCH(QString, file);
         StartupFixture f;
         f.writeStartOptions(options);
         QVERIFY(Main(f.app));
         QCOMPARE(f.app.module1().InicioDefinido, defined);
         QCOMPARE(f.app.module1().ModeloInicio, model);
         const frmMain &w = f.app.frmMainForm();
-        QCOMPARE(w.ficheroLOT,
-                 defined ? f.app.programFolder() + "\\Modelos\\" + model : QString("Nuevo.LOT"));
-        QVERIFY(!w.modifica);
+        QCOMPARE(w.datos.ficheroLOT, defined ? f.app.programFolder() + file : QString("Nuevo.LOT"));
+        QVERIFY(!w.datos.modifica);
+    }
+
+    // Started with a start model, the design's path reads the same wherever the user
+    // meets it: one real path, one kind of separator, in the run log, as the design's
+    // file and in the record of a test sheet printed from it.
+    void startModelPathIsOneRealPath()
+    {
+        StartupFixture f;
+        f.writeStartOptions("[INICIO]\r\n-->\r\nBASICO.MBS\r\n");
+        f.app.setPrinter(std::make_unique<platform::Printer>(std::make_unique<platform::RecordingBackend>()));
+        f.app.setPrintSetup(std::make_unique<platform::ScriptedPrintSetup>());
+        QVERIFY(QDir().mkpath(f.workstation.systemFolder()));
+        QVERIFY(Main(f.app));
+        frmMain &w = f.app.frmMainForm();
+        const QString model = f.app.programFolder() + QStringLiteral("/Modelos/Basico.MBS");
+        QVERIFY(!model.contains(u'\\'));
+        QCOMPARE(w.datos.ficheroLOT, model);
+        const QStringList log = f.app.startupWindows().logLines();
+        QVERIFY(log.contains(QStringLiteral("----------------------------------->NUEVO FICHERO ABIERTO: ") +
+                             model));
+        for (const QString &line : log)
+            QVERIFY2(!line.contains(u'\\'), qPrintable(line));
+
+        f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &d) {
+            auto &dialogo = static_cast<Imprimir &>(d);
+            dialogo.prueba->setText(QStringLiteral("1"));
+            dialogo.Command2->click();
+        }));
+        w.mnuFilePrint_Click();
+        QCOMPARE(int(w.HojasEntregadas.size()), 1);
+        const RegistroTrabajo r =
+            HistorialTrabajos(f.workstation.systemFolder() + QStringLiteral("/OIEMRUT3.INF"))
+                .lee(w.RegistroHistorial);
+        QVERIFY(r.Prueba);
+        QCOMPARE(r.Fichero, model);
     }
 
     void sharedModuleAfterStart()
@@ -258,11 +348,12 @@ private slots:
         QCOMPARE(m.MesesLetras[1], QString("Enero"));
         QCOMPARE(m.MesesLetras[12], QString("Diciembre"));
         QVERIFY(m.MesesLetras[0].isEmpty());
-        QCOMPARE(m.CarpetaArchivos, f.app.programFolder() + "\\Archivos\\");
-        QCOMPARE(m.CarpetaModelos, f.app.programFolder() + "\\Modelos\\");
-        QCOMPARE(m.CarpetaImagenes, f.app.programFolder() + "\\Imágenes\\");
+        // Real paths, written with one kind of separator.
+        QCOMPARE(m.CarpetaArchivos, f.app.programFolder() + "/Archivos/");
+        QCOMPARE(m.CarpetaModelos, f.app.programFolder() + "/Modelos/");
+        QCOMPARE(m.CarpetaImagenes, f.app.programFolder() + "/Imágenes/");
         QCOMPARE(m.CarpetaSistema, f.workstation.systemFolder());
-        QCOMPARE(m.FicheroHistorial, f.workstation.systemFolder() + "\\OIEMRUT3.INF");
+        QCOMPARE(m.FicheroHistorial, f.workstation.systemFolder() + "/OIEMRUT3.INF");
         QCOMPARE(m.CarpetaWindows, f.workstation.windowsFolder());
         QCOMPARE(m.SeparadorDecimal, QString("."));
         QCOMPARE(m.NumeroError, -1);

@@ -7,7 +7,9 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -85,6 +87,7 @@ private slots:
     void pdfBackendDocumentsAndKill();
     void cupsPdfQueuePrintsThePages();
     void cupsKillDocSendsNothing();
+    void cupsPrintToFileWritesThePages();
 };
 
 void tst_printer_cups::pdfBackendWritesThePages()
@@ -170,6 +173,33 @@ void tst_printer_cups::cupsKillDocSendsNothing()
     QFile::remove(pdf);
     for (const QString &folder : cupsPdfFolders())
         QVERIFY(QDir(folder).entryList({"*" + killed + "*"}).isEmpty());
+}
+
+void tst_printer_cups::cupsPrintToFileWritesThePages()
+{
+    // "Print to file" chosen in the set-up dialog: the document goes to the file, whole.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a_fichero.pdf");
+    auto backend = std::make_unique<CupsBackend>();
+    backend->qprinter()->setOutputFormat(QPrinter::PdfFormat);
+    backend->qprinter()->setOutputFileName(path);
+    Printer p(std::move(backend));
+    drawTwoPages(p, checkerPicture());
+    checkTwoPages(path);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(pdfImageObjects(path), 1);
+    // A document larger than one piece of the copy arrives unchanged.
+    for (int s = 0; s < 60; ++s) {
+        p.setCurrentY(500);
+        p.print(QStringLiteral("Hoja %1").arg(s + 1));
+        p.paintPicture(checkerPicture(), 1000, 1000, 3000, 1500);
+        p.newPage();
+    }
+    p.endDoc();
+    QVERIFY(QFileInfo(path).size() > 64 * 1024);
+    QCOMPARE(pdfPageCount(path), 60);
+    QCOMPARE(pageText(path, 60), QString("Hoja 60"));
 }
 
 QTEST_MAIN(tst_printer_cups)

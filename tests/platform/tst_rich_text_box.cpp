@@ -1,5 +1,6 @@
 #include "platform/errors.h"
 #include "platform/rich_text.h"
+#include "support/box_lines.h"
 #include "support/test_support.h"
 
 #include <QSignalSpy>
@@ -18,6 +19,25 @@ void select(RichTextBox &box, int start, int length)
 {
     box.setSelStart(start);
     box.setSelLength(length);
+}
+
+// How a box on screen is handed its new content.
+void replaceContent(RichTextBox &box, const QString &how, const QByteArray &rtf)
+{
+    if (how == "setTextRTF") {
+        box.setTextRTF(rtf);
+    } else if (how == "setSelRTF") {
+        select(box, 0, box.TextLength());
+        box.setSelRTF(rtf);
+    } else if (how == "setText") {
+        RichTextBox source;
+        source.setTextRTF(rtf);
+        select(box, 0, 0); // the text takes the caret's formats
+        box.setSelFontName(QStringLiteral("Arial"));
+        box.setSelFontSize(10);
+        box.setSelAlignment(RichTextBox::rtfLeft);
+        box.setText(source.Text());
+    }
 }
 
 } // namespace
@@ -313,6 +333,73 @@ private slots:
         QCOMPARE(box.GetLineFromChar(box.Text().indexOf(u'\r')), lastOfFirst);
         QCOMPARE(box.GetLineFromChar(box.TextLength() - 1), lastOfFirst + 1);
         QCOMPARE(box.GetLineFromChar(10000), lastOfFirst + 1);
+    }
+
+    // A box already on screen given a new content lays it out at once, line for line
+    // as a box given it before it was shown, and paints it the same.
+    void shownBoxLaysOutReplacedContent_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("wraps"); // the first paragraph takes more than one line
+        for (const char *how : {"setTextRTF", "setSelRTF", "setText"}) {
+            QTest::addRow("%s, legal text over advertiser", how) << how << "box06.rtf"
+                                                                 << "box01.rtf" << true;
+            QTest::addRow("%s, legal text over legal text", how) << how << "box01.rtf"
+                                                                 << "box05.rtf" << true;
+            QTest::addRow("%s, paragraphs over legal text", how) << how << "box01.rtf"
+                                                                 << "mixed.rtf" << false;
+            QTest::addRow("%s, short text over paragraphs", how) << how << "mixed.rtf"
+                                                                 << "box12.rtf" << false;
+        }
+    }
+    void shownBoxLaysOutReplacedContent()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(bool, wraps);
+        QWidget surface;
+        surface.resize(360, 260);
+        RichTextBox shown(&surface);
+        shown.setGeometry(10, 10, 150, 220);
+        shown.setTextRTF(fixtureRtf(qPrintable(before)));
+        RichTextBox fresh(&surface);
+        fresh.setGeometry(190, 10, 150, 220);
+        replaceContent(fresh, how, fixtureRtf(qPrintable(after)));
+        surface.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&surface));
+
+        replaceContent(shown, how, fixtureRtf(qPrintable(after)));
+        QCOMPARE(shown.TextRTF(), fresh.TextRTF());
+        const auto lines = testsupport::boxLines(shown);
+        QCOMPARE(lines, testsupport::boxLines(fresh));
+        QVERIFY(testsupport::everyParagraphLaidOut(shown));
+        QCOMPARE(lines.first().size() > 1, wraps);
+        QCOMPARE(shown.GetLineFromChar(shown.TextLength()), fresh.GetLineFromChar(fresh.TextLength()));
+        shown.clearFocus(); // no caret in the picture
+        QCOMPARE(shown.grab().toImage(), fresh.grab().toImage());
+    }
+
+    // An empty first paragraph given a format from code keeps its line too.
+    void emptyShownBoxTakesAFormat()
+    {
+        RichTextBox box;
+        box.resize(150, 60);
+        box.setText(QString());
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.setSelFontSize(20);
+        box.setSelBold(true);
+        const auto lines = testsupport::boxLines(box);
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.first().size(), 1);
+        QTest::keyClicks(box.viewport(), QStringLiteral("Uno dos tres cuatro cinco seis siete"));
+        QVERIFY(testsupport::boxLines(box).first().size() > 1);
+        select(box, 0, 3);
+        QCOMPARE(box.SelBold(), true);
+        QCOMPARE(box.SelFontSize(), 20.0);
     }
 
     void undoTakesBackTheLastEdit()

@@ -3,9 +3,12 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtEndian>
+#include <csignal>
 #include <cstring>
+#include <sys/resource.h>
 
 namespace testsupport {
 
@@ -28,6 +31,29 @@ bool writeAll(const QString &path, const QByteArray &bytes)
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return f.write(bytes) == bytes.size();
+}
+
+FileSizeLimit::FileSizeLimit(qint64 bytes)
+{
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    savedCurrent_ = saved.rlim_cur;
+    savedMaximum_ = saved.rlim_max;
+    savedHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit lowered{rlim_t(bytes), saved.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &lowered);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    const rlimit saved{rlim_t(savedCurrent_), rlim_t(savedMaximum_)};
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedHandler_);
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 QStringList messageTexts(const platform::ScriptedDialogs &dialogs)

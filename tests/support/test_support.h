@@ -27,6 +27,26 @@ QStringList messageTexts(const platform::ScriptedDialogs &dialogs);
 // The error number a call raises (platform::RuntimeError), 0 when it raises none.
 int errorOf(const std::function<void()> &call);
 
+// Lowers this process's file-size limit (RLIMIT_FSIZE) for its lifetime, so a write
+// that would make any file larger than `bytes` fails with EFBIG as a full disk fails;
+// SIGXFSZ is ignored meanwhile. The earlier limit comes back on destruction.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    unsigned long long savedCurrent_ = 0;
+    unsigned long long savedMaximum_ = 0;
+    void (*savedHandler_)(int) = nullptr;
+};
+
+// The names of the files in `folder` (hidden ones included), sorted: what a failed
+// save must not leave behind.
+QStringList filesIn(const QString &folder);
+
 // Little-endian fields as the old record files store them.
 QByteArray le16(qint16 v);
 QByteArray le32(qint32 v);

@@ -1,5 +1,5 @@
-#include "dalvora/files/path_helpers.h"
 #include "dalvora/window/frmMain.h"
+#include "participation/files/path_helpers.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
-#include "dalvora/files/path_helpers.h"
-#include "dalvora/files/picture_backup.h"
 #include "dalvora/startup_fixture.h"
 #include "dalvora/window/frmMain.h"
-#include "dalvora/window/resumen.h"
+#include "participation/files/path_helpers.h"
+#include "participation/files/picture_backup.h"
+#include "participation/window/resumen.h"
 #include "platform/codepage1252.h"
 
 #include <QDir>
@@ -75,8 +75,8 @@ private slots:
         QString path = logo;
         f.w.representacion(path, 0);
         QCOMPARE(path, logo); // the real case is kept
-        QCOMPARE(f.w.FicheroIMG1, logo);
-        QVERIFY(!f.w.erroneo);
+        QCOMPARE(f.w.datos.FicheroIMG1, logo);
+        QVERIFY(!f.w.datos.erroneo);
         QVERIFY(f.dialogs.questions.isEmpty());
         QCOMPARE(bytesOf(f.backup("LOGO.BMP")), bytesOf(logo));
         QCOMPARE(bytesOf(f.rutas()), (logo + "\r\n").toUtf8());
@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(f.dialogs.questions.at(1).icon, vbInformation);
         QCOMPARE(bytesOf(logo), original);
         QCOMPARE(path, logo);
-        QCOMPARE(f.w.FicheroIMG2, logo);
+        QCOMPARE(f.w.datos.FicheroIMG2, logo);
         QCOMPARE(f.w.Image1[1]->Width(), cmOfPixels(60));
         QCOMPARE(bytesOf(f.rutas()), (logo + "\r\n").toUtf8());
     }
@@ -154,7 +154,7 @@ private slots:
         f.w.representacion(path, 0);
         const QStringList m = f.messages();
         QCOMPARE(m.size(), 3);
-        const QString folder = (f.app.programFolder() + "\\COPIA DE IMÁGENES\\").toUpper();
+        const QString folder = (f.app.programFolder() + "/COPIA DE IMÁGENES/").toUpper();
         QCOMPARE(m.at(2),
                  "ATENCION: Se ha manipulado el contenido del directorio >>" + folder +
                      " << , este directorio es de uso EXCLUSIVO para Dalvora. Dalvora posee un agente que "
@@ -162,7 +162,7 @@ private slots:
                      "por lo tanto es RECOMENDABLE que no manipule los archivos contenidos en el "
                      "directorio.");
         QCOMPARE(path, QStringLiteral("Ninguno"));
-        QVERIFY(!f.w.erroneo);
+        QVERIFY(!f.w.datos.erroneo);
         // The last line naming the path goes; the others stay.
         QCOMPARE(bytesOf(f.rutas()), (logo + "\r\n" + other + "\r\n").toUtf8());
     }
@@ -186,17 +186,17 @@ private slots:
         QVERIFY(f.dialogs.questions.at(0).text.startsWith("¡No se permite trabajar directamente"));
         if (answer == vbNo) {
             QCOMPARE(path, QStringLiteral("Ninguno"));
-            QVERIFY(f.w.erroneo);
+            QVERIFY(f.w.datos.erroneo);
             QCOMPARE(f.w.Image1[0]->picture().cacheKey(), f.w.Image4[0]->picture().cacheKey());
             QCOMPARE(f.dialogs.questions.size(), 1);
             QVERIFY(!QFileInfo::exists(f.rutas()));
             return;
         }
         const QString pf = f.app.programFolder();
-        QCOMPARE(f.messages().value(1), "Se ha creado una copia de X.BMP en " + pf + "\\");
-        const QString copia = pf + "\\copia de X.BMP";
+        QCOMPARE(f.messages().value(1), "Se ha creado una copia de X.BMP en " + pf + "/");
+        const QString copia = pf + "/copia de X.BMP"; // one real path
         QCOMPARE(path, copia);
-        QCOMPARE(f.w.FicheroIMG1, copia);
+        QCOMPARE(f.w.datos.FicheroIMG1, copia);
         QCOMPARE(bytesOf(f.programFile("copia de X.BMP")), bytesOf(inside));
         QCOMPARE(bytesOf(f.backup("copia de X.BMP")), bytesOf(inside));
         QCOMPARE(bytesOf(f.rutas()), (copia + "\r\n").toUtf8());
@@ -227,7 +227,7 @@ private slots:
                              "una ruta diferente.¿Está seguro de que se trata de la misma imagen?"));
         if (answer == vbNo) {
             QCOMPARE(path, QStringLiteral("Ninguno"));
-            QVERIFY(f.w.erroneo);
+            QVERIFY(f.w.datos.erroneo);
             QCOMPARE(bytesOf(f.rutas()), list);
             QCOMPARE(bytesOf(f.backup("LOGO.BMP")), oldCopy);
         } else {
@@ -251,12 +251,12 @@ private slots:
         QFETCH(int, tipo);
         QFETCH(int, k);
         PictureFixture f;
-        f.w.Tipo = std::int16_t(tipo);
+        f.w.datos.Tipo = std::int16_t(tipo);
         f.w.Image1[k]->Move(1, 1, 1, 1);
         QString path;
         f.w.representacion(path, k);
         QCOMPARE(path, QStringLiteral("Ninguno"));
-        QVERIFY(f.w.erroneo);
+        QVERIFY(f.w.datos.erroneo);
         QVERIFY(f.dialogs.questions.isEmpty());
         QVERIFY(!QFileInfo::exists(f.rutas()));
         const ImageBox &holder = *(tipo == 3 ? f.w.Image5[k] : f.w.Image4[k]);
@@ -270,9 +270,9 @@ private slots:
         QVERIFY(box.Stretch());
         const double alto = tipo == 3 ? (k == 0 ? 4.842 : 1.931) : (k == 0 ? 3.5 : 1.25);
         const double lef = tipo == 3 ? (k == 0 ? 6.403 : 3.916) : (k == 0 ? 6.403 : 3.91);
-        QCOMPARE(k == 0 ? f.w.Ancho : f.w.Ancho2, 4.419);
-        QCOMPARE(k == 0 ? f.w.Alto : f.w.Alto2, alto);
-        QCOMPARE(k == 0 ? f.w.Lef : f.w.lef2, lef);
+        QCOMPARE(k == 0 ? f.w.datos.Ancho : f.w.datos.Ancho2, 4.419);
+        QCOMPARE(k == 0 ? f.w.datos.Alto : f.w.datos.Alto2, alto);
+        QCOMPARE(k == 0 ? f.w.datos.Lef : f.w.datos.lef2, lef);
     }
 
     void missingUnlistedPictureDeclined()
@@ -285,7 +285,7 @@ private slots:
         QCOMPARE(f.dialogs.questions.at(0).title, QStringLiteral("Agente de errores"));
         QVERIFY(f.messages().at(0).startsWith(" Ha ocurrido un problema al acceder a la imagen de esta"));
         QCOMPARE(path, QStringLiteral("Ninguno"));
-        QVERIFY(f.w.erroneo);
+        QVERIFY(f.w.datos.erroneo);
     }
 
     // The user looks for another picture from the chooser's own failed pick: the nested
@@ -300,12 +300,12 @@ private slots:
         f.dialogs.answer(platform::FileChoice{good, 1});
         f.w.Image1_DblClick(0);
         QCOMPARE(f.dialogs.pending(), 0);
-        QCOMPARE(f.w.FicheroIMG1, good);
+        QCOMPARE(f.w.datos.FicheroIMG1, good);
         const ImageBox &box = *f.w.Image1[0];
         QVERIFY(box.Visible());
         QVERIFY(box.Stretch());
-        QCOMPARE(box.Height(), float(f.w.Alto));
-        QVERIFY(!f.w.erroneo);
+        QCOMPARE(box.Height(), float(f.w.datos.Alto));
+        QVERIFY(!f.w.datos.erroneo);
     }
 
     void nestedPickCancelled()
@@ -315,10 +315,10 @@ private slots:
         f.dialogs.answer(vbYes);
         f.dialogs.answer(platform::FileChoice{});
         f.w.Image1_DblClick(1);
-        QCOMPARE(f.w.FicheroIMG2, QStringLiteral("Ninguno"));
+        QCOMPARE(f.w.datos.FicheroIMG2, QStringLiteral("Ninguno"));
         QCOMPARE(f.w.Image1[1]->picture().cacheKey(), f.w.Image5[1]->picture().cacheKey());
         QVERIFY(f.w.Image1[1]->Visible());
-        QVERIFY(!f.w.erroneo);
+        QVERIFY(!f.w.datos.erroneo);
     }
 
     void pathWithCommaIsFoundAgain()
@@ -345,7 +345,7 @@ private slots:
         QString path = logo;
         f.w.representacion(path, 0);
         QCOMPARE(path, QStringLiteral("Ninguno"));
-        QVERIFY(f.w.erroneo);
+        QVERIFY(f.w.datos.erroneo);
         QVERIFY(f.agentShown());
         QCOMPARE(f.app.module1().NumeroError, 75);
         QCOMPARE(f.log().last(), "Error: [ 75]" + platform::errorDescription(75) +
@@ -376,10 +376,10 @@ private slots:
         PictureFixture f;
         const QString logo = f.fotos + "/Logo.bmp";
         QVERIFY(makePicture(logo, px, py));
-        f.w.Ancho = 4.419;
-        f.w.Alto = 4.842;
-        f.w.Lef = 6.403;
-        f.w.proporcion = proporcion;
+        f.w.datos.Ancho = 4.419;
+        f.w.datos.Alto = 4.842;
+        f.w.datos.Lef = 6.403;
+        f.w.datos.proporcion = proporcion;
         f.w.Image1[0]->Move(1, 2.5f, 1, 1);
         QString path = logo;
         f.w.representa(path, 0);
@@ -398,11 +398,11 @@ private slots:
     {
         PictureFixture f;
         QString path;
-        f.w.FicheroIMG2 = "C:\\X.BMP";
+        f.w.datos.FicheroIMG2 = "C:\\X.BMP";
         f.w.representa(path, 1);
         QCOMPARE(path, QStringLiteral("Ninguno"));
-        QCOMPARE(f.w.FicheroIMG2, QStringLiteral("Ninguno"));
-        QVERIFY(!f.w.erroneo);
+        QCOMPARE(f.w.datos.FicheroIMG2, QStringLiteral("Ninguno"));
+        QVERIFY(!f.w.datos.erroneo);
         QVERIFY(f.w.Image1[1]->Visible());
         QVERIFY(f.w.Image1[1]->Stretch());
     }
@@ -426,22 +426,22 @@ private slots:
         QVERIFY(platform::matchesFilter("Logo.Emf", filters.at(5).patterns));
         QVERIFY(platform::matchesFilter("foto.jpg", filters.at(0).patterns));
         QCOMPARE(f.app.module1().CarpetaImagenes, f.fotos);
-        QCOMPARE(f.w.FicheroIMG1, logo);
-        QVERIFY(f.w.modifica);
-        QCOMPARE(f.w.Image1[0]->Height(), float(f.w.Alto));
+        QCOMPARE(f.w.datos.FicheroIMG1, logo);
+        QVERIFY(f.w.datos.modifica);
+        QCOMPARE(f.w.Image1[0]->Height(), float(f.w.datos.Alto));
     }
 
     void chooserCancelled()
     {
         PictureFixture f;
         const QString before = f.app.module1().CarpetaImagenes;
-        const QString recorded = f.w.FicheroIMG1;
-        f.w.modifica = false;
+        const QString recorded = f.w.datos.FicheroIMG1;
+        f.w.datos.modifica = false;
         f.w.Image1_DblClick(0);
         QCOMPARE(f.dialogs.questions.size(), 1);
-        QVERIFY(!f.w.modifica);
+        QVERIFY(!f.w.datos.modifica);
         QCOMPARE(f.app.module1().CarpetaImagenes, before);
-        QCOMPARE(f.w.FicheroIMG1, recorded);
+        QCOMPARE(f.w.datos.FicheroIMG1, recorded);
     }
 
     void windowsPathFromAnOldDesign_data()
@@ -465,7 +465,7 @@ private slots:
         QString p = path;
         f.w.representacion(p, 0);
         QCOMPARE(p, path);
-        QCOMPARE(f.w.FicheroIMG1, path);
+        QCOMPARE(f.w.datos.FicheroIMG1, path);
         QVERIFY(f.dialogs.questions.isEmpty());
         QCOMPARE(f.w.Image1[0]->Width(), cmOfPixels(30));
         QCOMPARE(bytesOf(f.backup(COGENOMBRE(path))), bytesOf(f.programFile(where)));
@@ -482,7 +482,7 @@ private slots:
         QString path = "C:\\..\\..\\..\\fuera.bmp";
         f.w.representacion(path, 0);
         QCOMPARE(path, QStringLiteral("Ninguno"));
-        QVERIFY(f.w.erroneo);
+        QVERIFY(f.w.datos.erroneo);
     }
 };
 

@@ -1,7 +1,7 @@
 #include "dalvora/files/wizard_picture_backup.h"
 #include "dalvora/startup_fixture.h"
-#include "dalvora/window/resumen.h"
-#include "dalvora/window/slip_objects.h"
+#include "participation/window/resumen.h"
+#include "participation/window/slip_objects.h"
 
 #include <QDir>
 #include <QFile>

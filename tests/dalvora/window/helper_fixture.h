@@ -4,7 +4,7 @@
 // Korvad's profile.
 
 #include "dalvora/dalvora_app.h"
-#include "dalvora/window/helper_windows.h"
+#include "participation/window/helper_windows.h"
 #include "platform/dialogs.h"
 #include "platform/processes.h"
 #include "platform/regional.h"

@@ -1,9 +1,9 @@
 // The licence viewer: the shipped licence text in its box, the window's buttons, and
 // the printing of the licence page picture.
 
-#include "dalvora/window/Licencia.h"
 #include "dalvora/window/programas_externos.h"
 #include "helper_fixture.h"
+#include "participation/window/Licencia.h"
 #include "platform/errors.h"
 #include "platform/printer.h"
 #include "platform/printer_backends.h"

@@ -2,10 +2,10 @@
 // (going by itself, waiting, leaving), the details, the help windows, the progress
 // display, and Korvad's regional and free-space checks.
 
-#include "dalvora/window/agente.h"
-#include "dalvora/window/ayuda.h"
-#include "dalvora/window/resumen.h"
 #include "helper_fixture.h"
+#include "participation/window/agente.h"
+#include "participation/window/ayuda.h"
+#include "participation/window/resumen.h"
 
 #include <QLabel>
 #include <QListWidget>

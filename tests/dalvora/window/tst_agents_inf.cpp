@@ -2,7 +2,7 @@
 // below. Run with SUITE_WRITE_AGENTS_INF=1 to write assets/dalvora/Agents.inf again
 // after changing the table; the test fails while the shipped file differs.
 
-#include "dalvora/window/agents_inf.h"
+#include "participation/window/agents_inf.h"
 #include "platform/codepage1252.h"
 #include "platform/errors.h"
 #include "support/test_support.h"

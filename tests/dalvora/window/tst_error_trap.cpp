@@ -1,10 +1,10 @@
 // The error trap every procedure uses: the number kept, the run-log line, the
 // agent opened on the error, and the procedure going on.
 
-#include "dalvora/window/error_trap.h"
-#include "dalvora/window/listar.h"
-#include "dalvora/window/resumen.h"
 #include "helper_fixture.h"
+#include "participation/window/error_trap.h"
+#include "participation/window/listar.h"
+#include "participation/window/resumen.h"
 
 #include <QLabel>
 #include <QtTest>

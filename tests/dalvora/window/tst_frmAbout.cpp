@@ -1,9 +1,9 @@
 // The about window: its texts in both programs, its buttons, the system information
 // tool, and its showing from the help menu.
 
-#include "dalvora/window/frmAbout.h"
 #include "dalvora/window/programas_externos.h"
 #include "helper_fixture.h"
+#include "participation/window/frmAbout.h"
 
 #include <QGroupBox>
 #include <QLabel>

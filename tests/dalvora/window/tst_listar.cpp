@@ -1,12 +1,12 @@
 // The error agent: automatic and manual openings, the knowledge base lookups and
 // registrations, and Korvad's variant.
 
-#include "dalvora/window/agents_inf.h"
-#include "dalvora/window/dialogo.h"
-#include "dalvora/window/error_trap.h"
-#include "dalvora/window/listar.h"
-#include "dalvora/window/resumen.h"
 #include "helper_fixture.h"
+#include "participation/window/agents_inf.h"
+#include "participation/window/dialogo.h"
+#include "participation/window/error_trap.h"
+#include "participation/window/listar.h"
+#include "participation/window/resumen.h"
 #include "support/test_support.h"
 
 #include <QFile>

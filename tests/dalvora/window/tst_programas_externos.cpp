@@ -1,9 +1,9 @@
 // The outside programs the main window starts (installers, Brasolin, calculator,
 // text editor, web pages), the help pages, and the windows the help menu shows.
 
-#include "dalvora/window/AyudaVP.h"
 #include "dalvora/window/programas_externos.h"
 #include "helper_fixture.h"
+#include "participation/window/AyudaVP.h"
 #include "support/test_support.h"
 
 #include <QFile>

@@ -1,9 +1,9 @@
 // The run log: lines kept as written and in order, shown modally and hidden again
 // with its lines, its help menu, and Korvad's captions.
 
-#include "dalvora/window/ayuda.h"
-#include "dalvora/window/resumen.h"
 #include "helper_fixture.h"
+#include "participation/window/ayuda.h"
+#include "participation/window/resumen.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,0 +1,95 @@
+#pragma once
+// DalvoraV4's participation record: what the slip says (entity, draw, prices,
+// numbering, pictures) and the few flags of the design surface and of the print
+// run that the windows hand each other. The main window holds one; the design file's
+// codec and the wizard work on it too. The member initializers are the record as a
+// new design starts it; the picture measures then follow the design's pictures and
+// the year is the current one.
+
+#include <QString>
+#include <cstdint>
+
+namespace dalvora {
+
+// The issuing entity, as the slip's advertiser block shows it.
+struct Anunciante {
+    QString Razon;
+    QString direccion;
+    QString tel;
+    QString fax;
+    QString cp;
+    QString poblacion;
+    QString provincia;
+    bool operator==(const Anunciante &) const = default;
+};
+
+struct DatosParticipacion {
+    std::int32_t BaseNum = 0; // number of the first participation
+    std::int32_t nada = 0;
+    bool CDOK = false;      // the help file was opened
+    bool proporcion = true; // fitting a picture keeps its proportions
+    QString ficheroLOT = QStringLiteral("Nuevo.LOT");
+    QString filtro = QStringLiteral("Archivo de lotería |*.LOT"); // of the next open or save dialog
+    QString RutaAcceso;
+    bool DONATIVOS = true; // the slip carries a donation (box 2 shown)
+    bool erroneo = false;  // the last picture load failed
+    // Hand-overs between the print run and its dialogs.
+    bool sigue = false;
+    bool concero = true;
+    bool corre = false;
+    bool hojaprueba = false;
+    QString FicheroIMG1 = QStringLiteral("Ninguno");
+    QString FicheroIMG2 = QStringLiteral("Ninguno");
+    // The frames the two pictures are fitted into, centimetres.
+    double Lef = 0;
+    double lef2 = 0;
+    double Ancho2 = 0;
+    double Alto2 = 0;
+    // Euros.
+    double Total = 6000;
+    double Coste = 5.4;
+    double Donativo = 0.6;
+    double Ancho = 0;
+    double Alto = 0;
+    double maximo = 0; // sheets of the last print run
+    QString Dia = QStringLiteral("22");
+    QString Mes = QStringLiteral("12");
+    QString Mesletras = QStringLiteral("Diciembre");
+    QString Agno;
+    Anunciante anunciante;
+    std::int16_t indice = 0; // the current box
+    std::int16_t Tipo = 3;   // participations per sheet: 3 or 4
+    std::int16_t TOTALCEROS = 0;
+    bool modifica = false; // the design has unsaved changes
+    // State of the design surface.
+    bool SELECCIONA = false;
+    bool pulsada = false;
+    bool dibujar = false;
+    bool hazlinea = false;
+    bool IMPRIMIENDO = false; // the boxes are being rewritten by program
+    std::int32_t boletos = 0; // participations of the run
+
+    bool operator==(const DatosParticipacion &) const = default;
+
+    // A new design: the file, the pictures, the layout, the amounts, the draw date
+    // (in the year `agno`) and the entity as a new design has them. The rest of the
+    // record (editing state, print hand-overs, picture frames) stays as it is.
+    void nuevoDiseno(const QString &agno)
+    {
+        const DatosParticipacion d;
+        ficheroLOT = d.ficheroLOT;
+        FicheroIMG1 = d.FicheroIMG1;
+        FicheroIMG2 = d.FicheroIMG2;
+        Tipo = d.Tipo;
+        Total = d.Total;
+        Coste = d.Coste;
+        Donativo = d.Donativo;
+        Dia = d.Dia;
+        Mes = d.Mes;
+        Mesletras = d.Mesletras;
+        Agno = agno;
+        anunciante = d.anunciante;
+    }
+};
+
+} // namespace dalvora

@@ -1,0 +1,138 @@
+#include "korvad/korvad_app.h"
+
+#include "korvad/Entrada.h"
+#include "korvad/ftam.h"
+#include "korvad/hacer.h"
+#include "korvad/lottery_wizard/Form11.h"
+#include "korvad/pool_wizard/moduloadjunto.h"
+#include "platform/errors.h"
+#include "platform/workstation.h"
+
+#include <stdexcept>
+
+namespace korvad {
+
+const QString &KorvadApp::programName()
+{
+    static const QString name = QStringLiteral("Korvad");
+    return name;
+}
+
+KorvadApp::KorvadApp(Services services) : services_(services) {}
+
+KorvadApp::~KorvadApp()
+{
+    // The wizards stand over the main window, the chooser and dialogs over them.
+    entrada_.reset();
+    hacer_.reset();
+    ftam_.reset();
+    form11_.reset();
+    moduloadjunto_.reset();
+}
+
+QString KorvadApp::programFolder() const
+{
+    return services_.workstation.programFolder(programName());
+}
+
+QString KorvadApp::dataDir()
+{
+#ifdef SUITE_DATA_DIR
+    return platform::Workstation::findDataDir(programName(), QStringLiteral(SUITE_DATA_DIR));
+#else
+    return platform::Workstation::findDataDir(programName(), QString());
+#endif
+}
+
+QString KorvadApp::prepareProgramFolder(const QString &dataDir) const
+{
+    return services_.workstation.prepareProgramFolder(programName(),
+                                                      dataDir.isEmpty() ? KorvadApp::dataDir() : dataDir);
+}
+
+void KorvadApp::loadGamePictures()
+{
+    static const char *const nombres[] = {"Gordo.wmf", "Gordo90.wmf", "Euromillones.WMF",
+                                          "Euromillones90.WMF"};
+    auto &tabla = module1_.TablaImagenesJuego;
+    tabla = {};
+    for (int i = 0; i < 4; ++i) {
+        try {
+            tabla[i] = platform::loadPicture(services_.workstation.nativePath(
+                programFolder() + QLatin1Char('\\') + QLatin1String(nombres[i])));
+        } catch (const std::exception &) {
+            // The slip does without that logo; the start-up goes on in silence.
+        }
+    }
+}
+
+MainWindowAccess &KorvadApp::mainWindow() const
+{
+    if (!mainWindow_)
+        throw std::logic_error("Korvad: no main window has been registered");
+    return *mainWindow_;
+}
+
+// ---- Windows ----
+Entrada &KorvadApp::entradaForm()
+{
+    if (!entrada_)
+        entrada_ = std::make_unique<Entrada>(*this);
+    return *entrada_;
+}
+
+void KorvadApp::unloadEntrada()
+{
+    entrada_.reset();
+}
+
+hacer &KorvadApp::hacerForm()
+{
+    if (!hacer_)
+        hacer_ = std::make_unique<hacer>(module1_);
+    return *hacer_;
+}
+
+void KorvadApp::unloadHacer()
+{
+    hacer_.reset();
+}
+
+ftam &KorvadApp::ftamForm()
+{
+    if (!ftam_)
+        ftam_ = std::make_unique<ftam>();
+    return *ftam_;
+}
+
+void KorvadApp::unloadFtam()
+{
+    ftam_.reset();
+}
+
+Form11 &KorvadApp::form11Form()
+{
+    if (!form11_)
+        form11_ = std::make_unique<Form11>(mainWindow());
+    return *form11_;
+}
+
+void KorvadApp::unloadForm11()
+{
+    form11_.reset();
+}
+
+moduloadjunto &KorvadApp::moduloadjuntoForm()
+{
+    if (!moduloadjunto_)
+        moduloadjunto_ = std::make_unique<moduloadjunto>(mainWindow());
+    return *moduloadjunto_;
+}
+
+void KorvadApp::unloadModuloadjunto()
+{
+    moduloadjunto_.reset();
+}
+// ---- end of windows ----
+
+} // namespace korvad

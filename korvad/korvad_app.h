@@ -1,0 +1,104 @@
+#pragma once
+// Korvad as one object: its shared module, its windows and the outside-world services
+// it was handed (workstation, dialogs, processes, settings store, regional settings).
+// Tests build it with fakes and a temporary workstation; nothing here is static.
+
+#include "korvad/module1.h"
+
+#include <QString>
+#include <memory>
+
+namespace platform {
+class Dialogs;
+class Processes;
+class Regional;
+class SettingsStore;
+class Workstation;
+} // namespace platform
+
+namespace korvad {
+
+class Entrada;
+class Form11;
+class MainWindowAccess;
+class ftam;
+class hacer;
+class moduloadjunto;
+
+struct Services {
+    platform::Workstation &workstation;
+    platform::Dialogs &dialogs;
+    platform::Processes &processes;
+    platform::SettingsStore &settings;
+    platform::Regional &regional;
+};
+
+class KorvadApp {
+public:
+    // The program's name: its folder in the workstation and its application name in
+    // the settings store.
+    static const QString &programName();
+
+    explicit KorvadApp(Services services);
+    KorvadApp(const KorvadApp &) = delete;
+    KorvadApp &operator=(const KorvadApp &) = delete;
+    ~KorvadApp();
+
+    Module1 &module1() { return module1_; }
+    const Module1 &module1() const { return module1_; }
+
+    platform::Workstation &workstation() const { return services_.workstation; }
+    platform::Dialogs &dialogs() const { return services_.dialogs; }
+    platform::Processes &processes() const { return services_.processes; }
+    platform::SettingsStore &settings() const { return services_.settings; }
+    platform::Regional &regional() const { return services_.regional; }
+
+    // The program folder (real path, no trailing separator).
+    QString programFolder() const;
+
+    // Creates the program folder and seeds it from `dataDir` (empty: the data the
+    // build installed). Raises error 75 when it cannot be created.
+    QString prepareProgramFolder(const QString &dataDir = QString()) const;
+
+    // Where the seed data of this program is found.
+    static QString dataDir();
+
+    // Fills entries 0 to 3 of `TablaImagenesJuego` from the game pictures in the
+    // program folder and empties entry 4. A picture that is missing or cannot be read
+    // leaves its entry empty and the others load; nothing is reported.
+    void loadGamePictures();
+
+    // The main window the wizards and the chooser work on; it registers itself when
+    // it is built and goes before the program object.
+    void setMainWindow(MainWindowAccess *window) { mainWindow_ = window; }
+    MainWindowAccess &mainWindow() const;
+
+    // ---- Windows: each is loaded on first use and unloaded explicitly ----
+    Entrada &entradaForm();
+    bool isEntradaLoaded() const { return bool(entrada_); }
+    void unloadEntrada();
+    hacer &hacerForm();
+    bool isHacerLoaded() const { return bool(hacer_); }
+    void unloadHacer();
+    ftam &ftamForm();
+    bool isFtamLoaded() const { return bool(ftam_); }
+    void unloadFtam();
+    Form11 &form11Form();
+    bool isForm11Loaded() const { return bool(form11_); }
+    void unloadForm11();
+    moduloadjunto &moduloadjuntoForm();
+    bool isModuloadjuntoLoaded() const { return bool(moduloadjunto_); }
+    void unloadModuloadjunto();
+
+private:
+    Services services_;
+    Module1 module1_;
+    MainWindowAccess *mainWindow_ = nullptr;
+    std::unique_ptr<Entrada> entrada_;
+    std::unique_ptr<hacer> hacer_;
+    std::unique_ptr<ftam> ftam_;
+    std::unique_ptr<Form11> form11_;
+    std::unique_ptr<moduloadjunto> moduloadjunto_;
+};
+
+} // namespace korvad

@@ -1,0 +1,45 @@
+#pragma once
+// The shared module of Korvad: the globals the start-up, the error traps, the
+// wizards and the print run share. One instance lives in the program object; before
+// the start-up sets them a text is empty, a number 0, a flag false and a picture
+// empty.
+
+#include "platform/pictures.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace korvad {
+
+struct Module1 {
+    // Error traps and the error agent.
+    std::int32_t NumeroError = 0;
+    QString DescripcionError;
+    bool ErrorRegistrado = false;
+    std::int16_t RespuestaAgente = 0; // answer in `hacer`: 0 repeat, 1 ignore, 2 cancel
+    QString TextoDialogo;             // the question the Dialog windows show
+
+    // The start-up's checks and the main window's close.
+    bool ComprobacionFallida = false;
+    bool AbandonarCarga = false; // the check window was left with Salir
+    bool CerrandoPrograma = false;
+
+    QString CarpetaSistema;
+    QString RutaHistorial; // CarpetaSistema & "\POIPOP2.INF"
+    QString CarpetaWindows;
+
+    // The game logos placed on the slip: 0 "Gordo.wmf", 1 "Gordo90.wmf",
+    // 2 "Euromillones.WMF", 3 "Euromillones90.WMF", 4 unused.
+    std::array<platform::Picture, 5> TablaImagenesJuego;
+
+    // The lottery wizard's marks for the slip.
+    std::array<bool, 55> NumerosBoleto{};
+    std::array<bool, 11> EstrellasBoleto{};
+    // The football-pool wizard's forecast, matches in the system and conditions.
+    std::array<bool, 154> TablaPronosticos{};
+    std::array<bool, 15> PartidosSistema{};
+    std::array<bool, 144> TablaCondiciones{};
+};
+
+} // namespace korvad

@@ -1,0 +1,70 @@
+#include "participation/printing/aviso.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace dalvora {
+
+aviso::aviso(VentanaImpresion ventana, QWidget *parent) : QDialog(parent), main_(std::move(ventana))
+{
+    setObjectName(QStringLiteral("aviso"));
+    setWindowTitle(QStringLiteral("Agente de Impresión:  A V I S O"));
+    resize(480, 260);
+    esesto1 = new QLabel(this);
+    esesto1->setObjectName(QStringLiteral("esesto1"));
+    esesto1->setWordWrap(true);
+    esesto1->setGeometry(15, 15, 450, 90);
+    esesto2 = new QLabel(this);
+    esesto2->setObjectName(QStringLiteral("esesto2"));
+    esesto2->setWordWrap(true);
+    esesto2->setGeometry(15, 110, 450, 70);
+    Command1 = new QPushButton(QStringLiteral("HOJA DE PRUEBA"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(15, 200, 140, 32);
+    Command2 = new QPushButton(QStringLiteral("Continuar >>"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setGeometry(170, 200, 140, 32);
+    Command3 = new QPushButton(QStringLiteral("Abortar"), this);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command3->setGeometry(325, 200, 140, 32);
+    connect(Command1, &QPushButton::clicked, this, &aviso::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &aviso::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &aviso::Command3_Click);
+}
+
+std::optional<aviso::Textos> aviso::textosPara(double d)
+{
+    if (!(d > 10))
+        return std::nullopt;
+    if (d > 500)
+        return Textos{
+            QStringLiteral("  Va a imprimir una cantidad de hojas muy importante, por tanto se recomienda "
+                           "que realice una HOJA DE PRUEBA para asegurarse de que el resultado se ajusta "
+                           "a sus necesidades."),
+            QStringLiteral("  Además, para rangos tan amplios, se recomienda que realice las impresiones "
+                           "por bloques para no sobrecalentar la impresora y no saturar el disco duro.")};
+    return Textos{
+        QStringLiteral("  Va a imprimir una cantidad de hojas importante, por tanto sería conveniente "
+                       "realizar una HOJA DE PRUEBA para asegurarse de que el resultado se ajusta a sus "
+                       "necesidades."),
+        QStringLiteral(" Se recomienda realizar una HOJA DE PRUEBA.")};
+}
+
+void aviso::Command1_Click()
+{
+    main_.hojaprueba = true;
+    accept();
+}
+
+void aviso::Command2_Click()
+{
+    accept();
+}
+
+void aviso::Command3_Click()
+{
+    main_.sigue = false;
+    accept();
+}
+
+} // namespace dalvora

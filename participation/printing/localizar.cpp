@@ -1,0 +1,198 @@
+#include "participation/printing/localizar.h"
+
+#include "participation/printing/Imprimir.h"
+#include "participation/window/helper_windows.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/number_format.h"
+#include "platform/printer.h"
+#include "platform/workstation.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+namespace dalvora {
+
+// The number field loses the focus while the window is being destroyed, and that
+// finishes its entry; there is no window left to take it by then.
+localizar::~localizar()
+{
+    part->disconnect(this);
+}
+
+localizar::localizar(VentanaImpresion ventana, Imprimir &dialogo, QWidget *parent)
+    : QDialog(parent), main_(std::move(ventana)), dialogo_(dialogo)
+{
+    setObjectName(QStringLiteral("localizar"));
+    setWindowTitle(QStringLiteral("Agente de localización"));
+    resize(520, 230);
+
+    label1 = new QLabel(QStringLiteral("Número de participación a buscar:"), this);
+    label1->setObjectName(QStringLiteral("label1"));
+    label1->setGeometry(10, 10, 220, 22);
+    part = new QLineEdit(QStringLiteral("1"), this);
+    part->setObjectName(QStringLiteral("part"));
+    part->setGeometry(235, 10, 90, 22);
+
+    Frame1 = new QGroupBox(QStringLiteral("Resultados"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(10, 40, 330, 70);
+    parti = new QLabel(QStringLiteral("La participación nº 1"), Frame1);
+    parti->setObjectName(QStringLiteral("parti"));
+    parti->setGeometry(10, 20, 310, 20);
+    pagina = new QLabel(QStringLiteral("se encuentra en la página 1."), Frame1);
+    pagina->setObjectName(QStringLiteral("pagina"));
+    pagina->setGeometry(10, 42, 310, 20);
+
+    Frame2 = new QGroupBox(QStringLiteral("Colocar en"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setGeometry(10, 115, 330, 60);
+    auto button = [](const QString &text, const QString &name, const QString &tip, QWidget *p, QRect g) {
+        auto *b = new QPushButton(text, p);
+        b->setObjectName(name);
+        b->setToolTip(tip);
+        b->setGeometry(g);
+        b->setAutoDefault(false);
+        return b;
+    };
+    Command3 = button(QStringLiteral("DESDE"), QStringLiteral("Command3"),
+                      QStringLiteral("Se refiere a situar el número de página actual en la casilla DESDE del "
+                                     "rango de impresión"),
+                      Frame2, {10, 22, 90, 28});
+    Command2 = button(QStringLiteral("HASTA"), QStringLiteral("Command2"),
+                      QStringLiteral("Se refiere a situar el número de página actual en la casilla HASTA del "
+                                     "rango de impresión"),
+                      Frame2, {110, 22, 90, 28});
+    Command4 = button(QStringLiteral("PÁGINA DE PRUEBA"), QStringLiteral("Command4"),
+                      QStringLiteral("Se refiere a seleccionar la página actual como PÁGINA DE PRUEBA"),
+                      Frame2, {210, 22, 110, 28});
+    // The test-sheet button gets the width its caption needs; the other two share the rest.
+    {
+        const int ancho4 = std::max(110, Command4->sizeHint().width());
+        const int ancho = (Frame2->width() - 40 - ancho4) / 2;
+        Command3->setGeometry(10, 22, ancho, 28);
+        Command2->setGeometry(20 + ancho, 22, ancho, 28);
+        Command4->setGeometry(30 + 2 * ancho, 22, ancho4, 28);
+    }
+    Command1 = button(QStringLiteral("Salir"), QStringLiteral("Command1"),
+                      QStringLiteral("Volver a PARÁMETROS DE IMPRESIÓN"), this, {10, 185, 330, 30});
+
+    Frame4 = new QGroupBox(QStringLiteral("Part.  por página"), this);
+    Frame4->setObjectName(QStringLiteral("Frame4"));
+    Frame4->setGeometry(350, 10, 160, 165);
+    Frame5 = pageFrame(Frame4, QStringLiteral("Frame5"), 3, 1, 80, 120);
+    Frame6 = pageFrame(Frame4, QStringLiteral("Frame6"), 4, 1, 80, 120);
+    Frame8 = pageFrame(Frame4, QStringLiteral("Frame8"), 8, 2, 140, 120);
+    Frame9 = pageFrame(Frame4, QStringLiteral("Frame9"), 6, 2, 140, 120);
+
+    connect(part, &QLineEdit::textChanged, this, &localizar::part_Change);
+    connect(part, &QLineEdit::editingFinished, this, &localizar::part_Validate);
+    connect(Command1, &QPushButton::clicked, this, &localizar::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &localizar::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &localizar::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &localizar::Command4_Click);
+}
+
+bool localizar::Form_Load()
+{
+    const QSize screen = main_.helpers.workstation().screenSize();
+    move(screen.width() / 2 - width() / 2, screen.height() - height() - 50 / 15);
+
+    const bool a4 = main_.printer().paperSize() == platform::paper::A4;
+    if (a4 && main_.Tipo == 3) {
+        Frame5->show();
+    } else if (a4 && main_.Tipo == 4) {
+        Frame6->show();
+    } else {
+        main_.helpers.dialogs().msgBox(
+            QStringLiteral("Atención: El tamaño de papel no es el apropiado. Seleccione A4 en "
+                           "las propiedades de la impresora."),
+            platform::vb::vbExclamation | platform::vb::vbOKOnly,
+            QStringLiteral("CONFIGURACION DE IMPRESORA"));
+        return false;
+    }
+
+    hoja = 1;
+    // Without a price there is no run to locate in; the labels keep their texts.
+    const numeracion::Calculo c = numeracion::calculaTirada(main_.Total, main_.Coste, 1, main_.Tipo);
+    valido_ = c.rechazo == numeracion::Rechazo::Ninguno;
+    if (valido_) {
+        hojascompletas = double(c.tirada.hojasCompletas());
+        participaciones = main_.Total / main_.Coste;
+        restantes = c.tirada.restantes();
+    }
+    return true;
+}
+
+// Every change of the box locates at once what it holds, but the box itself is left
+// alone while the user types: rewriting it at each keystroke would turn the first
+// digit of "150" into the run's first or last number before the rest could be typed.
+void localizar::part_Change()
+{
+    // An empty box is one being typed into: nothing to locate yet.
+    if (part->text().trimmed().isEmpty())
+        return;
+    const std::optional<numeracion::Localizacion> l = locate();
+    if (!l)
+        return;
+    hoja = double(l->puesto.hoja);
+    parti->setText(QStringLiteral("La participación nº") + Imprimir::conBlanco(double(l->numero)));
+    pagina->setText(QStringLiteral("se encuentra en la página") + Imprimir::conBlanco(hoja) +
+                    QStringLiteral("."));
+}
+
+// When the user is done with the box (Enter, or on to another control) it shows the
+// number located: whole, without sign, and set back to the run's last number when
+// beyond it.
+void localizar::part_Validate()
+{
+    if (part->text().trimmed().isEmpty())
+        return;
+    std::int64_t p = numeracion::numeroBuscado(Imprimir::Val(part->text()));
+    if (const std::optional<numeracion::Localizacion> l = locate())
+        p = l->numero;
+    const QString normal = Imprimir::conBlanco(double(p));
+    if (part->text() != normal)
+        part->setText(normal);
+}
+
+std::optional<numeracion::Localizacion> localizar::locate() const
+{
+    if (!valido_)
+        return std::nullopt;
+    // The dialog's base is read anew: it may have changed since the window opened.
+    const numeracion::Calculo c =
+        numeracion::calculaTirada(main_.Total, main_.Coste, Imprimir::Val(dialogo_.BASE->text()), main_.Tipo);
+    if (c.rechazo != numeracion::Rechazo::Ninguno)
+        return std::nullopt;
+    return numeracion::localiza(c.tirada, numeracion::numeroBuscado(Imprimir::Val(part->text())));
+}
+
+void localizar::Command1_Click()
+{
+    accept();
+}
+
+void localizar::Command2_Click()
+{
+    dialogo_.Hasta->setText(Imprimir::conBlanco(hoja));
+    dialogo_.Option2[1]->setChecked(true);
+}
+
+void localizar::Command3_Click()
+{
+    dialogo_.Desde->setText(Imprimir::conBlanco(hoja));
+    dialogo_.Option2[1]->setChecked(true);
+}
+
+void localizar::Command4_Click()
+{
+    dialogo_.prueba->setText(Imprimir::conBlanco(hoja));
+}
+
+} // namespace dalvora

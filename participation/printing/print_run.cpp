@@ -1,0 +1,236 @@
+#include "participation/printing/print_run.h"
+
+#include "participation/printing/numeracion.h"
+#include "participation/printing/sheet_drawing.h"
+#include "platform/errors.h"
+#include "platform/printer.h"
+
+#include <QColor>
+#include <algorithm>
+#include <cmath>
+
+namespace dalvora {
+
+namespace {
+
+// Whole twips, a half to the even neighbour.
+std::int32_t twipsPar(double v)
+{
+    return std::int32_t(std::nearbyint(v));
+}
+
+std::int64_t entero(double v)
+{
+    return std::int64_t(std::nearbyint(std::clamp(v, -9e15, 9e15)));
+}
+
+} // namespace
+
+PrintRun::PrintRun(platform::Printer &printer, const SlipSnapshot &slip, ParametrosTirada parametros,
+                   ValoresTirada valores, std::function<bool(const platform::RuntimeError &)> reintentar)
+    : printer_(printer), slip_(slip), p_(std::move(parametros)), v_(std::move(valores)),
+      reintentar_(std::move(reintentar))
+{
+}
+
+PrintRun::~PrintRun() = default;
+
+PrintRun::Resultado PrintRun::imprime()
+{
+    Resultado res;
+    hojas_.clear();
+    if (!ImprimeTextos()) {
+        printer_.killDoc();
+        res.fin = Fin::Abandonada;
+        return res;
+    }
+
+    // The number format, from the base the dialog accepted.
+    const numeracion::Calculo conBase =
+        numeracion::calculaTirada(p_.Total, p_.Coste, p_.base, p_.Tipo, p_.corre);
+    if (conBase.rechazo != numeracion::Rechazo::Ninguno)
+        platform::raise(platform::err::Overflow);
+    v_.participaciones = conBase.tirada.participaciones;
+    v_.base = conBase.tirada.base;
+    v_.formatoNumero = numeracion::formatoNumero(conBase.tirada, p_.concero);
+    v_.muestraNumero = QStringLiteral("Nº ") + v_.formatoNumero;
+
+    NumerosCajas(v_.muestraNumero);
+
+    v_.desfase = std::int64_t(std::nearbyint((p_.base - 1) + (p_.desde - 1)));
+    v_.paginaInicio = printer_.page();
+
+    // The paper may have been changed in the dialog: nothing is drawn on another paper.
+    if (printer_.paperSize() != platform::paper::A4) {
+        printer_.killDoc();
+        res.fin = Fin::PapelNoA4;
+        return res;
+    }
+
+    if (v_.conFondo)
+        ImprimeFondo(printer_, slip_, v_.fondoElegido, texto_ ? texto_->desplx : 0,
+                     texto_ ? texto_->desply : 0);
+
+    // Correlative numbering exists with four slips a sheet only.
+    if (p_.Tipo == 4 && p_.corre) {
+        ImprimeParticipacion();
+    } else {
+        const int caja = ImprimeHojas();
+        if (caja >= 0) {
+            // Nothing of the run comes out.
+            printer_.killDoc();
+            res.fin = Fin::Desborde;
+            res.caja = caja;
+            if (caja < int(slip_.textos.size()))
+                res.textoCaja = slip_.textos[std::size_t(caja)];
+            return res;
+        }
+    }
+    FinTirada();
+    return res;
+}
+
+bool PrintRun::ImprimeTextos()
+{
+    texto_.reset();
+    dibujo_.reset();
+    const double top = double(slip_.Shape3.Top) * 567.0;
+    const double width = double(slip_.Shape3.Width) * 567.0;
+    const double height = double(slip_.Shape3.Height) * 567.0;
+    auto texto = std::make_shared<SlipText>();
+
+    // A failed step is reported and may be tried again; giving up ends the run. The
+    // boxes are only read, so there is nothing to put back.
+    const auto paso = [&](auto &&step) {
+        for (;;) {
+            try {
+                step();
+                return true;
+            } catch (const platform::RuntimeError &e) {
+                if (!reintentar_ || !reintentar_(e))
+                    return false;
+            }
+        }
+    };
+    if (!paso([&] { *texto = beginSlipText(p_.offset, p_.OFFSETY, top, printer_); }))
+        return false;
+    for (int i = 0; i < int(slip_.boxes.size()); ++i) {
+        const SlipTextBox &box = slip_.boxes[std::size_t(i)];
+        if (!isLaidOut(i, box, top, width, height))
+            continue;
+        if (!paso([&] { layOutBox(*texto, i, box, printer_); }))
+            return false;
+    }
+    texto_ = std::move(texto);
+    return true;
+}
+
+void PrintRun::NumerosCajas(const QString &muestra)
+{
+    for (int b : {8, 9}) {
+        const SlipTextBox &box = slip_.boxes[std::size_t(b)];
+        // Measured in the name and size the number is printed in, so that a box that
+        // mixes sizes still has its number centred.
+        const FormatoNumero f = formatoDeCaja(box);
+        if (f.nombre && !f.nombre->isEmpty())
+            printer_.setFontName(*f.nombre);
+        if (f.tamano)
+            printer_.setFontSize(*f.tamano);
+        const double w = printer_.textWidth(muestra);
+        if (b == 8)
+            v_.x8 = twipsPar(box.left + twipsPar((box.width - w) / 2));
+        else
+            v_.x9 = twipsPar(box.left + (box.width - w) / 2);
+    }
+}
+
+int PrintRun::ImprimeHoja(const HojaEntregada &hoja)
+{
+    hojas_.push_back(hoja);
+    if (!dibujo_) {
+        // Prepared at the first sheet, once the run has measured the number places.
+        if (!texto_)
+            texto_ = std::make_shared<SlipText>();
+        dibujo_ = std::make_shared<const DibujoPapeleta>(
+            preparaPapeleta(slip_, *texto_, v_.x8, v_.x9, v_.formatoNumero));
+    }
+    const std::optional<std::int32_t> caja =
+        dalvora::ImprimeHoja(printer_, *dibujo_, hoja.posiciones, hoja.numeros, hoja.pruebaDesborde);
+    return caja ? int(*caja) : -1;
+}
+
+int PrintRun::ImprimeHojas()
+{
+    numeracion::Tirada job;
+    job.participaciones = v_.participaciones;
+    job.base = v_.base;
+    job.tipo = p_.Tipo;
+    const numeracion::Rango rango = numeracion::compruebaRango(p_.desde, p_.hasta, job.hojas());
+    if (rango.error != numeracion::ErrorRango::Ninguno)
+        return -1; // a test sheet outside the job: nothing to draw
+    const numeracion::PlanApilado plan(job, rango.desde, rango.hasta);
+    if (plan.cuenta() == 0)
+        return -1;
+    for (std::int64_t h = plan.desde(); h <= plan.hasta(); ++h) {
+        const numeracion::HojaPlan hp = plan.hoja(h);
+        if (hp.posiciones > 0) {
+            HojaEntregada e;
+            e.hoja = hp.hoja;
+            e.posiciones = hp.posiciones;
+            e.numeros = hp.numeros;
+            e.pruebaDesborde = hp.etapa == numeracion::Etapa::PrimeraHoja;
+            e.pagina = printer_.page();
+            const int caja = ImprimeHoja(e);
+            if (caja >= 0)
+                return caja;
+        }
+        if (hp.tras == numeracion::Tras::NuevaPagina)
+            printer_.newPage();
+        else if (hp.tras == numeracion::Tras::FinDocumento)
+            printer_.endDoc();
+    }
+    return -1;
+}
+
+void PrintRun::ImprimeParticipacion()
+{
+    numeracion::Tirada job;
+    job.participaciones = v_.participaciones;
+    job.base = v_.base;
+    job.tipo = 4;
+    job.correlativa = true;
+    const numeracion::TramoCorrelativo tramo =
+        p_.porParticipaciones
+            ? numeracion::tramoPorParticipaciones(entero(p_.pi), entero(p_.pf), job.participaciones)
+            : numeracion::tramoPorHojas(entero(p_.desde), entero(p_.hasta), job.participaciones);
+    const numeracion::PlanCorrelativo plan(job, tramo);
+    for (std::int64_t k = 1; k <= plan.cuenta(); ++k) {
+        const numeracion::HojaPlan hp = plan.hoja(k);
+        HojaEntregada e;
+        e.hoja = hp.hoja;
+        e.posiciones = hp.posiciones;
+        e.numeros = hp.numeros;
+        e.pagina = printer_.page();
+        ImprimeHoja(e);
+        if (hp.tras == numeracion::Tras::NuevaPagina)
+            printer_.newPage();
+        else if (hp.tras == numeracion::Tras::FinDocumento)
+            printer_.endDoc();
+    }
+}
+
+void PrintRun::FinTirada()
+{
+    if (p_.hojaprueba) {
+        const int pen = printer_.drawWidth();
+        printer_.setDrawWidth(3);
+        const double w = printer_.width();
+        const double h = printer_.height();
+        printer_.line(0, 0, w, h, QColor(Qt::black));
+        printer_.line(0, h, w, 0, QColor(Qt::black));
+        printer_.setDrawWidth(pen);
+    }
+    printer_.endDoc();
+}
+
+} // namespace dalvora

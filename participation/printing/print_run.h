@@ -1,0 +1,114 @@
+#pragma once
+// The sheets of a print run: the slip's text laid out once, the numbering, the
+// background, every sheet of the range and the end of the document. The run takes
+// the printer, the slip's snapshot and the print dialog's values read once as
+// numbers; it tells its caller how it ended and what the window shows of it. The
+// caller has the document begun and the history record written; it reports a
+// run-time error the run raises.
+
+#include "participation/printing/slip_snapshot.h"
+#include "participation/printing/slip_text_layout.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace platform {
+class Printer;
+class RuntimeError;
+} // namespace platform
+
+namespace dalvora {
+
+struct DibujoPapeleta;
+
+// The values a run prepares once for the sheet stages.
+struct ValoresTirada {
+    double cociente = 0;          // scratch quotient
+    bool hojaParcial = false;     // the run's last sheet holds fewer than Tipo slips
+    bool rangoHastaFinal = false; // the range reaches the run's last sheet
+    int r = 0;                    // slips on the partial last sheet
+    int c3 = 0, c4 = 0;           // corrections of positions 3 and 4
+    QString formatoNumero;        // zeros pattern of the printed numbers
+    QString muestraNumero;        // "Nº " + formatoNumero
+    std::int64_t desfase = 0;     // numbering offset: (BASE - 1) + (Desde - 1)
+    int paginaInicio = 1;         // printer page once the offset is set
+    int fondoElegido = 0;         // background picture Papeleta(k)
+    bool conFondo = false;        // the dialog's fondo box
+    std::int32_t x8 = 0, x9 = 0;  // number places of boxes 8 and 9 before the slip origin, twips
+    std::int64_t participaciones = 0, base = 1;
+};
+
+// One sheet as the run hands it to the slip drawing.
+struct HojaEntregada {
+    std::int64_t hoja = 0;                 // sheet of the job (correlative: printed sheet)
+    int posiciones = 0;                    // slip positions 1 .. posiciones
+    std::array<std::int64_t, 4> numeros{}; // number of each position
+    bool pruebaDesborde = false;           // the page-overflow test is on
+    int pagina = 0;                        // printer page it was drawn on
+};
+
+// The print dialog's values, read once.
+struct ParametrosTirada {
+    double Total = 0;
+    double Coste = 0;
+    std::int16_t Tipo = 3;
+    bool corre = false;   // correlative numbering
+    bool concero = false; // numbers with leading zeros
+    bool hojaprueba = false;
+    double base = 1;                 // BASE
+    double desde = 1, hasta = 1;     // the range of sheets
+    bool porParticipaciones = false; // selnumpart: the range is of participations
+    double pi = 1, pf = 1;           // ... from pi to pf
+    double offset = 0, OFFSETY = 0;  // the print offsets, millimetres
+};
+
+class PrintRun {
+public:
+    // `reintentar` reports a failed step of the slip's text and says whether to try it
+    // again; giving up ends the run.
+    PrintRun(platform::Printer &printer, const SlipSnapshot &slip, ParametrosTirada parametros,
+             ValoresTirada valores, std::function<bool(const platform::RuntimeError &)> reintentar);
+    ~PrintRun();
+
+    enum class Fin {
+        Completa,   // every sheet drawn and the document ended
+        Abandonada, // the user gave up on the slip's text: nothing comes out
+        PapelNoA4,  // the paper was changed to another size: nothing comes out
+        Desborde,   // a text ran off the first sheet: nothing comes out
+    };
+    struct Resultado {
+        Fin fin = Fin::Completa;
+        int caja = -1;     // Desborde: the box whose text ran off
+        QString textoCaja; // ... and its text
+    };
+    // Raises the runtime's errors; the caller drops the document then.
+    Resultado imprime();
+
+    const ValoresTirada &valores() const { return v_; }
+    const std::vector<HojaEntregada> &hojas() const { return hojas_; }
+
+private:
+    bool ImprimeTextos();
+    void NumerosCajas(const QString &muestra);
+    int ImprimeHoja(const HojaEntregada &hoja);
+    int ImprimeHojas();
+    void ImprimeParticipacion();
+    void FinTirada();
+
+    platform::Printer &printer_;
+    const SlipSnapshot &slip_;
+    ParametrosTirada p_;
+    ValoresTirada v_;
+    std::function<bool(const platform::RuntimeError &)> reintentar_;
+    std::vector<HojaEntregada> hojas_;
+    // The slip's text (the glyph list, origin and offsets) and, once the number places
+    // are known, the slip as every sheet draws it.
+    std::shared_ptr<const SlipText> texto_;
+    std::shared_ptr<const DibujoPapeleta> dibujo_;
+};
+
+} // namespace dalvora

@@ -1,0 +1,48 @@
+#pragma once
+// What a print run needs of a slip, taken once from the window that holds it: each
+// box's document, geometry and format, the pictures, the rule line, the slip outline
+// and the layout. The layout, the sheet drawing and the run read this and nothing of
+// a window, so the same run prints any program's slip and a test builds one without
+// a window.
+
+#include "participation/printing/slip_text_layout.h"
+#include "platform/pictures.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace dalvora {
+
+// A rectangle as the window keeps it, single-precision centimetres.
+struct SlipRectCm {
+    float Left = 0;
+    float Top = 0;
+    float Width = 0;
+    float Height = 0;
+};
+
+struct SlipSnapshot {
+    // The text boxes: each one's document (the window's own, read while the run
+    // lasts), its geometry in twips, the width it wraps at, its justification and
+    // colour; and its text, which names a box in a message.
+    std::array<SlipTextBox, 14> boxes{};
+    std::array<QString, 14> textos{};
+
+    struct Imagen {
+        platform::Picture picture;
+        SlipRectCm marco;
+        bool propia = false; // its slot holds a picture of its own (its file is not "Ninguno")
+    };
+    std::array<Imagen, 2> Image1{};   // the participation pictures
+    std::array<Imagen, 3> Papeleta{}; // the background pictures
+
+    struct LineaCm {
+        float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    };
+    LineaCm Line1;         // the rule line
+    SlipRectCm Shape3;     // the slip outline
+    std::int16_t Tipo = 3; // slips a sheet: 3 or 4
+};
+
+} // namespace dalvora

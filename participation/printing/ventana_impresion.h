@@ -1,0 +1,34 @@
+#pragma once
+// What the print dialogs reach of the program and of the window that prints: the
+// helper windows (message boxes, workstation, error agent, program folder), the
+// program's current printer, and the few fields of the participation the dialogs
+// read and set. The window hands one to each dialog it opens.
+
+#include <cstdint>
+#include <functional>
+
+namespace platform {
+class Printer;
+}
+
+namespace dalvora {
+
+class HelperWindows;
+
+struct VentanaImpresion {
+    HelperWindows &helpers;
+    std::function<platform::Printer &()> printer; // the program's printer at the time of asking
+    // Hand-overs between the dialogs and the run.
+    bool &sigue;      // go on with the run
+    bool &concero;    // numbers with leading zeros
+    bool &corre;      // correlative numbering
+    bool &hojaprueba; // a test sheet is printed
+    // The run's figures.
+    const double &Total;
+    const double &Coste;
+    const std::int16_t &Tipo;
+    const double &maximo;        // sheets of the run
+    const std::int32_t &boletos; // participations of the run
+};
+
+} // namespace dalvora

@@ -1,0 +1,247 @@
+#include "participation/window/slip_objects.h"
+
+#include "platform/codepage1252.h"
+#include "platform/units.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTextDocument>
+#include <cmath>
+
+namespace dalvora {
+
+QColor vbColor(std::uint32_t value)
+{
+    if (value & 0x80000000u) {
+        // The system colours the slip uses, as the classic Windows scheme gives them.
+        switch (value & 0xFFu) {
+        case 5:
+            return QColor(255, 255, 255); // window background
+        case 8:
+            return QColor(0, 0, 0); // window text
+        case 15:
+            return QColor(212, 208, 200); // button face
+        case 16:
+            return QColor(128, 128, 128); // button shadow
+        case 20:
+            return QColor(255, 255, 255); // button highlight
+        case 21:
+            return QColor(64, 64, 64); // dark shadow
+        case 22:
+            return QColor(212, 208, 200); // light
+        default:
+            return QColor(0, 0, 0);
+        }
+    }
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+QRect screenRect(const CmRect &r)
+{
+    using namespace platform::units;
+    const int x = int(std::lround(cmToPixels(r.Left)));
+    const int y = int(std::lround(cmToPixels(r.Top)));
+    const int w = int(std::lround(cmToPixels(r.Width)));
+    const int h = int(std::lround(cmToPixels(r.Height)));
+    return QRect(x, y, w, h);
+}
+
+QRectF deviceRect(const CmRect &r, double devicePerTwip)
+{
+    using platform::units::cmToTwips;
+    return QRectF(cmToTwips(r.Left) * devicePerTwip, cmToTwips(r.Top) * devicePerTwip,
+                  cmToTwips(r.Width) * devicePerTwip, cmToTwips(r.Height) * devicePerTwip);
+}
+
+void SlipPlaced::setLeft(float v)
+{
+    g_.Left = v;
+    place();
+}
+
+void SlipPlaced::setTop(float v)
+{
+    g_.Top = v;
+    place();
+}
+
+void SlipPlaced::setWidth(float v)
+{
+    g_.Width = v;
+    place();
+}
+
+void SlipPlaced::setHeight(float v)
+{
+    g_.Height = v;
+    place();
+}
+
+void SlipPlaced::Move(float left, float top, float width, float height)
+{
+    g_ = {left, top, width, height};
+    place();
+}
+
+void SlipPlaced::place()
+{
+    widget_.setGeometry(screenRect(g_));
+}
+
+SlipBox::SlipBox(int index, QWidget *parent)
+    : platform::RichTextBox(parent), SlipPlaced(static_cast<QWidget &>(*this)), index_(index)
+{
+    setObjectName(QStringLiteral("RichTextBox2_%1").arg(index));
+    // The old control set its text almost against its frame; the slip's tight boxes
+    // were laid out for that.
+    document()->setDocumentMargin(0);
+    // A word wider than its box runs past the edge rather than breaking in two.
+    setWordWrapMode(QTextOption::WordWrap);
+}
+
+ImageBox::ImageBox(QString name, QWidget *parent)
+    : QWidget(parent), SlipPlaced(static_cast<QWidget &>(*this)), name_(std::move(name))
+{
+    setObjectName(name_);
+}
+
+void ImageBox::setPicture(const platform::Picture &picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void ImageBox::setStretch(bool on)
+{
+    stretch_ = on;
+    update();
+}
+
+void ImageBox::setBorderStyle(int style)
+{
+    borderStyle_ = style == 1 ? 1 : 0;
+    update();
+}
+
+void ImageBox::drawPicture(QPainter &painter, const QRectF &target, double devicePerTwip) const
+{
+    if (picture_.isNull())
+        return;
+    if (stretch_) {
+        picture_.draw(painter, target);
+        return;
+    }
+    const QSizeF natural = picture_.naturalSizeTwips() * devicePerTwip;
+    painter.save();
+    painter.setClipRect(target);
+    picture_.draw(painter, QRectF(target.topLeft(), natural));
+    painter.restore();
+}
+
+void ImageBox::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    drawPicture(p, QRectF(rect()), 1.0 / platform::units::TwipsPerPixel);
+    if (borderStyle_ == 1) {
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void ImageBox::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    QWidget::mouseDoubleClickEvent(e);
+    emit DblClick();
+}
+
+namespace {
+
+Qt::PenStyle penStyle(int borderStyle)
+{
+    switch (borderStyle) {
+    case 0:
+        return Qt::NoPen;
+    case 2:
+        return Qt::DashLine;
+    case 3:
+        return Qt::DotLine;
+    case 4:
+        return Qt::DashDotLine;
+    case 5:
+        return Qt::DashDotDotLine;
+    default:
+        return Qt::SolidLine;
+    }
+}
+
+QPen borderPen(const QColor &color, int widthPixels, int style, double devicePerTwip)
+{
+    QPen pen(color);
+    pen.setStyle(penStyle(style));
+    pen.setWidthF(widthPixels * platform::units::TwipsPerPixel * devicePerTwip);
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}
+
+} // namespace
+
+void drawShape(QPainter &painter, const ShapeObject &shape, double devicePerTwip)
+{
+    if (!shape.Visible)
+        return;
+    const QRectF r = deviceRect(shape.rect(), devicePerTwip);
+    painter.save();
+    if (shape.FillStyle == 0)
+        painter.fillRect(r, shape.FillColor);
+    if (shape.BorderStyle != 0) {
+        QPen pen = borderPen(shape.BorderColor, shape.BorderWidth, shape.BorderStyle, devicePerTwip);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        // The border lies inside the shape's frame, as the old control drew it.
+        const double half = pen.widthF() / 2;
+        painter.drawRect(r.adjusted(half, half, -half, -half));
+    }
+    painter.restore();
+}
+
+void drawLine(QPainter &painter, const LineObject &line, double devicePerTwip)
+{
+    if (!line.Visible || line.BorderStyle == 0)
+        return;
+    using platform::units::cmToTwips;
+    painter.save();
+    painter.setPen(borderPen(line.BorderColor, line.BorderWidth, line.BorderStyle, devicePerTwip));
+    painter.drawLine(QPointF(cmToTwips(line.X1) * devicePerTwip, cmToTwips(line.Y1) * devicePerTwip),
+                     QPointF(cmToTwips(line.X2) * devicePerTwip, cmToTwips(line.Y2) * devicePerTwip));
+    painter.restore();
+}
+
+QByteArray designRtf(const QString &text, const QString &fontName, const char *family, double points,
+                     bool bold, bool italic)
+{
+    QByteArray body;
+    for (const QChar c : text) {
+        const int b = platform::cp1252::fromUnicode(c);
+        if (b < 0)
+            body += '?';
+        else if (b >= 0x80)
+            body += "\\'" + QByteArray::number(b, 16).rightJustified(2, '0');
+        else if (c == u'\\' || c == u'{' || c == u'}')
+            body += '\\' + char(b);
+        else
+            body += char(b);
+    }
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1034{\\fonttbl{\\f0\\";
+    rtf += family;
+    rtf += ' ' + platform::cp1252::encode(fontName) + ";}}\r\n\\viewkind4\\uc1\\pard";
+    if (bold)
+        rtf += "\\b";
+    if (italic)
+        rtf += "\\i";
+    rtf += "\\f0\\fs" + QByteArray::number(int(std::lround(points * 2))) + ' ' + body + "\r\n\\par }\r\n";
+    return rtf;
+}
+
+} // namespace dalvora

@@ -1,0 +1,57 @@
+// Brasolin on a full disk: saving the stamp settings, by its button or on leaving,
+// says so and leaves the earlier parametros.dat as it was.
+
+#include "brasolin_fixture.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using brasolin::Principal;
+
+class tst_brasolin_full_disk : public QObject {
+    Q_OBJECT
+private slots:
+    void saveOnFullDiskKeepsTheEarlierFile_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Salir") << 1 << true;
+        QTest::newRow("Guardar ahora") << 4 << false;
+    }
+    void saveOnFullDiskKeepsTheEarlierFile()
+    {
+        QFETCH(int, button);
+        QFETCH(bool, closes);
+        BrasolinFixture f(",");
+        // Saved on leaving ("1" near the end).
+        f.placeFixture("coma.dat");
+        const QByteArray earlier = testsupport::readAll(f.parametros());
+        Principal &w = f.window();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Alto->selectAll();
+        QTest::keyClicks(w.Alto, "45");
+        {
+            testsupport::FileSizeLimit full(100);
+            QTest::mouseClick(w.boton[button], Qt::LeftButton);
+        }
+        QVERIFY(!f.messages().isEmpty());
+        const QString message = f.messages().last();
+        QVERIFY2(
+            message.startsWith("Atención: no se han podido guardar los parámetros; se conserva el archivo "
+                               "anterior. Error: ["),
+            qPrintable(message));
+        QVERIFY2(message.contains("Error: [61]Disco lleno") ||
+                     message.contains("Error: [75]Error de acceso a la ruta o el archivo"),
+                 qPrintable(message));
+        QCOMPARE(f.dialogs.questions.last().title, "Agente de errores");
+        QCOMPARE(testsupport::readAll(f.parametros()), earlier);
+        QCOMPARE(testsupport::filesIn(QFileInfo(f.parametros()).absolutePath()).filter("parametros"),
+                 QStringList{"parametros.dat"});
+        QCOMPARE(w.isVisible(), !closes);
+    }
+};
+
+QTEST_MAIN(tst_brasolin_full_disk)
+#include "tst_brasolin_full_disk.moc"

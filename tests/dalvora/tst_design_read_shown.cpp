@@ -1,0 +1,184 @@
+// A design read into the main window while it is on screen, from the toolbar, by
+// "Nuevo" with a start model or from the wizard: every box of the slip lays out and
+// shows its text as after a start that read the same design, and a print run prints
+// the same characters at the same places.
+
+#include "dalvora/startup.h"
+#include "dalvora/window/frmMain.h"
+#include "dalvora/wizard/Asistente.h"
+#include "participation/printing/Imprimir.h"
+#include "platform/print_setup.h"
+#include "platform/printer.h"
+#include "startup_fixture.h"
+#include "support/box_lines.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QtTest>
+
+using namespace dalvora;
+using platform::PrintCall;
+
+namespace {
+
+void click(QToolBar *bar, QAction *a)
+{
+    QVERIFY(a);
+    QWidget *button = bar->widgetForAction(a);
+    QVERIFY2(button && button->isVisible(), qPrintable(a->text()));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// DalvoraV4 started as a user starts it, with a recording printer.
+struct Programa : TemporaryRoot, DalvoraSession {
+    Programa() : DalvoraSession(dir.filePath("ws"))
+    {
+        auto backend = std::make_unique<platform::RecordingBackend>();
+        recorder = backend.get();
+        app.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
+        app.setPrintSetup(std::make_unique<platform::ScriptedPrintSetup>());
+    }
+
+    // Starts the program, reading `modelo` (a file of the program folder) as the start
+    // model when given; true when the main window is on screen.
+    bool arranca(const QString &modelo = {})
+    {
+        if (!modelo.isEmpty()) {
+            const QString nombre = QFileInfo(modelo).fileName();
+            const QString enModelos = programFile("Modelos/" + nombre);
+            if (!QFile::exists(enModelos) && !QFile::copy(programFile(modelo), enModelos))
+                return false;
+            if (!testsupport::writeAll(programFile("InicioDLV3.txt"),
+                                       "[INICIO]\r\n-->\r\n" + nombre.toLatin1() + "\r\n"))
+                return false;
+        }
+        if (!Main(app))
+            return false;
+        main = &app.frmMainForm();
+        QDir().mkpath(workstation.systemFolder());
+        app.module1().FicheroHistorial = workstation.systemFolder() + QStringLiteral("/OIEMRUT3.INF");
+        return QTest::qWaitForWindowExposed(main);
+    }
+
+    void boton(const QString &key) { click(main->tbToolBar, main->Button(key)); }
+
+    // Prints sheets 1 to 3 with the dialog's other settings as they come.
+    void imprimeTresHojas()
+    {
+        dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &d) {
+            auto &imprimir = static_cast<Imprimir &>(d);
+            imprimir.Option2[1]->setChecked(true);
+            imprimir.Desde->setText(QStringLiteral("1"));
+            imprimir.Hasta->setText(QStringLiteral("3"));
+            imprimir.Aceptar->click();
+        }));
+        boton(QStringLiteral("Imprimir"));
+    }
+
+    // Every run of characters printed: page, place of each character, font and text.
+    QStringList glifos() const
+    {
+        QStringList out;
+        for (const PrintCall &c : recorder->callsOf(PrintCall::Glyphs)) {
+            QString s = QStringLiteral("p%1 %2 %3 %4%5%6 #%7 \"%8\"")
+                            .arg(c.page)
+                            .arg(c.fontName)
+                            .arg(c.fontSize)
+                            .arg(c.bold ? "N" : "")
+                            .arg(c.italic ? "C" : "")
+                            .arg(c.underline ? "S" : "")
+                            .arg(c.color.name(), c.text);
+            for (const QPointF &p : c.positions)
+                s += QStringLiteral(" %1,%2").arg(p.x(), 0, 'f', 2).arg(p.y(), 0, 'f', 2);
+            out.append(s);
+        }
+        return out;
+    }
+
+    platform::RecordingBackend *recorder = nullptr;
+    frmMain *main = nullptr;
+};
+
+} // namespace
+
+class tst_design_read_shown : public QObject {
+    Q_OBJECT
+private slots:
+    void readIntoTheShownWindow_data()
+    {
+        QTest::addColumn<QString>("design"); // in the program folder
+        QTest::addColumn<QString>("way");
+        const char *const designs[] = {"Archivos/Ejemplo.LOT", "Archivos/Ejemplo sin donativo.LOT",
+                                       "Modelos/Basico.MBS"};
+        for (const char *design : designs) {
+            const bool modelo = QString::fromLatin1(design).endsWith(QLatin1String(".MBS"));
+            QTest::addRow("%s, toolbar Abrir", design) << design << "Abrir";
+            QTest::addRow("%s, Nuevo with it as the start model", design) << design << "Nuevo";
+            QTest::addRow("%s, wizard %s", design, modelo ? "Abrir modelo" : "Abrir archivo")
+                << design << (modelo ? "Modelo" : "Archivo");
+        }
+    }
+    void readIntoTheShownWindow()
+    {
+        QFETCH(QString, design);
+        QFETCH(QString, way);
+
+        Programa inicio;
+        QVERIFY(inicio.arranca(design));
+        frmMain &a = *inicio.main;
+
+        Programa p;
+        QVERIFY(p.arranca(way == "Nuevo" ? design : QString()));
+        frmMain &w = *p.main;
+        const QString path = p.programFile(design);
+        if (way == "Abrir") {
+            p.dialogs.answer(platform::FileChoice{path, 1});
+            p.boton(QStringLiteral("Abrir"));
+        } else if (way == "Nuevo") {
+            p.boton(QStringLiteral("Nuevo"));
+        } else {
+            Asistente *wizard = nullptr;
+            p.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
+                wizard = qobject_cast<Asistente *>(&d);
+                QVERIFY(wizard);
+                QVERIFY(QTest::qWaitForWindowExposed(wizard));
+                click(wizard->Toolbar1, wizard->botonToolbar1(way));
+            }));
+            p.dialogs.answer(platform::FileChoice{path, 1});
+            p.boton(QStringLiteral("Modo automático"));
+            QVERIFY(wizard);
+        }
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.datos.ficheroLOT.endsWith(QFileInfo(design).fileName()), true);
+
+        for (int i = 0; i < 14; ++i) {
+            SlipBox &box = *w.RichTextBox2[std::size_t(i)];
+            SlipBox &ref = *a.RichTextBox2[std::size_t(i)];
+            const QString caja = QStringLiteral("box %1").arg(i);
+            QCOMPARE(box.Text(), ref.Text());
+            QCOMPARE(box.geometry(), ref.geometry());
+            QVERIFY2(testsupport::everyParagraphLaidOut(box), qPrintable(caja));
+            QVERIFY2(testsupport::boxLines(box) == testsupport::boxLines(ref), qPrintable(caja));
+            if (box.Visible())
+                QVERIFY2(box.grab().toImage() == ref.grab().toImage(), qPrintable(caja));
+        }
+        // The legal text of box 1 wraps in its box.
+        QVERIFY(testsupport::boxLines(*w.RichTextBox2[1]).first().size() > 1);
+
+        inicio.imprimeTresHojas();
+        p.imprimeTresHojas();
+        QCOMPARE(p.recorder->callsOf(PrintCall::NewPage).size(), 2);
+        const QStringList glifos = p.glifos();
+        QVERIFY(!glifos.isEmpty());
+        QCOMPARE(glifos, inicio.glifos());
+    }
+};
+
+QTEST_MAIN(tst_design_read_shown)
+#include "tst_design_read_shown.moc"

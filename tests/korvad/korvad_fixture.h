@@ -1,0 +1,80 @@
+#pragma once
+// Korvad over a temporary workstation with fakes: scripted dialogs, recorded
+// processes, the shipped program folder, and a stand-in for the main window that
+// holds the record and the cover panel over its slip.
+
+#include "korvad/datos_participacion.h"
+#include "korvad/korvad_app.h"
+#include "korvad/main_window_access.h"
+#include "platform/dialogs.h"
+#include "platform/processes.h"
+#include "platform/regional.h"
+#include "platform/settings_store.h"
+#include "platform/units.h"
+#include "platform/workstation.h"
+#include "support/test_support.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <cmath>
+
+// A main window with nothing but its cover panel `Frame1` and its label `Label7`.
+class MainStandIn : public QWidget, public korvad::MainWindowAccess {
+public:
+    MainStandIn()
+    {
+        resize(800, 500);
+        setWindowTitle(QStringLiteral("Korvad v4.0"));
+        Frame1 = new QFrame(this);
+        Frame1->setGeometry(0, 0, 800, 500);
+        Frame1->setAutoFillBackground(true);
+        Label7 = new QLabel(Frame1);
+        Label7->setGeometry(300, 230, 200, 30);
+    }
+
+    korvad::DatosParticipacion &datos() override { return record; }
+    void setLabel7Caption(const QString &caption) override { Label7->setText(caption); }
+    void uncoverSlip() override
+    {
+        Frame1->move(int(std::lround(platform::units::cmToPixels(-500))), Frame1->y());
+        Frame1->repaint();
+    }
+
+    korvad::DatosParticipacion record = korvad::datosIniciales();
+    QFrame *Frame1;
+    QLabel *Label7;
+};
+
+// One run of Korvad on the workstation below `root`.
+struct KorvadSession {
+    explicit KorvadSession(const QString &root)
+        : workstation(root), settings(workstation.settingsFolder()), regional(workstation.regionalFile()),
+          dialogs("Korvad"), app({workstation, dialogs, processes, settings, regional})
+    {
+        workstation.setDefaultPrinterOverride(platform::PrinterNames{"PDF", "CUPS-PDF", "cups-pdf:/"});
+        workstation.setScreenSizeOverride(QSize(1280, 1024));
+        app.prepareProgramFolder(QStringLiteral(SUITE_SOURCE_DIR "/assets/korvad"));
+        app.setMainWindow(&main);
+    }
+
+    QString programFile(const QString &name) const { return app.programFolder() + "/" + name; }
+
+    platform::Workstation workstation;
+    platform::SettingsStore settings;
+    platform::Regional regional;
+    platform::ScriptedDialogs dialogs;
+    platform::FakeProcesses processes;
+    MainStandIn main; // before the program object, which goes first
+    korvad::KorvadApp app;
+};
+
+// The folder comes first, so that it outlives the session on it.
+struct TemporaryRoot {
+    QTemporaryDir dir;
+};
+
+struct KorvadFixture : TemporaryRoot, KorvadSession {
+    KorvadFixture() : KorvadSession(dir.filePath("ws")) {}
+};

@@ -1,0 +1,223 @@
+#include "support/captions_fit.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextDocument>
+#include <QToolButton>
+#include <cmath>
+#include <optional>
+
+namespace testsupport {
+
+namespace {
+
+// The text a control shows: its access-key marks taken out ("&&" shows one "&").
+QString shownText(const QString &caption)
+{
+    QString out;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        out.append(caption[i]);
+    }
+    return out;
+}
+
+QString describe(const QWidget &w, const QString &text)
+{
+    const QString name = w.objectName().isEmpty() ? QStringLiteral("(sin nombre)") : w.objectName();
+    return QStringLiteral("%1 %2 \"%3\"").arg(QString::fromLatin1(w.metaObject()->className()), name, text);
+}
+
+// The part of `w` that its ancestors up to the window leave on screen, in w's frame.
+QRect unclipped(const QWidget &w)
+{
+    QRect r = w.rect();
+    QPoint offset;
+    for (const QWidget *p = &w; p && !p->isWindow(); p = p->parentWidget()) {
+        offset += p->pos();
+        r &= p->parentWidget()->rect().translated(-offset);
+    }
+    return r;
+}
+
+struct Need {
+    QRect text; // where the text is drawn, in the control's frame
+    QRect room; // where it may be drawn
+    bool wrapped = false;
+};
+
+// Text of `size` aligned in `room` as the control draws it.
+QRect aligned(QSize size, const QRect &room, Qt::Alignment a)
+{
+    return QStyle::alignedRect(Qt::LeftToRight, a, size, room);
+}
+
+std::optional<Need> labelNeed(const QLabel &l)
+{
+    if (l.text().isEmpty() || !l.pixmap().isNull())
+        return std::nullopt;
+    QRect room = l.contentsRect().adjusted(l.margin(), l.margin(), -l.margin(), -l.margin());
+    const QFontMetrics fm(l.font());
+    int indent = l.indent();
+    if (indent < 0)
+        indent = l.frameWidth() > 0 ? fm.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    if (indent > 0) {
+        const Qt::Alignment a = l.alignment();
+        if (a & Qt::AlignLeft)
+            room.setLeft(room.left() + indent);
+        if (a & Qt::AlignRight)
+            room.setRight(room.right() - indent);
+    }
+    const bool rich =
+        l.textFormat() == Qt::RichText || (l.textFormat() == Qt::AutoText && Qt::mightBeRichText(l.text()));
+    QSize size;
+    if (rich) {
+        QTextDocument doc;
+        doc.setDocumentMargin(0);
+        doc.setDefaultFont(l.font());
+        doc.setHtml(l.text());
+        if (l.wordWrap())
+            doc.setTextWidth(room.width());
+        size = QSize(int(std::ceil(doc.idealWidth())), int(std::ceil(doc.size().height())));
+    } else {
+        const QString text = l.buddy() ? shownText(l.text()) : l.text();
+        if (l.wordWrap()) {
+            size = fm.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap | Qt::AlignLeft, text)
+                       .size();
+        } else {
+            int width = 0;
+            for (const QString &line : text.split(u'\n'))
+                width = std::max(width, fm.horizontalAdvance(line));
+            size = QSize(width, fm.height() * int(text.count(u'\n') + 1));
+        }
+    }
+    return Need{aligned(size, room, l.alignment()), room, l.wordWrap()};
+}
+
+std::optional<Need> buttonNeed(const QAbstractButton &b)
+{
+    const QString text = shownText(b.text());
+    if (text.isEmpty())
+        return std::nullopt;
+    const QFontMetrics fm(b.font());
+    QStyleOptionButton opt;
+    opt.initFrom(&b);
+    opt.text = b.text();
+    opt.icon = b.icon();
+    opt.iconSize = b.iconSize();
+    QSize size(fm.horizontalAdvance(text), fm.height());
+    if (!b.icon().isNull())
+        size.rwidth() += b.iconSize().width() + 4;
+    QStyle *style = b.style();
+    if (qobject_cast<const QToolButton *>(&b)) {
+        // A tool button is laid out by its bar at the size it asks for.
+        const auto &t = static_cast<const QToolButton &>(b);
+        if (t.toolButtonStyle() == Qt::ToolButtonIconOnly)
+            return std::nullopt;
+        const QSize hint = t.sizeHint();
+        return Need{QRect(QPoint(0, 0), QSize(hint.width(), 1)), QRect(QPoint(0, 0), QSize(t.width(), 1)),
+                    false};
+    }
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox *>(&b))
+        contents = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QRadioButton *>(&b))
+        contents = QStyle::SE_RadioButtonContents;
+    const QRect room = style->subElementRect(contents, &opt, &b);
+    const Qt::Alignment a =
+        contents == QStyle::SE_PushButtonContents ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
+    return Need{aligned(size, room, a), room, false};
+}
+
+std::optional<Need> groupNeed(const QGroupBox &g)
+{
+    if (g.title().isEmpty())
+        return std::nullopt;
+    QStyleOptionGroupBox opt;
+    opt.initFrom(&g);
+    opt.text = g.title();
+    opt.lineWidth = 1;
+    opt.midLineWidth = 0;
+    opt.textAlignment = g.alignment();
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (g.isCheckable())
+        opt.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (g.isFlat())
+        opt.features |= QStyleOptionFrame::Flat;
+    const QRect label = g.style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, &g);
+    return Need{label, g.rect(), false};
+}
+
+} // namespace
+
+QStringList clippedCaptions(QWidget &window)
+{
+    QStringList out;
+    for (QWidget *w : window.findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(&window) || w->isWindow())
+            continue;
+        std::optional<Need> need;
+        QString text;
+        if (auto *l = qobject_cast<QLabel *>(w)) {
+            need = labelNeed(*l);
+            text = l->text();
+        } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            need = buttonNeed(*b);
+            text = b->text();
+        } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
+            need = groupNeed(*g);
+            text = g->title();
+        }
+        if (!need)
+            continue;
+        const QRect onScreen = unclipped(*w);
+        if (onScreen.isEmpty())
+            continue; // outside its parent altogether, as a page not shown
+        const QRect room = need->room & onScreen;
+        // A wrapped text may lose a pixel of its last line's gap below the descenders.
+        if (need->text.width() > room.width() || (need->wrapped && need->text.height() > room.height() + 1)) {
+            out.append(describe(*w, text) + QStringLiteral(": necesita %1x%2 px, tiene %3x%4")
+                                                .arg(need->text.width())
+                                                .arg(need->text.height())
+                                                .arg(room.width())
+                                                .arg(room.height()));
+            continue;
+        }
+        // A control of the same parent on the text: stacked above, it hides part of
+        // it; below, it draws its own frame and face through it.
+        // The text's run across the control's whole height: the line box it stands in.
+        QRect drawn = need->text.translated(w->pos());
+        drawn.setTop(w->y() + room.top());
+        drawn.setBottom(w->y() + room.bottom());
+        for (QObject *sibling : w->parentWidget()->children()) {
+            auto *other = qobject_cast<QWidget *>(sibling);
+            if (!other || other == w || other->isWindow() || !other->isVisibleTo(&window) ||
+                other->testAttribute(Qt::WA_TransparentForMouseEvents))
+                continue;
+            if (other->geometry().intersects(drawn)) {
+                out.append(describe(*w, text) + QStringLiteral(": tapado por ") + describe(*other, {}));
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+void grabForLooking(QWidget &window, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("SUITE_GRABS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+} // namespace testsupport
