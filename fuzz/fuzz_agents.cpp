@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the error agent's reader as "Agents.inf": looking a number
 // up, among all records and among the first few, must not crash or hang, and a record
 // read, written and read again must keep its texts.
-#include "dalvora/window/agents_inf.h"
 #include "fuzz_support.h"
+#include "participation/window/agents_inf.h"
 #include "platform/errors.h"
 
 #include <QtEndian>

@@ -2,8 +2,8 @@
 // reading every record, reading the first and the last, and marking the last one
 // completed must not crash or hang; a record read, written and read again must keep
 // its bytes from then on.
-#include "dalvora/printing/registro_trabajo.h"
 #include "fuzz_support.h"
+#include "participation/printing/registro_trabajo.h"
 #include "platform/errors.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the reader of "PARAMS.DAT": it must not crash or hang, and
 // whatever it gives is offsets the print run can use, within the limit either way.
-#include "dalvora/printing/params_dat.h"
 #include "fuzz_support.h"
+#include "participation/printing/params_dat.h"
 
 #include <cmath>
 #include <cstdlib>

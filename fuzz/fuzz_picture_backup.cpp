@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the picture backups' list "RUTAS.DAT": reading it, looking
 // up where each listed picture is, and matching names must not crash or hang.
-#include "dalvora/files/picture_backup.h"
 #include "fuzz_support.h"
+#include "participation/files/picture_backup.h"
 #include "platform/errors.h"
 #include "platform/workstation.h"
 
