@@ -1,6 +1,9 @@
 // Metafile bytes of any shape must load as a picture or raise 481, and a loaded
-// picture must draw, never crash.
+// picture must draw, never crash. The bytes go the way the programs send them: checked
+// here, then drawn by the converter process, so an input that makes the converter's
+// libraries abort or hang is a picture that cannot be drawn, as it is for a shop.
 #include "platform/errors.h"
+#include "platform/metafile.h"
 #include "platform/pictures.h"
 
 #include <QGuiApplication>
@@ -13,6 +16,9 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     static QGuiApplication app(*argc, *argv);
+    platform::metafile::setConverter(QStringLiteral(SUITE_METAFILE_CONVERTER));
+    // Well inside the fuzzer's own limit for one input (30 s), so a hang is the converter's.
+    platform::metafile::setConverterTimeLimit(3000);
     return 0;
 }
 

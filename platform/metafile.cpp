@@ -1,14 +1,17 @@
 #include "platform/metafile.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QtEndian>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <emf2svg.h>
-#include <libwmf/api.h>
-#include <libwmf/svg.h>
 #include <limits>
+#include <mutex>
 
 namespace platform::metafile {
 
@@ -28,6 +31,67 @@ constexpr quint16 MetaSetWindowExt = 0x020C;
 constexpr qsizetype MaxBytes = 64 * 1024 * 1024;
 constexpr double TwipsPerInch = 1440.0;
 constexpr double TwipsPerPixel = 15.0;
+
+// The converter's SVG for a metafile of at most MaxBytes; anything far beyond is not a
+// picture's drawing.
+constexpr qsizetype MaxSvgBytes = 256 * 1024 * 1024;
+constexpr int DefaultTimeLimitMs = 10000;
+
+std::mutex converterMutex;
+QString converterOverride;
+std::atomic<int> timeLimitMs{DefaultTimeLimitMs};
+
+QString converterProgram()
+{
+    {
+        const std::lock_guard lock(converterMutex);
+        if (!converterOverride.isEmpty())
+            return converterOverride;
+    }
+    const QString fromEnvironment = qEnvironmentVariable("SUITE_METAFILE_CONVERTER");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    const QString dir = QCoreApplication::instance()
+                            ? QCoreApplication::applicationDirPath()
+                            : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    return QDir(dir).filePath(QStringLiteral("metafile-convert"));
+}
+
+// Runs the converter on `input` and returns what it wrote, or nothing when it could not
+// start, failed, crashed, ran past the time limit (it is killed) or wrote far too much.
+std::optional<QByteArray> convert(const QStringList &arguments, const QByteArray &input)
+{
+    const QDeadlineTimer deadline(timeLimitMs.load());
+    QProcess process;
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(converterProgram(), arguments);
+    if (!process.waitForStarted(int(std::max<qint64>(deadline.remainingTime(), 1))))
+        return std::nullopt;
+    process.write(input);
+    process.closeWriteChannel();
+    QByteArray output;
+    auto stop = [&process] {
+        process.kill();
+        process.waitForFinished(-1);
+        return std::nullopt;
+    };
+    while (process.state() != QProcess::NotRunning) {
+        if (deadline.hasExpired())
+            return stop();
+        if (!process.waitForReadyRead(int(std::max<qint64>(deadline.remainingTime(), 1))) &&
+            process.state() != QProcess::NotRunning && !deadline.hasExpired())
+            // Its output closed, nothing more can be read: only its end is to be waited for.
+            process.waitForFinished(int(std::max<qint64>(deadline.remainingTime(), 1)));
+        output += process.readAllStandardOutput();
+        if (output.size() > MaxSvgBytes)
+            return stop();
+    }
+    output += process.readAllStandardOutput();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 ||
+        output.size() > MaxSvgBytes)
+        return std::nullopt;
+    return output;
+}
 
 quint16 u16(const QByteArray &b, qsizetype at)
 {
@@ -237,103 +301,39 @@ std::optional<CleanWmf> cleanWmf(const QByteArray &in)
     return out;
 }
 
-// libwmf's SVG writer leaves out the xlink namespace its images use, and gives an image
-// both its placed rectangle and the transform that would place it from pixel units, so
-// it lands far off; the rectangle alone is right.
-QByteArray mendLibwmfSvg(QByteArray svg)
-{
-    const qsizetype root = svg.indexOf("<svg ");
-    if (root >= 0 && !svg.contains("xmlns:xlink"))
-        svg.insert(root + 5,
-                   "xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" ");
-    for (qsizetype at = svg.indexOf("<image "); at >= 0; at = svg.indexOf("<image ", at + 1)) {
-        const qsizetype end = svg.indexOf('>', at);
-        const qsizetype transform = svg.indexOf("transform=\"", at);
-        if (end < 0 || transform < 0 || transform > end)
-            continue;
-        const qsizetype close = svg.indexOf('"', transform + 11);
-        if (close < 0 || close > end)
-            continue;
-        svg.remove(transform, close + 1 - transform);
-    }
-    return svg;
-}
-
 std::optional<Svg> wmfToSvg(const QByteArray &in)
 {
-    std::optional<CleanWmf> wmf = cleanWmf(in);
+    const std::optional<CleanWmf> wmf = cleanWmf(in);
     if (!wmf)
         return std::nullopt;
-
-    wmfAPI *api = nullptr;
-    wmfAPI_Options options;
-    std::memset(&options, 0, sizeof options);
-    options.function = wmf_svg_function;
-    const unsigned long flags =
-        WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
-    if (wmf_api_create(&api, flags, &options) != wmf_E_None) {
-        if (api)
-            wmf_api_destroy(api);
+    // A frame of 0 x 0 lets libwmf's extent decide.
+    const bool framed = !wmf->sizeTwips.isEmpty();
+    const QStringList arguments{QStringLiteral("wmf"),
+                                QString::number(framed ? wmf->sizeTwips.width() : 0.0, 'g', 17),
+                                QString::number(framed ? wmf->sizeTwips.height() : 0.0, 'g', 17)};
+    const std::optional<QByteArray> output = convert(arguments, wmf->bytes);
+    if (!output)
         return std::nullopt;
-    }
-    struct Destroy {
-        wmfAPI *api;
-        ~Destroy() { wmf_api_destroy(api); }
-    } destroy{api};
-
-    // libwmf reads from the buffer it is given and keeps it until destroyed.
-    QByteArray bytes = wmf->bytes;
-    wmfD_Rect bbox;
-    if (wmf_mem_open(api, reinterpret_cast<unsigned char *>(bytes.data()), long(bytes.size())) != wmf_E_None)
+    // "<width> <height> <frame width> <frame height>" in a line, then the SVG.
+    const qsizetype lineEnd = output->indexOf('\n');
+    if (lineEnd < 0)
         return std::nullopt;
-    if (wmf_scan(api, 0, &bbox) != wmf_E_None)
+    const QList<QByteArray> fields = output->left(lineEnd).split(' ');
+    if (fields.size() != 4)
         return std::nullopt;
-
-    QSizeF sizeTwips = wmf->sizeTwips;
-    if (sizeTwips.isEmpty()) {
-        float width = 0, height = 0;
-        if (wmf_size(api, &width, &height) != wmf_E_None)
+    double numbers[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        numbers[i] = fields[i].toDouble(&ok);
+        if (!ok || !std::isfinite(numbers[i]) || numbers[i] <= 0)
             return std::nullopt;
-        sizeTwips = QSizeF(std::round(width) * TwipsPerPixel, std::round(height) * TwipsPerPixel);
     }
-    if (!(sizeTwips.width() > 0 && sizeTwips.height() > 0))
-        return std::nullopt;
-
-    wmf_svg_t *svg = WMF_SVG_GetData(api);
-    svg->out = wmf_stream_create(api, nullptr);
-    if (!svg->out)
-        return std::nullopt;
-    char description[] = "picture";
-    svg->Description = description;
-    if (!wmf->sizeTwips.isEmpty()) {
-        // libwmf fits the drawn extent to the output; a picture's frame is its own, however
-        // little of it is drawn. With a placeable header libwmf works in points from the
-        // frame's corner.
-        bbox.TL.x = 0;
-        bbox.TL.y = 0;
-        bbox.BR.x = float(sizeTwips.width() / 20.0);
-        bbox.BR.y = float(sizeTwips.height() / 20.0);
-    }
-    svg->bbox = bbox;
-    svg->flags |= WMF_SVG_INLINE_IMAGES; // embedded bitmaps as data, never as files beside
-    unsigned int width = 0, height = 0;
-    wmf_display_size(api, &width, &height, 96, 96);
-    svg->width = std::max(width, 1u);
-    svg->height = std::max(height, 1u);
-    const wmf_error_t played = wmf_play(api, 0, &bbox);
-
-    char *text = nullptr;
-    unsigned long length = 0;
-    wmf_stream_destroy(api, svg->out, &text, &length);
-    svg->out = nullptr;
     Svg result;
-    if (text) // libwmf's own allocation: wmf_api_destroy frees it
-        result.document = QByteArray(text, qsizetype(length));
-    if (played != wmf_E_None || result.document.isEmpty())
+    result.document = output->mid(lineEnd + 1);
+    if (result.document.isEmpty())
         return std::nullopt;
-    result.document = mendLibwmfSvg(result.document);
-    result.viewBox = QRectF(0, 0, svg->width, svg->height);
-    result.sizeTwips = sizeTwips;
+    result.viewBox = QRectF(0, 0, numbers[0], numbers[1]);
+    result.sizeTwips = QSizeF(numbers[2], numbers[3]);
     return result;
 }
 
@@ -407,26 +407,25 @@ std::optional<Svg> emfToSvg(const QByteArray &in)
         return std::nullopt;
     }
 
-    QByteArray bytes = b;
-    char nameSpace[] = "";
-    generatorOptions options;
-    std::memset(&options, 0, sizeof options);
-    options.nameSpace = nameSpace;
-    options.svgDelimiter = true;
-    options.emfplus = true;
-    char *text = nullptr;
-    size_t length = 0;
-    const int ok = emf2svg(bytes.data(), size_t(bytes.size()), &text, &length, &options);
-    if (text) {
-        result.document = QByteArray(text, qsizetype(length));
-        std::free(text);
-    }
-    if (!ok || result.document.isEmpty())
+    std::optional<QByteArray> document = convert({QStringLiteral("emf")}, b);
+    if (!document || document->isEmpty())
         return std::nullopt;
+    result.document = *document;
     return result;
 }
 
 } // namespace
+
+void setConverter(const QString &program)
+{
+    const std::lock_guard lock(converterMutex);
+    converterOverride = program;
+}
+
+void setConverterTimeLimit(int msecs)
+{
+    timeLimitMs = msecs > 0 ? msecs : DefaultTimeLimitMs;
+}
 
 Kind detect(const QByteArray &bytes)
 {

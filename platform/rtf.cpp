@@ -28,6 +28,9 @@ constexpr int kDefaultLang = 1034;
 // and the limit keeps the state stack small whatever the input.
 constexpr int kMaxDepth = 200;
 constexpr int kMaxHalfPoints = 3276; // 1638 pt, the control's largest size
+// Paragraph marks beyond this many join their text to the last paragraph: a box holds
+// a few dozen, and a file of nothing but line ends must not take gigabytes and minutes.
+constexpr int kMaxParagraphs = 20000;
 
 enum class Align { Left, Right, Centre, Justify };
 
@@ -121,7 +124,7 @@ private:
         bool first = true;
         QString line;
         auto put = [&](bool newBlock) {
-            if (!first && newBlock)
+            if (!first && newBlock && doc_.blockCount() < kMaxParagraphs)
                 cursor_.insertBlock();
             first = false;
             cursor_.insertText(line, fmt);
@@ -132,8 +135,9 @@ private:
             if (c == u'\r' || c == u'\n') {
                 if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
                     ++i;
-                put(true);
-                continue;
+                if (doc_.blockCount() < kMaxParagraphs)
+                    put(true);
+                continue; // past the limit the line goes on
             }
             if (!isDroppedChar(c.unicode()))
                 line += c;
@@ -466,6 +470,8 @@ private:
     {
         if (parPending_)
             realizeParagraph();
+        if (doc_.blockCount() >= kMaxParagraphs)
+            return; // past the limit the paragraph goes on, its text kept in one piece
         flush();
         closeBlock(top());
         parPending_ = true;
@@ -473,7 +479,8 @@ private:
 
     void realizeParagraph()
     {
-        cursor_.insertBlock();
+        if (doc_.blockCount() < kMaxParagraphs)
+            cursor_.insertBlock();
         parPending_ = false;
     }
 
@@ -873,7 +880,12 @@ ReadResult read(const QByteArray &data, QTextDocument &doc)
     const bool undo = doc.isUndoRedoEnabled();
     doc.setUndoRedoEnabled(false);
     doc.clear();
+    // One edit for the whole read: the document then settles once at the end instead
+    // of after every run of text, which made a paragraph of many runs take minutes.
+    QTextCursor edit(&doc);
+    edit.beginEditBlock();
     ReadResult r = Reader(data, doc).run();
+    edit.endEditBlock();
     doc.setUndoRedoEnabled(undo);
     return r;
 }

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets under fuzz/ with clang and AddressSanitizer and runs
-# each one for FUZZ_SECONDS (default 60) over its seeds in tests/fixtures.
+# every one of them at once (each takes one core) for FUZZ_SECONDS (default 300: a
+# minute each has missed what five found) over its seeds in tests/fixtures/<name>.
+# Inputs may reach FUZZ_MAX_LEN bytes (default 4 MB) from the start, well past the
+# seeds: long lines and files of megabytes are where readers blow up.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
-seconds=${FUZZ_SECONDS:-60}
+seconds=${FUZZ_SECONDS:-300}
+max_len=${FUZZ_MAX_LEN:-4194304}
 shopt -s nullglob
 targets=("$root"/fuzz/fuzz_*.cpp)
 [ ${#targets[@]} -gt 0 ] || exit 0
@@ -20,7 +24,8 @@ for src in "${targets[@]}"; do
   seeds="$root/tests/fixtures/${name#fuzz_}"
   [ -d "$seeds" ] || seeds=
   echo "fuzz: $name for ${seconds}s"
-  "$build/fuzz/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  "$build/fuzz/$name" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 \
+    -max_len="$max_len" -len_control=0 \
     -print_final_stats=0 "$corpus" $seeds >"$build/$name.log" 2>&1 &
   pids+=("$!:$name")
 done

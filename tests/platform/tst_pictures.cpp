@@ -1,11 +1,14 @@
 #include "platform/errors.h"
+#include "platform/metafile.h"
 #include "platform/pictures.h"
 #include "support/test_support.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImageWriter>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QtTest>
 #include <functional>
 
@@ -241,6 +244,9 @@ private slots:
         QTest::newRow("emf") << testsupport::fixture("pictures/frame.emf");
         QTest::newRow("wmf with bitmap and text") << testsupport::fixture("pictures/bitmap.wmf");
         QTest::newRow("emf with bitmap and text") << testsupport::fixture("pictures/bitmap.emf");
+        // Found by fuzzing: drawn in the program's own process, libemf2svg led fontconfig
+        // into a failed assertion that ended the program.
+        QTest::newRow("emf that aborted the program") << testsupport::fixture("pictures/metafile-abort.emf");
     }
     void damagedMetafilesNeverCrash()
     {
@@ -264,6 +270,50 @@ private slots:
             damaged[at] = char(~damaged[at]);
             tryOne(damaged);
         }
+    }
+
+    // Whatever becomes of the converter, the caller gets 481 and goes on; a converter
+    // that hangs is killed at the time limit, one that floods its output is cut off.
+    void converterFailures_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("aborts") << "kill -ABRT $$";
+        QTest::newRow("crashes") << "kill -SEGV $$";
+        QTest::newRow("fails") << "exit 1";
+        QTest::newRow("hangs") << "exec sleep 60";
+        QTest::newRow("hangs without reading") << "exec sleep 60 </dev/null";
+        QTest::newRow("hangs with its output closed") << "exec sleep 60 >&-";
+        QTest::newRow("writes nothing") << "cat >/dev/null";
+        QTest::newRow("writes no drawing") << "cat >/dev/null; printf 'no drawing'";
+        QTest::newRow("writes for ever") << "exec cat /dev/zero";
+        QTest::newRow("missing") << QString();
+    }
+    void converterFailures()
+    {
+        QFETCH(QString, script);
+        const QString program = dir_.filePath("converter.sh");
+        if (!script.isEmpty()) {
+            made("converter.sh", "#!/bin/sh\n" + script.toUtf8() + "\n");
+            QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        } else {
+            QFile::remove(program);
+        }
+        metafile::setConverter(program);
+        metafile::setConverterTimeLimit(1500);
+        auto restore = qScopeGuard([] {
+            metafile::setConverter({});
+            metafile::setConverterTimeLimit(0);
+        });
+        QElapsedTimer clock;
+        clock.start();
+        for (const char *name : {"pictures/placeable.wmf", "pictures/plain.wmf", "pictures/frame.emf"})
+            QCOMPARE(errorOf([&] { loadPicture(testsupport::fixture(name)); }), err::InvalidPicture);
+        QVERIFY2(clock.elapsed() < 20000, "the converter was not stopped at its time limit");
+        restore.dismiss();
+        metafile::setConverter({});
+        metafile::setConverterTimeLimit(0);
+        // The real converter still draws the same file afterwards.
+        QVERIFY(loadPicture(testsupport::fixture("pictures/frame.emf")).isMetafile());
     }
 
     void fromImage()

@@ -325,6 +325,33 @@ private slots:
         rtf::read(out, back);
         QCOMPARE(plain(back), kept);
     }
+
+    // Found by fuzzing with inputs of megabytes: a file of line ends or of \\par made a
+    // paragraph of each and took gigabytes, and a paragraph of many runs of text took
+    // minutes. The paragraphs stop at a number no box comes near, and everything after
+    // them is still read.
+    void hugeDocuments_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("plain line ends") << QByteArray(1 << 20, '\r') + "end"
+                                         << "end";
+        QTest::newRow("plain lines") << QByteArray("x\r\n").repeated(300000) + "end"
+                                     << "xxend";
+        QTest::newRow("rtf pars") << "{\\rtf1 " + QByteArray("\\par ").repeated(300000) + "end}"
+                                  << "end";
+        QTest::newRow("rtf runs") << "{\\rtf1 " + QByteArray("\\b x\\b0 y").repeated(300000) + "end}"
+                                  << "xyend";
+    }
+    void hugeDocuments()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, last);
+        QTextDocument doc;
+        rtf::read(bytes, doc);
+        QVERIFY(doc.blockCount() <= 20000);
+        QVERIFY(doc.lastBlock().text().endsWith(last));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_rtf)
