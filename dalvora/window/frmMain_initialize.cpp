@@ -3,9 +3,9 @@
 
 #include "dalvora/dalvora_app.h"
 #include "dalvora/startup.h"
-#include "dalvora/startup_windows.h"
+#include "participation/window/startup_windows.h"
 #include "dalvora/window/frmMain.h"
-#include "dalvora/window/frmSplash.h"
+#include "participation/window/frmSplash.h"
 #include "dalvora/wizard/Asistente.h"
 #include "participation/window/error_trap.h"
 #include "platform/errors.h"

@@ -3,7 +3,7 @@
 
 #include "dalvora/dalvora_app.h"
 #include "dalvora/window/frmMain.h"
-#include "dalvora/window/frmSplash.h"
+#include "participation/window/frmSplash.h"
 #include "dalvora/wizard/Asistente.h"
 #include "participation/window/error_trap.h"
 #include "platform/errors.h"

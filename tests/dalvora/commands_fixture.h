@@ -5,7 +5,7 @@
 
 #include "dalvora/dalvora_app.h"
 #include "dalvora/files/design_file.h"
-#include "dalvora/startup_windows.h"
+#include "participation/window/startup_windows.h"
 #include "dalvora/window/frmMain.h"
 #include "participation/window/dialog.h"
 #include "platform/number_format.h"

@@ -1,4 +1,4 @@
-#include "dalvora/startup_windows.h"
+#include "participation/window/startup_windows.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/window/programas_externos.h"
 #include "dalvora/wizard/Asistente.h"

@@ -1,4 +1,4 @@
-#include "dalvora/startup_windows.h"
+#include "participation/window/startup_windows.h"
 #include "dalvora/window/frmMain.h"
 #include "startup_fixture.h"
 

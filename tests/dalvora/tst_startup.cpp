@@ -1,6 +1,6 @@
 #include "dalvora/module1.h"
 #include "dalvora/startup.h"
-#include "dalvora/startup_windows.h"
+#include "participation/window/startup_windows.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/wizard/Asistente.h"
 #include "participation/printing/Imprimir.h"
