@@ -400,19 +400,4 @@ void frmMain::Form_Initialize()
     });
 }
 
-void frmMain::Form_Load()
-{
-    dalvora::trapRetry(app_.helpers(), QStringLiteral("..¿Cuando? Durante la carga del código base."), [&] {
-        registro.modo = false;
-        registro.relear = false;
-        registro.nov = false;
-    });
-    Label7->setText(QString());
-    Frame1->raise();
-    Frame1->move(0, Frame1->y());
-    Frame1->repaint();
-    QCoreApplication::processEvents();
-    ImpresionEnCurso = false;
-}
-
 } // namespace korvad

@@ -12,6 +12,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -39,6 +40,16 @@ public:
     // The start values of the record and the design state; again from the wizards.
     void Form_Initialize();
     void Form_Load();
+    // The close: the save question, the other windows, the calculator, the game tables,
+    // the window's rectangle and the separators. `Cancel` set keeps the window open.
+    void Form_Unload(bool &Cancel);
+
+    // Saves the design, asking for its name first when it has none yet. Returns whether
+    // the design is on disk; a cancelled Save As or a failed write is not.
+    bool FileSave_Click();
+    // Writes the design to a file path; set by the design files. Without one nothing
+    // can be saved and the close keeps the window open rather than lose the design.
+    std::function<void(const QString &path)> escribeDiseno;
 
     std::array<dalvora::SlipBox *, 14> RichTextBox2{};
     std::array<bool, 14> CajaJustificada{};
@@ -81,13 +92,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildSlip();
+    void finishClose();
     void fillFontLists();
 
     KorvadApp &app_;
     bool fontListsFilled_ = false;
+    bool cerrada_ = false;
     QRect logoTwips_{3630, 1245, 2505, 2745};
 };
 
