@@ -109,8 +109,8 @@ frmMain::frmMain(KorvadApp &app, QWidget *parent) : QWidget(parent), app_(app)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Korvad v4.0"));
+    resize(px(12400), px(8400));         // its normal size; a resize would end the maximized state
     setWindowState(Qt::WindowMaximized); // the window is designed to open maximized
-    resize(px(12400), px(8400));
     buildSlip();
     Form_Initialize();
     Form_Load();
@@ -279,6 +279,9 @@ void frmMain::paintEvent(QPaintEvent *)
 void frmMain::setLabel7Caption(const QString &caption)
 {
     Label7->setText(caption);
+    // A cover with nothing to say stays out of the way: the slip shows under the
+    // chooser, and a chooser closed without a choice leaves the slip to work on.
+    Frame1->setVisible(!caption.isEmpty());
 }
 
 void frmMain::uncoverSlip()

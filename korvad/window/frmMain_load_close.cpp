@@ -61,7 +61,7 @@ void frmMain::Form_Load()
         if (!step([&] { Frame1->resize(width(), height()); }))
             return;
     }
-    if (!step([&] { Label7->setText(QString()); }))
+    if (!step([&] { setLabel7Caption(QString()); }))
         return;
     if (!step([&] {
             Frame1->raise();

@@ -109,7 +109,9 @@ private slots:
         QCOMPARE(w.Label1[1]->text(), QStringLiteral("Línea de referencia para impresoras LÁSER"));
         QCOMPARE(w.Label2->text(), QStringLiteral("Archivo: [Nuevo]"));
         QCOMPARE(w.Label7->text(), QString());
-        QCOMPARE(w.Frame1->x(), 0); // the cover panel over the slip until a wizard opens
+        // The cover panel is in place, and out of the way until a wizard is prepared.
+        QCOMPARE(w.Frame1->x(), 0);
+        QVERIFY(!w.Frame1->isVisible());
         QCOMPARE(w.shapes.size(), std::size_t(8));
         QCOMPARE(w.lines.size(), std::size_t(9));
     }
