@@ -7,6 +7,7 @@
 #include "korvad/startup.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
+#include "participation/window/agente.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/resumen.h"
 
@@ -173,6 +174,45 @@ private slots:
         QCOMPARE(f.app.frmMainForm().datos().TIPOAS, boton == 0);
         if (boton == 1)
             QVERIFY(checksClear);
+    }
+
+    // The checks window waits after a failed check; leaving it with Salir ends the run.
+    void salirAfterAFailedCheckEndsTheRun()
+    {
+        KorvadFixture f;
+        f.workstation.setScreenSizeOverride(QSize(640, 480));
+        f.dialogs.answer(Modal([](QDialog &d) {
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            auto *checks = qobject_cast<dalvora::agente *>(&d);
+            QVERIFY(checks);
+            QVERIFY(checks->salir->isVisible());
+            QTest::mouseClick(checks->salir, Qt::LeftButton);
+        }));
+        QVERIFY(!korvad::Main(f.app));
+        QVERIFY(f.app.module1().AbandonarCarga);
+        QCOMPARE(f.dialogs.questions.size(), 1);
+        QVERIFY(!f.app.isFrmMainLoaded());
+        QVERIFY(!f.app.isFrmSplashLoaded());
+        QVERIFY(!f.app.helpers().agenteLoaded());
+        QVERIFY(!f.app.helpers().resumenLoaded());
+    }
+
+    // A step that fails once the history path is known is passed over in silence, but
+    // the run log says which one failed and why.
+    void failingStepIsLoggedWithItsStep()
+    {
+        KorvadFixture f;
+        f.dialogs.answer(Modal([](QDialog &d) {
+            d.hide();
+            platform::raise(platform::err::FileNotFound);
+        }));
+        f.dialogs.answer(closeBox()); // the chooser
+        QVERIFY(korvad::Main(f.app));
+        QVERIFY(f.app.helpers().resumen().lines().contains(QStringLiteral(
+            "Error: [ 53]No se ha encontrado el archivo..¿Cuando? Durante la carga del sistema, en "
+            "el paso 8.")));
+        QVERIFY(titles(f, Kind::Message).isEmpty());
+        QVERIFY(f.app.frmMainForm().isVisible());
     }
 
     // A failed check stops nothing: the chooser and its wizard come, then the summary.
