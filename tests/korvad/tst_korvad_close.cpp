@@ -1,10 +1,12 @@
 // Closing Korvad's main window: the save question and its three answers, a Save As
 // that does not save, the rectangle kept, and the separators put back.
 
+#include "korvad/hacer.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
 #include "participation/window/dialog.h"
 #include "participation/window/helper_windows.h"
+#include "participation/window/listar.h"
 #include "participation/window/window_place.h"
 
 #include <QFile>
@@ -87,6 +89,38 @@ private slots:
             QVERIFY(w.datos().modifica);
             QCOMPARE(w.datos().ficheroLOT, QStringLiteral("Nuevo"));
         }
+    }
+
+    // A write that fails under "Si" is reported; whatever the answer, the design stays.
+    void failedWriteKeepsTheWindow_data()
+    {
+        QTest::addColumn<int>("eleccion");
+        QTest::newRow("&Ignorar") << 1;
+        QTest::newRow("&Cancelar") << 2;
+    }
+    void failedWriteKeepsTheWindow()
+    {
+        QFETCH(int, eleccion);
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        w.escribeDiseno = [](const QString &) { platform::raise(platform::err::PathFileAccessError); };
+        w.datos().modifica = true;
+        f.dialogs.answer(answer("Si"));
+        f.dialogs.answer(platform::FileChoice{f.programFile("diseño.MPL"), 1});
+        f.dialogs.answer(Modal([](QDialog &d) { // the error agent's "&Aceptar"
+            QTest::mouseClick(qobject_cast<dalvora::LISTAR *>(&d)->Command1[1], Qt::LeftButton);
+        }));
+        f.dialogs.answer(Modal([eleccion](QDialog &d) {
+            QTest::mouseClick(qobject_cast<korvad::hacer *>(&d)->Command1[std::size_t(eleccion)],
+                              Qt::LeftButton);
+        }));
+        w.close();
+        QCOMPARE(f.dialogs.pending(), 0);
+        QVERIFY(w.isVisible());
+        QVERIFY(w.datos().modifica);
+        QCOMPARE(w.datos().ficheroLOT, QStringLiteral("Nuevo"));
+        QVERIFY(!f.app.module1().CerrandoPrograma);
+        QCOMPARE(f.app.module1().NumeroError, platform::err::PathFileAccessError);
     }
 
     void unchangedDesignClosesWithoutAQuestion()

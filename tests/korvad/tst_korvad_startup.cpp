@@ -100,6 +100,24 @@ private slots:
         QVERIFY(!m.CarpetaWindows.isEmpty());
     }
 
+    // Spanish separators are left as they are: no switch, no restart, no "Config.ini";
+    // the checks report them and the load summary follows.
+    void separatorsNeverSwitchedAtStart()
+    {
+        KorvadFixture f;
+        QFile::remove(f.programFile("Config.ini"));
+        f.regional.setDecimalSeparator(",");
+        f.regional.setThousandsSeparator(".");
+        f.dialogs.answer(checks());
+        f.dialogs.answer(closeBox()); // the chooser
+        QVERIFY(korvad::Main(f.app));
+        QCOMPARE(f.regional.decimalSeparator(), QStringLiteral(","));
+        QCOMPARE(f.regional.thousandsSeparator(), QStringLiteral("."));
+        QVERIFY(f.processes.starts.isEmpty());
+        QVERIFY(!QFile::exists(f.programFile("Config.ini")));
+        QVERIFY(f.app.frmMainForm().isVisible());
+    }
+
     void noPrinterShowsOnlyItsMessage()
     {
         KorvadFixture f;
