@@ -6,6 +6,7 @@
 #include "participation/window/frmSplash.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/startup_windows.h"
+#include "platform/number_format.h"
 #include "platform/units.h"
 
 #include <QApplication>
@@ -237,9 +238,11 @@ void frmMain::buildSlip()
     Label2->setGeometry(px(60), px(60), px(5000), px(300));
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setEditable(true); // it shows the box's font even when the system lacks it
     Combo1->setGeometry(px(5400), px(30), px(3000), px(330));
     Combo2 = new QComboBox(this);
     Combo2->setObjectName(QStringLiteral("Combo2"));
+    Combo2->setEditable(true);
     Combo2->setGeometry(px(8500), px(30), px(900), px(330));
 
     Frame1 = new QFrame(this);
@@ -346,11 +349,11 @@ void frmMain::Form_Initialize()
         return;
     if (!step([&] { fillFontLists(); }))
         return;
-    if (!step([&] { Combo1->setCurrentText(RichTextBox2[0]->SelFontName().value_or(QString())); }))
+    if (!step([&] { Combo1->setEditText(RichTextBox2[0]->SelFontName().value_or(QString())); }))
         return;
     if (!step([&] {
-            const double size = RichTextBox2[0]->SelFontSize().value_or(0);
-            Combo2->setCurrentText(QString::number(size));
+            const auto size = RichTextBox2[0]->SelFontSize();
+            Combo2->setEditText(size ? platform::numfmt::toText(*size) : QString());
         }))
         return;
     if (!step([&] {

@@ -142,8 +142,7 @@ private slots:
         QCOMPARE(w.Combo2->itemText(0), QStringLiteral("6"));
         QCOMPARE(w.Combo2->itemText(94), QStringLiteral("100"));
         QCOMPARE(w.Combo2->currentText(), QStringLiteral("9"));
-        if (QFontDatabase::families().contains(QStringLiteral("Arial")))
-            QCOMPARE(w.Combo1->currentText(), QStringLiteral("Arial"));
+        QCOMPARE(w.Combo1->currentText(), QStringLiteral("Arial"));
 
         f.app.helpers().unloadAgente();
         w.datos().TIPOAS = true;
