@@ -1,9 +1,9 @@
 #include "dalvora/dalvora_app.h"
 
-#include "dalvora/startup_windows.h"
 #include "dalvora/window/frmMain.h"
-#include "dalvora/window/frmSplash.h"
 #include "dalvora/wizard/Asistente.h"
+#include "participation/window/frmSplash.h"
+#include "participation/window/startup_windows.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"
 #include "platform/printer_backends.h"
@@ -74,7 +74,7 @@ void DalvoraApp::unloadFrmSplash()
 StartupWindows &DalvoraApp::startupWindows()
 {
     if (!startupWindows_)
-        startupWindows_ = std::make_unique<StartupWindows>(*this);
+        startupWindows_ = std::make_unique<StartupWindows>(helpers());
     return *startupWindows_;
 }
 // ---- end of windows ----

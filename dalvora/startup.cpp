@@ -1,10 +1,10 @@
 #include "dalvora/startup.h"
 
 #include "dalvora/dalvora_app.h"
-#include "dalvora/startup_windows.h"
 #include "dalvora/window/frmMain.h"
-#include "dalvora/window/frmSplash.h"
 #include "dalvora/wizard/Asistente.h"
+#include "participation/window/frmSplash.h"
+#include "participation/window/startup_windows.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"

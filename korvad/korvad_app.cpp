@@ -5,6 +5,11 @@
 #include "korvad/hacer.h"
 #include "korvad/lottery_wizard/Form11.h"
 #include "korvad/pool_wizard/moduloadjunto.h"
+#include "korvad/window/frmMain.h"
+#include "participation/window/frmSplash.h"
+#include "participation/window/helper_windows.h"
+#include "participation/window/program_profile.h"
+#include "participation/window/startup_windows.h"
 #include "platform/errors.h"
 #include "platform/workstation.h"
 
@@ -28,6 +33,8 @@ KorvadApp::~KorvadApp()
     ftam_.reset();
     form11_.reset();
     moduloadjunto_.reset();
+    frmMain_.reset();
+    frmSplash_.reset();
 }
 
 QString KorvadApp::programFolder() const
@@ -132,6 +139,68 @@ moduloadjunto &KorvadApp::moduloadjuntoForm()
 void KorvadApp::unloadModuloadjunto()
 {
     moduloadjunto_.reset();
+}
+
+frmMain &KorvadApp::frmMainForm()
+{
+    if (!frmMain_) {
+        frmMain_ = std::make_unique<frmMain>(*this);
+        mainWindow_ = frmMain_.get();
+    }
+    return *frmMain_;
+}
+
+void KorvadApp::unloadFrmMain()
+{
+    // The wizards and the chooser stand over the main window and go with it.
+    entrada_.reset();
+    form11_.reset();
+    moduloadjunto_.reset();
+    if (mainWindow_ == frmMain_.get())
+        mainWindow_ = nullptr;
+    frmMain_.reset();
+}
+
+dalvora::frmSplash &KorvadApp::frmSplashForm()
+{
+    if (!frmSplash_)
+        frmSplash_ = std::make_unique<dalvora::frmSplash>(services_.workstation.screenSize().width());
+    return *frmSplash_;
+}
+
+void KorvadApp::unloadFrmSplash()
+{
+    frmSplash_.reset();
+}
+
+const dalvora::ProgramProfile &KorvadApp::profile()
+{
+    static const dalvora::ProgramProfile korvad = dalvora::ProgramProfile::korvad();
+    return korvad;
+}
+
+dalvora::HelperWindows &KorvadApp::helpers()
+{
+    if (!helpers_) {
+        Module1 &m = module1_;
+        dalvora::HelperGlobals globals{m.TextoDialogo, m.NumeroError, m.ErrorRegistrado,
+                                       m.ComprobacionFallida, m.AbandonarCarga};
+        globals.DescripcionError = &m.DescripcionError;
+        globals.RespuestaAgente = &m.RespuestaAgente;
+        helpers_ = std::make_unique<dalvora::HelperWindows>(profile(), globals, services_.dialogs,
+                                                            services_.workstation, services_.regional,
+                                                            programFolder());
+        // The agent's "&Aceptar" on a trapped error asks what to do with it.
+        helpers_->setAgentAcceptHook([this] { mostrarHacer(*this); });
+    }
+    return *helpers_;
+}
+
+dalvora::StartupWindows &KorvadApp::startupWindows()
+{
+    if (!startupWindows_)
+        startupWindows_ = std::make_unique<dalvora::StartupWindows>(helpers());
+    return *startupWindows_;
 }
 // ---- end of windows ----
 

@@ -16,9 +16,17 @@ class SettingsStore;
 class Workstation;
 } // namespace platform
 
+namespace dalvora {
+class HelperWindows;
+class StartupWindows;
+class frmSplash;
+struct ProgramProfile;
+} // namespace dalvora
+
 namespace korvad {
 
 class Entrada;
+class frmMain;
 class Form11;
 class MainWindowAccess;
 class ftam;
@@ -89,6 +97,19 @@ public:
     moduloadjunto &moduloadjuntoForm();
     bool isModuloadjuntoLoaded() const { return bool(moduloadjunto_); }
     void unloadModuloadjunto();
+    frmMain &frmMainForm(); // registers itself as the main window
+    bool isFrmMainLoaded() const { return bool(frmMain_); }
+    void unloadFrmMain();
+    dalvora::frmSplash &frmSplashForm();
+    bool isFrmSplashLoaded() const { return bool(frmSplash_); }
+    void unloadFrmSplash();
+
+    // The helper windows Korvad shares with DalvoraV4 (run log, checks, questions,
+    // error agent), created on first use; the agent's "&Aceptar" asks through `hacer`.
+    static const dalvora::ProgramProfile &profile();
+    dalvora::HelperWindows &helpers();
+    // The run log and the checks window as the start-up and the initializer use them.
+    dalvora::StartupWindows &startupWindows();
 
 private:
     Services services_;
@@ -99,6 +120,10 @@ private:
     std::unique_ptr<ftam> ftam_;
     std::unique_ptr<Form11> form11_;
     std::unique_ptr<moduloadjunto> moduloadjunto_;
+    std::unique_ptr<frmMain> frmMain_;
+    std::unique_ptr<dalvora::frmSplash> frmSplash_;
+    std::unique_ptr<dalvora::StartupWindows> startupWindows_;
+    std::unique_ptr<dalvora::HelperWindows> helpers_; // declared last: its windows go first
 };
 
 } // namespace korvad

@@ -1,7 +1,6 @@
-#include "korvad/Entrada.h"
-#include "korvad/datos_participacion.h"
 #include "korvad/korvad_app.h"
-#include "korvad/main_window_access.h"
+#include "korvad/startup.h"
+#include "platform/application_setup.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/processes.h"
@@ -11,25 +10,10 @@
 
 #include <QApplication>
 
-namespace {
-
-// Until the main window is built, the chooser and the wizards work on a record of
-// their own and there is no slip to uncover.
-class SinVentanaPrincipal : public korvad::MainWindowAccess {
-public:
-    korvad::DatosParticipacion &datos() override { return datos_; }
-    void setLabel7Caption(const QString &) override {}
-    void uncoverSlip() override {}
-
-private:
-    korvad::DatosParticipacion datos_ = korvad::datosIniciales();
-};
-
-} // namespace
-
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    platform::prepareApplication(app);
     QApplication::setApplicationName(korvad::KorvadApp::programName());
 
     platform::Workstation workstation;
@@ -37,9 +21,7 @@ int main(int argc, char **argv)
     platform::Regional regional(workstation.regionalFile());
     platform::SystemProcesses processes(workstation, settings);
     platform::QtDialogs dialogs(workstation, korvad::KorvadApp::programName());
-    SinVentanaPrincipal principal;
     korvad::KorvadApp program({workstation, dialogs, processes, settings, regional});
-    program.setMainWindow(&principal);
 
     try {
         program.prepareProgramFolder();
@@ -50,7 +32,8 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    program.loadGamePictures();
-    korvad::mostrarEntrada(program);
-    return 0;
+    // The program lives on in its main window; without one it has ended.
+    if (!korvad::Main(program))
+        return 0;
+    return app.exec();
 }

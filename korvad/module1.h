@@ -24,6 +24,11 @@ struct Module1 {
     bool ComprobacionFallida = false;
     bool AbandonarCarga = false; // the check window was left with Salir
     bool CerrandoPrograma = false;
+    bool CambioRegional = false; // the close puts the user's separators back
+
+    // The system calculator the program started, which the close ends.
+    bool CalculadoraAbierta = false;
+    std::int64_t ProcesoCalculadora = 0;
 
     QString CarpetaSistema;
     QString RutaHistorial; // CarpetaSistema & "\POIPOP2.INF"

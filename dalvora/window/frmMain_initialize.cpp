@@ -3,11 +3,11 @@
 
 #include "dalvora/dalvora_app.h"
 #include "dalvora/startup.h"
-#include "dalvora/startup_windows.h"
 #include "dalvora/window/frmMain.h"
-#include "dalvora/window/frmSplash.h"
 #include "dalvora/wizard/Asistente.h"
 #include "participation/window/error_trap.h"
+#include "participation/window/frmSplash.h"
+#include "participation/window/startup_windows.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
 #include "platform/workstation.h"

@@ -3,9 +3,10 @@
 
 #include "dalvora/dalvora_app.h"
 #include "dalvora/window/frmMain.h"
-#include "dalvora/window/frmSplash.h"
 #include "dalvora/wizard/Asistente.h"
 #include "participation/window/error_trap.h"
+#include "participation/window/frmSplash.h"
+#include "participation/window/window_place.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
 #include "platform/processes.h"
@@ -28,23 +29,6 @@ const QString &seccion()
     return s;
 }
 
-// A stored measure in twips as pixels; a text that is not a number raises 13, a
-// measure no window can take 6 (overflow) or 380 (a negative size).
-int pixelsDe(const QString &texto, bool medida)
-{
-    const double px = double(platform::numfmt::cSng(texto)) / platform::units::TwipsPerPixel;
-    if (!std::isfinite(px) || std::fabs(px) > double(QWIDGETSIZE_MAX))
-        platform::raise(platform::err::Overflow);
-    if (medida && px < 0)
-        platform::raise(platform::err::InvalidPropertyValue);
-    return int(std::lround(px));
-}
-
-QString twipsDe(int pixels)
-{
-    return platform::numfmt::toTextSingle(float(pixels * platform::units::TwipsPerPixel));
-}
-
 } // namespace
 
 void frmMain::colocaVentana()
@@ -53,7 +37,8 @@ void frmMain::colocaVentana()
     platform::SettingsStore &s = app_.settings();
     const QString &programa = DalvoraApp::programName();
     const auto pixels = [&](const char *clave, const QString &porDefecto, bool medida) {
-        return pixelsDe(s.getSetting(programa, seccion(), QString::fromLatin1(clave), porDefecto), medida);
+        return storedPixels(s.getSetting(programa, seccion(), QString::fromLatin1(clave), porDefecto),
+                            medida);
     };
     // The frame's corner and the client area's size: the pair Qt applies as it reports
     // it, so a window put back where it was stays the same size run after run.
@@ -76,44 +61,13 @@ void frmMain::colocaVentana()
 
 void frmMain::guardaPosicion()
 {
-    // A minimised window has no place worth keeping: the last one stays.
-    if (isMinimized())
-        return;
-    platform::SettingsStore &s = app_.settings();
-    const QString &programa = DalvoraApp::programName();
-    s.saveSetting(programa, seccion(), QStringLiteral("MainLeft"), twipsDe(pos().x()));
-    s.saveSetting(programa, seccion(), QStringLiteral("MainTop"), twipsDe(pos().y()));
-    s.saveSetting(programa, seccion(), QStringLiteral("MainWidth"), twipsDe(width()));
-    s.saveSetting(programa, seccion(), QStringLiteral("MainHeight"), twipsDe(height()));
+    saveWindowRect(*this, app_.settings(), DalvoraApp::programName());
 }
 
 void frmMain::restauraSeparadores()
 {
-    Module1 &m = app_.module1();
-    const QString config =
-        app_.workstation().nativePath(app_.programFolder() + QStringLiteral("\\Config.ini"));
-    try {
-        platform::TextFileReader file(config);
-        if (file.input() == QStringLiteral("OK"))
-            m.CambioRegional = true;
-    } catch (...) {
-    }
-    if (!m.CambioRegional)
-        return;
-    try {
-        platform::Regional &r = app_.regional();
-        r.setDecimalSeparator(QStringLiteral(","));
-        r.setThousandsSeparator(QStringLiteral("."));
-        r.setMonetaryDecimalSeparator(QStringLiteral(","));
-        r.setMonetaryThousandsSeparator(QStringLiteral("."));
-    } catch (...) {
-    }
-    try {
-        platform::TextFileWriter file(config);
-        file.write({QStringLiteral("NO")});
-        file.commit();
-    } catch (...) {
-    }
+    if (restoreSeparators(app_.workstation(), app_.regional(), app_.programFolder()))
+        app_.module1().CambioRegional = true;
 }
 
 void frmMain::Form_Unload(bool &Cancel)

@@ -36,4 +36,17 @@ void reportError(HelperWindows &host, const platform::RuntimeError &e, const QSt
     host.showListar();
 }
 
+std::int16_t reportErrorAndAsk(HelperWindows &host, const platform::RuntimeError &e, const QString &situation,
+                               TrapLine line)
+{
+    std::int16_t *answer = host.globals().RespuestaAgente;
+    if (!answer) {
+        reportError(host, e, situation, line);
+        return 1;
+    }
+    *answer = 2;
+    reportError(host, e, situation, line);
+    return *answer;
+}
+
 } // namespace dalvora

@@ -50,4 +50,44 @@ bool trapError(Host &host, const QString &situation, Step &&step, TrapLine line 
     }
 }
 
+// ---- Traps that let the user choose (Korvad) ----
+//
+// The error is reported as above and the error agent's "&Aceptar" asks whether the
+// failing step is repeated, passed over or the procedure left; the answer is in
+// `RespuestaAgente`: 0 repeat, 1 ignore, 2 cancel.
+//
+//   if (trapRetry(host, situation, [&] { ... }) == TrapOutcome::Cancelled)
+//       return;
+
+enum class TrapOutcome {
+    Done,      // the step ran to its end (at once or after repeating it)
+    Ignored,   // it failed and the user chose to go on after it
+    Cancelled, // it failed and the user chose to leave the procedure
+};
+
+// Reports the error and returns the user's answer. The answer is set to cancel before
+// the agent opens, so that an agent or a choice closed by its close box leaves the
+// procedure instead of repeating a lasting error for ever. A host with no answer to
+// give (DalvoraV4) returns 1: its traps always go on.
+std::int16_t reportErrorAndAsk(HelperWindows &host, const platform::RuntimeError &e, const QString &situation,
+                               TrapLine line = TrapLine::Error);
+
+// Runs `step`, repeating it while the user answers "&Repetir".
+template <class Step>
+TrapOutcome trapRetry(HelperWindows &host, const QString &situation, Step &&step,
+                      TrapLine line = TrapLine::Error)
+{
+    for (;;) {
+        try {
+            step();
+            return TrapOutcome::Done;
+        } catch (const platform::RuntimeError &e) {
+            const std::int16_t answer = reportErrorAndAsk(host, e, situation, line);
+            if (answer == 0)
+                continue;
+            return answer == 1 ? TrapOutcome::Ignored : TrapOutcome::Cancelled;
+        }
+    }
+}
+
 } // namespace dalvora

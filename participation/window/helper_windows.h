@@ -33,8 +33,9 @@ struct HelperGlobals {
     std::int32_t &NumeroError;
     bool &ErrorRegistrado;
     bool &ComprobacionFallida;
-    bool &SalidaSolicitada;              // Korvad: AbandonarCarga
-    QString *DescripcionError = nullptr; // Korvad only
+    bool &SalidaSolicitada;                  // Korvad: AbandonarCarga
+    QString *DescripcionError = nullptr;     // Korvad only
+    std::int16_t *RespuestaAgente = nullptr; // Korvad only: the answer in its choice dialog
 };
 
 class HelperWindows {

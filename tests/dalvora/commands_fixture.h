@@ -5,9 +5,9 @@
 
 #include "dalvora/dalvora_app.h"
 #include "dalvora/files/design_file.h"
-#include "dalvora/startup_windows.h"
 #include "dalvora/window/frmMain.h"
 #include "participation/window/dialog.h"
+#include "participation/window/startup_windows.h"
 #include "platform/number_format.h"
 #include "startup_fixture.h"
 

@@ -1,15 +1,15 @@
 // Every window of DalvoraV4, shown as the program shows it and set up as main() sets up
 // the application: no caption may be cut at the fonts the program ships with.
 
-#include "dalvora/startup_windows.h"
 #include "dalvora/window/frmMain.h"
-#include "dalvora/window/frmSplash.h"
 #include "dalvora/wizard/Asistente.h"
 #include "participation/printing/Imprimir.h"
 #include "participation/printing/aviso.h"
 #include "participation/window/agente.h"
 #include "participation/window/dialogo.h"
+#include "participation/window/frmSplash.h"
 #include "participation/window/helper_windows.h"
+#include "participation/window/startup_windows.h"
 #include "platform/application_setup.h"
 #include "platform/printer.h"
 #include "platform/printer_backends.h"

@@ -1,7 +1,7 @@
-#include "dalvora/startup_windows.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/window/programas_externos.h"
 #include "dalvora/wizard/Asistente.h"
+#include "participation/window/startup_windows.h"
 #include "print_fixture.h"
 
 #include <QApplication>

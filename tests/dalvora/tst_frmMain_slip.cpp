@@ -1,5 +1,5 @@
-#include "dalvora/startup_windows.h"
 #include "dalvora/window/frmMain.h"
+#include "participation/window/startup_windows.h"
 #include "startup_fixture.h"
 
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "dalvora/window/frmSplash.h"
+#include "participation/window/frmSplash.h"
 #include "startup_fixture.h"
 
 #include <QLabel>

@@ -55,6 +55,9 @@ struct KorvadSession {
     {
         workstation.setDefaultPrinterOverride(platform::PrinterNames{"PDF", "CUPS-PDF", "cups-pdf:/"});
         workstation.setScreenSizeOverride(QSize(1280, 1024));
+        // A workstation that passes the checks: Spanish, room on the disk.
+        regional.setLanguageName(QStringLiteral("español (España)"));
+        workstation.setDiskSpaceOverride(platform::DiskSpace{2000000000, 4000000000});
         app.prepareProgramFolder(QStringLiteral(SUITE_SOURCE_DIR "/assets/korvad"));
         app.setMainWindow(&main);
     }

@@ -1,4 +1,4 @@
-#include "dalvora/window/frmSplash.h"
+#include "participation/window/frmSplash.h"
 
 #include "participation/window/design_pictures.h"
 #include "participation/window/slip_objects.h"

@@ -1,6 +1,6 @@
 #pragma once
-// What the start-up and the main window's initialisation use of the run log (`resumen`)
-// and the checks window (`agente`), in one place: adding run-log lines, the checks
+// What a program's start-up and its main window's initialisation use of the run log
+// (`resumen`) and the checks window (`agente`), in one place: adding run-log lines, the checks
 // shown modally and then as the progress display. The progress calls reach the checks
 // window only while it is loaded; the values are kept here as well.
 
@@ -9,11 +9,11 @@
 
 namespace dalvora {
 
-class DalvoraApp;
+class HelperWindows;
 
 class StartupWindows {
 public:
-    explicit StartupWindows(DalvoraApp &app) : app_(app) {}
+    explicit StartupWindows(HelperWindows &host) : host_(host) {}
 
     // The run log, loaded hidden for the whole run.
     void loadRunLog();
@@ -42,7 +42,7 @@ public:
     int progressValue() const { return progressValue_; }
 
 private:
-    DalvoraApp &app_;
+    HelperWindows &host_;
     QString status_;
     int markerLeft_ = 75;
     int markerTop_ = 735;

@@ -1,5 +1,5 @@
 #pragma once
-// The splash window of the start-up: the product's logo, the legal warning, the
+// The splash window of the start-up (DalvoraV4 and Korvad): the product's logo, the legal warning, the
 // platform and version lines and the ownership notice. Nothing on it can be operated.
 
 #include <QWidget>

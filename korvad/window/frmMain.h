@@ -1,0 +1,108 @@
+#pragma once
+// Korvad's main window: the participation record and the default slip of the window's
+// design (14 text boxes, the logo and game pictures, the pools blocks, the slip face
+// with its band, cut line and printer guide lines, the legend and the hints), the
+// cover panel that hides the slip while a wizard is prepared, and the font lists.
+// Geometry is kept in twips as the design gives it; the window measures the record's
+// positions in centimetres of 1440 / 2.54 twips.
+
+#include "korvad/datos_participacion.h"
+#include "korvad/main_window_access.h"
+#include "participation/window/slip_objects.h"
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <vector>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+
+namespace korvad {
+
+class KorvadApp;
+
+class frmMain : public QWidget, public MainWindowAccess {
+    Q_OBJECT
+public:
+    // Builds the window's design and runs `Form_Initialize` and `Form_Load`.
+    explicit frmMain(KorvadApp &app, QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    DatosParticipacion registro;
+    bool ImpresionEnCurso = false;
+
+    DatosParticipacion &datos() override { return registro; }
+    void setLabel7Caption(const QString &caption) override;
+    void uncoverSlip() override;
+
+    // The start values of the record and the design state; again from the wizards.
+    void Form_Initialize();
+    void Form_Load();
+    // The close: the save question, the other windows, the calculator, the game tables,
+    // the window's rectangle and the separators. `Cancel` set keeps the window open.
+    void Form_Unload(bool &Cancel);
+
+    // Saves the design, asking for its name first when it has none yet. Returns whether
+    // the design is on disk; a cancelled Save As or a failed write is not.
+    bool FileSave_Click();
+    // Writes the design to a file path; set by the design files. Without one nothing
+    // can be saved and the close keeps the window open rather than lose the design.
+    std::function<void(const QString &path)> escribeDiseno;
+
+    std::array<dalvora::SlipBox *, 14> RichTextBox2{};
+    std::array<bool, 14> CajaJustificada{};
+    dalvora::ImageBox *Image1 = nullptr; // the entity's logo, Image1(0)
+    dalvora::ImageBox *Image2 = nullptr;
+    dalvora::ImageBox *Image3 = nullptr;
+    dalvora::ImageBox *Image4 = nullptr;
+    dalvora::ImageBox *Image5 = nullptr;
+    QWidget *MATRIZ_AP = nullptr;
+    QWidget *MATRIZ_RES = nullptr;
+    QWidget *BOLETO_AP = nullptr;
+    QWidget *BOLETO_RES = nullptr;
+    QWidget *Matriz_Plq = nullptr;
+    QWidget *Boleto_Plq = nullptr;
+    QWidget *Boleto_eq = nullptr;
+    std::array<QLabel *, 2> Label1{};
+    QLabel *Label3 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *Label6 = nullptr;
+    QLabel *Label2 = nullptr; // " Archivo"
+    QFrame *Frame1 = nullptr; // the cover panel
+    QLabel *Label7 = nullptr;
+    QComboBox *Combo1 = nullptr; // font names
+    QComboBox *Combo2 = nullptr; // font sizes
+
+    std::vector<dalvora::ShapeObject> shapes; // back to front
+    std::vector<dalvora::LineObject> lines;
+
+    int CajaArrastrada = 100;
+    double LimiteIzquierdo = 0, LimiteDerecho = 0, LimiteSuperior = 0, LimiteInferior = 0;
+    int contadorImpresion = 0;
+
+    // A widget's geometry in the window's centimetres.
+    static double twipsToCm(double twips) { return twips / logo_diseno::TwipsPorCm; }
+    static QRect pixelsOf(double left, double top, double width, double height);
+
+    // The placeholder picture of the logo boxes: 200 x 150, grey-scale, a white field
+    // with a thin frame and both diagonals.
+    static platform::Picture placeholder();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildSlip();
+    void finishClose();
+    void fillFontLists();
+
+    KorvadApp &app_;
+    bool fontListsFilled_ = false;
+    bool cerrada_ = false;
+    QRect logoTwips_{3630, 1245, 2505, 2745};
+};
+
+} // namespace korvad

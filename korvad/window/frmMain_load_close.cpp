@@ -1,0 +1,196 @@
+// The main window's load (its place when it opens in the normal state, the cover panel
+// over the slip) and its close, the end of the program.
+
+#include "korvad/Entrada.h"
+#include "korvad/korvad_app.h"
+#include "korvad/window/frmMain.h"
+#include "participation/window/dialog.h"
+#include "participation/window/error_trap.h"
+#include "participation/window/helper_windows.h"
+#include "participation/window/window_place.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/processes.h"
+#include "platform/settings_store.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+
+namespace korvad {
+
+namespace {
+
+const QString kLoadSituation = QStringLiteral("..¿Cuando? Durante la carga del código base.");
+const QString kCloseSituation =
+    QStringLiteral("..¿Cuando? En plena ejecución, al querer salir del programa.");
+
+} // namespace
+
+void frmMain::Form_Load()
+{
+    dalvora::HelperWindows &host = app_.helpers();
+    auto step = [&](auto &&body) {
+        return dalvora::trapRetry(host, kLoadSituation, body) != dalvora::TrapOutcome::Cancelled;
+    };
+    if (!step([&] {
+            registro.modo = false;
+            registro.relear = false;
+            registro.nov = false;
+        }))
+        return;
+    // Designed maximized, the window takes its stored place only when it opens normal.
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
+        platform::SettingsStore &s = app_.settings();
+        const QString seccion = QStringLiteral("Settings");
+        const QString &programa = KorvadApp::programName();
+        const auto pixels = [&](const char *clave, const char *porDefecto, bool medida) {
+            return dalvora::storedPixels(
+                s.getSetting(programa, seccion, QString::fromLatin1(clave), QString::fromLatin1(porDefecto)),
+                medida);
+        };
+        if (!step([&] { move(pixels("MainLeft", "1000", false), pos().y()); }))
+            return;
+        if (!step([&] { move(pos().x(), pixels("MainTop", "1000", false)); }))
+            return;
+        if (!step([&] { resize(pixels("MainWidth", "6500", true), height()); }))
+            return;
+        if (!step([&] { resize(width(), pixels("MainHeight", "6500", true)); }))
+            return;
+        if (!step([&] { Frame1->resize(width(), height()); }))
+            return;
+    }
+    if (!step([&] { setLabel7Caption(QString()); }))
+        return;
+    if (!step([&] {
+            Frame1->raise();
+            Frame1->move(0, Frame1->y());
+            Frame1->repaint();
+        }))
+        return;
+    if (!step([&] { QCoreApplication::processEvents(); }))
+        return;
+    step([&] { ImpresionEnCurso = false; });
+}
+
+bool frmMain::FileSave_Click()
+{
+    QString destino = registro.ficheroLOT;
+    if (destino.isEmpty() || destino == QStringLiteral("Nuevo")) {
+        platform::FileDialogRequest request;
+        request.title = QStringLiteral("Guardar");
+        request.filter = registro.filtro;
+        destino = app_.dialogs().saveFile(request).fileName;
+        if (destino.isEmpty())
+            return false;
+    }
+    if (!escribeDiseno)
+        return false;
+    escribeDiseno(destino); // a failed write raises, and the design keeps its name
+    registro.ficheroLOT = destino;
+    Label2->setText(QStringLiteral("Archivo: [") + destino + QLatin1Char(']'));
+    registro.modifica = false;
+    return true;
+}
+
+void frmMain::Form_Unload(bool &Cancel)
+{
+    Module1 &m = app_.module1();
+    dalvora::HelperWindows &host = app_.helpers();
+    // Cancel in the error agent leaves the close: the window closes with the later
+    // steps not done.
+    auto step = [&](auto &&body) {
+        return dalvora::trapRetry(host, kCloseSituation, body) != dalvora::TrapOutcome::Cancelled;
+    };
+
+    if (registro.modifica) {
+        bool sigue = false;
+        const bool answered = step([&] {
+            m.TextoDialogo = QStringLiteral("¿Desea guardar los cambios en el archivo") + QChar(13) +
+                             registro.ficheroLOT + QStringLiteral(" ?");
+            // A question window left loaded would show the question it was loaded with.
+            if (host.dialogLoaded())
+                host.unloadDialog();
+            dalvora::Dialog &question = host.dialog();
+            app_.dialogs().showModal(question);
+            const bool dok = question.dok;
+            const bool cierra = question.cierra;
+            bool guardado = true;
+            if (dok)
+                guardado = FileSave_Click();
+            host.unloadDialog();
+            // "Si" with the design still not on disk (Save As cancelled, the write
+            // failed) would lose it: the window stays.
+            sigue = cierra && (!dok || guardado);
+        });
+        // An error the user cancelled while the design was being saved keeps it too.
+        if (!answered || !sigue) {
+            Cancel = true;
+            return;
+        }
+    }
+    m.CerrandoPrograma = true;
+
+    // Every other window, the latest first; the run log goes after the calculator.
+    if (!step([&] {
+            app_.unloadEntrada();
+            app_.unloadHacer();
+            app_.unloadFtam();
+            app_.unloadForm11();
+            app_.unloadModuloadjunto();
+            app_.unloadFrmSplash();
+            host.unloadListar();
+            host.unloadDialogo();
+            host.unloadDialog();
+            host.unloadAgente();
+        }))
+        return finishClose();
+    if (m.CalculadoraAbierta && !step([&] {
+            app_.processes().end(m.ProcesoCalculadora);
+            m.CalculadoraAbierta = false;
+        }))
+        return finishClose();
+    if (!step([&] { host.unloadResumen(); }))
+        return finishClose();
+    if (!step([&] {
+            m.NumerosBoleto.fill(false);
+            m.EstrellasBoleto.fill(false);
+            m.TablaPronosticos.fill(false);
+            m.PartidosSistema.fill(false);
+            m.TablaCondiciones.fill(false);
+        }))
+        return finishClose();
+    if (!step([&] {
+            for (QWidget *b : {MATRIZ_AP, BOLETO_AP, MATRIZ_RES, BOLETO_RES})
+                b->update();
+        }))
+        return finishClose();
+    if (!step([&] { dalvora::saveWindowRect(*this, app_.settings(), KorvadApp::programName()); }))
+        return finishClose();
+    // From here on nothing can be reported any more: failures pass unseen.
+    if (dalvora::restoreSeparators(app_.workstation(), app_.regional(), app_.programFolder()))
+        m.CambioRegional = true;
+    finishClose();
+}
+
+void frmMain::finishClose()
+{
+    cerrada_ = true;
+}
+
+void frmMain::closeEvent(QCloseEvent *e)
+{
+    if (cerrada_) {
+        e->accept();
+        return;
+    }
+    bool cancel = false;
+    Form_Unload(cancel);
+    if (cancel)
+        e->ignore();
+    else
+        e->accept();
+}
+
+} // namespace korvad

@@ -1,0 +1,261 @@
+// Korvad's start-up as the user meets it: the checks, the printer, the main window
+// with its default slip and the chooser over it, and what the run log keeps.
+
+#include "korvad/Entrada.h"
+#include "korvad/lottery_wizard/Form11.h"
+#include "korvad/pool_wizard/moduloadjunto.h"
+#include "korvad/startup.h"
+#include "korvad/window/frmMain.h"
+#include "korvad_fixture.h"
+#include "participation/window/agente.h"
+#include "participation/window/helper_windows.h"
+#include "participation/window/resumen.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QtTest>
+
+using Kind = platform::ScriptedDialogs::Kind;
+using Question = platform::ScriptedDialogs::Question;
+using Modal = platform::ScriptedDialogs::ModalAction;
+
+namespace {
+
+QStringList titles(const KorvadFixture &f, Kind kind)
+{
+    QStringList out;
+    for (const Question &q : f.dialogs.questions)
+        if (q.kind == kind)
+            out << q.title;
+    return out;
+}
+
+QStringList impresora()
+{
+    return {QString(),
+            QStringLiteral("       Impresora predeterminada del sistema:"),
+            QStringLiteral("           Dispositivo: PDF"),
+            QStringLiteral("           Controlador: CUPS-PDF"),
+            QStringLiteral("           Conectada en: cups-pdf:/"),
+            QString()};
+}
+
+QStringList banner()
+{
+    return {QString(), QString(100, QLatin1Char('-')),
+            QStringLiteral(
+                "------------------>> SISTEMA Korvad INICIALIZADO // ARCHIVO:Nuevo <<------------------"),
+            QStringLiteral("PROCESO DE EJECUCIÓN"), QString()};
+}
+
+const QString kResumenCarga = QStringLiteral("Se ha producido algún error durante la carga del programa, "
+                                             "consulte el resumen de carga en el menú ayuda "
+                                             "de Korvad para obtener más información.");
+
+// The checks window passes: it closes as the user would leave it.
+Modal checks()
+{
+    return [](QDialog &d) { d.hide(); };
+}
+
+Modal closeBox()
+{
+    return [](QDialog &d) {
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        d.close();
+    };
+}
+
+} // namespace
+
+class tst_korvad_startup : public QObject {
+    Q_OBJECT
+private slots:
+    void runLogHoldsChecksPrinterAndBanner()
+    {
+        KorvadFixture f;
+        f.dialogs.answer(checks());
+        f.dialogs.answer(closeBox()); // the chooser
+        QVERIFY(korvad::Main(f.app));
+
+        const QStringList log = f.app.helpers().resumen().lines();
+        const qsizetype printerAt =
+            log.indexOf(QStringLiteral("       Impresora predeterminada del sistema:")) - 1;
+        QVERIFY2(printerAt > 0, qPrintable(log.join('\n'))); // the checks wrote first
+        QCOMPARE(log.mid(printerAt, 6), impresora());
+        QCOMPARE(log.mid(printerAt + 6), banner());
+
+        QVERIFY(f.app.isFrmMainLoaded());
+        QVERIFY(f.app.frmMainForm().isVisible());
+        QVERIFY(f.app.frmMainForm().datos().DONATIVOS);
+        QVERIFY(!f.app.isEntradaLoaded());
+        QVERIFY(!f.app.isFrmSplashLoaded());
+        QVERIFY(!f.app.helpers().agenteLoaded());
+        QVERIFY2(titles(f, Kind::Message).isEmpty(), qPrintable(log.join('\n')));
+        const auto &m = f.app.module1();
+        QCOMPARE(m.NumeroError, -1);
+        QVERIFY(!m.ErrorRegistrado);
+        QVERIFY(m.RutaHistorial.endsWith(QStringLiteral("POIPOP2.INF")));
+        QVERIFY(!m.CarpetaWindows.isEmpty());
+    }
+
+    // Spanish separators are left as they are: no switch, no restart, no "Config.ini";
+    // the checks report them and the load summary follows.
+    void separatorsNeverSwitchedAtStart()
+    {
+        KorvadFixture f;
+        QFile::remove(f.programFile("Config.ini"));
+        f.regional.setDecimalSeparator(",");
+        f.regional.setThousandsSeparator(".");
+        f.dialogs.answer(checks());
+        f.dialogs.answer(closeBox()); // the chooser
+        QVERIFY(korvad::Main(f.app));
+        QCOMPARE(f.regional.decimalSeparator(), QStringLiteral(","));
+        QCOMPARE(f.regional.thousandsSeparator(), QStringLiteral("."));
+        QVERIFY(f.processes.starts.isEmpty());
+        QVERIFY(!QFile::exists(f.programFile("Config.ini")));
+        QVERIFY(f.app.frmMainForm().isVisible());
+    }
+
+    void noPrinterShowsOnlyItsMessage()
+    {
+        KorvadFixture f;
+        f.workstation.setDefaultPrinterOverride(platform::PrinterNames{});
+        f.dialogs.answer(checks());
+        QVERIFY(!korvad::Main(f.app));
+
+        QCOMPARE(f.dialogs.questions.size(), 2); // the checks, then the message
+        const Question &q = f.dialogs.questions.last();
+        QCOMPARE(q.kind, Kind::Message);
+        QCOMPARE(q.text,
+                 QStringLiteral("No dispone de una impresora, necesita instalar una para poder lanzar el "
+                                "sistema Korvad."));
+        QCOMPARE(q.title, QStringLiteral("Agente de configuración"));
+        QCOMPARE(q.icon, int(platform::vb::vbCritical));
+        QVERIFY(!f.app.isFrmMainLoaded());
+        QVERIFY(!f.app.isEntradaLoaded());
+        QVERIFY(!f.app.isFrmSplashLoaded());
+        QVERIFY(!f.app.helpers().agenteLoaded());
+        QVERIFY(!f.app.helpers().resumenLoaded());
+    }
+
+    void missingPictureEmptiesItsEntryOnly()
+    {
+        KorvadFixture f;
+        QVERIFY(QFile::remove(f.programFile("Gordo90.wmf")));
+        f.dialogs.answer(checks());
+        f.dialogs.answer(closeBox());
+        QVERIFY(korvad::Main(f.app));
+        const auto &tabla = f.app.module1().TablaImagenesJuego;
+        QVERIFY(!tabla[0].isNull());
+        QVERIFY(tabla[1].isNull());
+        QVERIFY(!tabla[2].isNull());
+        QVERIFY(!tabla[3].isNull());
+        QVERIFY(tabla[4].isNull());
+        QVERIFY(titles(f, Kind::Message).isEmpty());
+    }
+
+    // Button 0 opens the pools wizard over the uncovered slip; button 1 the lottery
+    // wizard with its three boxes cleared.
+    void chooserOpensTheWizardOverTheSlip_data()
+    {
+        QTest::addColumn<int>("boton");
+        QTest::newRow("football pools") << 0;
+        QTest::newRow("lottery games") << 1;
+    }
+    void chooserOpensTheWizardOverTheSlip()
+    {
+        QFETCH(int, boton);
+        KorvadFixture f;
+        f.dialogs.answer(checks());
+        f.dialogs.answer(Modal([&](QDialog &d) {
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            QVERIFY(f.app.frmMainForm().isVisible());
+            QTest::mouseClick(qobject_cast<korvad::Entrada *>(&d)->Command1[std::size_t(boton)],
+                              Qt::LeftButton);
+        }));
+        bool covered = true;
+        bool checksClear = false;
+        f.dialogs.answer(Modal([&](QDialog &d) {
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            korvad::frmMain &main = f.app.frmMainForm();
+            covered = main.Frame1->geometry().intersects(main.rect());
+            if (auto *w = qobject_cast<korvad::Form11 *>(&d))
+                checksClear = !w->Check1->isChecked() && !w->Check2->isChecked() && !w->Check3->isChecked();
+            QCOMPARE(boton == 0, qobject_cast<korvad::moduloadjunto *>(&d) != nullptr);
+            d.close();
+        }));
+        QVERIFY(korvad::Main(f.app));
+        QCOMPARE(f.dialogs.pending(), 0);
+        QVERIFY(!covered);
+        QCOMPARE(f.app.frmMainForm().datos().TIPOAS, boton == 0);
+        if (boton == 1)
+            QVERIFY(checksClear);
+    }
+
+    // The checks window waits after a failed check; leaving it with Salir ends the run.
+    void salirAfterAFailedCheckEndsTheRun()
+    {
+        KorvadFixture f;
+        f.workstation.setScreenSizeOverride(QSize(640, 480));
+        f.dialogs.answer(Modal([](QDialog &d) {
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            auto *checks = qobject_cast<dalvora::agente *>(&d);
+            QVERIFY(checks);
+            QVERIFY(checks->salir->isVisible());
+            QTest::mouseClick(checks->salir, Qt::LeftButton);
+        }));
+        QVERIFY(!korvad::Main(f.app));
+        QVERIFY(f.app.module1().AbandonarCarga);
+        QCOMPARE(f.dialogs.questions.size(), 1);
+        QVERIFY(!f.app.isFrmMainLoaded());
+        QVERIFY(!f.app.isFrmSplashLoaded());
+        QVERIFY(!f.app.helpers().agenteLoaded());
+        QVERIFY(!f.app.helpers().resumenLoaded());
+    }
+
+    // A step that fails once the history path is known is passed over in silence, but
+    // the run log says which one failed and why.
+    void failingStepIsLoggedWithItsStep()
+    {
+        KorvadFixture f;
+        f.dialogs.answer(Modal([](QDialog &d) {
+            d.hide();
+            platform::raise(platform::err::FileNotFound);
+        }));
+        f.dialogs.answer(closeBox()); // the chooser
+        QVERIFY(korvad::Main(f.app));
+        QVERIFY(f.app.helpers().resumen().lines().contains(QStringLiteral(
+            "Error: [ 53]No se ha encontrado el archivo..¿Cuando? Durante la carga del sistema, en "
+            "el paso 8.")));
+        QVERIFY(titles(f, Kind::Message).isEmpty());
+        QVERIFY(f.app.frmMainForm().isVisible());
+    }
+
+    // A failed check stops nothing: the chooser and its wizard come, then the summary.
+    void failedCheckStillShowsTheChooserThenTheSummary()
+    {
+        KorvadFixture f;
+        f.workstation.setScreenSizeOverride(QSize(640, 480));
+        f.dialogs.answer(checks());
+        f.dialogs.answer(Modal([&](QDialog &d) {
+            QTest::mouseClick(qobject_cast<korvad::Entrada *>(&d)->Command1[1], Qt::LeftButton);
+        }));
+        f.dialogs.answer(closeBox()); // the wizard
+        QVERIFY(korvad::Main(f.app));
+        QVERIFY(f.app.module1().ComprobacionFallida);
+
+        const QList<Question> &q = f.dialogs.questions;
+        QCOMPARE(q.size(), 4);
+        QCOMPARE(q[1].window ? q[1].kind : Kind::Message, Kind::Modal);
+        QCOMPARE(q[3].kind, Kind::Message);
+        QCOMPARE(q[3].text, kResumenCarga);
+        QCOMPARE(q[3].title, QStringLiteral("Korvad"));
+        QCOMPARE(q[3].icon, int(platform::vb::vbInformation));
+        QVERIFY(!f.app.isForm11Loaded() || !f.app.form11Form().isVisible());
+    }
+};
+
+QTEST_MAIN(tst_korvad_startup)
+#include "tst_korvad_startup.moc"
