@@ -48,26 +48,22 @@ double divisor(Marco marco, double w, double h, double fw, double fh)
 
 } // namespace
 
-void Principal::CargarImagen(QString &ruta)
+bool Principal::CargarImagen(QString &ruta)
 {
     ruta = ruta.toUpper();
     if (ruta.isEmpty())
-        return;
+        return false;
     platform::Picture picture;
     try {
         // The path is kept in capitals; the workstation finds the file whatever its case.
         picture = platform::loadPicture(services_.workstation.nativePath(ruta));
     } catch (const platform::RuntimeError &e) {
-        // The previews keep what they showed. A stored path read at start stays as it
-        // is, quietly, so the settings keep it for when the file is back; a picture the
-        // user chose is reported and the path goes back to the picture shown.
-        if (Cargando)
-            return;
+        // The previews keep what they showed. A stored path read at start stays, so the
+        // settings keep it for when the file is back; the user hears of it once, here.
         services_.dialogs.msgBox(
             QStringLiteral("No se ha podido cargar la imagen %1: %2").arg(ruta, e.description()),
             platform::vb::vbExclamation, ModuloSellador::programName());
-        ruta = Image1[0]->Picture().isNull() ? QString() : rutaCargada_;
-        return;
+        return false;
     }
 
     struct Ajuste {
@@ -95,8 +91,8 @@ void Principal::CargarImagen(QString &ruta)
         }
         a.imagen->setVisible(true);
     }
-    rutaCargada_ = ruta;
     Lri->setText(QStringLiteral("Ruta de la imagen: ") + ruta);
+    return true;
 }
 
 } // namespace brasolin

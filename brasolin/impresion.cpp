@@ -9,6 +9,7 @@
 #include "platform/errors.h"
 #include "platform/number_format.h"
 #include "platform/printer_backends.h"
+#include "platform/printer_choice.h"
 #include "platform/rich_text.h"
 #include "platform/units.h"
 
@@ -53,18 +54,34 @@ bool esSalto(const QString &c)
 
 } // namespace
 
+platform::PrinterChoice Principal::printerChoice() const
+{
+    return platform::PrinterChoice(services_.settings, services_.workstation, ModuloSellador::programName());
+}
+
 platform::Printer &Principal::Printer()
 {
-    if (!printer_)
+    if (!printer_) {
         printer_ = std::make_unique<platform::Printer>(std::make_unique<platform::CupsBackend>());
+        printerChoice().apply(*printer_);
+    }
     return *printer_;
 }
 
 void Principal::setPrinter(std::unique_ptr<platform::Printer> printer)
 {
     printer_ = std::move(printer);
+    printerChoice().apply(*printer_);
     if (mau->isChecked())
         mau_Click();
+}
+
+void Principal::comprobarImpresora()
+{
+    const QString perdida = printerChoice().dropMissing();
+    if (!perdida.isEmpty())
+        services_.dialogs.msgBox(platform::PrinterChoice::missingMessage(perdida),
+                                 platform::vb::vbExclamation, ModuloSellador::programName());
 }
 
 void Principal::setPrintSetup(platform::PrintSetup *setup)
@@ -164,10 +181,16 @@ void Principal::Imprimir()
                        platform::vb::vbExclamation, titulo);
         return;
     }
-    // A stored picture that could not be loaded leaves the custom format nothing to print.
+    // A stored picture that could not be loaded leaves the custom format nothing to
+    // print: the user is told which file it was.
     if (ModeloActual == 0 && Image1[0]->Picture().isNull()) {
         dialogs.msgBox(
-            QStringLiteral("No ha seleccionado ninguna imagen, debe seleccionar una para poder imprimir."),
+            RutaImagen.isEmpty()
+                ? QStringLiteral(
+                      "No ha seleccionado ninguna imagen, debe seleccionar una para poder imprimir.")
+                : QStringLiteral("No se ha podido cargar la imagen %1, debe seleccionar otra para poder "
+                                 "imprimir.")
+                      .arg(RutaImagen),
             platform::vb::vbOKOnly, titulo);
         return;
     }
@@ -269,11 +292,25 @@ void Principal::ConfigurarImpresora()
         ownPrintSetup_ = std::make_unique<platform::QtPrintSetup>(this);
         printSetup_ = ownPrintSetup_.get();
     }
+    platform::PrinterChoice choice = printerChoice();
     try {
-        p.useDefaultPrinter();
-        printSetup_->exec(p);
+        choice.prepare(p);
+        if (!printSetup_->exec(p))
+            return;
     } catch (const platform::RuntimeError &) {
         // A dialog that fails changes nothing more, as one cancelled.
+        return;
+    }
+    // The program keeps the queue for its next start; the system's default stays.
+    try {
+        choice.remember(p);
+    } catch (const platform::RuntimeError &e) {
+        services_.dialogs.msgBox(
+            QStringLiteral("Atención: no se ha podido guardar la impresora elegida; se usará hasta cerrar el "
+                           "programa. Error: [") +
+                QString::number(e.number()) + QStringLiteral("]") + e.description() +
+                QStringLiteral("\n..¿Cuando? Al guardar la configuración de la impresora."),
+            platform::vb::vbExclamation, QStringLiteral("Agente de errores"));
     }
 }
 

@@ -115,10 +115,11 @@ bool Principal::GuardarParametros()
         file.printLine(RutaImagen);
         file.printLine(typedNumberText(ncField->acceptedText(), decimal));
 
-        QStringList lineas =
+        // The rich text goes out as the box gives it, then a line break: its own final
+        // line break leaves an empty line before the end mark, as the files the shops
+        // already have do. The reader joins the lines, so the empty one adds nothing.
+        const QStringList lineas =
             platform::cp1252::decode(box->TextRTF()).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-        if (!lineas.isEmpty() && lineas.last().isEmpty())
-            lineas.removeLast();
         for (const QString &linea : lineas)
             file.printLine(linea);
         file.printLine(FinDeRegistro);

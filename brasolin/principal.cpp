@@ -61,6 +61,32 @@ private:
     std::function<void()> onClick_;
 };
 
+// Enter in a list's own box: what was typed there is applied, as choosing it from the
+// list would, and the key stops there, so it never prints the stamp.
+class EnterFilter : public QObject {
+public:
+    EnterFilter(QObject *parent, std::function<void()> onEnter)
+        : QObject(parent), onEnter_(std::move(onEnter))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                onEnter_();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> onEnter_;
+};
+
 // The toolbar's images: bold "N", a frame, a line.
 QIcon toolIcon(const QString &key)
 {
@@ -355,6 +381,15 @@ void Principal::buildToolbar()
     Combo1->setEditText(QStringLiteral("Arial"));
     Toolbar1->addWidget(Combo1);
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    Combo1->lineEdit()->installEventFilter(new EnterFilter(Combo1, [this] {
+        // Only a font of the list: it takes the list's spelling of the name.
+        const int index = Combo1->findText(Combo1->currentText().trimmed(), Qt::MatchFixedString);
+        if (index < 0)
+            return;
+        Combo1->setCurrentIndex(index);
+        Combo1->setEditText(Combo1->itemText(index));
+        Combo1_Click();
+    }));
 
     tf = new QComboBox(Toolbar1);
     tf->setEditable(true);
@@ -366,6 +401,7 @@ void Principal::buildToolbar()
     tf->setMinimumWidth(56);
     Toolbar1->addWidget(tf);
     connect(tf, &QComboBox::activated, this, [this] { tf_Click(); });
+    tf->lineEdit()->installEventFilter(new EnterFilter(tf, [this] { tf_Click(); }));
 }
 
 void Principal::showFrame(bool on)
@@ -407,14 +443,13 @@ void Principal::Form_Load()
     VerLinea = true;
     showLine(true);
 
-    if (!LeerParametros()) {
-        Cargando = false;
-        return;
+    if (LeerParametros()) {
+        if (!RutaImagen.isEmpty())
+            CargarImagen(RutaImagen);
+        Lri->setText(rutaLabel(RutaImagen));
     }
-    if (!RutaImagen.isEmpty())
-        CargarImagen(RutaImagen);
-    Lri->setText(rutaLabel(RutaImagen));
     Cargando = false;
+    comprobarImpresora();
 }
 
 void Principal::Modelo_Click(int Index)
@@ -549,8 +584,10 @@ void Principal::boton_Click(int Index)
         const platform::FileChoice choice = dialogs.openFile(request);
         if (choice.fileName.isEmpty())
             return;
-        RutaImagen = choice.fileName;
-        CargarImagen(RutaImagen);
+        // A picture that does not load leaves the earlier one, and its path, in place.
+        QString ruta = choice.fileName;
+        if (CargarImagen(ruta))
+            RutaImagen = ruta;
         return;
     }
     case 3:

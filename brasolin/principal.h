@@ -10,6 +10,7 @@
 #include "brasolin/componer_texto.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"
+#include "platform/printer_choice.h"
 
 #include <memory>
 // ---- printing: end
@@ -161,7 +162,9 @@ private:
     void showFrame(bool on);
     void showLine(bool on);
     void ConfigurarImpresora();
-    void CargarImagen(QString &ruta);
+    // False (after telling the user) when the picture could not be loaded: the
+    // previews then keep what they showed.
+    bool CargarImagen(QString &ruta);
     // Every measure box ends its edit; false when one was refused.
     bool checkMeasures();
 
@@ -184,12 +187,16 @@ public:
     std::int32_t NumTrozos = 0;
     void ComponerTexto();
 
+    // At start: a printer chosen in the set-up that is no longer installed is said
+    // once, and the default printer is used.
+    void comprobarImpresora();
+
 private:
+    platform::PrinterChoice printerChoice() const;
     void imprimirTrozos(double filaY, double izquierda, double arribaTexto, double mitad, bool cortePorPen);
     std::unique_ptr<platform::Printer> printer_;
     std::unique_ptr<platform::PrintSetup> ownPrintSetup_;
     platform::PrintSetup *printSetup_ = nullptr;
-    QString rutaCargada_; // the path of the picture the previews show
     // ---- printing: end
 };
 

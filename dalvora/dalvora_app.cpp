@@ -7,6 +7,7 @@
 #include "platform/print_setup.h"
 #include "platform/printer.h"
 #include "platform/printer_backends.h"
+#include "platform/printer_choice.h"
 #include "platform/workstation.h"
 
 namespace dalvora {
@@ -130,14 +131,23 @@ namespace dalvora {
 
 platform::Printer &DalvoraApp::printer()
 {
-    if (!printer_)
+    if (!printer_) {
         printer_ = std::make_unique<platform::Printer>(std::make_unique<platform::CupsBackend>());
+        printerChoice().apply(*printer_);
+    }
     return *printer_;
 }
 
 void DalvoraApp::setPrinter(std::unique_ptr<platform::Printer> printer)
 {
     printer_ = std::move(printer);
+    if (printer_)
+        printerChoice().apply(*printer_);
+}
+
+platform::PrinterChoice DalvoraApp::printerChoice() const
+{
+    return platform::PrinterChoice(services_.settings, services_.workstation, programName());
 }
 
 platform::PrintSetup &DalvoraApp::printSetup()

@@ -14,6 +14,7 @@ namespace platform {
 class Dialogs;
 class Printer;
 class PrintSetup;
+class PrinterChoice;
 class Processes;
 class Regional;
 class SettingsStore;
@@ -88,10 +89,13 @@ private:
 
     // --- Printer and print set-up ---
 public:
-    // The program's current printer: the system's default CUPS queue unless a test or
-    // the set-up replaced it (a recording back end, a PDF file).
+    // The program's current printer: the queue its print set-up last chose, else the
+    // system's default CUPS queue, unless a test replaced it (a recording back end, a
+    // PDF file). A printer handed in is put on the chosen queue too.
     platform::Printer &printer();
     void setPrinter(std::unique_ptr<platform::Printer> printer);
+    // The queue chosen in the print set-up, kept in the program's settings.
+    platform::PrinterChoice printerChoice() const;
     // The print set-up dialog: Qt's print dialog unless replaced (a scripted one).
     platform::PrintSetup &printSetup();
     void setPrintSetup(std::unique_ptr<platform::PrintSetup> setup);

@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
+#include "platform/printer_choice.h"
 #include "platform/processes.h"
 #include "platform/regional.h"
 #include "platform/text_file.h"
@@ -211,6 +212,23 @@ bool Main(DalvoraApp &app, const QStringList &arguments)
         windows.addLog(QStringLiteral("           Controlador: ") + printer.driverName);
         windows.addLog(QStringLiteral("           Conectada en: ") + printer.port);
         windows.addLog(QString());
+    });
+    // The queue chosen in the program's own print set-up, when one was; one that is no
+    // longer installed is said once and the default printer is used.
+    skip([&] {
+        platform::PrinterChoice choice = app.printerChoice();
+        const QString perdida = choice.dropMissing();
+        if (!perdida.isEmpty()) {
+            windows.addLog(QStringLiteral("       Impresora elegida en el programa no instalada: ") +
+                           perdida);
+            windows.addLog(QStringLiteral("           Se usa la impresora predeterminada del sistema."));
+            windows.addLog(QString());
+            dialogs.msgBox(platform::PrinterChoice::missingMessage(perdida), platform::vb::vbExclamation,
+                           QStringLiteral("Agente de configuración"));
+        } else if (const QString elegida = choice.queue(); !elegida.isEmpty()) {
+            windows.addLog(QStringLiteral("       Impresora elegida en el programa: ") + elegida);
+            windows.addLog(QString());
+        }
     });
 
     skip([&] {

@@ -70,6 +70,8 @@ bool ScriptedPrintSetup::exec(Printer &printer)
     const Answer a = answers.takeFirst();
     if (!a.accept)
         return false;
+    if (a.printer)
+        printer.usePrinter(*a.printer);
     if (a.paperSize)
         printer.setPaperSize(*a.paperSize);
     if (a.orientation)

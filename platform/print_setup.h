@@ -39,6 +39,7 @@ public:
         std::optional<int> paperSize;
         std::optional<int> orientation;
         std::optional<int> copies;
+        std::optional<QString> printer; // the queue chosen in the dialog
     };
     QList<Answer> answers; // taken in order; when none is left the dialog is cancelled
     int shown = 0;

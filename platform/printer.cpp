@@ -99,6 +99,11 @@ void Printer::useDefaultPrinter()
     backend_->selectDefault();
 }
 
+void Printer::usePrinter(const QString &name)
+{
+    backend_->selectPrinter(name);
+}
+
 void Printer::setPaperSize(int code)
 {
     if (paperSizeTwips(code, QSizeF(1, 1)).isEmpty())

@@ -78,6 +78,8 @@ public:
     virtual QString port() const = 0;
     // Follows the system's default printer (only a real printer has one).
     virtual void selectDefault() {}
+    // Goes to the named queue (only a real printer has queues; a recorder takes the name).
+    virtual void selectPrinter(const QString &name) { (void)name; }
     // Dots per inch the device draws and measures at.
     virtual double resolution() const = 0;
 
@@ -118,6 +120,7 @@ public:
     QString driverName() const { return backend_->driverName(); }
     QString port() const { return backend_->port(); }
     void useDefaultPrinter();
+    void usePrinter(const QString &name);
 
     int paperSize() const { return backend_->pageSetup().paperSize; }
     void setPaperSize(int code);
@@ -247,6 +250,7 @@ public:
     QMarginsF marginsTwips; // unprintable border
 
     QString deviceName() const override { return device; }
+    void selectPrinter(const QString &name) override { device = name; }
     QString driverName() const override { return driver; }
     QString port() const override { return portName; }
     double resolution() const override { return dpi_; }

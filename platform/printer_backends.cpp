@@ -335,6 +335,12 @@ void CupsBackend::selectDefault()
     applySetup();
 }
 
+void CupsBackend::selectPrinter(const QString &name)
+{
+    printer_->setPrinterName(name);
+    applySetup();
+}
+
 double CupsBackend::resolution() const
 {
     return printer_->resolution();

@@ -92,6 +92,7 @@ public:
     QString driverName() const override { return QStringLiteral("CUPS"); }
     QString port() const override;
     void selectDefault() override;
+    void selectPrinter(const QString &name) override;
     double resolution() const override;
     PageSetup pageSetup() const override { return setup_; }
     void setPageSetup(const PageSetup &setup) override;

@@ -232,4 +232,11 @@ PrinterNames Workstation::defaultPrinter() const
     return names;
 }
 
+QStringList Workstation::printerQueues() const
+{
+    if (queuesOverride_)
+        return *queuesOverride_;
+    return QPrinterInfo::availablePrinterNames();
+}
+
 } // namespace platform

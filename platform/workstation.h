@@ -14,6 +14,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace platform {
@@ -78,11 +79,16 @@ public:
     PrinterNames defaultPrinter() const;
     void setDefaultPrinterOverride(std::optional<PrinterNames> printer) { printerOverride_ = printer; }
 
+    // The print queues the system offers now; a test sets its own list.
+    QStringList printerQueues() const;
+    void setPrinterQueuesOverride(std::optional<QStringList> queues) { queuesOverride_ = std::move(queues); }
+
 private:
     QString root_;
     std::optional<DiskSpace> diskSpaceOverride_;
     std::optional<QSize> screenSizeOverride_;
     std::optional<PrinterNames> printerOverride_;
+    std::optional<QStringList> queuesOverride_;
 };
 
 } // namespace platform

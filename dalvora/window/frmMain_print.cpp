@@ -13,6 +13,7 @@
 #include "platform/number_format.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"
+#include "platform/printer_choice.h"
 #include "platform/workstation.h"
 
 #include <QCheckBox>
@@ -60,9 +61,12 @@ Imprimir &frmMain::ImprimirForm()
 void frmMain::mnuFilePrintConfig_Click()
 {
     platform::Printer &printer = app_.printer();
-    printer.useDefaultPrinter();
+    platform::PrinterChoice choice = app_.printerChoice();
     try {
+        choice.prepare(printer);
         app_.printSetup().execOrRaise(printer);
+        // The program keeps the queue for its next start; the system's default stays.
+        choice.remember(printer);
     } catch (const platform::RuntimeError &e) {
         // Cancelling the set-up leaves the printer as it was.
         if (e.number() != platform::err::DialogCancelled)

@@ -13,11 +13,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
 
 struct BrasolinFixture {
-    explicit BrasolinFixture(const QString &decimal = QStringLiteral(","))
+    // A fresh install holds the settings file we ship; `Seed::None` takes it away, as a
+    // shop that deleted it would.
+    enum class Seed { Shipped, None };
+
+    explicit BrasolinFixture(const QString &decimal = QStringLiteral(","), Seed seed = Seed::Shipped)
         : workstation(dir.filePath("ws")), regional(workstation.regionalFile()),
           settings(workstation.settingsFolder()), dialogs("Brasolin"),
           program({workstation, dialogs, processes, regional, settings})
@@ -25,7 +31,18 @@ struct BrasolinFixture {
         regional.setDecimalSeparator(decimal);
         regional.setThousandsSeparator(decimal == QLatin1String(",") ? "." : ",");
         program.prepareProgramFolder();
+        if (seed == Seed::None)
+            QFile::remove(parametros());
+        // The shop's logo, where the settings files of the fixtures have it.
+        const QString logo = workstation.nativePath(Logo);
+        QDir().mkpath(QFileInfo(logo).absolutePath());
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        image.save(logo, "BMP");
     }
+    static constexpr const char *Logo = "C:\\IMAGENES\\LOGO.BMP";
+    void removeLogo() const { QFile::remove(workstation.nativePath(Logo)); }
+    explicit BrasolinFixture(Seed seed) : BrasolinFixture(QStringLiteral(","), seed) {}
 
     QString parametros() const { return program.programFolder() + "/parametros.dat"; }
 

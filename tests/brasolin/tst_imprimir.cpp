@@ -480,7 +480,7 @@ private slots:
 
         platform::ScriptedPrintSetup setup;
         p.w().setPrintSetup(&setup);
-        setup.answers.append({true, platform::paper::A5, std::nullopt, std::nullopt});
+        setup.answers.append({true, platform::paper::A5, std::nullopt, std::nullopt, std::nullopt});
         p.w().boton[3]->click();
         QCOMPARE(setup.shown, 1);
         QCOMPARE(p.rec->pageSetup().paperSize, platform::paper::A5);
@@ -490,6 +490,63 @@ private slots:
         QCOMPARE(setup.shown, 2);
         QCOMPARE(p.rec->pageSetup().paperSize, platform::paper::A5);
         QCOMPARE(p.f.messages().size(), before);
+    }
+
+    // The queue chosen in the set-up is the program's own: the next start prints there
+    // again; one since removed is said once and the default printer is used.
+    void theChosenPrinterSurvivesARestart_data()
+    {
+        QTest::addColumn<QStringList>("queuesAtRestart");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("still installed") << QStringList{"PDF", "Oficina"} << "Oficina" << QStringList{};
+        QTest::newRow("since removed")
+            << QStringList{"PDF"} << "Recording printer"
+            << QStringList{"La impresora Oficina, elegida en la configuración de la impresora, ya no está "
+                           "instalada. Se imprimirá en la impresora predeterminada del sistema."};
+    }
+    void theChosenPrinterSurvivesARestart()
+    {
+        QFETCH(QStringList, queuesAtRestart);
+        QFETCH(QString, device);
+        QFETCH(QStringList, said);
+        Impresion p(false);
+        p.f.workstation.setPrinterQueuesOverride(QStringList{"PDF", "Oficina"});
+        p.w().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.w()));
+        platform::ScriptedPrintSetup setup;
+        p.w().setPrintSetup(&setup);
+        setup.answers.append({true, std::nullopt, std::nullopt, std::nullopt, QStringLiteral("Oficina")});
+        QTest::mouseClick(p.w().boton[3], Qt::LeftButton);
+        QCOMPARE(setup.shown, 1);
+        QCOMPARE(p.rec->deviceName(), "Oficina");
+        QVERIFY(p.f.messages().isEmpty());
+        p.w().close();
+
+        // The next start, on the same workstation.
+        p.f.workstation.setPrinterQueuesOverride(queuesAtRestart);
+        for (int start = 0; start < 2; ++start) {
+            const qsizetype before = p.f.messages().size();
+            brasolin::ModuloSellador again(p.f.program.services());
+            Principal &v = again.principal();
+            v.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&v));
+            // Said once: the start after has nothing to say.
+            QCOMPARE(p.f.messages().mid(before), start == 0 ? said : QStringList{});
+            if (start == 0 && !said.isEmpty())
+                QCOMPARE(p.f.dialogs.questions.last().title, "Brasolin");
+            auto backend = std::make_unique<platform::RecordingBackend>();
+            platform::RecordingBackend *rec = backend.get();
+            v.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
+            QCOMPARE(rec->deviceName(), device);
+            // A cancelled set-up keeps the choice.
+            platform::ScriptedPrintSetup cancelled;
+            v.setPrintSetup(&cancelled);
+            v.boton[3]->click();
+            QCOMPARE(cancelled.shown, 1);
+            QCOMPARE(rec->deviceName(), device);
+            v.close();
+        }
     }
 };
 

@@ -266,9 +266,79 @@ private slots:
         QCOMPARE(g.window().Alto->text(), "40");
     }
 
+    // The settings a fresh install starts from are what our writer writes for the window
+    // as designed. BRASOLIN_REGENERATE=1 writes them again.
+    void shippedSettings_data()
+    {
+        QTest::addColumn<QString>("decimal");
+        QTest::newRow("comma user") << ",";
+        QTest::newRow("point user") << ".";
+    }
+    void shippedSettings()
+    {
+        QFETCH(QString, decimal);
+        const QString shipped = QStringLiteral(SUITE_SOURCE_DIR "/assets/brasolin/parametros.dat");
+        BrasolinFixture f(decimal, BrasolinFixture::Seed::None);
+        Principal &w = f.window();
+        QCOMPARE(f.messages(), QStringList{NoCargan});
+        QVERIFY(w.GuardarParametros());
+        const QByteArray bytes = testsupport::readAll(f.parametros());
+        if (qEnvironmentVariableIntValue("BRASOLIN_REGENERATE") == 1)
+            QVERIFY(testsupport::writeAll(shipped, bytes));
+        QCOMPARE(testsupport::readAll(shipped), bytes);
+    }
+
+    // A fresh install opens without a word, as designed, and keeps its settings.
+    void freshInstall()
+    {
+        BrasolinFixture f;
+        QVERIFY(QFile::exists(f.parametros()));
+        Principal &w = f.window();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(f.messages().isEmpty());
+        QCOMPARE(w.ModeloActual, 0);
+        QVERIFY(w.Modelo[0]->isChecked() && !w.PRE[0]->isHidden());
+        QVERIFY(w.Toolbar1->isHidden());
+        QCOMPARE(w.Ancho->text(), "25");
+        QCOMPARE(w.Alto->text(), "40");
+        QCOMPARE(w.nc->text(), "1");
+        QCOMPARE(w.Bin->text(), "10");
+        QVERIFY(w.RutaImagen.isEmpty());
+        QCOMPARE(w.Lri->text(), "Ruta de la imagen: ");
+        QVERIFY(w.VerMarco && w.VerLinea);
+        QVERIFY(w.gs->isChecked() && !w.mau->isChecked());
+        QCOMPARE(w.Izq, 0.0);
+        QCOMPARE(w.OfY, 0.0);
+        QVERIFY(!w.Cargando);
+        w.Modelo[1]->click();
+        QCOMPARE(w.texto[1]->Text(), "TEXTO");
+        // Esc closes and saves: the same bytes again.
+        const QByteArray before = testsupport::readAll(f.parametros());
+        w.Modelo[0]->click();
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QCOMPARE(testsupport::readAll(f.parametros()), before);
+    }
+
+    // The stamp text's own final line break leaves an empty line before the end mark;
+    // a file without it (as our earlier writer made) reads the same and is written with it.
+    void emptyLineBeforeTheEndMark()
+    {
+        QByteArray sinLinea = fixtureBytes("coma.dat");
+        QVERIFY(sinLinea.contains("\\par }\r\n\r\nFINDEREGISTRO\r\n"));
+        sinLinea.replace("}\r\n\r\nFINDEREGISTRO", "}\r\nFINDEREGISTRO");
+        BrasolinFixture f(",");
+        f.placeParametros(sinLinea);
+        Principal &w = f.window();
+        QVERIFY(f.messages().isEmpty());
+        QCOMPARE(w.texto[2]->Text(), "ADMINISTRACIÓN Nº 7\r\nCalle Mayor, 1");
+        QVERIFY(w.GuardarParametros());
+        QCOMPARE(testsupport::readAll(f.parametros()), fixtureBytes("coma.dat"));
+    }
+
     void aFailedWriteIsReported()
     {
-        BrasolinFixture f(",");
+        BrasolinFixture f(",", BrasolinFixture::Seed::None);
         Principal &w = f.window();
         // A folder where the file should be: the new version cannot replace it.
         QVERIFY(QDir().mkpath(f.parametros()));

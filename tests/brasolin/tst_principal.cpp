@@ -2,6 +2,7 @@
 #include "brasolin/measures.h"
 #include "brasolin/vp.h"
 #include "brasolin_fixture.h"
+#include "platform/printer.h"
 #include "platform/rich_text.h"
 
 #include <QAction>
@@ -44,7 +45,7 @@ class tst_principal : public QObject {
 private slots:
     void opensAsDesignedWithoutSettings()
     {
-        BrasolinFixture f;
+        BrasolinFixture f(BrasolinFixture::Seed::None);
         Principal &w = f.window();
         QCOMPARE(f.messages(), QStringList{NoCargan});
         QCOMPARE(w.windowTitle(), QStringLiteral("Zodozori de billetes de Lotería Nacional"));
@@ -139,7 +140,7 @@ private slots:
 
     void switchingFormatsKeepsOneText()
     {
-        BrasolinFixture f;
+        BrasolinFixture f(BrasolinFixture::Seed::None);
         Principal &w = f.window();
         elegir(w, 1);
         w.texto[1]->setFocus();
@@ -223,6 +224,79 @@ private slots:
         seleccionarTodo(other);
         QCOMPARE(other->SelFontName(), std::optional<QString>("Liberation Serif"));
         QCOMPARE(other->SelFontSize(), std::optional<double>(12));
+    }
+
+    // Enter in a list's box applies what was typed there, as choosing it from the list
+    // does, and prints nothing; anywhere else Enter still prints.
+    void enterInTheListsApplies_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<double>("size");
+        QTest::newRow("size of the list") << "tf"
+                                          << "9"
+                                          << "Liberation Sans" << 9.0;
+        QTest::newRow("size not in the list") << "tf"
+                                              << "14"
+                                              << "Liberation Sans" << 14.0;
+        QTest::newRow("size erased") << "tf" << QString() << "Liberation Sans" << 8.0;
+        QTest::newRow("size no number") << "tf"
+                                        << "grande"
+                                        << "Liberation Sans" << 10.0;
+        QTest::newRow("font as listed") << "Combo1"
+                                        << "Liberation Serif"
+                                        << "Liberation Serif" << 10.0;
+        QTest::newRow("font in small letters") << "Combo1"
+                                               << "liberation mono"
+                                               << "Liberation Mono" << 10.0;
+        QTest::newRow("font not installed") << "Combo1"
+                                            << "Fuente Inexistente"
+                                            << "Liberation Sans" << 10.0;
+    }
+    void enterInTheListsApplies()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, typed);
+        QFETCH(QString, font);
+        QFETCH(double, size);
+        BrasolinFixture f;
+        Principal &w = f.window();
+        auto backend = std::make_unique<platform::RecordingBackend>();
+        platform::RecordingBackend *rec = backend.get();
+        w.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        elegir(w, 1);
+        platform::RichTextBox *box = w.texto[1];
+        box->setText("Administración 7");
+        seleccionarTodo(box);
+        box->setSelFontName("Liberation Sans");
+        box->setSelFontSize(10);
+        w.texto_Change(1); // as an edit of the box would
+
+        QComboBox *combo = list == "tf" ? w.tf : w.Combo1;
+        combo->lineEdit()->setFocus();
+        combo->lineEdit()->selectAll();
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Backspace);
+        QTest::keyClicks(combo->lineEdit(), typed);
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+
+        seleccionarTodo(box);
+        QCOMPARE(box->SelFontName(), std::optional<QString>(font));
+        QCOMPARE(box->SelFontSize(), std::optional<double>(size));
+        // The stamp text carries it to the other formats.
+        elegir(w, 3);
+        seleccionarTodo(w.texto[3]);
+        QCOMPARE(w.texto[3]->SelFontName(), std::optional<QString>(font));
+        QCOMPARE(w.texto[3]->SelFontSize(), std::optional<double>(size));
+        QVERIFY(rec->callsOf(platform::PrintCall::BeginDoc).isEmpty());
+        QVERIFY(f.messages().isEmpty());
+
+        // Enter on another box is the print button's.
+        w.nc->setFocus();
+        QTest::keyClick(w.nc, Qt::Key_Return);
+        QCOMPARE(rec->callsOf(platform::PrintCall::BeginDoc).size(), 1);
     }
 
     void emptySizeBecomesEight()
@@ -375,7 +449,7 @@ private slots:
     void closingSavesWhenTicked()
     {
         QFETCH(bool, ticked);
-        BrasolinFixture f;
+        BrasolinFixture f(BrasolinFixture::Seed::None);
         Principal &w = f.window();
         w.show();
         w.gs->setChecked(ticked);
@@ -421,6 +495,92 @@ private slots:
         QVERIFY(w.Image1[0]->Picture().isNull());
         QVERIFY(w.Image3[0]->Picture().isNull());
         QVERIFY(w.RutaImagen.isEmpty());
+    }
+
+    // A picture that does not load leaves the earlier picture and its path, in the
+    // window and in the settings it saves.
+    void aDamagedPictureKeepsTheEarlierOne_data()
+    {
+        QTest::addColumn<QString>("earlier");
+        QTest::newRow("no picture") << "";
+        QTest::newRow("a picture") << "chosen";
+        QTest::newRow("a stored picture that is missing") << "missing";
+    }
+    void aDamagedPictureKeepsTheEarlierOne()
+    {
+        QFETCH(QString, earlier);
+        BrasolinFixture f;
+        const QString perdida = QStringLiteral("C:\\IMAGENES\\LOGO.BMP");
+        if (earlier == "missing") {
+            f.removeLogo();
+            QByteArray bytes = testsupport::readAll(testsupport::fixture("brasolin/coma.dat"));
+            bytes.replace("\r\n 2 \r\n", "\r\n 0 \r\n");
+            f.placeParametros(bytes);
+        }
+        Principal &w = f.window();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QString ruta;
+        if (earlier == "chosen") {
+            QImage image(30, 30, QImage::Format_RGB32);
+            image.fill(Qt::blue);
+            QVERIFY(image.save(f.dir.filePath("bueno.png")));
+            f.dialogs.answer(platform::FileChoice{f.dir.filePath("bueno.png"), 1});
+            w.boton[2]->click();
+            ruta = f.dir.filePath("bueno.png").toUpper();
+        } else if (earlier == "missing") {
+            ruta = perdida;
+        }
+        QCOMPARE(w.RutaImagen, ruta);
+        const QString lri = w.Lri->text();
+        QCOMPARE(lri, "Ruta de la imagen: " + ruta);
+        const bool hadPicture = !w.Image3[0]->Picture().isNull();
+        QCOMPARE(hadPicture, earlier == "chosen");
+        const int asked = int(f.dialogs.questions.size());
+
+        const QString roto = f.dir.filePath("roto.bmp");
+        QVERIFY(testsupport::writeAll(roto, QByteArray("BM esto no es un mapa de bits")));
+        f.dialogs.answer(platform::FileChoice{roto, 1});
+        w.boton[2]->click();
+
+        QCOMPARE(f.dialogs.questions.size(), asked + 2); // the open dialog, then the message
+        QVERIFY2(f.messages().last().startsWith("No se ha podido cargar la imagen " + roto.toUpper()),
+                 qPrintable(f.messages().last()));
+        QCOMPARE(f.dialogs.questions.last().title, "Brasolin");
+        QCOMPARE(w.RutaImagen, ruta);
+        QCOMPARE(w.Lri->text(), lri);
+        QCOMPARE(!w.Image3[0]->Picture().isNull(), hadPicture);
+        QVERIFY(w.GuardarParametros());
+        const QList<QByteArray> lines = testsupport::readAll(f.parametros()).split('\n');
+        QCOMPARE(lines.value(4), ruta.toLatin1() + "\r");
+    }
+
+    // A stored picture missing at start is said once; the custom format then names it
+    // when asked to print, and the path stays for when the file is back.
+    void aMissingStoredPicture()
+    {
+        BrasolinFixture f;
+        f.removeLogo();
+        QByteArray bytes = testsupport::readAll(testsupport::fixture("brasolin/coma.dat"));
+        bytes.replace("\r\n 2 \r\n", "\r\n 0 \r\n");
+        f.placeParametros(bytes);
+        Principal &w = f.window();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(f.messages().size(), 1);
+        QVERIFY2(f.messages()[0].startsWith("No se ha podido cargar la imagen C:\\IMAGENES\\LOGO.BMP: "),
+                 qPrintable(f.messages()[0]));
+        QCOMPARE(f.dialogs.questions[0].title, "Brasolin");
+        QCOMPARE(f.dialogs.questions[0].icon, platform::vb::vbExclamation);
+        QCOMPARE(w.Lri->text(), "Ruta de la imagen: C:\\IMAGENES\\LOGO.BMP");
+
+        QTest::keyClick(&w, Qt::Key_Return);
+        QCOMPARE(f.messages().size(), 2);
+        QCOMPARE(f.messages()[1], "No se ha podido cargar la imagen C:\\IMAGENES\\LOGO.BMP, debe seleccionar "
+                                  "otra para poder imprimir.");
+        QCOMPARE(f.dialogs.questions[1].title, "Brasolin");
+        QVERIFY(w.GuardarParametros());
+        QVERIFY(testsupport::readAll(f.parametros()).contains("\r\nC:\\IMAGENES\\LOGO.BMP\r\n"));
     }
 
     // The address comes from the program's settings; without one, an example address.

@@ -241,10 +241,35 @@ private slots:
         QVERIFY(f.dialogs.questions.isEmpty());
         QVERIFY(!f.app.module1().ErrorRegistrado);
 
-        f.printSetup->answers.append({true, platform::paper::A3, std::nullopt, 2});
+        f.printSetup->answers.append({true, platform::paper::A3, std::nullopt, 2, std::nullopt});
         f.main->mnuFilePrintConfig_Click();
         QCOMPARE(f.app.printer().paperSize(), platform::paper::A3);
         QCOMPARE(f.app.printer().copies(), 2);
+    }
+
+    // The queue chosen in the set-up is kept in the program's settings, never made the
+    // system's default, and the next start takes it up again.
+    void printSetupKeepsTheQueueForTheNextStart()
+    {
+        PrintFixture f;
+        f.workstation.setPrinterQueuesOverride(QStringList{"PDF", "Oficina"});
+        f.printSetup->answers.append(
+            {true, std::nullopt, std::nullopt, std::nullopt, QStringLiteral("Oficina")});
+        f.main->mnuFilePrintConfig_Click();
+        QCOMPARE(f.recorder->deviceName(), "Oficina");
+        QCOMPARE(f.settings.getSetting("DalvoraV4", "Impresora", "Dispositivo"), "Oficina");
+        QCOMPARE(f.workstation.defaultPrinter().deviceName, "PDF");
+        QVERIFY(f.dialogs.questions.isEmpty());
+        // Cancelled, the set-up opens on the chosen queue and leaves it.
+        f.main->mnuFilePrintConfig_Click();
+        QCOMPARE(f.recorder->deviceName(), "Oficina");
+
+        DalvoraSession again(f.workstation.root());
+        again.workstation.setPrinterQueuesOverride(QStringList{"PDF", "Oficina"});
+        auto backend = std::make_unique<platform::RecordingBackend>();
+        platform::RecordingBackend *rec = backend.get();
+        again.app.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
+        QCOMPARE(rec->deviceName(), "Oficina");
     }
 
     void paperChangedAfterDialogKillsTheDocument()

@@ -177,6 +177,51 @@ private slots:
         QCOMPARE(log[at + 6], QString(100, '-'));
     }
 
+    // The queue the program's set-up chose: named in the run log while it is installed;
+    // once removed, said once (message and run log) and the default printer is used.
+    void chosenPrinterAtStart_data()
+    {
+        QTest::addColumn<QStringList>("queues");
+        QTest::addColumn<QStringList>("logged");
+        QTest::addColumn<bool>("said");
+        QTest::newRow("installed") << QStringList{"PDF", "Oficina"}
+                                   << QStringList{"       Impresora elegida en el programa: Oficina", ""}
+                                   << false;
+        QTest::newRow("removed")
+            << QStringList{"PDF"}
+            << QStringList{"       Impresora elegida en el programa no instalada: Oficina",
+                           "           Se usa la impresora predeterminada del sistema.", ""}
+            << true;
+    }
+    void chosenPrinterAtStart()
+    {
+        QFETCH(QStringList, queues);
+        QFETCH(QStringList, logged);
+        QFETCH(bool, said);
+        StartupFixture f;
+        f.settings.saveSetting("DalvoraV4", "Impresora", "Dispositivo", "Oficina");
+        f.workstation.setPrinterQueuesOverride(queues);
+        QVERIFY(Main(f.app));
+        const QStringList log = f.app.startupWindows().logLines();
+        const int at = int(log.indexOf("           Conectada en: cups-pdf:/"));
+        QVERIFY(at > 0);
+        QCOMPARE(log.mid(at + 2, logged.size()), logged);
+        const QList<Question> asked = messages(f);
+        if (said) {
+            QCOMPARE(asked.size(), 1);
+            QCOMPARE(asked[0].text,
+                     QString("La impresora Oficina, elegida en la configuración de la impresora, ya "
+                             "no está instalada. Se imprimirá en la impresora predeterminada del "
+                             "sistema."));
+            QCOMPARE(asked[0].title, QString("Agente de configuración"));
+            QCOMPARE(asked[0].icon, platform::vb::vbExclamation);
+            QCOMPARE(f.settings.getSetting("DalvoraV4", "Impresora", "Dispositivo"), QString());
+        } else {
+            QVERIFY(asked.isEmpty());
+            QCOMPARE(f.settings.getSetting("DalvoraV4", "Impresora", "Dispositivo"), "Oficina");
+        }
+    }
+
     void calculator_data()
     {
         QTest::addColumn<QByteArray>("options");

@@ -397,8 +397,8 @@ void tst_printer::scriptedSetupChangesOnlyThisPrinter()
     Rig r;
     Printer &p = *r.printer;
     ScriptedPrintSetup setup;
-    setup.answers.append({true, paper::A3, orientation::Landscape, 2});
-    setup.answers.append({false, paper::A4, {}, {}});
+    setup.answers.append({true, paper::A3, orientation::Landscape, 2, std::nullopt});
+    setup.answers.append({false, paper::A4, {}, {}, {}});
     QVERIFY(setup.exec(p));
     QCOMPARE(p.paperSize(), paper::A3);
     QCOMPARE(p.orientation(), orientation::Landscape);
