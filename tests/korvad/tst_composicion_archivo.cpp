@@ -2,11 +2,13 @@
 #include "platform/design_lines.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
+#include "platform/rtf.h"
 #include "support/test_support.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 #include <functional>
 #include <limits>
@@ -166,6 +168,7 @@ private slots:
     void colaDeQuinielas();
     void idaYVuelta_data();
     void idaYVuelta();
+    void idaYVueltaPorLasCajas();
     void reglasDeLectura_data();
     void reglasDeLectura();
     void lecturaDeModelo_data();
@@ -336,6 +339,32 @@ void tst_composicion_archivo::idaYVuelta()
     const ComposicionArchivo leida = korvad::LeeArchivo(ruta);
     QCOMPARE(leida, esperada);
     QCOMPARE(korvad::escribeComposicion(leida), bytes);
+}
+
+// The boxes give their rich text over several lines, as the control writes it; read,
+// shown in the boxes and saved again, the file comes back byte for byte.
+void tst_composicion_archivo::idaYVueltaPorLasCajas()
+{
+    auto porLasCajas = [](ComposicionArchivo &c) {
+        for (auto &caja : c.RichTextBox2) {
+            QTextDocument doc;
+            platform::rtf::read(caja.TextRTF, doc);
+            caja.TextRTF = platform::rtf::write(doc);
+        }
+    };
+    for (ComposicionArchivo c : {loteria(), quinielas()}) {
+        for (int i = 0; i < 14; ++i) {
+            QTextDocument doc;
+            doc.setPlainText(QStringLiteral("Caja %1\nPeña\n").arg(i));
+            c.RichTextBox2[i].TextRTF = platform::rtf::write(doc);
+        }
+        QVERIFY(c.RichTextBox2[0].TextRTF.contains("\r\n"));
+        const QByteArray bytes = korvad::escribeComposicion(c);
+        ComposicionArchivo leida = korvad::leeComposicion(bytes);
+        QVERIFY(!leida.RichTextBox2[0].TextRTF.contains('\r'));
+        porLasCajas(leida);
+        QCOMPARE(korvad::escribeComposicion(leida), bytes);
+    }
 }
 
 // How single lines read: each row puts one text in one line of our file.
@@ -661,5 +690,5 @@ void tst_composicion_archivo::guardarEsTodoONada()
     QCOMPARE(testsupport::errorOf([&] { korvad::LeeArchivo(dir.filePath("falta.MPQ")); }), 53);
 }
 
-QTEST_GUILESS_MAIN(tst_composicion_archivo)
+QTEST_MAIN(tst_composicion_archivo)
 #include "tst_composicion_archivo.moc"
