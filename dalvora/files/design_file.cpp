@@ -1,14 +1,13 @@
 #include "dalvora/files/design_file.h"
 
 #include "platform/codepage1252.h"
+#include "platform/design_lines.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
 #include "platform/text_file.h"
 #include "platform/units.h"
 
-#include <cmath>
 #include <functional>
-#include <limits>
 
 namespace dalvora {
 
@@ -19,35 +18,19 @@ namespace {
 
 const QString kFinDeRegistro = QStringLiteral("FINDEREGISTRO");
 
-double mmExacto(float cm)
-{
-    return platform::units::twipsToMm(platform::units::cmToTwips(double(cm)));
-}
-
-// ---------------------------------------------------------------------------------
-// Writer
-
+// The lines of the file, in the order written; measures go through the window's
+// switch to millimetres.
 class Salida {
 public:
-    void linea(const QString &texto)
-    {
-        // A line end inside a value would shift every later line of the file; a lone
-        // LF is part of its line when read back, so it keeps the value's breaks.
-        QString t = texto;
-        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        t.replace(u'\r', u'\n');
-        bytes_ += platform::cp1252::encode(t);
-        bytes_ += "\r\n";
-    }
-    void numero(double v) { linea(numfmt::printForm(v)); }
-    void medida(float cm) { linea(numfmt::printFormSingle(mmDesdeCm(cm))); }
-    void marca(bool b) { linea(b ? QStringLiteral("True") : QStringLiteral("False")); }
-    void rtf(const QByteArray &rtf)
-    {
-        bytes_ += rtf;
-        bytes_ += "\r\n";
-    }
-    QByteArray bytes_;
+    void linea(const QString &texto) { out_.text(texto); }
+    void numero(double v) { out_.number(v); }
+    void medida(float cm) { out_.measure(cm, platform::units::TwipsPerCm); }
+    void marca(bool b) { out_.flag(b); }
+    void rtf(const QByteArray &rtf) { out_.raw(rtf); }
+    const QByteArray &bytes() const { return out_.bytes(); }
+
+private:
+    platform::design_lines::LineWriter out_;
 };
 
 // ---------------------------------------------------------------------------------
@@ -124,7 +107,7 @@ void leeCuerpo(Lector &in, DisenoArchivo &d, ResultadoLectura &r)
 {
     // Lines 1 and 2; the visibility of the donation box is applied at once.
     const QString lTipo = in.linea(QStringLiteral("Tipo"));
-    d.DonativoVisible = in.linea(QStringLiteral("DONATIVOS")) == QLatin1String("True");
+    d.DonativoVisible = platform::design_lines::isTrue(in.linea(QStringLiteral("DONATIVOS")));
 
     d.datos.anunciante.Razon = in.linea(QStringLiteral("Razon"));
     d.datos.anunciante.direccion = in.linea(QStringLiteral("direccion"));
@@ -151,7 +134,7 @@ void leeCuerpo(Lector &in, DisenoArchivo &d, ResultadoLectura &r)
 
     for (int i = 0; i < 14; ++i)
         d.CajaJustificada[i] =
-            in.linea(QStringLiteral("CajaJustificada(%1)").arg(i)) == QLatin1String("True");
+            platform::design_lines::isTrue(in.linea(QStringLiteral("CajaJustificada(%1)").arg(i)));
 
     auto marco4 = [&](const QString &nombre, Marco &m) {
         leeMedidas(in, nombre,
@@ -244,39 +227,12 @@ void leeCuerpo(Lector &in, DisenoArchivo &d, ResultadoLectura &r)
 
 float mmDesdeCm(float cm)
 {
-    return numfmt::cSng(mmExacto(cm));
+    return platform::design_lines::mmFromCm(cm, platform::units::TwipsPerCm);
 }
 
 float cmDesdeMm(float mm)
 {
-    const double exacto = platform::units::mmToCm(double(mm));
-    if (!std::isfinite(exacto) || std::fabs(exacto) > double(std::numeric_limits<float>::max()))
-        return numfmt::cSng(exacto);
-    const float c0 = float(exacto);
-    // The window's switch to millimetres multiplies by a little more than 1, so not
-    // every millimetre value has centimetres that give it; take the neighbour that
-    // gives the same value or, failing that, the same written form.
-    float candidatos[5] = {c0, 0, 0, 0, 0};
-    candidatos[1] = std::nextafter(c0, -std::numeric_limits<float>::infinity());
-    candidatos[2] = std::nextafter(c0, std::numeric_limits<float>::infinity());
-    candidatos[3] = std::nextafter(candidatos[1], -std::numeric_limits<float>::infinity());
-    candidatos[4] = std::nextafter(candidatos[2], std::numeric_limits<float>::infinity());
-    auto mmDe = [](float c) {
-        const double m = mmExacto(c);
-        return std::fabs(m) > double(std::numeric_limits<float>::max())
-                   ? std::numeric_limits<float>::quiet_NaN()
-                   : float(m);
-    };
-    for (float c : candidatos)
-        if (mmDe(c) == mm)
-            return c;
-    const QString escrito = numfmt::printFormSingle(mm);
-    for (float c : candidatos) {
-        const float m = mmDe(c);
-        if (std::isfinite(m) && numfmt::printFormSingle(m) == escrito)
-            return c;
-    }
-    return c0;
+    return platform::design_lines::cmFromMm(mm, platform::units::TwipsPerCm);
 }
 
 QByteArray escribeDiseno(const DisenoArchivo &d)
@@ -335,17 +291,14 @@ QByteArray escribeDiseno(const DisenoArchivo &d)
     marco4(d.Image1[1].marco);
     out.linea(d.Image1[1].ToolTipText);
     out.linea(d.datos.FicheroIMG2);
-    return out.bytes_;
+    return out.bytes();
 }
 
 void GuardaArchivo(const QString &path, const DisenoArchivo &diseno)
 {
     // The whole file is made first, so a value that cannot be written leaves the
     // earlier file alone as a failing disk does.
-    const QByteArray bytes = escribeDiseno(diseno);
-    platform::TextFileWriter out(path);
-    out.print(platform::cp1252::decode(bytes));
-    out.commit();
+    platform::design_lines::writeWhole(path, escribeDiseno(diseno));
 }
 
 namespace {

@@ -1,0 +1,412 @@
+#include "korvad/files/composicion_archivo.h"
+
+#include "platform/codepage1252.h"
+#include "platform/design_lines.h"
+#include "platform/errors.h"
+#include "platform/number_format.h"
+#include "platform/text_file.h"
+
+namespace korvad {
+
+namespace numfmt = platform::numfmt;
+namespace lines = platform::design_lines;
+
+namespace {
+
+const QString kFinDeRegistro = QStringLiteral("FINDEREGISTRO");
+
+// A system index the wizard has no option for: the control array has no such element.
+constexpr int kSinElemento = 340;
+
+// ---------------------------------------------------------------------------------
+// Writer
+
+class Salida {
+public:
+    void texto(const QString &t) { out_.text(t); }
+    void numero(double v) { out_.number(v); }
+    void medida(float cm) { out_.measure(cm, TwipsPorCmComposicion); }
+    void marca(bool b) { out_.flag(b); }
+    // The bet columns' signs and the PLQ option are written as words, not as the
+    // fixed "True" and "False" of the other flags.
+    void palabra(bool b) { out_.text(b ? QStringLiteral("Verdadero") : QStringLiteral("Falso")); }
+    void entero(std::int32_t v) { out_.signedWhole(v); }
+    void cifras(std::int32_t v) { out_.digits(v); }
+    void rtf(const QByteArray &r) { out_.raw(r); }
+    void marco(const Marco &m)
+    {
+        medida(m.Height);
+        medida(m.Left);
+        medida(m.Top);
+        medida(m.Width);
+    }
+    const QByteArray &bytes() const { return out_.bytes(); }
+
+private:
+    lines::LineWriter out_;
+};
+
+// ---------------------------------------------------------------------------------
+// Reader
+
+class Entrada {
+public:
+    explicit Entrada(platform::TextFileReader in) : in_(std::move(in)) {}
+
+    // A line missing where one is expected raises 62, also inside a rich text.
+    QString linea() { return in_.lineInput(); }
+    bool alFinal() const { return in_.atEnd(); }
+
+    bool marca() { return lines::isTrue(linea()); }
+    bool palabra() { return linea().toUpper() == QLatin1String("VERDADERO"); }
+    double numero() { return numfmt::val(linea()); }
+    std::int16_t entero() { return numfmt::cInt(numero()); }
+    float medida() { return lines::cmFromMm(numfmt::cSng(numero()), TwipsPorCmComposicion); }
+    void marco(Marco &m)
+    {
+        m.Height = medida();
+        m.Left = medida();
+        m.Top = medida();
+        m.Width = medida();
+    }
+    QByteArray rtf()
+    {
+        QByteArray r;
+        for (QString l = linea(); l != kFinDeRegistro; l = linea())
+            r += platform::cp1252::encode(l);
+        return r;
+    }
+
+private:
+    platform::TextFileReader in_;
+};
+
+void leeCuerpo(Entrada &in, ComposicionArchivo &c)
+{
+    const QString cabecera = in.linea();
+    if (cabecera != CabeceraLoteria && cabecera != CabeceraQuinielas)
+        throw ArchivoNoKorvad{};
+    // From here on the kind line decides the layout, not the header.
+    c.TIPOAS = in.marca();
+
+    if (c.TIPOAS) {
+        in.marco(c.MATRIZ_AP);
+        in.marco(c.MATRIZ_RES);
+        in.marco(c.BOLETO_AP);
+        in.marco(c.BOLETO_RES);
+        c.ajustes.TablaDeCond = in.marca();
+        const std::int16_t sistema = in.entero();
+        if (sistema < 0 || sistema > 4)
+            platform::raise(kSinElemento);
+        c.ajustes.sistema = sistema;
+    } else {
+        for (bool &o : c.juego.Option2)
+            o = in.marca();
+    }
+
+    in.linea(); // participations per sheet: always 3 here
+    c.tipo = 3;
+    c.DONATIVOS = in.marca();
+    for (QString *t : {&c.Razon, &c.direccion, &c.cp, &c.tel, &c.fax, &c.poblacion, &c.provincia})
+        *t = in.linea();
+    c.Total = in.numero();
+    c.Coste = in.numero();
+    c.Donativo = in.numero();
+
+    if (c.TIPOAS) {
+        c.NumeJor = in.linea();
+        for (int partido = 1; partido <= 15; ++partido)
+            for (int signo = 1; signo <= 3; ++signo)
+                c.TablaPronosticos[partido * 10 + signo] = in.marca();
+        for (int p = 1; p <= 14; ++p)
+            c.PartidosSistema[p] = in.marca();
+        for (int grupo = 1; grupo <= 3; ++grupo)
+            for (int cuenta = 0; cuenta <= 14; ++cuenta)
+                c.TablaCondiciones[cuenta * 10 + grupo] = in.marca();
+    } else {
+        for (int n = 1; n <= 54; ++n)
+            c.NumerosBoleto[n] = in.marca();
+        for (bool &e : c.EstrellasBoleto)
+            e = in.marca();
+    }
+
+    for (bool &j : c.CajaJustificada)
+        j = in.marca();
+    in.marco(c.Shape1);
+    in.marco(c.Shape2);
+    c.Shape3.Height = in.medida();
+    c.Shape3.Width = in.medida();
+    c.Shape4.Height = in.medida();
+    c.Shape4.Width = in.medida();
+    for (Linea &l : c.Line) {
+        l.X1 = in.medida();
+        l.X2 = in.medida();
+        l.Y1 = in.medida();
+        l.Y2 = in.medida();
+    }
+    in.marco(c.Image2);
+    in.marco(c.Image3);
+
+    // The logo: its frame also gives the record's logo size, in centimetres.
+    const QString alto = in.linea();
+    const QString left = in.linea();
+    const QString top = in.linea();
+    const QString ancho = in.linea();
+    auto medida = [](const QString &l) {
+        return lines::cmFromMm(numfmt::cSng(numfmt::val(l)), TwipsPorCmComposicion);
+    };
+    c.Image1 = {medida(alto), medida(left), medida(top), medida(ancho)};
+    c.ancho = numfmt::val(ancho) / 10;
+    c.alto = numfmt::val(alto) / 10;
+    c.LEF = double(lines::mmFromCm(c.Image1.Left, TwipsPorCmComposicion)) / 10;
+    c.Image1ToolTipText = in.linea();
+    c.ficheroIMG = in.linea();
+
+    for (CajaComposicion &caja : c.RichTextBox2) {
+        caja.marco.Height = in.medida();
+        caja.marco.Left = in.medida();
+        caja.ToolTipText = in.linea();
+        caja.marco.Top = in.medida();
+        caja.marco.Width = in.medida();
+        caja.TextRTF = in.rtf();
+    }
+    // A lottery file ends here for the reader; so do lines after a pool file's last.
+    if (!c.TIPOAS)
+        return;
+
+    c.conEmparejamientos = !in.alFinal();
+    if (c.conEmparejamientos)
+        for (auto &[casa, fuera] : c.EmparejamientosJornada) {
+            casa = in.linea();
+            fuera = in.linea();
+        }
+    c.conOpcionMeq = !in.alFinal();
+    if (c.conOpcionMeq)
+        c.OpcionMeq = in.entero();
+
+    c.conColumnas = !in.alFinal();
+    if (!c.conColumnas)
+        return;
+    // The count only says how many columns follow: they are taken one by one as far
+    // as the file holds them, so a count the file cannot back is a missing line, not
+    // a huge allocation.
+    const std::int16_t columnas = in.entero();
+    if (columnas < 0)
+        platform::raise(platform::err::SubscriptOutOfRange);
+    for (int k = 1; k <= columnas; ++k) {
+        ColumnaApuesta col;
+        col.nombre = in.linea();
+        for (int m = 1; m <= 14; ++m) {
+            col.signos[m] = in.palabra();
+            col.signos[m + 15] = in.palabra();
+            col.signos[m + 30] = in.palabra();
+        }
+        c.Columnas.append(std::move(col));
+    }
+    c.ajustes.PLQ = in.palabra();
+}
+
+} // namespace
+
+QByteArray escribeComposicion(const ComposicionArchivo &c)
+{
+    Salida out;
+    out.texto(c.TIPOAS ? CabeceraQuinielas : CabeceraLoteria);
+    out.marca(c.TIPOAS);
+
+    if (c.TIPOAS) {
+        out.marco(c.MATRIZ_AP);
+        out.marco(c.MATRIZ_RES);
+        out.marco(c.BOLETO_AP);
+        out.marco(c.BOLETO_RES);
+        out.marca(c.ajustes.TablaDeCond);
+        // With no system selected the file says the first, the one a reader takes
+        // for a line it cannot read as a number.
+        if (c.ajustes.sistema < -1 || c.ajustes.sistema > 4)
+            platform::raise(platform::err::InvalidPropertyValue);
+        out.cifras(c.ajustes.sistema < 0 ? 0 : c.ajustes.sistema);
+    } else {
+        for (bool o : c.juego.Option2)
+            out.marca(o);
+    }
+
+    out.numero(c.tipo);
+    out.marca(c.DONATIVOS);
+    // The postcode goes between the address and the telephone.
+    for (const QString *t : {&c.Razon, &c.direccion, &c.cp, &c.tel, &c.fax, &c.poblacion, &c.provincia})
+        out.texto(*t);
+    out.numero(c.Total);
+    out.numero(c.Coste);
+    out.numero(c.Donativo);
+
+    if (c.TIPOAS) {
+        out.texto(c.NumeJor);
+        // The forecasts match by match, the three signs of a match together; the
+        // conditions group by group, the counts of a group together.
+        for (int partido = 1; partido <= 15; ++partido)
+            for (int signo = 1; signo <= 3; ++signo)
+                out.marca(c.TablaPronosticos[partido * 10 + signo]);
+        for (int p = 1; p <= 14; ++p)
+            out.marca(c.PartidosSistema[p]);
+        for (int grupo = 1; grupo <= 3; ++grupo)
+            for (int cuenta = 0; cuenta <= 14; ++cuenta)
+                out.marca(c.TablaCondiciones[cuenta * 10 + grupo]);
+    } else {
+        for (int n = 1; n <= 54; ++n)
+            out.marca(c.NumerosBoleto[n]);
+        for (bool e : c.EstrellasBoleto)
+            out.marca(e);
+    }
+
+    for (bool j : c.CajaJustificada)
+        out.marca(j);
+    out.marco(c.Shape1);
+    out.marco(c.Shape2);
+    out.medida(c.Shape3.Height);
+    out.medida(c.Shape3.Width);
+    out.medida(c.Shape4.Height);
+    out.medida(c.Shape4.Width);
+    for (const Linea &l : c.Line) {
+        out.medida(l.X1);
+        out.medida(l.X2);
+        out.medida(l.Y1);
+        out.medida(l.Y2);
+    }
+    out.marco(c.Image2);
+    out.marco(c.Image3);
+    out.marco(c.Image1);
+    out.texto(c.Image1ToolTipText);
+    out.texto(c.ficheroIMG);
+
+    for (const CajaComposicion &caja : c.RichTextBox2) {
+        out.medida(caja.marco.Height);
+        out.medida(caja.marco.Left);
+        out.texto(caja.ToolTipText);
+        out.medida(caja.marco.Top);
+        out.medida(caja.marco.Width);
+        out.rtf(caja.TextRTF);
+        out.texto(kFinDeRegistro);
+    }
+    if (!c.TIPOAS)
+        return out.bytes();
+
+    for (const auto &[casa, fuera] : c.EmparejamientosJornada) {
+        out.texto(casa);
+        out.texto(fuera);
+    }
+    out.entero(c.OpcionMeq);
+    // A count the reader could not take back would make the file unreadable.
+    if (c.Columnas.size() > 32767)
+        platform::raise(platform::err::Overflow);
+    out.entero(std::int32_t(c.Columnas.size()));
+    for (const ColumnaApuesta &col : c.Columnas) {
+        out.texto(col.nombre);
+        for (int m = 1; m <= 14; ++m) {
+            out.palabra(col.signos[m]);
+            out.palabra(col.signos[m + 15]);
+            out.palabra(col.signos[m + 30]);
+        }
+    }
+    out.palabra(c.ajustes.PLQ);
+    return out.bytes();
+}
+
+void GuardaArchivo(const QString &path, const ComposicionArchivo &composicion)
+{
+    // The whole file is made first, so a value that cannot be written leaves the
+    // earlier file alone as a failing disk does.
+    lines::writeWhole(path, escribeComposicion(composicion));
+}
+
+ComposicionArchivo leeComposicion(const QByteArray &bytes)
+{
+    Entrada in(platform::TextFileReader::fromBytes(bytes));
+    ComposicionArchivo c;
+    leeCuerpo(in, c);
+    return c;
+}
+
+ComposicionArchivo LeeArchivo(const QString &path)
+{
+    Entrada in{platform::TextFileReader(path)};
+    ComposicionArchivo c;
+    leeCuerpo(in, c);
+    return c;
+}
+
+void aplicaLectura(const ComposicionArchivo &l, bool modo, ComposicionArchivo &a)
+{
+    ComposicionArchivo r = a;
+    r.TIPOAS = l.TIPOAS;
+    r.tipo = 3;
+    r.DONATIVOS = l.DONATIVOS;
+    r.Total = l.Total;
+    r.Coste = l.Coste;
+    r.Donativo = l.Donativo;
+    if (modo) {
+        r.Razon = l.Razon;
+        r.direccion = l.direccion;
+        r.cp = l.cp;
+        r.tel = l.tel;
+        r.fax = l.fax;
+        r.poblacion = l.poblacion;
+        r.provincia = l.provincia;
+        r.ficheroIMG = l.ficheroIMG;
+    }
+
+    // The design, both kinds and both readings.
+    r.CajaJustificada = l.CajaJustificada;
+    r.Shape1 = l.Shape1;
+    r.Shape2 = l.Shape2;
+    r.Shape3.Height = l.Shape3.Height;
+    r.Shape3.Width = l.Shape3.Width;
+    r.Shape4.Height = l.Shape4.Height;
+    r.Shape4.Width = l.Shape4.Width;
+    r.Line = l.Line;
+    r.Image2 = l.Image2;
+    r.Image3 = l.Image3;
+    r.Image1 = l.Image1;
+    r.Image1ToolTipText = l.Image1ToolTipText;
+    r.ancho = l.ancho;
+    r.alto = l.alto;
+    r.LEF = l.LEF;
+    r.RichTextBox2 = l.RichTextBox2;
+
+    // Every reading starts with empty matchday pairs, whatever the file.
+    r.EmparejamientosJornada = {};
+
+    if (!l.TIPOAS) {
+        r.juego = l.juego;
+        if (modo) {
+            r.NumerosBoleto = l.NumerosBoleto;
+            r.EstrellasBoleto = l.EstrellasBoleto;
+        }
+        a = std::move(r);
+        return;
+    }
+
+    r.MATRIZ_AP = l.MATRIZ_AP;
+    r.MATRIZ_RES = l.MATRIZ_RES;
+    r.BOLETO_AP = l.BOLETO_AP;
+    r.BOLETO_RES = l.BOLETO_RES;
+    r.ajustes.TablaDeCond = l.ajustes.TablaDeCond;
+    r.ajustes.sistema = l.ajustes.sistema;
+    if (modo) {
+        r.NumeJor = l.NumeJor;
+        r.TablaPronosticos = l.TablaPronosticos;
+        r.PartidosSistema = l.PartidosSistema;
+        r.TablaCondiciones = l.TablaCondiciones;
+    }
+    if (l.conEmparejamientos)
+        r.EmparejamientosJornada = l.EmparejamientosJornada;
+    if (l.conOpcionMeq)
+        r.OpcionMeq = l.OpcionMeq;
+    r.Columnas.clear();
+    if (l.conColumnas) {
+        r.Columnas = l.Columnas;
+        r.ajustes.PLQ = l.ajustes.PLQ;
+    }
+    a = std::move(r);
+}
+
+} // namespace korvad

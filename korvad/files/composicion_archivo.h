@@ -1,0 +1,167 @@
+#pragma once
+// The composition files of Korvad: lottery compositions (.MPL) and football-pool
+// compositions (.MPQ) and their basic models (.LBS, .QBS). A model has exactly the
+// layout of a composition of its game; only the kind of game decides the layout, the
+// extension is not part of the content. Plain text in code page 1252, one value a
+// line, CR LF; the reader knows its place only by counting lines, except for the bet
+// columns at the end of a pool file, which follow their count.
+//
+// The codec works on a snapshot of what the file holds, so the main window's
+// MODELOP and GuardaArchivo only copy the window, the wizards and the shared tables
+// into a ComposicionArchivo and back. The reader reads and checks the whole file
+// before anything is applied: a damaged file leaves the composition on screen whole.
+//
+// Geometry is kept as the main window keeps it, single-precision centimetres of
+// 1440 / 2.54 twips; the file holds millimetres, converted as the window's scale
+// switch does.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <utility>
+
+namespace korvad {
+
+// Height, left, top, width of a block, frame, picture or box, in centimetres.
+struct Marco {
+    float Height = 0;
+    float Left = 0;
+    float Top = 0;
+    float Width = 0;
+    bool operator==(const Marco &) const = default;
+};
+
+// End points of a line, in centimetres.
+struct Linea {
+    float X1 = 0;
+    float Y1 = 0;
+    float X2 = 0;
+    float Y2 = 0;
+    bool operator==(const Linea &) const = default;
+};
+
+struct CajaComposicion {
+    Marco marco;
+    QString ToolTipText;
+    // The box's whole rich text, as the box gives it and takes it; the file's
+    // terminator line is not part of it.
+    QByteArray TextRTF;
+    bool operator==(const CajaComposicion &) const = default;
+};
+
+// What the lottery wizard keeps in a composition: its game options.
+struct Form11Juego {
+    std::array<bool, 8> Option2{}; // the selected one is the game and draw day
+    bool operator==(const Form11Juego &) const = default;
+};
+
+// What the football-pool wizard keeps in a composition.
+struct moduloadjuntoAjustes {
+    bool TablaDeCond = false;
+    // The selected option of `sistema`, 0 to 4; -1 when none is, written as 0.
+    std::int16_t sistema = 0;
+    bool PLQ = false; // Option2(1) "PLQ" selected; else Option2(0) "Oficiales"
+    bool operator==(const moduloadjuntoAjustes &) const = default;
+};
+
+// One bet column: the sign of match m (0 to 14) at m + 15 x sign (0 "1", 1 "X",
+// 2 "2"), and its name. Only matches 1 to 14 are in the file.
+struct ColumnaApuesta {
+    std::array<bool, 45> signos{};
+    QString nombre;
+    bool operator==(const ColumnaApuesta &) const = default;
+};
+
+inline const QString CabeceraLoteria = QStringLiteral("Korvad v4.0 Quinielas&Loterias LT");
+inline const QString CabeceraQuinielas = QStringLiteral("Korvad v1.0 Quinielas&Loterias QN");
+
+// Korvad's centimetre on the design surface, in twips.
+inline constexpr double TwipsPorCmComposicion = 1440.0 / 2.54;
+
+struct ComposicionArchivo {
+    bool TIPOAS = false; // True: football pools; False: lottery games
+
+    // Game head.
+    Form11Juego juego;                                  // lottery
+    Marco MATRIZ_AP, MATRIZ_RES, BOLETO_AP, BOLETO_RES; // pools
+    moduloadjuntoAjustes ajustes;                       // pools (PLQ: in the tail)
+
+    // Slip data. The participations per sheet are written; reading gives 3.
+    std::int16_t tipo = 3;
+    bool DONATIVOS = true; // also whether the donation box RichTextBox2(2) is shown
+    QString Razon, direccion, cp, tel, fax, poblacion, provincia;
+    double Total = 0;
+    double Coste = 0;
+    double Donativo = 0;
+
+    // Game data: lottery.
+    std::array<bool, 55> NumerosBoleto{}; // 1 to 54
+    std::array<bool, 11> EstrellasBoleto{};
+    // Game data: pools.
+    QString NumeJor;
+    std::array<bool, 154> TablaPronosticos{}; // match x 10 + sign
+    std::array<bool, 15> PartidosSistema{};   // 1 to 14
+    std::array<bool, 144> TablaCondiciones{}; // count x 10 + group
+
+    // Design.
+    std::array<bool, 14> CajaJustificada{};
+    // Shape3 and Shape4 keep only their height and width in the file.
+    Marco Shape1, Shape2, Shape3, Shape4;
+    std::array<Linea, 6> Line{}; // Line1 .. Line6
+    Marco Image2, Image3;
+    Marco Image1; // the advertiser's logo, Image1(0)
+    QString Image1ToolTipText;
+    QString ficheroIMG = QStringLiteral("Ninguno");
+    std::array<CajaComposicion, 14> RichTextBox2{};
+
+    // The tail of a pool file. A shop's file may end before any of its three parts;
+    // the reader then says so, and the parts the file does not reach are not taken.
+    std::array<std::pair<QString, QString>, 15> EmparejamientosJornada{}; // 0 to 14
+    std::int16_t OpcionMeq = 0;
+    QList<ColumnaApuesta> Columnas; // ColumnaApuesta(1 .. NumeroColumnas)
+    bool conEmparejamientos = true;
+    bool conOpcionMeq = true;
+    bool conColumnas = true; // the count, the columns and the PLQ line
+
+    // Derived on reading, not written: the logo frame in centimetres (the file's
+    // millimetres / 10), as the record's `ancho`, `alto` and `LEF`.
+    double ancho = 0;
+    double alto = 0;
+    double LEF = 0;
+
+    bool operator==(const ComposicionArchivo &) const = default;
+};
+
+// A file whose first line is neither header: not a composition of Korvad at all.
+class ArchivoNoKorvad : public std::exception {
+public:
+    const char *what() const noexcept override { return "El archivo no es un archivo de Korvad"; }
+};
+
+// The composition as the file's bytes. Raises 6 for a measure beyond single range.
+QByteArray escribeComposicion(const ComposicionArchivo &composicion);
+// Writes the composition over the file at path, whole or not at all: a failure raises
+// (75/76 when it cannot be created, 61/70/75 when it cannot be completed) and leaves
+// any earlier file as it was.
+void GuardaArchivo(const QString &path, const ComposicionArchivo &composicion);
+
+// Reads a whole composition. Raises ArchivoNoKorvad for a refused header and
+// platform::RuntimeError for a damaged file (62 where a line is missing, 340 for a
+// system without an option, 6 for a number beyond its target, 9 for a negative column
+// count; 53/75/76 when the file cannot be opened); nothing is returned then.
+ComposicionArchivo leeComposicion(const QByteArray &bytes);
+ComposicionArchivo LeeArchivo(const QString &path);
+
+// Applies a reading to the composition on screen in one step. A composition reading
+// (`modo` True) takes everything the file holds; a model reading (`modo` False) keeps
+// the composition's own data: the advertiser, the logo's path, the lottery numbers
+// and stars, the matchday text, the forecasts, the system matches and the
+// conditions. Both take the matchday pairs, emptied when the file does not reach
+// them, and leave `OpcionMeq` and the PLQ option as they were when it does not reach
+// theirs; the bet columns are then empty.
+void aplicaLectura(const ComposicionArchivo &leida, bool modo, ComposicionArchivo &actual);
+
+} // namespace korvad
