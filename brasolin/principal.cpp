@@ -61,8 +61,8 @@ private:
     std::function<void()> onClick_;
 };
 
-// Enter in a list's own box: what was typed there is applied, as choosing it from the
-// list would, and the key stops there, so it never prints the stamp.
+// Enter in a list's own box is the window's Enter: it applies nothing of what was
+// typed there (only choosing an entry does) and presses the print button.
 class EnterFilter : public QObject {
 public:
     EnterFilter(QObject *parent, std::function<void()> onEnter)
@@ -143,7 +143,13 @@ Principal::Principal(const Services &services, QString programFolder, QWidget *p
     Form_Load();
 }
 
-Principal::~Principal() = default;
+Principal::~Principal()
+{
+    // The lists finish their entry while the window's children are being destroyed,
+    // after this window has gone; nothing of it may hear them then.
+    Combo1->disconnect(this);
+    tf->disconnect(this);
+}
 
 QString Principal::parametrosPath() const
 {
@@ -381,15 +387,11 @@ void Principal::buildToolbar()
     Combo1->setEditText(QStringLiteral("Arial"));
     Toolbar1->addWidget(Combo1);
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
-    Combo1->lineEdit()->installEventFilter(new EnterFilter(Combo1, [this] {
-        // Only a font of the list: it takes the list's spelling of the name.
-        const int index = Combo1->findText(Combo1->currentText().trimmed(), Qt::MatchFixedString);
-        if (index < 0)
-            return;
-        Combo1->setCurrentIndex(index);
-        Combo1->setEditText(Combo1->itemText(index));
-        Combo1_Click();
-    }));
+    // The print runs once the key has been handled, not inside the list's own key event.
+    const auto imprimeDespues = [this] {
+        QMetaObject::invokeMethod(boton[0], &QPushButton::click, Qt::QueuedConnection);
+    };
+    Combo1->lineEdit()->installEventFilter(new EnterFilter(Combo1, imprimeDespues));
 
     tf = new QComboBox(Toolbar1);
     tf->setEditable(true);
@@ -401,7 +403,7 @@ void Principal::buildToolbar()
     tf->setMinimumWidth(56);
     Toolbar1->addWidget(tf);
     connect(tf, &QComboBox::activated, this, [this] { tf_Click(); });
-    tf->lineEdit()->installEventFilter(new EnterFilter(tf, [this] { tf_Click(); }));
+    tf->lineEdit()->installEventFilter(new EnterFilter(tf, imprimeDespues));
 }
 
 void Principal::showFrame(bool on)

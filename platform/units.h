@@ -14,18 +14,57 @@ inline constexpr double TwipsPerOffsetMm = 56.7;
 inline constexpr double TwipsPerPixel = 15.0; // at 96 dpi
 inline constexpr double TwipsPerPoint = 20.0;
 
-constexpr double cmToTwips(double cm) { return cm * TwipsPerCm; }
-constexpr double twipsToCm(double twips) { return twips / TwipsPerCm; }
-constexpr double mmToTwips(double mm) { return mm * TwipsPerMm; }
-constexpr double twipsToMm(double twips) { return twips / TwipsPerMm; }
-constexpr double offsetMmToTwips(double mm) { return mm * TwipsPerOffsetMm; }
-constexpr double twipsToPixels(double twips) { return twips / TwipsPerPixel; }
-constexpr double pixelsToTwips(double px) { return px * TwipsPerPixel; }
-constexpr double cmToPixels(double cm) { return twipsToPixels(cmToTwips(cm)); }
-constexpr double pixelsToCm(double px) { return twipsToCm(pixelsToTwips(px)); }
-constexpr double mmToCm(double mm) { return twipsToCm(mmToTwips(mm)); }
-constexpr double cmToMm(double cm) { return twipsToMm(cmToTwips(cm)); }
-constexpr double pointsToTwips(double pt) { return pt * TwipsPerPoint; }
-constexpr double twipsToPoints(double twips) { return twips / TwipsPerPoint; }
+constexpr double cmToTwips(double cm)
+{
+    return cm * TwipsPerCm;
+}
+constexpr double twipsToCm(double twips)
+{
+    return twips / TwipsPerCm;
+}
+constexpr double mmToTwips(double mm)
+{
+    return mm * TwipsPerMm;
+}
+constexpr double twipsToMm(double twips)
+{
+    return twips / TwipsPerMm;
+}
+constexpr double offsetMmToTwips(double mm)
+{
+    return mm * TwipsPerOffsetMm;
+}
+constexpr double twipsToPixels(double twips)
+{
+    return twips / TwipsPerPixel;
+}
+constexpr double pixelsToTwips(double px)
+{
+    return px * TwipsPerPixel;
+}
+constexpr double cmToPixels(double cm)
+{
+    return twipsToPixels(cmToTwips(cm));
+}
+constexpr double pixelsToCm(double px)
+{
+    return twipsToCm(pixelsToTwips(px));
+}
+constexpr double mmToCm(double mm)
+{
+    return twipsToCm(mmToTwips(mm));
+}
+constexpr double cmToMm(double cm)
+{
+    return twipsToMm(cmToTwips(cm));
+}
+constexpr double pointsToTwips(double pt)
+{
+    return pt * TwipsPerPoint;
+}
+constexpr double twipsToPoints(double twips)
+{
+    return twips / TwipsPerPoint;
+}
 
 } // namespace platform::units

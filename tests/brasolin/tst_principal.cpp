@@ -5,6 +5,7 @@
 #include "platform/printer.h"
 #include "platform/rich_text.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -228,38 +229,30 @@ private slots:
 
     // Enter in a list's box applies what was typed there, as choosing it from the list
     // does, and prints nothing; anywhere else Enter still prints.
-    void enterInTheListsApplies_data()
+    // Typing into a list and pressing Enter applies nothing of what was typed; Enter is
+    // the window's, and prints. Only choosing an entry applies it.
+    void enterInTheListsPrints_data()
     {
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("font");
-        QTest::addColumn<double>("size");
         QTest::newRow("size of the list") << "tf"
-                                          << "9"
-                                          << "Liberation Sans" << 9.0;
+                                          << "9";
         QTest::newRow("size not in the list") << "tf"
-                                              << "14"
-                                              << "Liberation Sans" << 14.0;
-        QTest::newRow("size erased") << "tf" << QString() << "Liberation Sans" << 8.0;
+                                              << "14";
+        QTest::newRow("size erased") << "tf" << QString();
         QTest::newRow("size no number") << "tf"
-                                        << "grande"
-                                        << "Liberation Sans" << 10.0;
+                                        << "grande";
         QTest::newRow("font as listed") << "Combo1"
-                                        << "Liberation Serif"
-                                        << "Liberation Serif" << 10.0;
+                                        << "Liberation Serif";
         QTest::newRow("font in small letters") << "Combo1"
-                                               << "liberation mono"
-                                               << "Liberation Mono" << 10.0;
+                                               << "liberation mono";
         QTest::newRow("font not installed") << "Combo1"
-                                            << "Fuente Inexistente"
-                                            << "Liberation Sans" << 10.0;
+                                            << "Fuente Inexistente";
     }
-    void enterInTheListsApplies()
+    void enterInTheListsPrints()
     {
         QFETCH(QString, list);
         QFETCH(QString, typed);
-        QFETCH(QString, font);
-        QFETCH(double, size);
         BrasolinFixture f;
         Principal &w = f.window();
         auto backend = std::make_unique<platform::RecordingBackend>();
@@ -282,21 +275,39 @@ private slots:
         QTest::keyClicks(combo->lineEdit(), typed);
         QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
 
+        QTRY_COMPARE(rec->callsOf(platform::PrintCall::BeginDoc).size(), 1);
         seleccionarTodo(box);
-        QCOMPARE(box->SelFontName(), std::optional<QString>(font));
-        QCOMPARE(box->SelFontSize(), std::optional<double>(size));
-        // The stamp text carries it to the other formats.
+        QCOMPARE(box->SelFontName(), std::optional<QString>("Liberation Sans"));
+        QCOMPARE(box->SelFontSize(), std::optional<double>(10));
         elegir(w, 3);
         seleccionarTodo(w.texto[3]);
-        QCOMPARE(w.texto[3]->SelFontName(), std::optional<QString>(font));
-        QCOMPARE(w.texto[3]->SelFontSize(), std::optional<double>(size));
-        QVERIFY(rec->callsOf(platform::PrintCall::BeginDoc).isEmpty());
-        QVERIFY(f.messages().isEmpty());
+        QCOMPARE(w.texto[3]->SelFontName(), std::optional<QString>("Liberation Sans"));
+        QCOMPARE(w.texto[3]->SelFontSize(), std::optional<double>(10));
+    }
 
-        // Enter on another box is the print button's.
-        w.nc->setFocus();
-        QTest::keyClick(w.nc, Qt::Key_Return);
-        QCOMPARE(rec->callsOf(platform::PrintCall::BeginDoc).size(), 1);
+    // Choosing an entry of the list applies it.
+    void choosingAnEntryApplies()
+    {
+        BrasolinFixture f;
+        Principal &w = f.window();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        elegir(w, 1);
+        platform::RichTextBox *box = w.texto[1];
+        box->setText("Administración 7");
+        seleccionarTodo(box);
+        box->setSelFontSize(10);
+        w.texto_Change(1);
+        const int nine = w.tf->findText(QStringLiteral("9"));
+        QVERIFY(nine >= 0);
+        w.tf->showPopup();
+        QAbstractItemView *list = w.tf->view();
+        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+        const QRect item = list->visualRect(list->model()->index(nine, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        QCOMPARE(w.tf->currentText(), QStringLiteral("9"));
+        seleccionarTodo(box);
+        QCOMPARE(box->SelFontSize(), std::optional<double>(9));
     }
 
     void emptySizeBecomesEight()
