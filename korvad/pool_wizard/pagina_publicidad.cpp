@@ -7,8 +7,10 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
@@ -43,6 +45,26 @@ int px(double cm)
 }
 
 } // namespace
+
+platform::Picture imagenSinLogo()
+{
+    QImage im(100, 127, QImage::Format_RGB32);
+    im.fill(QColor(240, 240, 240));
+    QPainter p(&im);
+    p.setPen(QColor(150, 150, 150));
+    p.drawRect(im.rect().adjusted(0, 0, -1, -1));
+    p.drawLine(8, 8, 91, 118);
+    p.drawLine(91, 8, 8, 118);
+    QFont f = p.font();
+    f.setPixelSize(11);
+    p.setFont(f);
+    p.setPen(QColor(90, 90, 90));
+    const QRect caja(4, 48, 92, 30);
+    p.fillRect(caja, QColor(240, 240, 240));
+    p.drawText(caja, Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("Sin logotipo"));
+    p.end();
+    return platform::Picture::fromImage(im);
+}
 
 PaginaPublicidad::PaginaPublicidad(QWidget *parent) : QWidget(parent)
 {
@@ -100,6 +122,12 @@ PaginaPublicidad::PaginaPublicidad(QWidget *parent) : QWidget(parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->Move(13.109f, 0.291f, 2.646f, 3.360f);
     Image1->raise();
+    Image2 = new dalvora::ImageBox(QStringLiteral("Image2"), this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->hide();
+    Image2->setPicture(imagenSinLogo());
+    Image2->Move(0, 0, 2.646f, 3.360f);
+    Image1->setPicture(Image2->picture());
 
     // The advertiser help panel lies over the frame, in front of everything on the page.
     Picture1_2 = new PanelAyuda(this, {30, 24, 430, 212});

@@ -4,6 +4,8 @@
 // the logo preview `Image1` framed by `Shape7`. The wizard window places it among
 // its pages; DatosBoleto and the logo agent give it its behaviour.
 
+#include "platform/pictures.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -21,6 +23,9 @@ class ImageBox;
 namespace korvad {
 
 class PanelAyuda;
+
+// The no-logo picture a wizard's `Image2` holds: neutral, 2.646 x 3.360 cm.
+platform::Picture imagenSinLogo();
 
 class PaginaPublicidad : public QWidget {
     Q_OBJECT
@@ -58,6 +63,8 @@ public:
     // The preview's frame and the preview, in the wizard's centimetres.
     QFrame *Shape7;
     dalvora::ImageBox *Image1;
+    // Holds the no-logo picture and the preview's resting size; never shown.
+    dalvora::ImageBox *Image2;
 
     // Shape7: left, top, width, height in centimetres.
     static constexpr double Shape7Left = 12.989;
