@@ -13,7 +13,10 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPushButton>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 
 namespace logo {
 

@@ -52,26 +52,39 @@ private slots:
         QVERIFY(f.dialogs.questions.isEmpty());
     }
 
-    void deletedLogoIsRecovered()
+    // A listed logo that does not load is shown from its copy; the copy goes back
+    // only where the file is missing: a file that is there is the user's to mend.
+    void listedLogoIsRecovered_data()
     {
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("deleted") << false;
+        QTest::newRow("damaged") << true;
+    }
+    void listedLogoIsRecovered()
+    {
+        QFETCH(bool, damaged);
         LogoFixture f;
         const QString logo = f.fotos + "/Sello.bmp";
         QVERIFY(makeBitmap(logo, 60, 30));
         const QByteArray original = bytesOf(logo);
         QString path = logo;
         f.w.representacion(path);
-        QVERIFY(QFile::remove(logo));
+        if (damaged)
+            QVERIFY(testsupport::writeAll(logo, "not a picture"));
+        else
+            QVERIFY(QFile::remove(logo));
 
         path = logo;
         f.w.representacion(path);
         QCOMPARE(f.messages(),
-                 QStringList({platform::errorDescription(53),
+                 QStringList({platform::errorDescription(damaged ? 481 : 53),
                               " Se va a recuperar el archivo de las copias de seguridad de Korvad."}));
         QCOMPARE(f.dialogs.questions.at(0).title, QStringLiteral("Agente de seguridad"));
         QCOMPARE(f.dialogs.questions.at(0).icon, vbExclamation);
         QCOMPARE(f.dialogs.questions.at(1).title, QStringLiteral("Korvad"));
         QCOMPARE(f.dialogs.questions.at(1).icon, vbInformation);
-        QCOMPARE(bytesOf(logo), original); // written back
+        QCOMPARE(bytesOf(logo), damaged ? QByteArray("not a picture") : original);
+        QCOMPARE(bytesOf(f.backup("SELLO.BMP")), original);
         QCOMPARE(f.d().ficheroIMG, logo);
         QVERIFY(!f.d().erroneo);
         QCOMPARE(f.w.Image1->Width(), float(60 * 15 / 567.0));
