@@ -19,9 +19,21 @@
 //   ...
 //   }
 //
+// A wizard's logo preview passes its preview box and SiNoSeEncuentra::Avisa, leaves
+// `elige` empty, fits the preview itself on Cargada and never writes the record:
+//
+//   CargaImagen carga{dialogs, profile, store, *preview};
+//   carga.siNoSeEncuentra = SiNoSeEncuentra::Avisa;
+//   switch (cargaImagen(carga, path).resultado) { ... }
+//
 // The box is hidden and its stretch switched off before the load, so that it takes
 // the picture's own size; it is left so on every way out after that point (Cargada
-// included: the caller fits and shows it).
+// included: the caller fits and shows it). The ways out before it (SinRuta,
+// CopiaRechazada, CopiaFallida) leave the box untouched.
+//
+// Questions and messages go through `dialogs` with the agents' titles ("Agente de
+// seguridad", "Agente de errores"); the recovery message names the program by
+// `profile.backupOwnerName`, the tampering message by `profile.systemName`.
 
 #include "platform/errors.h"
 

@@ -50,6 +50,15 @@ private slots:
         QCOMPARE(bytesOf(f.rutas()), (logo + "\r\n").toUtf8());
         QCOMPARE(bytesOf(f.backup("SELLO.BMP")), bytesOf(logo));
         QVERIFY(f.dialogs.questions.isEmpty());
+
+        // Written in another case, as an old composition may name it: the same logo.
+        const QString upper = f.fotos + "/SELLO.BMP";
+        path = upper;
+        f.w.representacion(path);
+        QVERIFY(f.dialogs.questions.isEmpty());
+        QCOMPARE(bytesOf(f.rutas()), (logo + "\r\n").toUtf8());
+        QCOMPARE(f.d().ficheroIMG, upper);
+        QVERIFY(!f.d().erroneo);
     }
 
     // A listed logo that does not load is shown from its copy; the copy goes back
