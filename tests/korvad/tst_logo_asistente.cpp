@@ -1,6 +1,8 @@
 #include "korvad/datos_participacion.h"
 #include "korvad/module1.h"
+#include "korvad/pool_wizard/datos_boleto.h"
 #include "korvad/pool_wizard/logo_asistente.h"
+#include "korvad/pool_wizard/pagina_numeracion.h"
 #include "korvad/pool_wizard/pagina_publicidad.h"
 #include "korvad_fixture.h"
 #include "participation/window/helper_windows.h"
@@ -111,6 +113,7 @@ private slots:
     void borrarImagen();
     void casillaNop();
     void rutaVacia();
+    void alAbrirElAsistente();
     void capturas();
 };
 
@@ -425,6 +428,29 @@ void tst_logo_asistente::rutaVacia()
     QVERIFY(f.enReposo());
     QVERIFY(!QFile::exists(f.rutas()));
     QVERIFY(f.mensajes().isEmpty());
+}
+
+// The panel's filling runs the agent on the main window's logo: the preview shows it,
+// the logo box keeps the record's path, and the record is not touched.
+void tst_logo_asistente::alAbrirElAsistente()
+{
+    LogoFixture f;
+    QVERIFY(f.expuesta());
+    const QString ruta = f.fotos + "/Logo.bmp";
+    QVERIFY(hazImagen(ruta, 60, 120));
+    korvad::PaginaNumeracion numeracion;
+    korvad::DatosBoleto panel(numeracion, *f.pagina, f.main.record, f.amodifica);
+    panel.CopiaSeguridadImagen = [&](QString &p) { f.logo->CopiaSeguridadImagen(p); };
+    f.main.record.ficheroIMG = ruta;
+    f.main.record.erroneo = false;
+    panel.CargaDatosBoleto(QString(), QString());
+    QCOMPARE(f.pagina->logo->text(), ruta);
+    QCOMPARE(f.main.record.ficheroIMG, ruta);
+    QCOMPARE(lineas(f.rutas()), QStringList{ruta});
+    QVERIFY(f.vista().Visible());
+    QVERIFY(qAbs(f.vista().Height() - 3.36) < 1e-3 && qAbs(f.vista().Width() - 1.68) < 1e-3);
+    QVERIFY(f.centrada());
+    QVERIFY(!f.logo->LogoCambiado);
 }
 
 // KORVAD_SHOTS=<folder> keeps a picture of the page with a wide and a tall logo.
