@@ -100,10 +100,8 @@ PaginaNumeracion::PaginaNumeracion(QWidget *parent) : QWidget(parent)
                        "ellos."),
     };
     const char *const nombres27[] = {"Label27_0", "Label27_1", "Label27_2"};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
         Label27[std::size_t(i)] = etiqueta(this, nombres27[i], explicaciones[i], {10, 254 + 22 * i, 600, 18});
-        Label27[std::size_t(i)]->setEnabled(true);
-    }
     QPalette gris = Label27[0]->palette();
     gris.setColor(QPalette::WindowText, QColor(90, 90, 90));
     for (QLabel *l : Label27)

@@ -124,7 +124,7 @@ reglas::reglas(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("reglas"));
     setWindowTitle(QStringLiteral("Reglas para el asistente de confección de boletos"));
-    setFixedSize(750, 400);
+    setFixedSize(750, 370);
 
     Frame1 = new QGroupBox(QStringLiteral("TABLA DE PRONÓSTICOS"), this);
     Frame1->setGeometry(90, 8, 650, 122);
@@ -139,7 +139,7 @@ reglas::reglas(QWidget *parent) : QDialog(parent)
     C_NT = casilla(Frame1, "C_NT", QStringLiteral("Avisar si no se marca ningún triple."), 12, 94, 470);
 
     Frame2 = new QGroupBox(QStringLiteral("PARTIDOS EN SISTEMA ..."), this);
-    Frame2->setGeometry(90, 138, 650, 92);
+    Frame2->setGeometry(90, 138, 650, 78);
     C_PLUSXPS =
         casilla(Frame2, "C_PLUSXPS",
                 QStringLiteral("Avisar con más de               partidos seleccionados."), 12, 22, 470);
@@ -150,7 +150,7 @@ reglas::reglas(QWidget *parent) : QDialog(parent)
                     12, 46, 630);
 
     Frame3 = new QGroupBox(QStringLiteral("CONDICIONES (Impuestas por el sistema de juego)"), this);
-    Frame3->setGeometry(90, 238, 650, 92);
+    Frame3->setGeometry(90, 224, 650, 86);
     C_MUC = casilla(Frame3, "C_MUC", QStringLiteral("Comprobar que se ha marcado al menos en una condición."),
                     12, 22, 470);
     C_MINUSXPS = casilla(Frame3, "C_MINUSXPS",
@@ -166,11 +166,11 @@ reglas::reglas(QWidget *parent) : QDialog(parent)
 
     Command1 = new QPushButton(QStringLiteral("&Aceptar"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(520, 350, 105, 30);
+    Command1->setGeometry(520, 325, 105, 30);
     Command1->setDefault(true);
     Command6 = new QPushButton(QStringLiteral("&Cancelar"), this);
     Command6->setObjectName(QStringLiteral("Command6"));
-    Command6->setGeometry(635, 350, 105, 30);
+    Command6->setGeometry(635, 325, 105, 30);
 
     conexiones_ << connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     conexiones_ << connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });

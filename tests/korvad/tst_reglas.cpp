@@ -47,6 +47,7 @@ private slots:
     void cancelarOCerrarNoEscribe();
     void limiteRechazado_data();
     void limiteRechazado();
+    void captura();
 
 private:
     // Runs the editing command with `accion` done on the shown dialog.
@@ -271,6 +272,15 @@ void tst_reglas::limiteRechazado()
     QFile f(store_->fileFor(QStringLiteral("Korvad")));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), almacen);
+}
+
+// KORVAD_SHOTS=<folder> keeps a picture of the dialog.
+void tst_reglas::captura()
+{
+    const QString carpeta = qEnvironmentVariable("KORVAD_SHOTS");
+    if (carpeta.isEmpty())
+        QSKIP("KORVAD_SHOTS not set");
+    edita([&](korvad::reglas &d) { QVERIFY(d.grab().save(carpeta + "/reglas.png")); });
 }
 
 QTEST_MAIN(tst_reglas)
