@@ -124,9 +124,24 @@ double BloqueBoleto::alto(const QString &texto)
 
 void BloqueBoleto::escribe(double x, double y, const QString &texto)
 {
-    printer_.setCurrentX(sencillo(x));
-    printer_.setCurrentY(sencillo(y));
-    printer_.print(texto, false);
+    if (texto.isEmpty())
+        return;
+    // The same few texts go out hundreds of times a run: each as a run of its glyphs,
+    // placed where the text's own layout puts them, measured once.
+    auto &medidas = glifos_[negrita_];
+    auto it = medidas.constFind(texto);
+    if (it == medidas.constEnd()) {
+        QList<double> desde;
+        desde.reserve(texto.size());
+        for (qsizetype i = 0; i < texto.size(); ++i)
+            desde.append(i == 0 ? 0.0 : printer_.textWidth(texto.left(i)));
+        it = medidas.insert(texto, desde);
+    }
+    const double x0 = sencillo(x), y0 = sencillo(y);
+    posiciones_.clear();
+    for (const double d : *it)
+        posiciones_.append(QPointF(x0 + d, y0));
+    printer_.printRun(texto, posiciones_);
 }
 
 void BloqueBoleto::linea(double x1, double y1, double x2, double y2)

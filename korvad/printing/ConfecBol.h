@@ -11,6 +11,8 @@
 #include "korvad/printing/foto_quiniela.h"
 
 #include <QHash>
+#include <QList>
+#include <QPointF>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -78,6 +80,9 @@ private:
     std::optional<QString> fuente_;
     bool negrita_ = false; // the font the measures below are for: 7 bold, or 6
     QHash<QString, float> anchos_[2], altos_[2];
+    // Where each character of a text stands from the text's left edge.
+    QHash<QString, QList<double>> glifos_[2];
+    QList<QPointF> posiciones_;
 };
 
 } // namespace korvad

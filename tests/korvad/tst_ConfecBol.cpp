@@ -59,12 +59,22 @@ struct Pedido {
     bool hojaprueba = false;
 };
 
+// A text goes out as the run of its glyphs: here it counts as the text at its first
+// glyph's place (glifosEnSuSitio checks the rest).
+QList<PrintCall> comoTextos(QList<PrintCall> calls)
+{
+    for (PrintCall &c : calls)
+        if (c.kind == PrintCall::Glyphs)
+            c.kind = PrintCall::Text;
+    return calls;
+}
+
 QList<PrintCall> dibuja(const Pedido &p)
 {
     Corrida c;
     BloqueBoleto bloque(*c.printer, p.foto, p.geo, p.offset, p.OFFSETY, p.hojaprueba);
     bloque.ConfecBol(p.Systema, p.TTP, QStringLiteral("C"), p.N);
-    return c.rec->calls;
+    return comoTextos(c.rec->calls);
 }
 
 QList<PrintCall> deTipo(const QList<PrintCall> &calls, PrintCall::Kind kind)
@@ -232,6 +242,7 @@ private slots:
     void desbordamiento_data();
     void desbordamiento();
     void fuenteDeLaPrimeraLlamada();
+    void glifosEnSuSitio();
     void fotoDeLasTablas();
 };
 
@@ -422,7 +433,7 @@ void tst_ConfecBol::hojaDePruebaDejaLaTransparencia()
         BloqueBoleto bloque(*c.printer, pedidoCompleto().foto, geometriaPorDefecto(), "5", "3", true);
         bloque.ConfecBol(true, 1, QStringLiteral("C"), 6);
         QCOMPARE(c.printer->fontTransparent(), transparente);
-        const QList<PrintCall> texts = c.rec->callsOf(PrintCall::Text);
+        const QList<PrintCall> texts = c.rec->callsOf(PrintCall::Glyphs);
         QVERIFY(!texts.isEmpty());
         QVERIFY(std::all_of(texts.begin(), texts.end(),
                             [&](const PrintCall &t) { return t.transparent == transparente; }));
@@ -775,13 +786,13 @@ void tst_ConfecBol::fuenteDeLaPrimeraLlamada()
     Corrida c;
     BloqueBoleto bloque(*c.printer, pedidoCompleto().foto, geometriaPorDefecto(), "5", "3", false);
     bloque.ConfecBol(true, 3, QStringLiteral("C"), 6);
-    const QStringList primera = dibujo(c.rec->calls);
+    const QStringList primera = dibujo(comoTextos(c.rec->calls));
     c.rec->calls.clear();
     c.printer->setFontName(QStringLiteral("Times New Roman"));
     c.printer->setFontSize(20);
     bloque.ConfecBol(true, 3, QStringLiteral("C"), 6);
-    QCOMPARE(dibujo(c.rec->calls), primera);
-    for (const PrintCall &t : c.rec->callsOf(PrintCall::Text))
+    QCOMPARE(dibujo(comoTextos(c.rec->calls)), primera);
+    for (const PrintCall &t : c.rec->callsOf(PrintCall::Glyphs))
         QCOMPARE(t.fontName, kFuente);
 }
 
@@ -809,6 +820,34 @@ void tst_ConfecBol::fotoDeLasTablas()
     // A snapshot: later changes to the tables do not reach it.
     modulo.TablaPronosticos[152] = false;
     QVERIFY(foto.TablaPronosticos[152]);
+}
+
+void tst_ConfecBol::glifosEnSuSitio()
+{
+    // Each character where the text's own layout puts it, on the text's line.
+    Corrida c;
+    Pedido p = pedidoCompleto();
+    BloqueBoleto bloque(*c.printer, p.foto, p.geo, p.offset, p.OFFSETY, false);
+    bloque.ConfecBol(true, 1, QStringLiteral("C"), 6);
+    const QList<PrintCall> runs = c.rec->callsOf(PrintCall::Glyphs);
+    QVERIFY(!runs.isEmpty());
+    QVERIFY(c.rec->callsOf(PrintCall::Text).isEmpty());
+    QStringList vistos;
+    for (const PrintCall &r : runs) {
+        vistos.append(r.text);
+        QCOMPARE(r.positions.size(), r.text.size());
+        Printer medida(std::make_unique<RecordingBackend>());
+        medida.setFontName(kFuente);
+        medida.setFontSize(r.fontSize);
+        medida.setFontBold(r.bold);
+        for (qsizetype i = 1; i < r.text.size(); ++i) {
+            QCOMPARE(r.positions[i].y(), r.positions[0].y());
+            QVERIFY2(igual(r.positions[i].x() - r.positions[0].x(), medida.textWidth(r.text.left(i))),
+                     qPrintable(r.text));
+        }
+    }
+    for (const char *t : {"APUESTAS", "P A R T I D O S", "12º", "Casa 12", "-  Fuera 12", "14"})
+        QVERIFY2(vistos.contains(QString::fromUtf8(t)), t);
 }
 
 QTEST_MAIN(tst_ConfecBol)
