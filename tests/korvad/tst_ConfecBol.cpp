@@ -9,6 +9,8 @@
 #include "korvad/printing/foto_quiniela.h"
 #include "platform/errors.h"
 #include "platform/printer.h"
+#include "platform/printer_backends.h"
+#include "support/pdf_support.h"
 #include "support/test_support.h"
 
 #include <QtTest>
@@ -243,6 +245,7 @@ private slots:
     void desbordamiento();
     void fuenteDeLaPrimeraLlamada();
     void glifosEnSuSitio();
+    void tresHojasPorCups();
     void fotoDeLasTablas();
 };
 
@@ -848,6 +851,106 @@ void tst_ConfecBol::glifosEnSuSitio()
     }
     for (const char *t : {"APUESTAS", "P A R T I D O S", "12º", "Casa 12", "-  Fuera 12", "14"})
         QVERIFY2(vistos.contains(QString::fromUtf8(t)), t);
+}
+
+namespace {
+
+struct Palabra {
+    QString texto;
+    double x = 0, y = 0; // points from the page's top-left
+};
+
+// The words of one page with their places, as pdftotext lays them out.
+QList<Palabra> palabras(const QString &pdf, int pagina)
+{
+    const QString n = QString::number(pagina);
+    const QString html = testsupport::runTool("pdftotext", {"-bbox", "-f", n, "-l", n, pdf, "-"});
+    static const QRegularExpression re(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    QList<Palabra> out;
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out.append({m.captured(3), m.captured(1).toDouble(), m.captured(2).toDouble()});
+    }
+    return out;
+}
+
+} // namespace
+
+void tst_ConfecBol::tresHojasPorCups()
+{
+    // A pools run's sheet loop: three sheets, the last with two slips, through CUPS.
+    if (!testsupport::cupsPdfQueueReachable())
+        QSKIP(testsupport::noCupsPdfQueue);
+    const QString docName = QStringLiteral("tst_ConfecBol_%1").arg(QCoreApplication::applicationPid());
+    const QDateTime since = QDateTime::currentDateTime();
+    auto backend = std::make_unique<platform::CupsBackend>(testsupport::cupsPdfQueue);
+    backend->setDocName(docName);
+    Printer printer(std::move(backend));
+    printer.setFontName(kFuente);
+    Pedido p = pedidoCompleto();
+    p.foto.MostrarEquipos = 0;
+    p.geo = geometriaPorDefecto();
+    const QString signos[] = {"1", "X", "2"};
+    BloqueBoleto bloque(printer, p.foto, p.geo, "5", "3", false);
+    for (int hoja = 1; hoja <= 3; ++hoja) {
+        bloque.ConfecBol(true, hoja < 3 ? 3 : 2, QStringLiteral("C"), 6);
+        if (hoja < 3)
+            printer.newPage();
+    }
+    printer.endDoc();
+    const QString pdf = testsupport::waitForCupsPdf(docName, since);
+    QVERIFY2(!pdf.isEmpty(), "cups-pdf wrote no file for the job");
+    QCOMPARE(testsupport::pdfPageCount(pdf), 3);
+
+    for (int pagina = 1; pagina <= 3; ++pagina) {
+        const QList<Palabra> todas = palabras(pdf, pagina);
+        QVERIFY(!todas.isEmpty());
+        // The slips lie 99 mm (280.665 points) apart.
+        auto papeleta = [](const Palabra &w) { return int(w.y / 280.665); };
+        for (int k = 0; k < 3; ++k) {
+            QList<Palabra> enPapeleta;
+            for (const Palabra &w : todas)
+                if (papeleta(w) == k)
+                    enPapeleta.append(w);
+            const QString donde = QStringLiteral("page %1, slip %2").arg(pagina).arg(k + 1);
+            if (pagina == 3 && k == 2) {
+                QVERIFY2(enPapeleta.isEmpty(), qPrintable(donde));
+                continue;
+            }
+            auto cuantas = [&](const QString &t) {
+                return std::count_if(enPapeleta.begin(), enPapeleta.end(),
+                                     [&](const Palabra &w) { return w.texto == t; });
+            };
+            QVERIFY2(cuantas("APUESTAS") == 2, qPrintable(donde));
+            QVERIFY2(cuantas("V") == 2, qPrintable(donde));
+            for (int m = 1; m <= 15; ++m) {
+                const QString etiqueta = QString::number(m) + "º";
+                int vistas = 0;
+                for (const Palabra &e : enPapeleta) {
+                    if (e.texto != etiqueta)
+                        continue;
+                    ++vistas;
+                    // The ticked sign on the label's line, within the bets grid.
+                    const QString &signo = signos[m % 3];
+                    QVERIFY2(std::any_of(enPapeleta.begin(), enPapeleta.end(),
+                                         [&](const Palabra &w) {
+                                             return w.texto == signo && std::abs(w.y - e.y) < 1 &&
+                                                    w.x > e.x && w.x < e.x + 36;
+                                         }),
+                             qPrintable(donde + ", " + etiqueta));
+                }
+                QVERIFY2(vistas == 2, qPrintable(donde + ", " + etiqueta));
+            }
+        }
+    }
+    // The first page as a person sees it, beside the test's working folder.
+    const QString png = QDir::current().filePath(QStringLiteral("tst_ConfecBol_hoja1"));
+    testsupport::runTool("pdftoppm", {"-png", "-r", "100", "-f", "1", "-l", "1", "-singlefile", pdf, png});
+    QImage hoja(png + ".png");
+    QVERIFY(!hoja.isNull());
+    if (!QTest::currentTestFailed())
+        QFile::remove(pdf);
 }
 
 QTEST_MAIN(tst_ConfecBol)
