@@ -76,11 +76,11 @@ DatosBoleto::DatosBoleto(PaginaNumeracion &n, PaginaPublicidad &p, DatosParticip
 
 DatosBoleto::~DatosBoleto()
 {
-    // The pages may outlive the panel, or go first while the window is destroyed.
+    // The pages may outlive the panel, or go first while the window is destroyed:
+    // no handler of ours runs on their signals from here on. (The event filters go
+    // with this object by themselves.)
     for (const QMetaObject::Connection &c : conexiones_)
         disconnect(c);
-    for (const auto &[campo, rotulos] : rotulos_)
-        campo->removeEventFilter(this);
 }
 
 bool DatosBoleto::eventFilter(QObject *watched, QEvent *event)

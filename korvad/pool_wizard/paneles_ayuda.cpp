@@ -70,9 +70,6 @@ PanelesAyuda::~PanelesAyuda()
     // The buttons and panels belong to the pages, which may go first or after us.
     for (const QMetaObject::Connection &c : conexiones_)
         disconnect(c);
-    for (auto &[indice, label] : Label6)
-        if (label)
-            label->removeEventFilter(this);
 }
 
 void PanelesAyuda::pon(int n, QToolButton *boton, PanelAyuda *panel)

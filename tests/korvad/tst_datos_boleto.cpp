@@ -117,6 +117,7 @@ private slots:
     void colorDelFoco_data();
     void colorDelFoco();
     void panelesDeAyuda();
+    void ventanaDestruida();
     void capturas();
 };
 
@@ -443,6 +444,29 @@ void tst_datos_boleto::panelesDeAyuda()
     a.muestra(0);
     QVERIFY(ay.Picture1[1]->isVisible() && ay.Picture1[3]->isVisible());
     QVERIFY(!ay.Picture1[0]->isVisible());
+}
+
+// The wizard window goes with its pages and the panel in whatever order its children
+// fall: nothing of the panel runs on a page being destroyed.
+void tst_datos_boleto::ventanaDestruida()
+{
+    DatosParticipacion registro = korvad::datosIniciales();
+    bool amodifica = false;
+    auto *ventana = new QWidget;
+    auto *numeracion = new korvad::PaginaNumeracion(ventana);
+    auto *publicidad = new korvad::PaginaPublicidad(ventana);
+    publicidad->move(0, 340);
+    auto *panel = new korvad::DatosBoleto(*numeracion, *publicidad, registro, amodifica, ventana);
+    panel->CargaDatosBoleto(QStringLiteral("Depositario"), QString());
+    ventana->show();
+    QVERIFY(QTest::qWaitForWindowExposed(ventana));
+    numeracion->Total->setFocus();
+    QTest::keyClicks(numeracion->Total, QStringLiteral("7"));
+    registro.Total = 0;
+    amodifica = false;
+    delete ventana; // pages first, then the panel
+    QCOMPARE(registro.Total, 0.0);
+    QVERIFY(!amodifica);
 }
 
 // KORVAD_SHOTS=<folder> keeps a picture of each page.
