@@ -1,6 +1,7 @@
 #include "korvad/pool_wizard/reglas.h"
 #include "platform/dialogs.h"
 #include "platform/settings_store.h"
+#include "support/test_support.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -47,6 +48,7 @@ private slots:
     void cancelarOCerrarNoEscribe();
     void limiteRechazado_data();
     void limiteRechazado();
+    void almacenSinEscritura();
     void captura();
 
 private:
@@ -272,6 +274,23 @@ void tst_reglas::limiteRechazado()
     QFile f(store_->fileFor(QStringLiteral("Korvad")));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), almacen);
+}
+
+// A store that cannot be written: the user is told, the rules hold for this run, and
+// nothing half-written is left.
+void tst_reglas::almacenSinEscritura()
+{
+    QVERIFY(testsupport::writeAll(dir_->filePath("settings"), "not a folder"));
+    QVERIFY(edita([](korvad::reglas &d) {
+        escribe(d.DBL, QStringLiteral("4"));
+        QTest::mouseClick(d.Command1, Qt::LeftButton);
+    }));
+    QCOMPARE(reglas_.ReglaXDBL, std::int16_t(4));
+    const QStringList m = testsupport::messageTexts(*dialogs_);
+    QCOMPARE(m, QStringList{QStringLiteral("Atención: no se han podido guardar las reglas del asistente; se "
+                                           "aplicarán sólo hasta que cierre Korvad.")});
+    QCOMPARE(dialogs_->questions.last().title, QStringLiteral("ATENCION"));
+    QCOMPARE(testsupport::readAll(dir_->filePath("settings")), QByteArray("not a folder"));
 }
 
 // KORVAD_SHOTS=<folder> keeps a picture of the dialog.
