@@ -132,15 +132,7 @@ PaginaPublicidad::PaginaPublicidad(QWidget *parent) : QWidget(parent)
     // The advertiser help panel lies over the frame, in front of everything on the page.
     Picture1_2 = new PanelAyuda(this, {30, 24, 430, 212});
     Picture1_2->setObjectName(QStringLiteral("Picture1_2"));
-    Label6_2 = Picture1_2->agregaTexto(
-        QStringLiteral(
-            "Los datos del anunciante son los de la entidad que se anuncia en el boleto: su razón social, "
-            "dirección, localidad, código postal, provincia, teléfono y fax.\n\n"
-            "Si marca la casilla NOP, los datos que escriba aquí no se tendrán en cuenta y se conservarán "
-            "los que había al abrir el asistente, pero el logotipo elegido sí se aplicará.\n\n"
-            "ATENCIÓN: las imágenes muy grandes o comprimidas (como las JPEG) ralentizan mucho la "
-            "impresión. El mejor formato para las imágenes es el BMP."),
-        {10, 8, 390, 196});
+    Label6_2 = Picture1_2->agregaTexto(textoAyuda(2), {10, 8, 390, 196});
     Label6_2->setObjectName(QStringLiteral("Label6_2"));
 }
 

@@ -53,6 +53,41 @@ void PanelAyuda::resizeEvent(QResizeEvent *event)
     Command2->move(width() - kBoton - 2, 2);
 }
 
+QString textoAyuda(int indice)
+{
+    switch (indice) {
+    case 0:
+        return QStringLiteral(
+            "--- Cada casilla marcada en la tabla de condiciones juega las apuestas que tienen ese número de "
+            "VARIANTES, EQUIS o DOSES.\n\n"
+            "--- En cada condición se pueden marcar las casillas que se quiera (ninguna, una o varias), pero "
+            "al menos una condición debe tener alguna marcada.\n\n"
+            "--- En la columna PARTIDOS EN SISTEMA se pueden marcar de 2 a 14 partidos, seguidos o no; los "
+            "que "
+            "no se marquen juegan directamente como FIJOS, DOBLES o TRIPLES.");
+    case 1:
+        return QStringLiteral("Los partidos que hay que pronosticar son los que fija para cada jornada el "
+                              "organismo estatal de apuestas, en su mismo orden.");
+    case 2:
+        return QStringLiteral(
+            "Los datos del anunciante son los de la entidad que se anuncia en el boleto: su razón social, "
+            "dirección, localidad, código postal, provincia, teléfono y fax.\n\n"
+            "Si marca la casilla NOP, los datos que escriba aquí no se tendrán en cuenta y se conservarán "
+            "los que había al abrir el asistente, pero el logotipo elegido sí se aplicará.\n\n"
+            "ATENCIÓN: las imágenes muy grandes o comprimidas (como las JPEG) ralentizan mucho la "
+            "impresión. El mejor formato para las imágenes es el BMP.");
+    case 3:
+        return QStringLiteral("Marque una, dos o tres casillas de cada partido para un pronóstico sencillo, "
+                              "doble o triple.");
+    case 5:
+        return QStringLiteral("Las combinaciones establecidas se pueden modificar. Para compartirlas, "
+                              "seleccione el texto, pulse el botón derecho del ratón sobre él y use copiar y "
+                              "pegar.");
+    default:
+        return QString();
+    }
+}
+
 QToolButton *botonAyuda(QWidget *pagina, const QPoint &posicion)
 {
     auto *b = new QToolButton(pagina);

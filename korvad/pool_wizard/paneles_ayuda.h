@@ -40,6 +40,11 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 };
 
+// The pool wizard's help texts by their `Label6` index: 0 the conditions table, 1 and
+// 3 the forecast, 2 the advertiser's data, 5 the authorised reductions; empty for any
+// other index.
+QString textoAyuda(int indice);
+
 // A help button of `Command1`: a picture, no caption.
 QToolButton *botonAyuda(QWidget *pagina, const QPoint &posicion);
 

@@ -46,13 +46,17 @@ struct Asistente {
         // The bets page's panels: 0 the conditions, 1 the forecast, 3 the reductions.
         for (int n : {0, 1, 3}) {
             auto *b = korvad::botonAyuda(apuestas, {10 + 30 * n, 40});
-            auto *p = new korvad::PanelAyuda(apuestas, {20 + 20 * n, 70, 300, 150});
+            auto *p = new korvad::PanelAyuda(apuestas, {20 + 20 * n, 70, 380, 230});
             panel->ayuda.pon(n, b, p);
         }
-        panel->ayuda.ponTexto(0, panel->ayuda.Picture1[0]->agregaTexto("--- cero", {6, 6, 200, 40}));
-        panel->ayuda.ponTexto(1, panel->ayuda.Picture1[1]->agregaTexto("uno", {6, 6, 200, 40}));
-        panel->ayuda.ponTexto(3, panel->ayuda.Picture1[1]->agregaTexto("tres", {6, 50, 200, 40}));
-        panel->ayuda.ponTexto(5, panel->ayuda.Picture1[3]->agregaTexto("cinco", {6, 6, 200, 40}));
+        panel->ayuda.ponTexto(0,
+                              panel->ayuda.Picture1[0]->agregaTexto(korvad::textoAyuda(0), {6, 6, 340, 216}));
+        panel->ayuda.ponTexto(1,
+                              panel->ayuda.Picture1[1]->agregaTexto(korvad::textoAyuda(1), {6, 6, 260, 40}));
+        panel->ayuda.ponTexto(3,
+                              panel->ayuda.Picture1[1]->agregaTexto(korvad::textoAyuda(3), {6, 50, 260, 40}));
+        panel->ayuda.ponTexto(5,
+                              panel->ayuda.Picture1[3]->agregaTexto(korvad::textoAyuda(5), {6, 6, 260, 60}));
         panel->CopiaSeguridadImagen = [this](QString &ruta) { agente << ruta; };
     }
 
@@ -489,6 +493,9 @@ void tst_datos_boleto::capturas()
     QVERIFY(a.ventana.grab().save(carpeta + "/publicidad.png"));
     QTest::mouseClick(a.publicidad->Command1_2, Qt::LeftButton);
     QVERIFY(a.ventana.grab().save(carpeta + "/publicidad_ayuda.png"));
+    a.muestra(0);
+    QTest::mouseClick(a.panel->ayuda.Command1[0], Qt::LeftButton);
+    QVERIFY(a.ventana.grab().save(carpeta + "/apuestas_ayuda.png"));
 }
 
 QTEST_MAIN(tst_datos_boleto)
