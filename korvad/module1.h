@@ -4,8 +4,10 @@
 // the start-up sets them a text is empty, a number 0, a flag false and a picture
 // empty.
 
+#include "korvad/files/composicion_archivo.h"
 #include "platform/pictures.h"
 
+#include <QList>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -45,6 +47,21 @@ struct Module1 {
     std::array<bool, 154> TablaPronosticos{};
     std::array<bool, 15> PartidosSistema{};
     std::array<bool, 144> TablaCondiciones{};
+
+    // What a composition carries of the two wizards and the pool tables; the file
+    // commands read and write them whether or not a wizard is on screen.
+    std::array<bool, 55> NumerosMarcados{}; // the lottery wizard's grid marks, 1 to 54
+    std::array<bool, 11> EstrellasMarcadas{};
+    std::array<std::pair<QString, QString>, 15> EmparejamientosJornada{}; // 0 to 14
+    std::int16_t OpcionMeq = 0;
+    bool ConservarCasillas = false;
+    QList<ColumnaApuesta> Columnas; // ColumnaApuesta(1 .. NumeroColumnas)
+    std::int32_t NumeroColumnas() const { return std::int32_t(Columnas.size()); }
+    Form11Juego JuegoForm11;                   // Form11.Option2
+    QString TextoForm11;                       // Form11.TEXT1
+    moduloadjuntoAjustes AjustesModuloadjunto; // TablaDeCond, sistema, PLQ
+    QString LogoForm11;                        // the wizards' logo path boxes
+    QString LogoModuloadjunto;
 };
 
 } // namespace korvad
