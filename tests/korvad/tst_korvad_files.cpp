@@ -262,6 +262,12 @@ qsizetype trasCaja(const QList<QByteArray> &l, int n)
     return -1;
 }
 
+// The window below the file label, which names each file differently.
+QRect debajoDelRotulo(const korvad::frmMain &w)
+{
+    return QRect(0, w.Label2->geometry().bottom() + 1, w.width(), w.height());
+}
+
 QString shipped(const char *ruta)
 {
     return QStringLiteral(SUITE_SOURCE_DIR "/assets/korvad/") + QString::fromUtf8(ruta);
@@ -347,6 +353,7 @@ private slots:
         TemporaryRoot raiz;
         QString copia;
         QByteArray original;
+        QImage slip;
         {
             KorvadSession s(raiz.dir.filePath("ws"));
             korvad::frmMain &w = s.app.frmMainForm();
@@ -355,6 +362,7 @@ private slots:
             original = testsupport::readAll(s.programFile("archivos/Ejemplo.MPQ"));
             s.dialogs.answer(platform::FileChoice{s.programFile("archivos/Ejemplo.MPQ"), 1});
             w.FileOpen_CLICK();
+            slip = w.grab(debajoDelRotulo(w)).toImage();
             copia = s.programFile("archivos/Mi quiniela.MPQ");
             s.dialogs.answer(platform::FileChoice{copia, 1});
             w.mnuArchivo_Click();
@@ -387,6 +395,11 @@ private slots:
         s.dialogs.answer(platform::FileChoice{copia, 1});
         w.FileOpen_CLICK();
         QCOMPARE(enPantalla(w), original);
+        // The same slip on the screen.
+        const QImage otra = w.grab(debajoDelRotulo(w)).toImage();
+        if (!qEnvironmentVariableIsEmpty("KORVAD_GRAB"))
+            otra.save(qEnvironmentVariable("KORVAD_GRAB"));
+        QCOMPARE(otra, slip);
         QCOMPARE(s.app.module1().EmparejamientosJornada[14].second, QStringLiteral("Numancia"));
         QCOMPARE(s.app.module1().NumeroColumnas(), 2);
         QVERIFY(w.BOLETO_RES->isVisible());
