@@ -925,6 +925,63 @@ private slots:
         QVERIFY(korvad::imagenSistema(nombre + "9").isNull());
     }
 
+    // The game's pictures follow the first game option of a lottery file and the
+    // system of a pool file; a file that names none leaves them as they were.
+    void gamePictures_data()
+    {
+        QTest::addColumn<bool>("quinielas");
+        QTest::addColumn<int>("eleccion");   // the game option or the system; -1 none
+        QTest::addColumn<QString>("imagen"); // a picture's name, "tabla N", or "" unchanged
+        QTest::newRow("La Primitiva") << false << 1 << "PRIMI";
+        QTest::newRow("El Gordo") << false << 2 << "tabla 0";
+        QTest::newRow("Bono-Loto") << false << 5 << "BONOLOTO";
+        QTest::newRow("Euromillones") << false << 7 << "tabla 2";
+        QTest::newRow("no game") << false << -1 << "";
+        QTest::newRow("Simple") << true << 0 << "SIMPLE";
+        QTest::newRow("Reducido") << true << 2 << "QRED";
+        QTest::newRow("Mixto") << true << 3 << "MIXTO";
+        QTest::newRow("system 4") << true << 4 << "";
+    }
+    void gamePictures()
+    {
+        QFETCH(bool, quinielas);
+        QFETCH(int, eleccion);
+        QFETCH(QString, imagen);
+        KorvadFixture f;
+        // Stand-ins for the game logos the start-up loads, each told apart.
+        auto &tabla = f.app.module1().TablaImagenesJuego;
+        const char *logos[] = {"SIMPLE", "SIMPLE90", "MIXTO", "MIXTO90"};
+        for (std::size_t k = 0; k < 4; ++k)
+            tabla[k] = korvad::imagenSistema(QString::fromLatin1(logos[k]));
+        korvad::frmMain &w = shown(f);
+        ComposicionArchivo c = composicionBase(quinielas, false);
+        c.juego.Option2 = {};
+        if (!quinielas && eleccion >= 0)
+            c.juego.Option2[std::size_t(eleccion)] = true;
+        if (quinielas)
+            c.ajustes.sistema = std::int16_t(eleccion);
+        const QString archivo = f.programFile("archivos/Juego.MPL");
+        QVERIFY(testsupport::writeAll(archivo, korvad::escribeComposicion(c)));
+        const platform::Picture antes = korvad::imagenSistema("QCOND");
+        w.Image2->setPicture(antes);
+        w.Image3->setPicture(antes);
+        w.datos().modo = true;
+        w.MODELOP(archivo);
+
+        platform::Picture arriba = antes, girada = antes;
+        if (imagen.startsWith("tabla ")) {
+            const int k = imagen.mid(6).toInt();
+            QVERIFY(!tabla[std::size_t(k)].isNull());
+            arriba = tabla[std::size_t(k)];
+            girada = tabla[std::size_t(k + 1)];
+        } else if (!imagen.isEmpty()) {
+            arriba = korvad::imagenSistema(imagen);
+            girada = korvad::imagenSistema(imagen + "90");
+        }
+        QCOMPARE(w.Image2->picture().toImage(), arriba.toImage());
+        QCOMPARE(w.Image3->picture().toImage(), girada.toImage());
+    }
+
     // The window hands each reading's follow-up to the windows that draw it.
     void followUps_data()
     {
