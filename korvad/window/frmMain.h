@@ -13,6 +13,7 @@
 
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <vector>
@@ -73,10 +74,8 @@ public:
     // game pictures.
     void CLEAR_PICTURES();
 
-    // What other windows do after a reading, called when set: the logo fitting with
-    // the record's `proporcion`, the lottery wizard's number grid, the pool wizard's
-    // matchday drawing on the pools blocks.
-    std::function<void(bool proporcion)> alRepresentar;
+    // What the wizards do after a reading, called when set: the lottery wizard's number
+    // grid, the pool wizard's matchday drawing on the pools blocks.
     std::function<void()> alPintarNumeros;
     std::function<void()> alConfecJornada;
 
@@ -130,6 +129,30 @@ public:
     // with a thin frame and both diagonals.
     static platform::Picture placeholder();
 
+    // ---- The advertiser's logo and the game pictures' sizes (frmMain_pictures.cpp) ----
+    //
+    // Loads the logo at `path` into `Image1` through the picture backups, hidden and at
+    // the picture's own size, and records it in `ficheroIMG`. When no logo can be used
+    // the slip shows the placeholder in the frame of `Image5`, `erroneo` is set and
+    // `path` becomes "Ninguno". Errors are reported here.
+    void representacion(QString &path);
+    // Loads the logo (through a copy of `path`) and fits it into the frame `ancho` x
+    // `alto` at `LEF`: keeping its proportions while `proporcion` is set, centred on
+    // the frame with its top kept, else stretched to the frame. Without a logo
+    // `ficheroIMG` and `path` become "Ninguno".
+    void representa(QString &path);
+    // The logo chooser (the double click on the logo, the toolbar's "insertar").
+    void Image1_DblClick(std::int16_t Index = 0);
+    // The sizes of the game picture and of its turned copy, typed into `ftam`.
+    void Image2_DblClick();
+    void Image3_DblClick();
+    // What the toolbar's "insertar" runs: the logo chooser.
+    void insertarLogo() { Image1_DblClick(0); }
+    // What the reading of a composition runs for the logo it names: `ficheroIMG`
+    // fitted with `proporcion` as given (off for a composition, whose frame was read
+    // with it; on for a basic model), and `proporcion` back on afterwards.
+    void representaLogo(bool proporcion);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -146,9 +169,19 @@ private:
         std::array<double, 4> colocada{};
     };
     std::map<const void *, MedidaRecordada> medidas_;
-    Marco marcoDe(const QWidget *w) const;
-    void colocaMarco(QWidget *w, const Marco &m);
+    // A widget that keeps its place in centimetres itself (`colocado`) is read and
+    // placed through it.
+    Marco marcoDe(const QWidget *w, const dalvora::SlipPlaced *colocado = nullptr) const;
+    void colocaMarco(QWidget *w, const Marco &m, dalvora::SlipPlaced *colocado = nullptr);
     QString carpetaPrograma(const char *sub) const;
+
+    // The logo (frmMain_pictures.cpp).
+    void sinLogo(QString &path);
+    bool eligeLogo();
+    void cambiaTamano(dalvora::ImageBox &picture);
+    // The last load of the logo handed over to the chooser: the chosen file went
+    // through a load of its own, which the caller must not overwrite.
+    bool relevoEleccion_ = false;
 
     KorvadApp &app_;
     bool fontListsFilled_ = false;

@@ -96,9 +96,13 @@ void frmMain::CLEAR_PICTURES()
 // file's figures as long as it stays where it was put, so that a composition read and
 // written again gives the same bytes.
 
-Marco frmMain::marcoDe(const QWidget *w) const
+Marco frmMain::marcoDe(const QWidget *w, const dalvora::SlipPlaced *colocado) const
 {
     const QRect g = w->geometry();
+    if (colocado && dalvora::screenRect(colocado->geometryCm()) == g) {
+        const dalvora::CmRect &cmr = colocado->geometryCm();
+        return {cmr.Height, cmr.Left, cmr.Top, cmr.Width};
+    }
     const std::array<double, 4> ahora{double(g.x()), double(g.y()), double(g.width()), double(g.height())};
     const auto it = medidas_.find(w);
     if (it != medidas_.end() && it->second.colocada == ahora)
@@ -108,8 +112,13 @@ Marco frmMain::marcoDe(const QWidget *w) const
             float(g.width() * tw / T)};
 }
 
-void frmMain::colocaMarco(QWidget *w, const Marco &m)
+void frmMain::colocaMarco(QWidget *w, const Marco &m, dalvora::SlipPlaced *colocado)
 {
+    if (colocado) {
+        colocado->Move(m.Left, m.Top, m.Width, m.Height);
+        medidas_.erase(w);
+        return;
+    }
     const QRect g =
         pixelsOf(double(m.Left) * T, double(m.Top) * T, double(m.Width) * T, double(m.Height) * T);
     w->setGeometry(g);
@@ -180,13 +189,13 @@ ComposicionArchivo frmMain::composicionActual() const
                 c.Line[std::size_t(i)] = {float(l.X1 / T), float(l.Y1 / T), float(l.X2 / T), float(l.Y2 / T)};
         }
     }
-    c.Image2 = marcoDe(Image2);
-    c.Image3 = marcoDe(Image3);
-    c.Image1 = marcoDe(Image1);
+    c.Image2 = marcoDe(Image2, Image2);
+    c.Image3 = marcoDe(Image3, Image3);
+    c.Image1 = marcoDe(Image1, Image1);
     c.Image1ToolTipText = Image1->toolTip();
     c.ficheroIMG = d.ficheroIMG;
     for (std::size_t i = 0; i < 14; ++i) {
-        c.RichTextBox2[i].marco = marcoDe(RichTextBox2[i]);
+        c.RichTextBox2[i].marco = marcoDe(RichTextBox2[i], RichTextBox2[i]);
         c.RichTextBox2[i].ToolTipText = RichTextBox2[i]->toolTip();
         c.RichTextBox2[i].TextRTF = RichTextBox2[i]->TextRTF();
     }
@@ -278,11 +287,11 @@ void frmMain::aplicaComposicion(const ComposicionArchivo &c, bool modo)
         l->Y2 = float(double(v.Y2) * T);
         medidas_[l] = {{v.X1, v.Y1, v.X2, v.Y2}, {l->X1, l->Y1, l->X2, l->Y2}};
     }
-    colocaMarco(Image2, c.Image2);
-    colocaMarco(Image3, c.Image3);
+    colocaMarco(Image2, c.Image2, Image2);
+    colocaMarco(Image3, c.Image3, Image3);
 
     Image1->hide();
-    colocaMarco(Image1, c.Image1);
+    colocaMarco(Image1, c.Image1, Image1);
     Image1->setToolTip(c.Image1ToolTipText);
     d.ancho = c.ancho;
     d.alto = c.alto;
@@ -292,7 +301,7 @@ void frmMain::aplicaComposicion(const ComposicionArchivo &c, bool modo)
     for (std::size_t i = 0; i < 14; ++i) {
         dalvora::SlipBox *box = RichTextBox2[i];
         const CajaComposicion &k = c.RichTextBox2[i];
-        colocaMarco(box, k.marco);
+        colocaMarco(box, k.marco, box);
         box->setToolTip(k.ToolTipText);
         if (box->TextRTF() != k.TextRTF)
             box->setTextRTF(k.TextRTF);
@@ -401,10 +410,7 @@ void frmMain::MODELOP(const QString &fichero)
     } else {
         // A composition's logo takes the size it was saved with; a model's keeps the
         // picture's proportions.
-        d.proporcion = !modo;
-        if (alRepresentar)
-            alRepresentar(d.proporcion);
-        d.proporcion = true;
+        representaLogo(!modo);
     }
     Image1->show();
     d.erroneo = false;

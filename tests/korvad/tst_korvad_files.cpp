@@ -1002,7 +1002,6 @@ private slots:
         QStringList hechas;
         w.alPintarNumeros = [&] { hechas << "PINTALOS"; };
         w.alConfecJornada = [&] { hechas << "ConfecJornada"; };
-        w.alRepresentar = [&](bool p) { hechas << QStringLiteral("representa %1").arg(p); };
         w.datos().modo = modo;
         w.MODELOP(f.programFile(ruta));
         QCOMPARE(hechas.join(' '), llamadas);
@@ -1012,20 +1011,33 @@ private slots:
         }
         QCOMPARE(f.app.module1().LogoForm11 + f.app.module1().LogoModuloadjunto, QStringLiteral("Ninguno"));
 
-        // A logo of its own goes to the fitting: a composition at its saved size.
+        // A logo of its own is loaded and fitted: a composition's at the size it was
+        // saved with.
+        QImage logo(120, 60, QImage::Format_RGB32);
+        logo.fill(Qt::red);
+        const QString imagen = f.programFile("logo.png");
+        QVERIFY(logo.save(imagen));
         ComposicionArchivo c = korvad::LeeArchivo(f.programFile(ruta));
-        c.ficheroIMG = QStringLiteral("C:\\logo.bmp");
+        c.ficheroIMG = imagen;
+        c.Image1 = {2.0F, 6.0F, 2.5F, 4.0F}; // Height, Left, Top, Width
         const QString conLogo = f.programFile("archivos/Logo.MPQ");
         QVERIFY(testsupport::writeAll(conLogo, korvad::escribeComposicion(c)));
-        hechas.clear();
         w.alPintarNumeros = nullptr;
         w.alConfecJornada = nullptr;
         w.datos().modo = modo;
         w.MODELOP(conLogo);
-        // A model's logo path is not taken: the composition keeps having none.
-        QCOMPARE(hechas, modo ? QStringList{QStringLiteral("representa 0")} : QStringList());
         QVERIFY(w.datos().proporcion);
-        QCOMPARE(w.datos().ficheroIMG, modo ? QStringLiteral("C:\\logo.bmp") : QStringLiteral("Ninguno"));
+        QVERIFY(w.Image1->isVisible());
+        if (modo) {
+            QCOMPARE(w.datos().ficheroIMG, imagen);
+            QCOMPARE(w.Image1->picture().toImage().pixelColor(10, 10), QColor(Qt::red));
+            QCOMPARE(w.Image1->Width(), 4.0F);
+            QCOMPARE(w.Image1->Height(), 2.0F);
+        } else {
+            // A model's logo path is not taken: the composition keeps having none.
+            QCOMPARE(w.datos().ficheroIMG, QStringLiteral("Ninguno"));
+            QCOMPARE(w.Image1->picture().toImage(), w.Image5->picture().toImage());
+        }
     }
 };
 
