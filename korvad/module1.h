@@ -41,6 +41,10 @@ struct Module1 {
     // The lottery wizard's marks for the slip.
     std::array<bool, 55> NumerosBoleto{};
     std::array<bool, 11> EstrellasBoleto{};
+    // The marks on the lottery wizard's grids, kept while the program runs; 0 of the
+    // numbers and 10 of the stars are never marked by a click.
+    std::array<bool, 55> NumerosMarcados{};
+    std::array<bool, 11> EstrellasMarcadas{};
     // The football-pool wizard's forecast, matches in the system and conditions.
     std::array<bool, 154> TablaPronosticos{};
     std::array<bool, 15> PartidosSistema{};
