@@ -232,6 +232,27 @@ private slots:
         QCOMPARE(f.main.record.ficheroIMG, QStringLiteral("Ninguno"));
     }
 
+    // On the real slip the logo box shows the empty logo frame, at its size.
+    void borrarEmptiesTheSlipsLogo()
+    {
+        KorvadFixture f;
+        korvad::frmMain &main = f.app.frmMainForm();
+        main.showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QImage foto(40, 20, QImage::Format_RGB32);
+        foto.fill(Qt::red);
+        main.Image1->setPicture(platform::Picture::fromImage(foto));
+        main.Image1->Move(main.Image1->Left(), main.Image1->Top(), 1.5f, 1.0f);
+        main.registro.ficheroIMG = QStringLiteral("C:\\LOGOS\\TIENDA.BMP");
+        Form11 &w = shown(f);
+        QTest::mouseClick(w.Command8, Qt::LeftButton);
+        QCOMPARE(main.registro.ficheroIMG, QStringLiteral("Ninguno"));
+        QCOMPARE(main.Image1->picture().cacheKey(), main.Image5->picture().cacheKey());
+        QCOMPARE(main.Image1->Width(), main.Image5->Width());
+        QCOMPARE(main.Image1->Height(), main.Image5->Height());
+        QVERIFY(main.Image1->Visible());
+    }
+
     // ---- Grids ----
 
     void gridClicks_data()
