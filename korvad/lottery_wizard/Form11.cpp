@@ -385,6 +385,7 @@ void Form11::construye()
     connect(Coste, &QLineEdit::textChanged, this, [this] { Coste_Change(); });
     connect(Donativo, &QLineEdit::textChanged, this, [this] { Donativo_Change(); });
     connect(Total, &QLineEdit::textChanged, this, [this] { Total_Change(); });
+    connect(Total, &QLineEdit::editingFinished, this, [this] { Total_LostFocus(); });
 
     // ---- Depositary and free text ----
     Frame5 = new QGroupBox(QStringLiteral("Depositario"), this);
@@ -954,22 +955,25 @@ void Form11::Total_Change()
     if (!p || *p == 0)
         return;
     DatosParticipacion &d = main_.datos();
-    const std::optional<double> t = importe(Total->text());
-    if (t)
-        d.Total = std::nearbyint(*t);
+    // The box keeps what is being typed: rewriting it after every key would turn
+    // "1500.5" into 15005. The main window takes the amount rounded at once, and the
+    // box shows that amount once the user leaves it.
+    if (const auto t = importe(Total->text()))
+        d.Total = std::round(*t);
     if (const auto don = importe(Donativo->text()))
         CosteTotal->setText(nf::toText(*p + *don));
     const double n = nf::fix(d.Total / *p);
     boletos->setText(nf::toText(n));
     resto->setText(nf::format(d.Total - n * *p, u"0.####"));
     amodifica = true;
-    // A total being retyped (an empty box, a lone sign) is left to the user: writing
-    // the stored total back would undo the keystroke.
-    if (t) {
-        const int caret = Total->cursorPosition();
-        Total->setText(nf::toText(d.Total));
-        Total->setCursorPosition(std::min(caret, int(Total->text().size())));
-    }
+}
+
+void Form11::Total_LostFocus()
+{
+    // Only a total the main window took is shown back; without a price it took none.
+    const std::optional<double> p = importe(Coste->text());
+    if (p && *p != 0 && importe(Total->text()))
+        Total->setText(nf::toText(main_.datos().Total));
 }
 
 void Form11::muestraLogoEnVista(const QString &path)

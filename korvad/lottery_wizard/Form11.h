@@ -163,6 +163,7 @@ public:
     void Donativo_Change();
     void Option1_Click(int Index);
     void Total_Change();
+    void Total_LostFocus();
     void Command8_Click();
 
     // Help panels.

@@ -161,6 +161,23 @@ private slots:
         QTEST(w.resto->text(), "resto");
     }
 
+    // The total typed key by key reaches the main window at once, rounded; the box
+    // keeps the keys and shows the stored amount once left.
+    void totalTypedKeyByKey()
+    {
+        KorvadFixture f;
+        f.main.record.Coste = 500;
+        f.main.record.Total = 1500;
+        Form11 &w = shown(f);
+        retype(w.Total, QStringLiteral("1500.5"));
+        QCOMPARE(w.Total->text(), QStringLiteral("1500.5"));
+        QCOMPARE(f.main.record.Total, 1501.0);
+        QCOMPARE(w.boletos->text(), QStringLiteral("3"));
+        QCOMPARE(w.resto->text(), QStringLiteral("1."));
+        QTest::keyClick(w.Total, Qt::Key_Tab);
+        QCOMPARE(w.Total->text(), QStringLiteral("1501"));
+    }
+
     // The wizard opens with the slip's amounts; a price of 0 or one being retyped
     // leaves the results as they were, yet counts as a change.
     void unreadablePriceKeepsTheLabels_data()
@@ -333,6 +350,19 @@ private slots:
         QCOMPARE(w.amodifica, antes);
     }
 
+    // The marks outlast a cancel but not an unload of the window.
+    void unloadClearsTheMarks()
+    {
+        KorvadFixture f;
+        Form11 &w = shown(f);
+        QTest::mouseClick(w.GridLp, Qt::LeftButton, {}, QPoint(500 / 15, 200 / 15));
+        QTest::mouseClick(w.EstrellaClave, Qt::LeftButton, {}, QPoint(200 / 15, 1000 / 15));
+        QTest::mouseClick(w.Command6, Qt::LeftButton);
+        QCOMPARE(marked(f.app.module1()), (std::vector<int>{10, 102}));
+        f.app.unloadForm11();
+        QCOMPARE(marked(f.app.module1()), std::vector<int>{});
+    }
+
     // The crosses show on the picture itself.
     void crossIsPainted()
     {
@@ -480,6 +510,28 @@ private slots:
         QVERIFY(w.Label6[5]->text().contains(QString(186, u' ') + QStringLiteral("Con este botón podrá")));
         QTest::mouseClick(w.Command2[3], Qt::LeftButton);
         QVERIFY(!w.Picture1[3]->isVisible());
+    }
+
+    // A help button shows its panel in front; a click on a text brings its panel
+    // forward; the panel's own button hides it.
+    void helpPanels()
+    {
+        KorvadFixture f;
+        Form11 &w = shown(f);
+        for (QFrame *p : w.Picture1)
+            QVERIFY(!p->isVisible());
+        QTest::mouseClick(w.Command1[1], Qt::LeftButton);
+        QTest::mouseClick(w.Command1[2], Qt::LeftButton);
+        QVERIFY(w.Picture1[1]->isVisible() && w.Picture1[2]->isVisible());
+        QVERIFY(w.Label6[3]->text().startsWith(QStringLiteral("Para quitar la selección")));
+        QVERIFY(w.Label6[2]->text().contains(QString(60, u' ') + QStringLiteral("ATENCIÓN") +
+                                             QString(57, u' ') + QStringLiteral("Es  conveniente")));
+        QTest::mouseClick(w.Label6[3], Qt::LeftButton);
+        const QList<QObject *> orden = w.children();
+        QVERIFY(orden.indexOf(w.Picture1[1]) > orden.indexOf(w.Picture1[2]));
+        QTest::mouseClick(w.Command2[1], Qt::LeftButton);
+        QVERIFY(!w.Picture1[1]->isVisible());
+        QVERIFY(w.Picture1[2]->isVisible());
     }
 
     // ---- Validity-date settings ----
