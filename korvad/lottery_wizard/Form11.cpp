@@ -152,8 +152,10 @@ Form11::~Form11()
     Form_Unload();
     // The handlers reach other controls of the window; none must run while it goes.
     const auto hijos = findChildren<QObject *>();
-    for (QObject *o : hijos)
+    for (QObject *o : hijos) {
         o->disconnect(this);
+        o->removeEventFilter(this);
+    }
 }
 
 void Form11::construye()

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest>
@@ -775,6 +776,7 @@ private slots:
         KorvadFixture f;
         korvad::frmMain &main = f.app.frmMainForm();
         main.showNormal();
+        main.move(0, 0);
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         Form11 &w = f.app.form11Form();
         w.show();
@@ -784,10 +786,20 @@ private slots:
         clickOption(w.Option2[7]);
         const QString dir = qEnvironmentVariable("FORM11_CAPTURAS");
         const QImage cerrada = w.grab().toImage();
+        // The whole screen, the wizard over the slip, for a person to look at.
+        auto pantalla = [&](const char *name) {
+            if (dir.isEmpty())
+                return;
+            QTest::qWait(200);
+            QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') +
+                                                                 QLatin1String(name));
+        };
+        pantalla("Form11_pantalla_5865.png");
         QCOMPARE(cerrada.height(), 5865 / 15);
         QTest::mouseClick(w.Command4[0], Qt::LeftButton);
         clickDate(w.MonthView1, QDate(2005, 12, 23));
         const QImage abierta = w.grab().toImage();
+        pantalla("Form11_pantalla_8625.png");
         QCOMPARE(abierta.height(), 8625 / 15);
         if (!dir.isEmpty()) {
             cerrada.save(dir + QStringLiteral("/Form11_5865.png"));
