@@ -654,6 +654,34 @@ private slots:
                                          : QStringLiteral("FECHAS DE VALIDEZ\r\n24/12/2005-31/12/2005-"));
     }
 
+    // A store that cannot be written is reported; the window stays open with what was
+    // typed and the earlier settings stay as they were.
+    void settingsThatCannotBeStored()
+    {
+        KorvadFixture f;
+        f.settings.saveSetting(kApp, QStringLiteral("settings"), QStringLiteral("PostText"),
+                               QStringLiteral("-"));
+        const QByteArray antes = testsupport::readAll(f.settings.fileFor(kApp));
+        Form11 &w = shown(f);
+        bool abierta = false;
+        f.dialogs.answer([&](QDialog &d) {
+            auto &s = static_cast<korvad::setin &>(d);
+            retype(s.Text1[0], QString(1000, u'x'));
+            f.dialogs.answer([](QDialog &) {}); // the error agent
+            {
+                testsupport::FileSizeLimit lleno(512);
+                QTest::mouseClick(s.Command8[0], Qt::LeftButton);
+            }
+            abierta = s.isVisible();
+            QCOMPARE(s.Text1[0]->text(), QString(1000, u'x'));
+        });
+        QTest::mouseClick(w.Command4[1], Qt::LeftButton);
+        QVERIFY(abierta);
+        QCOMPARE(testsupport::readAll(f.settings.fileFor(kApp)), antes);
+        QVERIFY(f.app.module1().ErrorRegistrado);
+        QCOMPARE(w.Header, QStringLiteral("FECHAS DE VALIDEZ"));
+    }
+
     // ---- What the wizard keeps and what it reloads ----
 
     // A window of ours over the wizard closing (the settings window) leaves every mark,
