@@ -31,7 +31,9 @@
 #include <QSvgRenderer>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 static void initAsistenteResources()
 {
@@ -615,45 +617,7 @@ void Form11::Form_Load()
     }
     AbriendoPathFiles = false;
 
-    paso([&] {
-        Razon->setText(d.Razon);
-        direccion->setText(d.direccion);
-        cp->setText(d.cp);
-        telefono->setText(d.tel);
-        fax->setText(d.fax);
-        localidad->setText(d.poblacion);
-    });
-    paso([&] {
-        Autorizacion->setText(main_.slipBoxText(13));
-        provincia->setText(d.provincia);
-    });
-    paso([&] {
-        Coste->setText(nf::toText(d.Coste));
-        Total->setText(nf::toText(d.Total));
-        Donativo->setText(nf::toText(d.Donativo));
-    });
-    paso([&] { seleccionaOption1(d.DONATIVOS ? 0 : 1); });
-    paso([&] {
-        const QString t = main_.slipBoxText(12);
-        if (textoDepositario() != t)
-            depositario->setPlainText(QString(t).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    });
-    paso([&] {
-        const double p = nf::val(Coste->text());
-        if (p != 0) {
-            const double n = nf::fix(d.Total / p);
-            boletos->setText(nf::toText(n));
-            resto->setText(nf::format(d.Total - n * p, u"0.####"));
-        }
-    });
-    paso([&] {
-        QString ruta = d.ficheroIMG;
-        if (ruta != Ninguno && !d.erroneo)
-            muestraLogoEnVista(ruta);
-        else
-            muestraLogoEnVista(Ninguno);
-        logo->setText(ruta);
-    });
+    rellenaCampos(true);
     amodifica = d.modifica;
 }
 
@@ -685,32 +649,61 @@ void Form11::Form_Activate()
 
 void Form11::CargaDatosBoleto()
 {
+    rellenaCampos(false);
+}
+
+void Form11::rellenaCampos(bool apertura)
+{
+    // On opening the validity-date field keeps the heading just composed, and the
+    // logo is looked at before its box is filled.
+    const QString cuando = apertura ? QStringLiteral("..¿Cuando? Al cargar el asistente de lotería.")
+                                    : QStringLiteral("..¿Cuando? Al mostrar el asistente de lotería.");
+    auto paso = [&](auto &&step) { dalvora::trapError(app_.helpers(), cuando, step); };
     const DatosParticipacion &d = main_.datos();
-    Razon->setText(d.Razon);
-    direccion->setText(d.direccion);
-    cp->setText(d.cp);
-    telefono->setText(d.tel);
-    fax->setText(d.fax);
-    localidad->setText(d.poblacion);
-    Autorizacion->setText(main_.slipBoxText(13));
-    provincia->setText(d.provincia);
-    Text1->setText(main_.slipBoxText(11));
-    Coste->setText(nf::toText(d.Coste));
-    Total->setText(nf::toText(d.Total));
-    Donativo->setText(nf::toText(d.Donativo));
-    seleccionaOption1(d.DONATIVOS ? 0 : 1);
-    const QString deposito = main_.slipBoxText(12);
-    if (textoDepositario() != deposito)
-        depositario->setPlainText(QString(deposito).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    const double p = nf::val(Coste->text());
-    if (p != 0) {
-        const double n = nf::fix(d.Total / p);
-        boletos->setText(nf::toText(n));
-        resto->setText(nf::format(d.Total - n * p, u"0.####"));
-    }
-    logo->setText(d.ficheroIMG);
-    if (d.ficheroIMG != Ninguno && !d.erroneo)
-        muestraLogoEnVista(d.ficheroIMG);
+    paso([&] {
+        Razon->setText(d.Razon);
+        direccion->setText(d.direccion);
+        cp->setText(d.cp);
+        telefono->setText(d.tel);
+        fax->setText(d.fax);
+        localidad->setText(d.poblacion);
+    });
+    paso([&] {
+        Autorizacion->setText(main_.slipBoxText(13));
+        provincia->setText(d.provincia);
+    });
+    if (!apertura)
+        paso([&] { Text1->setText(main_.slipBoxText(11)); });
+    paso([&] {
+        Coste->setText(nf::toText(d.Coste));
+        Total->setText(nf::toText(d.Total));
+        Donativo->setText(nf::toText(d.Donativo));
+    });
+    paso([&] { seleccionaOption1(d.DONATIVOS ? 0 : 1); });
+    paso([&] {
+        const QString t = main_.slipBoxText(12);
+        if (textoDepositario() != t)
+            depositario->setPlainText(QString(t).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    });
+    paso([&] {
+        const double p = nf::val(Coste->text());
+        if (p != 0) {
+            const double n = nf::fix(d.Total / p);
+            boletos->setText(nf::toText(n));
+            resto->setText(nf::format(d.Total - n * p, u"0.####"));
+        }
+    });
+    paso([&] {
+        const bool conLogo = d.ficheroIMG != Ninguno && !d.erroneo;
+        if (apertura) {
+            muestraLogoEnVista(conLogo ? d.ficheroIMG : Ninguno);
+            logo->setText(d.ficheroIMG);
+        } else {
+            logo->setText(d.ficheroIMG);
+            if (conLogo)
+                muestraLogoEnVista(d.ficheroIMG);
+        }
+    });
 }
 
 void Form11::seleccionaOption1(int index)

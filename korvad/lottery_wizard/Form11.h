@@ -185,6 +185,7 @@ protected:
 private:
     void construye();
     void colocaAltura(int twips);
+    void rellenaCampos(bool apertura);
     void seleccionaOption1(int index);
     void aplicaDonativo(int index);
     void muestraLogoEnVista(const QString &path);
