@@ -7,8 +7,12 @@
 #include "korvad/lottery_wizard/setin.h"
 #include "korvad/main_window_access.h"
 #include "korvad/module1.h"
+#include "korvad/pool_wizard/importes_asistente.h"
+#include "korvad/pool_wizard/logo_asistente.h"
+#include "korvad/pool_wizard/paneles_ayuda.h"
 #include "participation/files/path_helpers.h"
 #include "participation/window/error_trap.h"
+#include "participation/window/slip_objects.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
@@ -119,15 +123,10 @@ QCheckBox *casillaNop(QWidget *parent, const char *name, const QString &tip, QPo
     return c;
 }
 
-// The strict reading of an amount typed with "." as the decimal point; nothing when
-// the text is no number.
+// An amount typed with "." as the decimal point; nothing when the text is no number.
 std::optional<double> importe(const QString &text)
 {
-    try {
-        return nf::cDbl(text);
-    } catch (const platform::RuntimeError &) {
-        return std::nullopt;
-    }
+    return importes::numeroEstricto(text);
 }
 
 // Steps of the date toolbar that fail are passed over and the next one runs.
@@ -152,6 +151,9 @@ Form11::Form11(KorvadApp &app, MainWindowAccess &main, QWidget *parent)
 Form11::~Form11()
 {
     Form_Unload();
+    logo_.reset();
+    paneles_.reset();
+    importes_.reset();
     // The handlers reach other controls of the window; none must run while it goes.
     const auto hijos = findChildren<QObject *>();
     for (QObject *o : hijos) {
@@ -334,13 +336,25 @@ void Form11::construye()
     Shape2->setObjectName(QStringLiteral("Shape2"));
     Shape2->setFrameShape(QFrame::Box);
     Shape2->setGeometry(tw(7365, 2670, 2160, 1380));
-    Image2 = new QLabel(this);
+    Image2 = new dalvora::ImageBox(QStringLiteral("Image2"), this);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(tw(0, 0, 735, 570));
+    Image2->Move(0, 0, dalvora::twipsToCmF(735), dalvora::twipsToCmF(570));
     Image2->hide();
-    Image1 = new QLabel(this);
+    Image1 = new dalvora::ImageBox(QStringLiteral("Image1"), this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setScaledContents(true);
+    {
+        VistaLogo vista;
+        vista.Image1 = Image1;
+        vista.Image2 = Image2;
+        const QRect m = Shape2->geometry();
+        vista.marco = {dalvora::twipsToCmF(m.left() * Tw), dalvora::twipsToCmF(m.top() * Tw),
+                       dalvora::twipsToCmF(m.width() * Tw), dalvora::twipsToCmF(m.height() * Tw)};
+        vista.reposoLeft = 13.758f;
+        vista.reposoTop = 4.868f;
+        vista.logo = logo;
+        logo_ = std::make_unique<LogoAsistente>(app_, vista, main_.datos(), amodifica);
+    }
+    connect(CambiarLogo, &QPushButton::clicked, this, [this] { logo_->CambiarLogo_Click(); });
     Command8 = new QPushButton(QStringLiteral("Borrar"), this);
     Command8->setObjectName(QStringLiteral("Command8"));
     Command8->setGeometry(tw(7365, 4080, 2160, 300));
@@ -386,6 +400,18 @@ void Form11::construye()
     Total = campo(this, "Total", QStringLiteral("1500"), tw(9585, 5070, 960, 285));
     Total->setToolTip(QStringLiteral("La modificación de este valor se tendrá en cuenta aunque se seleccione "
                                      "cancelar en este asistente."));
+    {
+        ControlesImportes c;
+        c.Coste = Coste;
+        c.Donativo = Donativo;
+        c.Total = Total;
+        c.Option1 = Option1;
+        c.CosteTotal = CosteTotal;
+        c.boletos = boletos;
+        c.resto = resto;
+        DatosParticipacion &d = main_.datos();
+        importes_ = std::make_unique<ImportesAsistente>(c, d.Total, d.Donativo, amodifica);
+    }
     connect(Coste, &QLineEdit::textChanged, this, [this] { Coste_Change(); });
     connect(Donativo, &QLineEdit::textChanged, this, [this] { Donativo_Change(); });
     connect(Total, &QLineEdit::textChanged, this, [this] { Total_Change(); });
@@ -506,55 +532,47 @@ void Form11::construye()
             blancos(186) + QStringLiteral("Con este botón podrá deshacer la última modificación.") +
             blancos(149) + QStringLiteral("Con este botón borramos todo el contenido del campo FECHAS."),
     };
+    paneles_ = std::make_unique<PanelesAyuda>();
     const QRect paneles[4] = {tw(3600, 2430, 3690, 2940), tw(60, 60, 3450, 2400), tw(7365, 30, 4050, 3780),
                               tw(6960, 5880, 4455, 2670)};
     const int panelDeTexto[6] = {0, 1, 2, 1, -1, 3};
     for (int i = 0; i < 4; ++i) {
-        auto *p = new QFrame(this);
+        auto *p = new PanelAyuda(this, paneles[i]);
         p->setObjectName(QStringLiteral("Picture1_%1").arg(i));
-        p->setFrameShape(QFrame::Box);
-        p->setAutoFillBackground(true);
-        QPalette pal = p->palette();
-        pal.setColor(QPalette::Window, QColor(255, 255, 225));
-        p->setPalette(pal);
-        p->setGeometry(paneles[i]);
-        p->installEventFilter(this);
-        p->hide();
+        p->Command2->setObjectName(QStringLiteral("Command2_%1").arg(i));
         Picture1[i] = p;
-        auto *cerrar = new QPushButton(QStringLiteral("x"), p);
-        cerrar->setObjectName(QStringLiteral("Command2_%1").arg(i));
-        cerrar->setGeometry(p->width() - 20, 2, 18, 18);
-        cerrar->setAutoDefault(false);
-        connect(cerrar, &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
-        Command2[i] = cerrar;
+        Command2[i] = p->Command2;
     }
     int siguienteY[4] = {4, 4, 4, 4};
     for (int i = 0; i < 6; ++i) {
         if (panelDeTexto[i] < 0)
             continue;
-        QFrame *p = Picture1[panelDeTexto[i]];
-        auto *l = new QLabel(textos[i], p);
+        PanelAyuda *p = Picture1[panelDeTexto[i]];
+        const int ancho = p->width() - 34;
+        QLabel *l = p->agregaTexto(textos[i], QRect());
         l->setObjectName(QStringLiteral("Label6_%1").arg(i));
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         QFont f = l->font();
         f.setPointSizeF(f.pointSizeF() * 0.9);
         l->setFont(f);
-        const int alto = l->heightForWidth(p->width() - 28);
-        l->setGeometry(6, siguienteY[panelDeTexto[i]] + 16, p->width() - 28, alto);
+        const int alto = l->heightForWidth(ancho);
+        l->setGeometry(6, siguienteY[panelDeTexto[i]] + 20, ancho, alto);
         siguienteY[panelDeTexto[i]] += alto + 8;
-        l->installEventFilter(this);
+        paneles_->ponTexto(i, l);
         Label6[i] = l;
     }
-    const QRect ayudas[3] = {tw(5775, 3405, 300, 285), tw(2235, 4005, 300, 285), tw(3030, 2235, 300, 285)};
+    const QPoint ayudas[3] = {QPoint(5775 / Tw, 3390 / Tw), QPoint(2220 / Tw, 3990 / Tw),
+                              QPoint(3000 / Tw, 2220 / Tw)};
     for (int i = 0; i < 3; ++i) {
-        auto *b = new QPushButton(QStringLiteral("?"), i == 2 ? static_cast<QWidget *>(Frame4) : this);
+        QToolButton *b = botonAyuda(i == 2 ? static_cast<QWidget *>(Frame4) : this, ayudas[i]);
         b->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        b->setGeometry(ayudas[i]);
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
         Command1[i] = b;
+        paneles_->pon(i, b, Picture1[i]);
     }
+    // The date panel's help has no button of its own: the toolbar opens it.
+    paneles_->Picture1[3] = Picture1[3];
+    PanelesAyuda *ayuda = paneles_.get();
+    connect(Picture1[3]->Command2, &QToolButton::clicked, ayuda, [ayuda] { ayuda->Command2_Click(3); });
+    connect(Picture1[3], &PanelAyuda::pulsado, ayuda, [ayuda] { ayuda->Picture1_Click(3); });
 }
 
 int Form11::alturaTwips() const
@@ -606,7 +624,7 @@ void Form11::Form_Load()
         Text2->setText(Enter1 ? Header + QChar(13) : Header);
         Text1->setTextRTF(Text2->TextRTF());
     });
-    LogoCambiado = false;
+    logo_->LogoCambiado = false;
     AbriendoPathFiles = true;
     SinPathFiles = false;
     try {
@@ -928,78 +946,59 @@ void Form11::Donativo_Change()
 
 void Form11::Option1_Click(int Index)
 {
-    aplicaDonativo(Index);
-    amodifica = true;
+    importes_->Option1_Click(Index);
 }
 
 void Form11::aplicaDonativo(int Index)
 {
-    const double p = nf::val(Coste->text());
-    if (Index == 1) {
-        Donativo->setText(QStringLiteral("0"));
-        CosteTotal->setText(nf::toText(p));
-    } else {
-        Donativo->setText(nf::toText(main_.datos().Donativo));
-        CosteTotal->setText(nf::toText(p + nf::val(Donativo->text())));
-    }
+    // The option's effect on the boxes without counting as a click: the donation box
+    // changing still counts, through its own handler.
+    const bool antes = amodifica;
+    const QString donativo = Donativo->text();
+    importes_->Option1_Click(Index);
+    amodifica = antes || Donativo->text() != donativo;
 }
 
 void Form11::Total_Change()
 {
-    const std::optional<double> p = importe(Coste->text());
-    if (!p || *p == 0)
-        return;
-    DatosParticipacion &d = main_.datos();
-    // The box keeps what is being typed: rewriting it after every key would turn
-    // "1500.5" into 15005. The main window takes the amount rounded at once, and the
-    // box shows that amount once the user leaves it.
-    if (const auto t = importe(Total->text()))
-        d.Total = std::round(*t);
-    if (const auto don = importe(Donativo->text()))
-        CosteTotal->setText(nf::toText(*p + *don));
-    const double n = nf::fix(d.Total / *p);
-    boletos->setText(nf::toText(n));
-    resto->setText(nf::format(d.Total - n * *p, u"0.####"));
-    amodifica = true;
+    importes_->Total_Change();
 }
 
 void Form11::Total_LostFocus()
 {
-    // Only a total the main window took is shown back; without a price it took none.
-    const std::optional<double> p = importe(Coste->text());
-    if (p && *p != 0 && importe(Total->text()))
-        Total->setText(nf::toText(main_.datos().Total));
+    importes_->Total_LostFocus();
 }
 
 void Form11::muestraLogoEnVista(const QString &path)
 {
-    platform::Picture pic;
-    if (!path.isEmpty() && path != Ninguno) {
-        try {
-            pic = platform::loadPicture(app_.workstation().nativePath(path));
-        } catch (const platform::RuntimeError &) {
-        }
-    }
-    const QRect marco = Shape2->geometry();
-    QSize tam = Image2->size();
-    if (pic.isNull()) {
-        Image1->setPixmap(Image2->pixmap());
-    } else {
-        const QSizeF natural = pic.naturalSizeTwips() / Tw;
-        tam = natural.scaled(QSizeF(marco.size() - QSize(4, 4)), Qt::KeepAspectRatio).toSize();
-        Image1->setPixmap(QPixmap::fromImage(pic.toImage()));
-    }
-    Image1->setGeometry(marco.left() + (marco.width() - tam.width()) / 2,
-                        marco.top() + (marco.height() - tam.height()) / 2, tam.width(), tam.height());
+    // The agent backs the picture up and shows it fitted; what it makes of the path
+    // is not kept.
+    QString copia = path;
+    if (copia == Ninguno)
+        logo_->alReposo();
+    else
+        logo_->CopiaSeguridadImagen(copia);
+}
+
+void Form11::centraVista()
+{
+    const QRect m = Shape2->geometry();
+    const double left = m.left() * Tw / 567.0, top = m.top() * Tw / 567.0;
+    const double width = m.width() * Tw / 567.0, height = m.height() * Tw / 567.0;
+    Image1->setLeft(float(left + (width - double(Image1->Width())) / 2));
+    Image1->setTop(float(top + (height - double(Image1->Height())) / 2));
 }
 
 void Form11::Command8_Click()
 {
     Image1->hide();
     main_.datos().ficheroIMG = Ninguno;
-    muestraLogoEnVista(Ninguno);
+    Image1->setPicture(Image2->picture());
+    Image1->setWidth(Image2->Width());
+    Image1->setHeight(Image2->Height());
+    centraVista();
     logo->setText(Ninguno);
-    LogoCambiado = true;
+    logo_->LogoCambiado = true;
     main_.quitaLogoDelSlip();
     Image1->show();
 }
@@ -1009,41 +1008,22 @@ void Form11::Command8_Click()
 
 void Form11::Command1_Click(int Index)
 {
-    Picture1[Index]->raise();
-    Picture1[Index]->show();
+    paneles_->Command1_Click(Index);
 }
 
 void Form11::Command2_Click(int Index)
 {
-    Picture1[Index]->hide();
+    paneles_->Command2_Click(Index);
 }
 
 void Form11::Label6_Click(int Index)
 {
-    if (Index >= 0 && Index <= 2)
-        Picture1[Index]->raise();
-    else if (Index == 3)
-        Picture1[1]->raise();
-    else if (Index == 5)
-        Picture1[3]->raise();
+    paneles_->Label6_Click(Index);
 }
 
 void Form11::Picture1_Click(int Index)
 {
-    Picture1[Index]->raise();
-}
-
-bool Form11::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonPress) {
-        for (int i = 0; i < 6; ++i)
-            if (watched == Label6[i] && Label6[i])
-                Label6_Click(i);
-        for (int i = 0; i < 4; ++i)
-            if (watched == Picture1[i])
-                Picture1_Click(i);
-    }
-    return QDialog::eventFilter(watched, event);
+    paneles_->Picture1_Click(Index);
 }
 
 // ---------------------------------------------------------------------------------

@@ -13,7 +13,7 @@
 #include <QDialog>
 #include <QString>
 #include <array>
-#include <functional>
+#include <memory>
 
 class QCalendarWidget;
 class QCheckBox;
@@ -31,10 +31,18 @@ namespace platform {
 class RichTextBox;
 }
 
+namespace dalvora {
+class ImageBox;
+}
+
 namespace korvad {
 
+class ImportesAsistente;
 class KorvadApp;
+class LogoAsistente;
 class MainWindowAccess;
+class PanelAyuda;
+class PanelesAyuda;
 class RejillaBoleto;
 
 class Form11 : public QDialog {
@@ -89,8 +97,8 @@ public:
 
     // ---- Logo ----
     QFrame *Shape2;
-    QLabel *Image1; // the preview
-    QLabel *Image2; // the picture shown when there is no logo; never seen itself
+    dalvora::ImageBox *Image1; // the preview
+    dalvora::ImageBox *Image2; // the picture shown when there is no logo; never seen itself
     QPushButton *Command8;
 
     // ---- Depositary and free text ----
@@ -109,9 +117,9 @@ public:
     QPushButton *Aceptar, *Command6, *Command7, *cAMBIARmODELO;
 
     // ---- Help ----
-    std::array<QPushButton *, 3> Command1{};
-    std::array<QFrame *, 4> Picture1{};
-    std::array<QPushButton *, 4> Command2{};
+    std::array<QToolButton *, 3> Command1{};
+    std::array<PanelAyuda *, 4> Picture1{}; // 3 is opened by the date toolbar
+    std::array<QToolButton *, 4> Command2{};
     std::array<QLabel *, 6> Label6{}; // 4 does not exist
 
     // ---- Work boxes of the apply step ----
@@ -119,12 +127,16 @@ public:
 
     // ---- The wizard's state ----
     bool amodifica = false; // the wizard's data differ from the main window's
-    bool LogoCambiado = false;
     bool AbriendoPathFiles = false;
     bool SinPathFiles = false;
     QString Header, PrevText, PostText;
     bool Enter1 = false, Enter2 = false;
     QByteArray FechasAnteriores; // Text1's rich text before the last date click
+
+    // The logo agent: the preview, "Cambiar" and `LogoCambiado`; the amounts; the help panels.
+    LogoAsistente &logoAsistente() { return *logo_; }
+    ImportesAsistente &importes() { return *importes_; }
+    PanelesAyuda &paneles() { return *paneles_; }
 
     // The window's height in twips.
     int alturaTwips() const;
@@ -180,7 +192,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void construye();
@@ -189,6 +200,7 @@ private:
     void seleccionaOption1(int index);
     void aplicaDonativo(int index);
     void muestraLogoEnVista(const QString &path);
+    void centraVista();
     void recalcula();
     // The basic-model step of the opening: opens the basic-model index and then loads
     // the basic lottery model into the main window, resets it, or says there is none.
@@ -197,6 +209,10 @@ private:
 
     KorvadApp &app_;
     MainWindowAccess &main_;
+    // Before the controls they work on go: each disconnects its own connections.
+    std::unique_ptr<LogoAsistente> logo_;
+    std::unique_ptr<ImportesAsistente> importes_;
+    std::unique_ptr<PanelesAyuda> paneles_;
 };
 
 // The main window's wizard command for a lottery composition: shows the wizard

@@ -4,6 +4,8 @@
 #include "korvad/lottery_wizard/Form11.h"
 #include "korvad/lottery_wizard/rejillas.h"
 #include "korvad/lottery_wizard/setin.h"
+#include "korvad/pool_wizard/logo_asistente.h"
+#include "korvad/pool_wizard/paneles_ayuda.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
 #include "participation/window/helper_windows.h"
@@ -241,10 +243,11 @@ private slots:
         QCOMPARE(f.main.record.ficheroIMG, QStringLiteral("Ninguno"));
         QCOMPARE(f.main.logosQuitados, 1);
         QCOMPARE(w.logo->text(), QStringLiteral("Ninguno"));
-        QVERIFY(w.LogoCambiado);
+        QVERIFY(w.logoAsistente().LogoCambiado);
         QCOMPARE(w.amodifica, antes);
         QVERIFY(w.Image1->isVisible());
-        QCOMPARE(w.Image1->geometry().center(), w.Shape2->geometry().center());
+        // Centred in its frame, to the pixel the centimetres round to.
+        QVERIFY((w.Image1->geometry().center() - w.Shape2->geometry().center()).manhattanLength() <= 1);
         // Cancelling does not bring it back.
         QTest::mouseClick(w.Command6, Qt::LeftButton);
         QCOMPARE(f.main.record.ficheroIMG, QStringLiteral("Ninguno"));
@@ -269,6 +272,30 @@ private slots:
         QCOMPARE(main.Image1->Width(), main.Image5->Width());
         QCOMPARE(main.Image1->Height(), main.Image5->Height());
         QVERIFY(main.Image1->Visible());
+    }
+
+    // "Cambiar": the chosen picture is backed up and shown fitted inside the frame; the
+    // logo box names it, and the choice counts as a logo change and a change.
+    void cambiarShowsTheLogoFitted()
+    {
+        KorvadFixture f;
+        const QString foto = f.dir.filePath(QStringLiteral("Retrato.png"));
+        QImage retrato(60, 200, QImage::Format_RGB32);
+        retrato.fill(Qt::darkGreen);
+        QVERIFY(retrato.save(foto));
+        Form11 &w = shown(f);
+        QVERIFY(!w.amodifica);
+        f.dialogs.answer(platform::FileChoice{foto, 1});
+        QTest::mouseClick(w.CambiarLogo, Qt::LeftButton);
+        QCOMPARE(w.logo->text(), foto);
+        QVERIFY(w.logoAsistente().LogoCambiado);
+        QVERIFY(w.amodifica);
+        QVERIFY(w.Image1->isVisible());
+        QVERIFY(!w.Image1->picture().isNull());
+        QVERIFY(w.Shape2->geometry().adjusted(-1, -1, 1, 1).contains(w.Image1->geometry()));
+        QVERIFY(!testsupport::filesIn(f.programFile(QStringLiteral("COPIA DE IMÁGENES"))).isEmpty());
+        // The main window's logo is not touched until the wizard is accepted.
+        QCOMPARE(f.main.record.ficheroIMG, QStringLiteral("Ninguno"));
     }
 
     // ---- Grids ----
@@ -519,7 +546,7 @@ private slots:
     {
         KorvadFixture f;
         Form11 &w = shown(f);
-        for (QFrame *p : w.Picture1)
+        for (auto *p : w.Picture1)
             QVERIFY(!p->isVisible());
         QTest::mouseClick(w.Command1[1], Qt::LeftButton);
         QTest::mouseClick(w.Command1[2], Qt::LeftButton);
