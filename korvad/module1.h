@@ -45,17 +45,15 @@ struct Module1 : ApuestaQuiniela {
     // The lottery wizard's marks for the slip.
     std::array<bool, 55> NumerosBoleto{};
     std::array<bool, 11> EstrellasBoleto{};
-    // The marks on the lottery wizard's grids, kept while the program runs; 0 of the
-    // numbers and 10 of the stars are never marked by a click.
-    std::array<bool, 55> NumerosMarcados{};
-    std::array<bool, 11> EstrellasMarcadas{};
     // The pool wizard's next activation leaves its bet boxes as they are (set while
     // a pools file sets the wizard's boxes itself).
     bool NoRecargarAsistente = false;
 
     // What a composition carries of the two wizards besides the pools bet; the file
     // commands read and write them whether or not a wizard is on screen.
-    std::array<bool, 55> NumerosMarcados{}; // the lottery wizard's grid marks, 1 to 54
+    // The lottery wizard's grid marks, kept while the program runs; 0 of the numbers
+    // and 10 of the stars are never marked by a click.
+    std::array<bool, 55> NumerosMarcados{};
     std::array<bool, 11> EstrellasMarcadas{};
     Form11Juego JuegoForm11;                   // Form11.Option2
     QString TextoForm11;                       // Form11.TEXT1

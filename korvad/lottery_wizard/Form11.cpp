@@ -242,6 +242,9 @@ void Form11::construye()
         o->setObjectName(QStringLiteral("Option2_%1").arg(i));
         o->setGeometry(tw(105, 225 + i * 225, 3480, 225));
         connect(o, &QRadioButton::toggled, this, [this, i](bool on) {
+            // The composition's files store the options whether or not the wizard is
+            // on screen: they follow every change.
+            app_.module1().JuegoForm11.Option2[std::size_t(i)] = on;
             if (on)
                 Option2_Click(i);
         });
@@ -355,6 +358,7 @@ void Form11::construye()
         logo_ = std::make_unique<LogoAsistente>(app_, vista, main_.datos(), amodifica);
     }
     connect(CambiarLogo, &QPushButton::clicked, this, [this] { logo_->CambiarLogo_Click(); });
+    connect(logo, &QLineEdit::textChanged, this, [this](const QString &t) { app_.module1().LogoForm11 = t; });
     Command8 = new QPushButton(QStringLiteral("Borrar"), this);
     Command8->setObjectName(QStringLiteral("Command8"));
     Command8->setGeometry(tw(7365, 4080, 2160, 300));
@@ -607,6 +611,8 @@ void Form11::Form_Load()
     DatosParticipacion &d = main_.datos();
     d.TIPOAS = false;
 
+    // A composition read before the window was loaded has chosen its game already.
+    paso([&] { aplicaJuego(); });
     paso([&] { MonthView1->setSelectedDate(QDate::currentDate()); });
     paso([&] {
         const QSize pantalla = app_.workstation().screenSize();
@@ -841,6 +847,24 @@ void Form11::MonthView1_DateClick(const QDate &DateClicked)
     if (Enter2)
         Text2->setText(Text2->Text() + QChar(13));
     Text1->setTextRTF(Text2->TextRTF());
+}
+
+void Form11::aplicaJuego()
+{
+    const std::array<bool, 8> juego = app_.module1().JuegoForm11.Option2;
+    bool alguna = false;
+    for (int i = 0; i < 8; ++i)
+        if (juego[std::size_t(i)]) {
+            Option2[i]->setChecked(true);
+            alguna = true;
+        }
+    if (alguna)
+        return;
+    for (QRadioButton *o : Option2) {
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
 }
 
 QToolButton *Form11::botonToolbar(const QString &key) const

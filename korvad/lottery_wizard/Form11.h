@@ -162,6 +162,9 @@ public:
 
     // Game and draw dates.
     void Option2_Click(int Index);
+    // Sets the game options from the composition read into the shared module, as the
+    // design-file reader does: a set option runs Option2_Click.
+    void aplicaJuego();
     void MonthView1_DateClick(const QDate &DateClicked);
     void Toolbar1_ButtonClick(const QString &Key);
     QToolButton *botonToolbar(const QString &key) const;

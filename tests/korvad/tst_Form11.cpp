@@ -453,6 +453,35 @@ private slots:
         QVERIFY(!w.Image3->isVisible() && !w.Image6->isVisible());
     }
 
+    // The composition's files read and write the game options through the shared
+    // module: the wizard opens with the game a file chose, and every choice, by click,
+    // by calendar or cleared by "Nuevo", is what a save writes.
+    void gameFollowsTheComposition()
+    {
+        KorvadFixture f;
+        f.app.module1().JuegoForm11.Option2[7] = true;
+        Form11 &w = shown(f);
+        QVERIFY(w.Option2[7]->isChecked());
+        QCOMPARE(colourOf(w.Label7[3]), QColor(0, 0, 255));
+        QVERIFY(w.Image3->isVisible());
+        clickOption(w.Option2[2]);
+        QCOMPARE(f.app.module1().JuegoForm11.Option2, (std::array<bool, 8>{0, 0, 1, 0, 0, 0, 0, 0}));
+        QTest::mouseClick(w.Command4[0], Qt::LeftButton);
+        clickDate(w.MonthView1, QDate(2005, 12, 19));
+        QCOMPARE(f.app.module1().JuegoForm11.Option2, (std::array<bool, 8>{0, 0, 0, 1, 0, 0, 0, 0}));
+        clickTool(w, "Refresh");
+        QCOMPARE(f.app.module1().JuegoForm11.Option2, (std::array<bool, 8>{}));
+        // A file read while the wizard is loaded sets the options through it.
+        f.app.module1().JuegoForm11.Option2 = {0, 0, 0, 0, 1, 0, 0, 0};
+        w.aplicaJuego();
+        QVERIFY(w.Option2[4]->isChecked());
+        QVERIFY(w.Image8->isVisible());
+        f.app.module1().JuegoForm11.Option2 = {};
+        w.aplicaJuego();
+        for (QRadioButton *o : w.Option2)
+            QVERIFY(!o->isChecked());
+    }
+
     // "Nuevo" starts the field again and drops the game, Euromillones aside.
     void nuevoStartsAgain_data()
     {
