@@ -329,6 +329,14 @@ void frmMain::ponImagenesJuego(const QString &nombre)
     Image3->setPicture(imagenSistema(nombre + QStringLiteral("90")));
 }
 
+void frmMain::quitaLogoDelSlip()
+{
+    Image1->hide();
+    Image1->setPicture(Image5->picture());
+    Image1->Move(Image1->Left(), Image1->Top(), Image5->Width(), Image5->Height());
+    Image1->show();
+}
+
 void frmMain::fillFontLists()
 {
     // The lists are filled once for the run: a wizard's repeated call finds them full.

@@ -39,8 +39,9 @@ public:
     DatosParticipacion &datos() override { return registro; }
     void setLabel7Caption(const QString &caption) override;
     void uncoverSlip() override;
-    void setLabel2Caption(const QString &caption) override;
     QString slipBoxText(int index) const override;
+    void quitaLogoDelSlip() override;
+    void setLabel2Caption(const QString &caption) override;
     void Image5ComoLogo() override;
     void ponImagenesJuego(const QString &nombre) override;
 
