@@ -203,7 +203,7 @@ moduloadjunto::moduloadjunto(KorvadApp &app, QWidget *parent)
     publicidad = new PaginaPublicidad(this);
     auto *apuestas = new QWidget(this);
     apuestas->setObjectName(QStringLiteral("APUESTAS"));
-    apuestas->resize(800, 456);
+    apuestas->resize(830, 456);
     Picture5 = {numeracion, publicidad, apuestas};
     for (QWidget *p : Picture5)
         p->move(left, kTopPaginas);
@@ -235,14 +235,9 @@ moduloadjunto::moduloadjunto(KorvadApp &app, QWidget *parent)
         e->setGeometry(g.x(), g.y(), std::max(g.width(), 130), 22);
         e->hide();
         intro[std::size_t(i)] = e;
-        QLabel *p = nullptr;
-        if (i == 0) {
-            p = numeracion->Label24_0;
-        } else {
-            p = etiqueta(padre, QStringLiteral("Label24_%1").arg(i), prompts[i],
-                         QRect(g.x(), std::max(0, g.y() - 18), 130, 16));
-            p->setAutoFillBackground(true);
-        }
+        QLabel *p = etiqueta(padre, QStringLiteral("Label24_%1").arg(i), prompts[i],
+                             QRect(g.x(), std::max(0, g.y() - 18), 130, 16));
+        p->setAutoFillBackground(true);
         p->hide();
         Label24[std::size_t(i)] = p;
         rotulo->installEventFilter(this);
@@ -329,13 +324,13 @@ void moduloadjunto::construyePaginaApuestas(QWidget *pagina)
     Picture4 = new QFrame(pagina);
     Picture4->setObjectName(QStringLiteral("Picture4"));
     Picture4->setFrameShape(QFrame::StyledPanel);
-    Picture4->setGeometry(128, 0, 252, 344);
+    Picture4->setGeometry(128, 0, 282, 344);
     construyeColumnas(Picture4);
 
     Picture3 = new QFrame(pagina);
     Picture3->setObjectName(QStringLiteral("Picture3"));
     Picture3->setFrameShape(QFrame::StyledPanel);
-    Picture3->setGeometry(382, 0, 418, 396);
+    Picture3->setGeometry(412, 0, 418, 396);
     construyeSistema(Picture3);
 
     auto *grupo = new QButtonGroup(pagina);
@@ -355,7 +350,7 @@ void moduloadjunto::construyePaginaApuestas(QWidget *pagina)
                   {360, 404, 230, 20});
     Command5 = new QPushButton(QStringLiteral("Editar reglas del asistente"), pagina);
     Command5->setObjectName(QStringLiteral("Command5"));
-    Command5->setGeometry(596, 400, 200, 28);
+    Command5->setGeometry(626, 400, 200, 28);
     gestion = casilla(pagina, QStringLiteral("gestion"), QStringLiteral("Automatizar errores involuntarios"),
                       {4, 432, 300, 20});
     for (QPushButton *b : {Command9, Command5})
@@ -376,7 +371,7 @@ void moduloadjunto::construyeColumnas(QWidget *panel)
     }
     LiCols = new QListWidget(panel);
     LiCols->setObjectName(QStringLiteral("LiCols"));
-    LiCols->setGeometry(96, 6, 150, 118);
+    LiCols->setGeometry(96, 6, 180, 118);
     cmdUp = botonImagen(panel, QStringLiteral("cmdUp"), QStyle::SP_ArrowUp,
                         QStringLiteral("Subir la columna"), {96, 128, 26, 26});
     cmdDown = botonImagen(panel, QStringLiteral("cmdDown"), QStyle::SP_ArrowDown,
@@ -385,18 +380,18 @@ void moduloadjunto::construyeColumnas(QWidget *panel)
     for (int i = 0; i < 2; ++i) {
         auto *b = new QPushButton(nu[i], panel);
         b->setObjectName(QStringLiteral("NuCol_%1").arg(i));
-        b->setGeometry(96, 158 + i * 28, 150, 26);
+        b->setGeometry(96, 158 + i * 28, 180, 26);
         b->setAutoDefault(false);
         NuCol[std::size_t(i)] = b;
     }
     etiqueta(panel, QStringLiteral("Label9"), QStringLiteral("Nombre:"), {96, 216, 150, 16});
     NomCol = new QLineEdit(panel);
     NomCol->setObjectName(QStringLiteral("NomCol"));
-    NomCol->setGeometry(96, 232, 150, 22);
+    NomCol->setGeometry(96, 232, 180, 22);
     VerNomCol = casilla(panel, QStringLiteral("VerNomCol"), QStringLiteral("Mostrar nombres de las columnas"),
-                        {96, 262, 154, 20});
+                        {96, 262, 184, 20});
     Col1 = casilla(panel, QStringLiteral("Col1"), QStringLiteral("Numerar sólo la primera columna"),
-                   {96, 288, 154, 20});
+                   {96, 288, 184, 20});
     for (QCheckBox *c : {VerNomCol, Col1})
         c->setFont(pequena(c, 7));
 }
@@ -446,9 +441,11 @@ void moduloadjunto::construyeSistema(QWidget *panel)
     Text1->setGeometry(70, 148, 150, 22);
     Image6 = etiqueta(s, QStringLiteral("Image6"), QString(), {176, 10, 148, 60});
     Image6->setAlignment(Qt::AlignCenter);
-    etiqueta(s, QStringLiteral("Label14"), QStringLiteral("(Logotipo del tipo de sorteo)"),
-             {176, 72, 148, 16})
-        ->setAlignment(Qt::AlignCenter);
+    QLabel *pie = etiqueta(s, QStringLiteral("Label14"), QStringLiteral("(Logotipo del tipo de sorteo)"),
+                           {176, 72, 148, 30});
+    pie->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    pie->setWordWrap(true);
+    pie->setFont(pequena(pie, 7));
 
     // "TABLA DE CONDICIONES": three rows of counts 0 to 14.
     QWidget *c = tb[1];

@@ -94,6 +94,7 @@ private slots:
     void showingRefillsTheBoxes();
     void windowsClosedOverItKeepTheTicks();
     void fileReadingKeepsTheBoxes();
+    void captura();
 };
 
 void tst_moduloadjunto::emptyStoreGivesTheDesign()
@@ -522,6 +523,36 @@ void tst_moduloadjunto::fileReadingKeepsTheBoxes()
     QCOMPARE(w.amodifica, antes);
     QVERIFY(mensajes(f).isEmpty());
     QCOMPARE(f.main.imagenesJuego, QString()); // the reading places the slip's pictures itself
+}
+
+// The three pages as the user sees them, with a forecast, a system and columns set.
+void tst_moduloadjunto::captura()
+{
+    const QString carpeta = qEnvironmentVariable("KORVAD_SHOTS");
+    if (carpeta.isEmpty())
+        QSKIP("KORVAD_SHOTS not set");
+    KorvadFixture f;
+    korvad::Module1 &m = f.app.module1();
+    for (int k : {11, 12, 23, 31, 32, 33, 41, 52, 53, 63, 151})
+        m.TablaPronosticos[std::size_t(k)] = true;
+    m.PartidosSistema[1] = m.PartidosSistema[3] = true;
+    f.main.record.NumeJor = QStringLiteral("Jornada 12");
+    moduloadjunto &w = muestra(f);
+    QVERIFY(w.grab().save(carpeta + "/moduloadjunto_numeracion.png"));
+    clicPestana(w.TabStrip1, 1);
+    QVERIFY(w.grab().save(carpeta + "/moduloadjunto_publicidad.png"));
+    clicPestana(w.TabStrip1, 2);
+    QTest::mouseClick(w.sistema[1], Qt::LeftButton);
+    QTest::mouseClick(w.Option2[1], Qt::LeftButton);
+    QTest::mouseClick(w.NuCol[0], Qt::LeftButton);
+    QTest::mouseClick(w.C_X[2], Qt::LeftButton);
+    QTest::mouseClick(w.NuCol[0], Qt::LeftButton);
+    QVERIFY(w.grab().save(carpeta + "/moduloadjunto_apuestas.png"));
+    clicPestana(w.TbsOpcion, 1);
+    QTest::mouseClick(w.cond[21], Qt::LeftButton);
+    QVERIFY(w.grab().save(carpeta + "/moduloadjunto_condiciones.png"));
+    clicPestana(w.TbsOpcion, 2);
+    QVERIFY(w.grab().save(carpeta + "/moduloadjunto_reducciones.png"));
 }
 
 QTEST_MAIN(tst_moduloadjunto)
