@@ -1,11 +1,14 @@
 // The pool wizard's window as the user meets it: what its load restores from the
 // settings store and the basic-model index, what its unload keeps, the pages, the
 // captions retitled by double click, and the refill of the bet boxes on each showing.
+#include "korvad/Entrada.h"
+#include "korvad/files/imagenes_sistema.h"
 #include "korvad/pool_wizard/casillas_asistente.h"
 #include "korvad/pool_wizard/moduloadjunto.h"
 #include "korvad/pool_wizard/pagina_numeracion.h"
 #include "korvad/pool_wizard/pagina_publicidad.h"
 #include "korvad/pool_wizard/reglas.h"
+#include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/resumen.h"
@@ -94,6 +97,7 @@ private slots:
     void showingRefillsTheBoxes();
     void windowsClosedOverItKeepTheTicks();
     void fileReadingKeepsTheBoxes();
+    void chooserOpensItOnTheBasicModel();
     void captura();
 };
 
@@ -523,6 +527,41 @@ void tst_moduloadjunto::fileReadingKeepsTheBoxes()
     QCOMPARE(w.amodifica, antes);
     QVERIFY(mensajes(f).isEmpty());
     QCOMPARE(f.main.imagenesJuego, QString()); // the reading places the slip's pictures itself
+}
+
+// The chooser's pools button over the real main window: the wizard opens on the basic
+// model named in the shipped index, the composition counts as new, and the system
+// chosen in it puts its pictures on the slip.
+void tst_moduloadjunto::chooserOpensItOnTheBasicModel()
+{
+    KorvadFixture f;
+    korvad::frmMain &principal = f.app.frmMainForm();
+    principal.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&principal));
+    principal.registro.ficheroLOT = QStringLiteral("C:\\Otro.MPQ");
+    bool visto = false;
+    f.dialogs.answer(Modal([](QDialog &d) {
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QTest::mouseClick(static_cast<korvad::Entrada &>(d).Command1[0], Qt::LeftButton);
+    }));
+    f.dialogs.answer(Modal([&](QDialog &d) {
+        auto *w = qobject_cast<moduloadjunto *>(&d);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(principal.Label2->text(), QStringLiteral("Archivo: [Nuevo]"));
+        QCOMPARE(principal.registro.ficheroLOT, QStringLiteral("Nuevo"));
+        QVERIFY(principal.registro.TIPOAS);
+        clicPestana(w->TabStrip1, 2);
+        QTest::mouseClick(w->sistema[1], Qt::LeftButton);
+        QCOMPARE(principal.Image2->picture().toImage(), korvad::imagenSistema("QCOND").toImage());
+        QCOMPARE(principal.Image3->picture().toImage(), korvad::imagenSistema("QCOND90").toImage());
+        QVERIFY(w->TablaCond->isChecked());
+        visto = true;
+    }));
+    korvad::mostrarEntrada(f.app);
+    QVERIFY(visto);
+    QVERIFY(mensajes(f).isEmpty());
+    QVERIFY(f.app.helpers().resumen().lines().join("\n").contains(QStringLiteral("Basico.QBS")));
 }
 
 // The three pages as the user sees them, with a forecast, a system and columns set.
