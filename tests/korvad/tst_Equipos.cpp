@@ -7,12 +7,15 @@
 #include "korvad/pool_wizard/moduloadjunto.h"
 #include "korvad_fixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QToolButton>
 #include <QtTest>
 
 using Modal = platform::ScriptedDialogs::ModalAction;
