@@ -552,6 +552,11 @@ void tst_moduloadjunto::chooserOpensItOnTheBasicModel()
         QCOMPARE(principal.Label2->text(), QStringLiteral("Archivo: [Nuevo]"));
         QCOMPARE(principal.registro.ficheroLOT, QStringLiteral("Nuevo"));
         QVERIFY(principal.registro.TIPOAS);
+        // The empty logo's frame is the model's logo frame.
+        QCOMPARE(principal.Image5->geometryCm().Left, principal.Image1->geometryCm().Left);
+        QCOMPARE(principal.Image5->geometryCm().Top, principal.Image1->geometryCm().Top);
+        QCOMPARE(principal.Image5->geometryCm().Width, principal.Image1->geometryCm().Width);
+        QCOMPARE(principal.Image5->geometryCm().Height, principal.Image1->geometryCm().Height);
         clicPestana(w->TabStrip1, 2);
         QTest::mouseClick(w->sistema[1], Qt::LeftButton);
         QCOMPARE(principal.Image2->picture().toImage(), korvad::imagenSistema("QCOND").toImage());
