@@ -15,6 +15,7 @@
 #include "platform/rich_text.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,6 +90,7 @@ private slots:
     void saveThenLoadGivesTheSameText();
     void emptyTextWritesOnlyAnEmptyFirstLine();
     void gestionIsKept();
+    void anUnwritableStoreIsReportedAtUnload();
     void basicModelIndex_data();
     void basicModelIndex();
     void missingIndexGivesBothMessagesAndTheDefaultDesign();
@@ -276,6 +278,24 @@ void tst_moduloadjunto::gestionIsKept()
     KorvadFixture g;
     guarda(g, QStringLiteral("Kashmir"), QStringLiteral("1.0"));
     QVERIFY(!muestra(g).gestion->isChecked()); // only "1" itself ticks it
+}
+
+// The unload's writes fail: the error is logged and shown, and the window still goes.
+void tst_moduloadjunto::anUnwritableStoreIsReportedAtUnload()
+{
+    KorvadFixture f;
+    muestra(f);
+    QVERIFY(QDir(f.settings.folder()).removeRecursively());
+    QVERIFY(testsupport::writeAll(f.settings.folder(), "not a folder"));
+    f.app.unloadModuloadjunto();
+    QVERIFY(!f.app.isModuloadjuntoLoaded());
+    const QStringList log = f.app.helpers().resumen().lines();
+    QCOMPARE(log.size(), 1);
+    QVERIFY(log.at(0).contains(QStringLiteral("Al cerrar el asistente de quinielas")));
+    bool agente = false;
+    for (const auto &q : f.dialogs.questions)
+        agente = agente || q.kind == Kind::Modal;
+    QVERIFY(agente);
 }
 
 void tst_moduloadjunto::basicModelIndex_data()
