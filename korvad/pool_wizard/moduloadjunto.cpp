@@ -897,7 +897,8 @@ void moduloadjunto::Form_Activate()
     oem = false;
 
     publicidad->logo->setText(d.ficheroIMG);
-    if (d.ficheroIMG != kNinguno) {
+    // A record with no logo at all has nothing to back up either.
+    if (!d.ficheroIMG.isEmpty() && d.ficheroIMG != kNinguno) {
         QString copia = d.ficheroIMG;
         dalvora::trapError(app_.helpers(), situacion(), [&] { logoAgente->CopiaSeguridadImagen(copia); });
     }
