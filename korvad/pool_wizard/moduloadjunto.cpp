@@ -691,7 +691,6 @@ void moduloadjunto::showEvent(QShowEvent *event)
     // window closed over this one shows nothing anew.
     if (event->spontaneous())
         return;
-    muestraCasillas();
     Form_Activate();
 }
 
@@ -879,6 +878,8 @@ void moduloadjunto::Form_Activate()
 {
     Module1 &m = app_.module1();
     DatosParticipacion &d = main_.datos();
+    // First what a reading set while the window was away (the system, the options).
+    muestraCasillas();
     oem = true;
     meq->setChecked(m.MostrarEquipos == 1);
     if (m.NoRecargarAsistente) {

@@ -134,7 +134,8 @@ public:
     void Form_Unload();
 
     // The boxes show what CasillasQuiniela and the columns hold now, without running
-    // their handlers: after a reading set them while the window was loaded.
+    // their handlers: after a reading set them while the window was loaded. The
+    // activation begins with it.
     void muestraCasillas();
     CasillasAsistente &casillas();
 

@@ -468,7 +468,9 @@ void tst_moduloadjunto::showingRefillsTheBoxes()
     m.PartidosSistema[3] = true;
     m.TablaCondiciones[21] = true;
     m.MostrarEquipos = 1;
+    f.main.record.NumeJor = QStringLiteral("Jornada 3");
     moduloadjunto &w = muestra(f);
+    QCOMPARE(w.Text1->text(), QStringLiteral("Jornada 3"));
     QVERIFY(w.C_pronos[31]->isChecked() && w.C_pronos[32]->isChecked() && !w.C_pronos[33]->isChecked());
     QVERIFY(w.C_PC[3]->isChecked() && !w.C_PC[4]->isChecked());
     QVERIFY(w.cond[21]->isChecked() && !w.cond[1]->isChecked());
@@ -484,10 +486,18 @@ void tst_moduloadjunto::showingRefillsTheBoxes()
     QVERIFY(!m.TablaPronosticos[51]);
     w.hide();
     m.TablaPronosticos[151] = true;
+    m.AjustesModuloadjunto.sistema = 3; // as a reading leaves it
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QVERIFY(!w.C_pronos[51]->isChecked());
     QVERIFY(w.C_pronos[151]->isChecked());
+    QVERIFY(w.sistema[3]->isChecked());
+    // The refill that a toolbar command runs after reading a file does the same.
+    m.TablaPronosticos[151] = false;
+    m.AjustesModuloadjunto.sistema = 2;
+    w.Form_Activate();
+    QVERIFY(!w.C_pronos[151]->isChecked());
+    QVERIFY(w.sistema[2]->isChecked());
 
     // A pools file sets the boxes itself: the next showing leaves them.
     w.hide();
