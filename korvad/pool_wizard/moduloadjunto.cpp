@@ -232,12 +232,13 @@ moduloadjunto::moduloadjunto(KorvadApp &app, QWidget *parent)
         const QRect g = rotulo->geometry();
         auto *e = new QLineEdit(padre);
         e->setObjectName(QStringLiteral("intro_%1").arg(i));
-        e->setGeometry(g.x(), g.y(), std::max(g.width(), 130), 22);
+        e->setGeometry(g.x(), g.y(), std::max(g.width(), 60), 22);
         e->hide();
         intro[std::size_t(i)] = e;
         QLabel *p = etiqueta(padre, QStringLiteral("Label24_%1").arg(i), prompts[i],
                              QRect(g.x(), std::max(0, g.y() - 18), 130, 16));
         p->setAutoFillBackground(true);
+        p->adjustSize();
         p->hide();
         Label24[std::size_t(i)] = p;
         rotulo->installEventFilter(this);

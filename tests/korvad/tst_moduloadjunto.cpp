@@ -628,6 +628,9 @@ void tst_moduloadjunto::captura()
     QVERIFY(w.grab().save(carpeta + "/moduloadjunto_condiciones.png"));
     clicPestana(w.TbsOpcion, 2);
     QVERIFY(w.grab().save(carpeta + "/moduloadjunto_reducciones.png"));
+    clicPestana(w.TbsOpcion, 0);
+    QTest::mouseDClick(w.Label21[4], Qt::LeftButton);
+    QVERIFY(w.grab().save(carpeta + "/moduloadjunto_titulo.png"));
 }
 
 QTEST_MAIN(tst_moduloadjunto)
