@@ -6,7 +6,7 @@
 
 #include "dalvora/dalvora_app.h"
 #include "dalvora/window/frmMain.h"
-#include "dalvora/window/programas_externos.h"
+#include "dalvora/window/shared_windows.h"
 #include "dalvora/wizard/tour_asistente.h"
 #include "platform/dialogs.h"
 #include "platform/rich_text.h"
@@ -518,7 +518,7 @@ void Asistente::ayuda_Click(int index)
 
 void Asistente::ayude_Click()
 {
-    mnuHelpContents_Click(app_, principal().datos.CDOK);
+    mnuHelpContents_Click(outsidePrograms(app_), principal().datos.CDOK);
 }
 
 QAction *Asistente::botonToolbar1(const QString &key) const

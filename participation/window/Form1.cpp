@@ -1,13 +1,10 @@
-#include "dalvora/window/Form1.h"
+#include "participation/window/Form1.h"
 
-#include "dalvora/dalvora_app.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
 #include "platform/printer.h"
-#include "platform/regional.h"
 #include "platform/units.h"
-#include "platform/workstation.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -71,26 +68,7 @@ QPixmap dibujoLupa()
     return p;
 }
 
-ServiciosHistorial serviciosDe(DalvoraApp &app, platform::Printer &printer)
-{
-    const QString &programada = app.module1().FicheroHistorial;
-    const QString ruta = programada.isEmpty() ? app.workstation().systemFolder() + u'/' +
-                                                    QLatin1String(HistorialTrabajos::NombreDalvora)
-                                              : app.workstation().nativePath(programada);
-    return {ProgramaHistorial::DalvoraV4,
-            ruta,
-            app.dialogs(),
-            printer,
-            PalabrasVerdad::deIdioma(app.regional().languageName()),
-            QDate::currentDate()};
-}
-
 } // namespace
-
-Form1::Form1(DalvoraApp &app, platform::Printer &printer, QWidget *parent)
-    : Form1(serviciosDe(app, printer), parent)
-{
-}
 
 Form1::Form1(ServiciosHistorial servicios, QWidget *parent)
     : QDialog(parent), servicios_(std::move(servicios))
