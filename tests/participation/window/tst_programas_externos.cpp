@@ -3,6 +3,7 @@
 // DalvoraV4 and for Korvad, which carries the calculator and the help.
 
 #include "participation/window/AyudaVP.h"
+#include "participation/window/frmAbout.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/programas_externos.h"
 #include "platform/dialogs.h"
@@ -457,6 +458,32 @@ private slots:
                  "3.- Ahora, cuando se imprima un trabajo nos saldrá una pantalla con una vista preliminar "
                  "del mismo. Entre otras tendremos la opción de \"enviar\" (en inglés \"Send\").");
         QVERIFY(closed);
+    }
+
+    // The about box over the main window, captioned with the program's name.
+    void aboutBoxOverTheMainWindow_data()
+    {
+        QTest::addColumn<bool>("korvad");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("DalvoraV4") << false << "Acerca de Dalvora";
+        QTest::newRow("Korvad") << true << "Acerca de Korvad";
+    }
+    void aboutBoxOverTheMainWindow()
+    {
+        QFETCH(bool, korvad);
+        QFETCH(QString, caption);
+        Fixture f(korvad);
+        QWidget owner;
+        QWidget *parent = nullptr;
+        f.dialogs.answer(Modal([&](QDialog &d) {
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            parent = d.parentWidget();
+            QTest::mouseClick(static_cast<frmAbout &>(d).cmdOK, Qt::LeftButton);
+        }));
+        mnuHelpAbout_Click(f.programs(), &owner);
+        QCOMPARE(f.modals(), QStringList{caption});
+        QCOMPARE(parent, &owner);
+        QVERIFY(f.messages().isEmpty());
     }
 
     // SHOTS=<folder> keeps a picture of the preview-help window.
