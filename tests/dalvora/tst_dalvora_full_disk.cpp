@@ -10,7 +10,7 @@
 #include "participation/files/picture_backup.h"
 #include "participation/printing/params_dat.h"
 #include "participation/printing/registro_trabajo.h"
-#include "participation/window/listar.h"
+#include "participation/window/LISTAR.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -6,9 +6,9 @@
 #include "korvad/shared_windows.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
-#include "participation/window/dialog.h"
+#include "participation/window/Dialog.h"
+#include "participation/window/LISTAR.h"
 #include "participation/window/helper_windows.h"
-#include "participation/window/listar.h"
 #include "participation/window/window_place.h"
 
 #include <QDir>
