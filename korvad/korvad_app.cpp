@@ -23,7 +23,7 @@ const QString &KorvadApp::programName()
     return name;
 }
 
-KorvadApp::KorvadApp(Services services) : services_(services) {}
+KorvadApp::KorvadApp(Services services) : ProgramServices(programName(), services) {}
 
 KorvadApp::~KorvadApp()
 {
@@ -35,26 +35,6 @@ KorvadApp::~KorvadApp()
     moduloadjunto_.reset();
     frmMain_.reset();
     frmSplash_.reset();
-}
-
-QString KorvadApp::programFolder() const
-{
-    return services_.workstation.programFolder(programName());
-}
-
-QString KorvadApp::dataDir()
-{
-#ifdef SUITE_DATA_DIR
-    return platform::Workstation::findDataDir(programName(), QStringLiteral(SUITE_DATA_DIR));
-#else
-    return platform::Workstation::findDataDir(programName(), QString());
-#endif
-}
-
-QString KorvadApp::prepareProgramFolder(const QString &dataDir) const
-{
-    return services_.workstation.prepareProgramFolder(programName(),
-                                                      dataDir.isEmpty() ? KorvadApp::dataDir() : dataDir);
 }
 
 void KorvadApp::loadGamePictures()
