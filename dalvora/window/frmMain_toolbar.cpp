@@ -281,60 +281,11 @@ void frmMain::tbToolBar_ButtonClick(QAction *Button)
         step([&] { mnucalc_Click(app_); });
     } else if (key == QStringLiteral("Editar")) {
         step([&] { EditarCaja(); });
-    } else if (key == QStringLiteral("Negrita")) {
-        // A mixed selection reads as not bold: the click makes all of it bold.
-        step([&] { box().setSelBold(!box().SelBold().value_or(false)); });
-        step([&] { datos.modifica = true; });
-    } else if (key == QStringLiteral("Cursiva")) {
-        step([&] { box().setSelItalic(!box().SelItalic().value_or(false)); });
-        step([&] { datos.modifica = true; });
-    } else if (key == QStringLiteral("Subrayado")) {
-        step([&] { box().setSelUnderline(!box().SelUnderline().value_or(false)); });
-        step([&] { datos.modifica = true; });
-    } else if (key == QStringLiteral("Alinear a la izquierda") || key == QStringLiteral("Centrar") ||
-               key == QStringLiteral("Alinear a la derecha") || key == QStringLiteral("Justificar")) {
-        static const char *const family[] = {"Alinear a la izquierda", "Centrar", "Alinear a la derecha",
-                                             "Justificar"};
-        static const int alignment[] = {platform::RichTextBox::rtfLeft, platform::RichTextBox::rtfCenter,
-                                        platform::RichTextBox::rtfRight, platform::RichTextBox::rtfLeft};
-        int which = 0;
-        while (key != QString::fromUtf8(family[which]))
-            ++which;
-        step([&] { this->Button(key)->setChecked(true); });
-        step([&] { box().setSelAlignment(alignment[which]); });
-        for (int k = 0; k < 4; ++k)
-            if (k != which)
-                step([&] { this->Button(QString::fromUtf8(family[k]))->setChecked(false); });
-        step([&] { datos.modifica = true; });
-        step([&] { CajaJustificada.at(datos.indice) = which == 3; });
-    } else if (key == QStringLiteral("Añadir")) {
-        // Each mode switches the other one off, button and all, so the two buttons
-        // always show the mode that is on.
-        if (!modoGrupo) {
-            step([&] { this->Button(QStringLiteral("Añadir"))->setChecked(true); });
-            modoGrupo = true;
-            datos.pulsada = true;
-            datos.dibujar = false;
-            modoLinea = false;
-            step([&] { this->Button(QStringLiteral("Linea"))->setChecked(false); });
-        } else {
-            step([&] { this->Button(QStringLiteral("Añadir"))->setChecked(false); });
-            datos.pulsada = false;
-            modoGrupo = false;
-        }
-    } else if (key == QStringLiteral("Linea")) {
-        if (modoLinea) {
-            modoLinea = false;
-            datos.dibujar = false;
-            step([&] { this->Button(QStringLiteral("Linea"))->setChecked(false); });
-        } else {
-            modoLinea = true;
-            datos.dibujar = true;
-            datos.pulsada = false;
-            modoGrupo = false;
-            step([&] { this->Button(QStringLiteral("Linea"))->setChecked(true); });
-            step([&] { this->Button(QStringLiteral("Añadir"))->setChecked(false); });
-        }
+    } else if (formatKey(key, [&](const std::function<void()> &s) {
+                   step(s);
+                   return true;
+               })) {
+        // The format and mode keys, shared with Korvad's window.
     } else if (key == QStringLiteral("Tcolor")) {
         QColorDialog dlgCommonDialog(QColor(0, 0, 0), this);
         dlgCommonDialog.setObjectName(QStringLiteral("dlgCommonDialog"));

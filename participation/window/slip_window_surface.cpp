@@ -1,0 +1,106 @@
+// The design surface's common ground: the group marks of the boxes (BorderStyle 1 in
+// the group, 0 out, which the alignment dialog reads), the rubber band drawn either
+// way with its strict containment, and the position readout measured from the slip
+// outline's top.
+
+#include "participation/window/slip_window.h"
+#include "platform/number_format.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <utility>
+
+namespace dalvora {
+
+namespace {
+constexpr std::uint32_t Blue = 0xFF0000;
+}
+
+void SlipWindow::moveTo(SlipPlaced &o, float left, float top)
+{
+    o.Move(left, top, o.Width(), o.Height());
+}
+
+void SlipWindow::clearGroup()
+{
+    for (SlipBox *box : RichTextBox2)
+        if (box->BorderStyle() == 1)
+            box->setBorderStyle(0);
+}
+
+void SlipWindow::toggleMark(SlipBox &box)
+{
+    box.setBorderStyle(box.BorderStyle() == 1 ? 0 : 1);
+}
+
+void SlipWindow::startBand(float X, float Y)
+{
+    ShapeObject &band = selectionBand();
+    band.Left = X;
+    band.Top = Y;
+    AnclaX = X;
+    AnclaY = Y;
+    band.Width = 0;
+    band.Height = 0;
+    band.Visible = true;
+    surfaceChanged();
+}
+
+void SlipWindow::followBand(float X, float Y)
+{
+    ShapeObject &band = selectionBand();
+    if (X - AnclaX < 0) {
+        band.Left = X;
+        band.Width = AnclaX - X;
+    } else {
+        band.Left = AnclaX;
+        band.Width = X - AnclaX;
+    }
+    if (Y - AnclaY < 0) {
+        band.Top = Y;
+        band.Height = AnclaY - Y;
+    } else {
+        band.Top = AnclaY;
+        band.Height = Y - AnclaY;
+    }
+    surfaceChanged();
+}
+
+void SlipWindow::closeBand(float X, float Y)
+{
+    selectionBand().Visible = false;
+    surfaceChanged();
+    float x2 = X, y2 = Y;
+    if (x2 < AnclaX)
+        std::swap(AnclaX, x2);
+    if (y2 < AnclaY)
+        std::swap(AnclaY, y2);
+    // Strictly inside: a box on the band's edge, or sticking out of it, stays out.
+    for (SlipBox *box : RichTextBox2)
+        if (box->Left() > AnclaX && box->Left() + box->Width() < x2 && box->Top() > AnclaY &&
+            box->Top() + box->Height() < y2)
+            box->setBorderStyle(1);
+}
+
+QString SlipWindow::readoutNumber(double value) const
+{
+    return platform::numfmt::format(value, u"###0.00", decimalSeparator());
+}
+
+QString SlipWindow::positionReadout(double X, double Y) const
+{
+    return QStringLiteral("Posición X: ") + readoutNumber(X) + QStringLiteral("   Posición Y: ") +
+           readoutNumber(Y - double(slipOutline().Top));
+}
+
+void SlipWindow::showReadout(const QString &caption, std::optional<bool> blue)
+{
+    if (blue) {
+        QPalette pal = Label4->palette();
+        pal.setColor(QPalette::WindowText, *blue ? vbColor(Blue) : vbColor(0));
+        Label4->setPalette(pal);
+    }
+    Label4->setText(caption);
+}
+
+} // namespace dalvora
