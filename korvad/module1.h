@@ -19,6 +19,7 @@ struct Module1 {
     bool ErrorRegistrado = false;
     std::int16_t RespuestaAgente = 0; // answer in `hacer`: 0 repeat, 1 ignore, 2 cancel
     QString TextoDialogo;             // the question the Dialog windows show
+    std::int16_t OpcionMeq = 0;       // the pools wizard's stored "meq" choice
 
     // The start-up's checks and the main window's close.
     bool ComprobacionFallida = false;

@@ -36,28 +36,6 @@ int shiftMask(Qt::KeyboardModifiers m)
            (m & Qt::AltModifier ? 4 : 0);
 }
 
-// Draws the rubber band above the boxes it crosses; the mouse goes through it.
-class BandOverlay : public QWidget {
-public:
-    BandOverlay(const ShapeObject &band, QWidget *parent) : QWidget(parent), band_(band)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_NoSystemBackground);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        if (!band_.Visible)
-            return;
-        QPainter p(this);
-        drawShape(p, band_, 1.0 / platform::units::TwipsPerPixel);
-    }
-
-private:
-    const ShapeObject &band_;
-};
-
 } // namespace
 
 void frmMain::setUpSurface()
@@ -66,7 +44,7 @@ void frmMain::setUpSurface()
     AgarreY.assign(3, 0.0f);
     CursorX.assign(3, 0.0f);
     CursorY.assign(3, 0.0f);
-    bandOverlay_ = new BandOverlay(Shape5, client_);
+    bandOverlay_ = createBandOverlay(Shape5, client_);
     bandOverlay_->setObjectName(QStringLiteral("Shape5"));
     bandOverlay_->setGeometry(client_->rect());
     bandOverlay_->hide();

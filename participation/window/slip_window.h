@@ -48,6 +48,10 @@ struct CamposPapeleta {
     const bool &imprimiendo; // the boxes are being rewritten by a print run
 };
 
+// The rubber band drawn above the boxes it crosses, over the whole of `surface`; the
+// mouse goes through it. Hidden until the band is drawn.
+QWidget *createBandOverlay(const ShapeObject &band, QWidget *surface);
+
 class SlipWindow {
 public:
     virtual ~SlipWindow();

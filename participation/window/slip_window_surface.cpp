@@ -5,15 +5,46 @@
 
 #include "participation/window/slip_window.h"
 #include "platform/number_format.h"
+#include "platform/units.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <utility>
 
 namespace dalvora {
 
 namespace {
+
 constexpr std::uint32_t Blue = 0xFF0000;
+
+// Draws the rubber band above the boxes it crosses; the mouse goes through it.
+class BandOverlay : public QWidget {
+public:
+    BandOverlay(const ShapeObject &band, QWidget *parent) : QWidget(parent), band_(band)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!band_.Visible)
+            return;
+        QPainter p(this);
+        drawShape(p, band_, 1.0 / platform::units::TwipsPerPixel);
+    }
+
+private:
+    const ShapeObject &band_;
+};
+
+} // namespace
+
+QWidget *createBandOverlay(const ShapeObject &band, QWidget *surface)
+{
+    return new BandOverlay(band, surface);
 }
 
 void SlipWindow::moveTo(SlipPlaced &o, float left, float top)
