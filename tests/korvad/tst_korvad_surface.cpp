@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QScreen>
 #include <QToolBar>
 #include <QtTest>
 #include <cmath>
@@ -105,7 +106,11 @@ private slots:
         QWidget *overlay = surface->findChild<QWidget *>(QStringLiteral("Shape5"));
         QVERIFY(overlay && overlay->isVisible());
         const QImage shot = w.grab().toImage();
-        shot.save(QDir::temp().filePath("korvad_rubber_band.png"));
+        shot.save(QDir::temp().filePath("korvad_surface_band.png"));
+        QTest::qWait(100); // a real display paints the band first
+        const QPixmap screen = w.screen()->grabWindow(0);
+        if (!screen.isNull())
+            screen.save(QDir::temp().filePath("korvad_surface_band_screen.png"));
         // The dotted outline crosses box 2 (white) at the band's right edge.
         const QPoint edge = surface->mapTo(&w, QPoint(539, 290));
         bool dark = false;

@@ -273,7 +273,7 @@ private slots:
         QCOMPARE(w.Shape3().FillStyle, 6);
         QVERIFY(w.ButtonDown(15));
         const QImage grid = w.grab().toImage();
-        grid.save(QDir::temp().filePath("korvad_grid.png"));
+        grid.save(QDir::temp().filePath("korvad_surface_grid.png"));
         bool lines = false;
         for (int dx = 0; dx < 12 && !lines; ++dx)
             for (int dy = 0; dy < 12 && !lines; ++dy)
