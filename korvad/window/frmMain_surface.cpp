@@ -342,10 +342,7 @@ void frmMain::dragObject(QWidget &object, int Button, float X, float Y, const QS
             }
         }))
         return;
-    if (isLogo && !trapStep(situation, [&] {
-            // The record measures the logo in the window's own centimetre.
-            registro.LEF = twipsToCm(double(Image1->Left()) * 567.0);
-        }))
+    if (isLogo && !trapStep(situation, [&] { registro.LEF = Image1->Left(); }))
         return;
     trapStep(situation, [&] { registro.modifica = true; });
 }

@@ -171,7 +171,7 @@ void frmMain::tbToolBar_ButtonClick(QAction *Button)
     } else if (key == QStringLiteral("tamagno")) {
         step([&] { mnuTama_Click(); });
     } else if (key == QStringLiteral("insertar")) {
-        hook(alInsertar);
+        step([&] { insertarLogo(); });
     } else if (key == QStringLiteral("Calculadora")) {
         hook(alCalculadora);
     } else if (key == QStringLiteral("MEQ")) {

@@ -141,7 +141,7 @@ private slots:
                                   << "alImprimir"
                                   << "";
         QTest::newRow("insertar") << "insertar"
-                                  << "alInsertar"
+                                  << ""
                                   << "";
         QTest::newRow("Calculadora") << "Calculadora"
                                      << "alCalculadora"
@@ -175,9 +175,11 @@ private slots:
         korvad::frmMain &w = shown(f);
         QStringList called;
         const std::pair<const char *, std::function<void()> korvad::frmMain::*> hooks[] = {
-            {"alNuevo", &korvad::frmMain::alNuevo},       {"alAbrir", &korvad::frmMain::alAbrir},
-            {"alGuardar", &korvad::frmMain::alGuardar},   {"alImprimir", &korvad::frmMain::alImprimir},
-            {"alInsertar", &korvad::frmMain::alInsertar}, {"alCalculadora", &korvad::frmMain::alCalculadora},
+            {"alNuevo", &korvad::frmMain::alNuevo},
+            {"alAbrir", &korvad::frmMain::alAbrir},
+            {"alGuardar", &korvad::frmMain::alGuardar},
+            {"alImprimir", &korvad::frmMain::alImprimir},
+            {"alCalculadora", &korvad::frmMain::alCalculadora},
             {"alEquipos", &korvad::frmMain::alEquipos},
         };
         for (const auto &[name, member] : hooks)
@@ -185,6 +187,10 @@ private slots:
         clickKey(w, key);
         QCOMPARE(called, hook.isEmpty() ? QStringList{} : QStringList{hook});
         QCOMPARE(modalTitles(f.dialogs), modal.isEmpty() ? QStringList{} : QStringList{modal});
+        // "insertar" is the logo chooser: the open dialog.
+        const bool chooser = std::any_of(f.dialogs.questions.cbegin(), f.dialogs.questions.cend(),
+                                         [](const auto &q) { return q.kind == Kind::Open; });
+        QCOMPARE(chooser, key == QStringLiteral("insertar"));
     }
 
     // A failing press is trapped with the key in its situation; cancelled in the agent
