@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
+#include <QToolBar>
 #include <cmath>
 
 namespace korvad {
@@ -134,6 +135,14 @@ frmMain::~frmMain()
     // The pictures outlive this part of the window while it is destroyed.
     for (dalvora::ImageBox *img : {Image1, Image2, Image3})
         disconnect(img, &dalvora::ImageBox::DblClick, this, nullptr);
+    // Nor does the surface hear their mouse any more.
+    for (QWidget *w :
+         {static_cast<QWidget *>(Image1), static_cast<QWidget *>(Image2), static_cast<QWidget *>(Image3),
+          MATRIZ_AP, Matriz_Plq, Boleto_Plq, MATRIZ_RES, BOLETO_AP, BOLETO_RES})
+        if (w)
+            w->removeEventFilter(this);
+    if (tbToolBar)
+        tbToolBar->disconnect(this);
 }
 
 void frmMain::buildSlip()

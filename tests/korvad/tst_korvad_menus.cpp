@@ -23,6 +23,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -334,6 +335,26 @@ private slots:
         QCOMPARE(question, QStringLiteral("¿Desea guardar los cambios en el archivo\nNuevo ?"));
         QCOMPARE(newDesign, !cancel);
         QCOMPARE(f.app.module1().OpcionMeq, std::int16_t(0));
+    }
+
+    // The wizard of the current kind, shown modally.
+    void wizardOfTheCurrentKind_data()
+    {
+        QTest::addColumn<bool>("pools");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("lottery") << false
+                                 << "Asistente para crear participaciones de La Primitiva y Bono Loto";
+        QTest::newRow("pools") << true << "Asistente para crear participaciones para quinielas";
+    }
+    void wizardOfTheCurrentKind()
+    {
+        QFETCH(bool, pools);
+        QFETCH(QString, title);
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        w.registro.TIPOAS = pools;
+        choose(w, w.mnuEdit, w.mnuModoAutomatico);
+        QTRY_COMPARE(modalTitles(f.dialogs), QStringList{title});
     }
 
     // Opened from the menu the error agent is in its manual mode, even after a trap.
