@@ -262,6 +262,7 @@ private slots:
         QTest::newRow("changed, No") << true << "No" << true << "modeless";
         QTest::newRow("changed, Cancelar") << true << "Cancelar" << false << "";
         QTest::newRow("changed, Si, Save As cancelled") << true << "Si" << false << "";
+        QTest::newRow("changed, Si, saved") << true << "Si saved" << true << "modal";
     }
     void sessionRestart()
     {
@@ -275,7 +276,12 @@ private slots:
         w.registro.modifica = changed;
         bool newDesign = false;
         w.alNuevo = [&] { newDesign = true; };
-        if (answer == QStringLiteral("Si"))
+        QStringList written;
+        if (answer == QStringLiteral("Si saved")) {
+            w.registro.ficheroLOT = QStringLiteral("C:\\archivos\\PRUEBA.MPL");
+            w.escribeDiseno = [&](const QString &path) { written.append(path); };
+        }
+        if (answer.startsWith(QStringLiteral("Si")))
             ask(f.dialogs, &dalvora::Dialog::OKButton);
         else if (answer == QStringLiteral("No"))
             ask(f.dialogs, &dalvora::Dialog::Command1);
@@ -298,11 +304,13 @@ private slots:
                  chooser == QStringLiteral("modeless"));
         QCOMPARE(w.Frame1->isVisible() && w.Frame1->x() == 0, covered);
         QCOMPARE(f.app.isForm11Loaded(), !covered);
-        QCOMPARE(w.registro.modifica, changed);
+        const bool saved = answer == QStringLiteral("Si saved");
+        QCOMPARE(w.registro.modifica, changed && !saved);
+        QCOMPARE(written.size(), saved ? 1 : 0);
         const QStringList log = f.app.helpers().resumen().lines();
-        QCOMPARE(
-            log.contains(QStringLiteral("-----------------SE HA CERRADO EL ARCHIVO: Nuevo-----------------")),
-            answer == QStringLiteral("No"));
+        const QString closed = QStringLiteral("-----------------SE HA CERRADO EL ARCHIVO: ") +
+                               w.registro.ficheroLOT + QStringLiteral("-----------------");
+        QCOMPARE(log.contains(closed), answer == QStringLiteral("No") || saved);
         if (f.app.isEntradaLoaded())
             f.app.unloadEntrada();
     }
