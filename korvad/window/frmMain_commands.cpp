@@ -83,11 +83,20 @@ void frmMain::RS_Click()
         app_.unloadModuloadjunto();
     else
         app_.unloadForm11();
+    // A chooser closed without a choice leaves the slip to work on, not covered for
+    // good; a choice uncovers it on its own.
+    auto uncoverUnchosen = [this] {
+        if (Frame1->isVisible() && Frame1->x() == 0 && Label7->text().isEmpty())
+            Frame1->hide();
+    };
     if (!registro.modifica) {
         mostrarEntrada(app_);
+        uncoverUnchosen();
     } else {
         // Answered "No": the chooser comes, and the window stays usable under it.
-        app_.entradaForm().show();
+        Entrada &chooser = app_.entradaForm();
+        connect(&chooser, &QDialog::finished, this, uncoverUnchosen);
+        chooser.show();
     }
 }
 

@@ -256,7 +256,7 @@ private slots:
     {
         QTest::addColumn<bool>("changed");
         QTest::addColumn<QString>("answer");
-        QTest::addColumn<bool>("covered");
+        QTest::addColumn<bool>("goesOn");     // past the question: the cover, the unload
         QTest::addColumn<QString>("chooser"); // "modal", "modeless", ""
         QTest::newRow("unchanged") << false << "" << true << "modal";
         QTest::newRow("changed, No") << true << "No" << true << "modeless";
@@ -268,7 +268,7 @@ private slots:
     {
         QFETCH(bool, changed);
         QFETCH(QString, answer);
-        QFETCH(bool, covered);
+        QFETCH(bool, goesOn);
         QFETCH(QString, chooser);
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
@@ -302,8 +302,15 @@ private slots:
         QCOMPARE(coveredAtChooser, chooser == QStringLiteral("modal"));
         QCOMPARE(f.app.isEntradaLoaded() && f.app.entradaForm().isVisible(),
                  chooser == QStringLiteral("modeless"));
-        QCOMPARE(w.Frame1->isVisible() && w.Frame1->x() == 0, covered);
-        QCOMPARE(f.app.isForm11Loaded(), !covered);
+        QCOMPARE(f.app.isForm11Loaded(), !goesOn);
+        // The cover stays over the slip while a modeless chooser is open; a chooser
+        // closed without a choice leaves the slip uncovered.
+        const bool covered = w.Frame1->isVisible() && w.Frame1->x() == 0;
+        QCOMPARE(covered, chooser == QStringLiteral("modeless"));
+        if (chooser == QStringLiteral("modeless")) {
+            f.app.entradaForm().close();
+            QVERIFY(!w.Frame1->isVisible());
+        }
         const bool saved = answer == QStringLiteral("Si saved");
         QCOMPARE(w.registro.modifica, changed && !saved);
         QCOMPARE(written.size(), saved ? 1 : 0);
