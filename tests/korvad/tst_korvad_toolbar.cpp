@@ -232,6 +232,40 @@ private slots:
         QVERIFY(w.registro.modifica);
     }
 
+    // Each key of the alignment family on the current box: its alignment, its button
+    // alone pressed, the justification flag.
+    void alignmentFamily_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<bool>("justified");
+        using platform::RichTextBox;
+        QTest::newRow("izquierda") << "Alinear a la izquierda" << 9 << int(RichTextBox::rtfLeft) << false;
+        QTest::newRow("Centrar") << "Centrar" << 10 << int(RichTextBox::rtfCenter) << false;
+        QTest::newRow("derecha") << "Alinear a la derecha" << 11 << int(RichTextBox::rtfRight) << false;
+        QTest::newRow("Justificar") << "Justificar" << 12 << int(RichTextBox::rtfLeft) << true;
+    }
+    void alignmentFamily()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, position);
+        QFETCH(int, alignment);
+        QFETCH(bool, justified);
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        makeCurrent(w, 5);
+        w.registro.modifica = false;
+        clickKey(w, key);
+        QCOMPARE(w.RichTextBox2[5]->SelAlignment(), std::optional<int>(alignment));
+        for (int p = 9; p <= 12; ++p)
+            QCOMPARE(w.ButtonDown(p), p == position);
+        QCOMPARE(w.CajaJustificada[5], justified);
+        QVERIFY(w.registro.modifica);
+        // Another box keeps its own flag.
+        QVERIFY(!w.CajaJustificada[3]);
+    }
+
     // Twice gives back what the selection had; each press marks the design.
     void styleKeysTwiceGiveItBack_data()
     {
