@@ -25,17 +25,6 @@ namespace {
 
 constexpr std::int16_t NoBox = 100;
 
-int buttonMask(Qt::MouseButtons b)
-{
-    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
-}
-
-int shiftMask(Qt::KeyboardModifiers m)
-{
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
-           (m & Qt::AltModifier ? 4 : 0);
-}
-
 } // namespace
 
 void frmMain::setUpSurface()
@@ -101,21 +90,21 @@ void frmMain::mousePressEvent(QMouseEvent *e)
         e->ignore();
         return;
     }
-    Form_MouseDown(buttonMask(e->button()), shiftMask(e->modifiers()),
+    Form_MouseDown(buttonState(e->button()), shiftState(e->modifiers()),
                    float(platform::units::pixelsToCm(p.x())), float(platform::units::pixelsToCm(p.y())));
 }
 
 void frmMain::mouseMoveEvent(QMouseEvent *e)
 {
     const QPointF p = surfacePoint(*e);
-    Form_MouseMove(buttonMask(e->buttons()), shiftMask(e->modifiers()),
+    Form_MouseMove(buttonState(e->buttons()), shiftState(e->modifiers()),
                    float(platform::units::pixelsToCm(p.x())), float(platform::units::pixelsToCm(p.y())));
 }
 
 void frmMain::mouseReleaseEvent(QMouseEvent *e)
 {
     const QPointF p = surfacePoint(*e);
-    Form_MouseUp(buttonMask(e->button()), shiftMask(e->modifiers()),
+    Form_MouseUp(buttonState(e->button()), shiftState(e->modifiers()),
                  float(platform::units::pixelsToCm(p.x())), float(platform::units::pixelsToCm(p.y())));
 }
 
@@ -323,9 +312,9 @@ bool frmMain::eventFilter(QObject *watched, QEvent *e)
     auto *me = static_cast<QMouseEvent *>(e);
     const float x = float(platform::units::pixelsToTwips(me->position().x()));
     const float y = float(platform::units::pixelsToTwips(me->position().y()));
-    const int shift = shiftMask(me->modifiers());
-    const int pressed = buttonMask(me->button());
-    const int held = buttonMask(me->buttons());
+    const int shift = shiftState(me->modifiers());
+    const int pressed = buttonState(me->button());
+    const int held = buttonState(me->buttons());
     for (int i = 0; i < 2; ++i) {
         if (watched != Image1[i])
             continue;

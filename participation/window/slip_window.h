@@ -17,6 +17,7 @@
 #include "participation/window/slip_objects.h"
 
 #include <QString>
+#include <Qt>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -141,6 +142,10 @@ public:
     // Colour: blue, black, or as it is (nullopt).
     void showReadout(const QString &caption, std::optional<bool> blue);
     static void moveTo(SlipPlaced &o, float left, float top);
+    // The old toolkit's button (1 left, 2 right, 4 middle) and shift (1 Shift, 2 Ctrl,
+    // 4 Alt) states of a mouse event.
+    static int buttonState(Qt::MouseButtons buttons);
+    static int shiftState(Qt::KeyboardModifiers modifiers);
 
 protected:
     // The boxes' focus, selection, double click and change, the font lists and the

@@ -52,6 +52,17 @@ void SlipWindow::moveTo(SlipPlaced &o, float left, float top)
     o.Move(left, top, o.Width(), o.Height());
 }
 
+int SlipWindow::buttonState(Qt::MouseButtons b)
+{
+    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+}
+
+int SlipWindow::shiftState(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
+}
+
 void SlipWindow::clearGroup()
 {
     for (SlipBox *box : RichTextBox2)
