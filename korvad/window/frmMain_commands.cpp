@@ -1,5 +1,5 @@
 // The commands of Korvad's main window that are not file, picture or print commands:
-// the save question of a new design, the session restart, the wizard of the current
+// the session restart, the wizard of the current
 // kind, the printer set-up, the alignment and size dialogs, the run log, the error
 // agent, the about box and the exit.
 
@@ -25,44 +25,6 @@
 #include <QLabel>
 
 namespace korvad {
-
-bool frmMain::PreguntaGuardar()
-{
-    Module1 &m = app_.module1();
-    dalvora::HelperWindows &host = app_.helpers();
-    m.TextoDialogo = QStringLiteral("¿Desea guardar los cambios en el archivo") + QChar(13) +
-                     registro.ficheroLOT + QStringLiteral(" ?");
-    // A question window left loaded would show the question it was loaded with.
-    if (host.dialogLoaded())
-        host.unloadDialog();
-    dalvora::Dialog &question = host.dialog();
-    app_.dialogs().showModal(question);
-    const bool dok = question.dok;
-    const bool cierra = question.cierra;
-    bool guardado = true;
-    if (dok)
-        guardado = FileSave_Click();
-    host.unloadDialog();
-    // "Si" with the design still not on disk (Save As cancelled, the write failed)
-    // stops the command as "Cancelar" does, rather than drop the design.
-    if (!cierra || !guardado)
-        return false;
-    host.log(QString());
-    host.log(QStringLiteral("-----------------SE HA CERRADO EL ARCHIVO: ") + registro.ficheroLOT +
-             QStringLiteral("-----------------"));
-    host.log(QString());
-    return true;
-}
-
-void frmMain::mnuFileNew_Click()
-{
-    app_.module1().OpcionMeq = 0;
-    preguntaSigue_ = !registro.modifica || PreguntaGuardar();
-    if (!preguntaSigue_ || registro.relear)
-        return;
-    if (alNuevo)
-        alNuevo();
-}
 
 void frmMain::RS_Click()
 {

@@ -61,11 +61,13 @@ void frmMain::buildMenus()
     mnufile->addSeparator();
     mnuFileNew = entry(
         mnufile, "mnuFileNew", "&Nuevo", [this] { mnuFileNew_Click(); }, ctrl(Qt::Key_N));
-    FileOpen = entry(mnufile, "FileOpen", "A&brir...", hooked(&frmMain::alAbrir), ctrl(Qt::Key_O));
-    filesave = entry(mnufile, "filesave", "&Guardar", hooked(&frmMain::alGuardar), ctrl(Qt::Key_S));
+    FileOpen = entry(
+        mnufile, "FileOpen", "A&brir...", [this] { FileOpen_CLICK(); }, ctrl(Qt::Key_O));
+    filesave = entry(
+        mnufile, "filesave", "&Guardar", [this] { FileSave_Click(); }, ctrl(Qt::Key_S));
     mnuFileSaveAs = submenu(mnufile, "mnuFileSaveAs", "G&uardar como...");
-    mnuArchivo = entry(mnuFileSaveAs, "mnuArchivo", "A&rchivo", hooked(&frmMain::alGuardarComo));
-    mnuPlantilla = entry(mnuFileSaveAs, "mnuPlantilla", "&Plantilla", hooked(&frmMain::alPlantilla));
+    mnuArchivo = entry(mnuFileSaveAs, "mnuArchivo", "A&rchivo", [this] { mnuArchivo_Click(); });
+    mnuPlantilla = entry(mnuFileSaveAs, "mnuPlantilla", "&Plantilla", [this] { mnuPlantilla_Click(); });
     mnufile->addSeparator();
     mnuFilePrintConfig =
         entry(mnufile, "mnuFilePrintConfig", "Configurar &Impresora", [this] { mnuFilePrintConfig_Click(); });

@@ -157,9 +157,9 @@ void frmMain::tbToolBar_ButtonClick(QAction *Button)
     } else if (key == QStringLiteral("Nuevo")) {
         step([&] { mnuFileNew_Click(); });
     } else if (key == QStringLiteral("Abrir")) {
-        hook(alAbrir);
+        step([&] { FileOpen_CLICK(); });
     } else if (key == QStringLiteral("Guardar")) {
-        hook(alGuardar);
+        step([&] { FileSave_Click(); });
     } else if (key == QStringLiteral("Imprimir")) {
         hook(alImprimir);
     } else if (key == QStringLiteral("Aling")) {

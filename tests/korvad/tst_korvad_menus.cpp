@@ -53,6 +53,16 @@ QStringList modalTitles(const platform::ScriptedDialogs &d)
     return out;
 }
 
+// The file dialogs asked for, in order.
+QList<int> fileDialogs(const platform::ScriptedDialogs &d)
+{
+    QList<int> out;
+    for (const auto &q : d.questions)
+        if (q.kind == Kind::Open || q.kind == Kind::Save)
+            out.append(int(q.kind));
+    return out;
+}
+
 QStringList captions(const QMenu *menu)
 {
     QStringList out;
@@ -141,51 +151,44 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("hook");
         QTest::addColumn<QString>("modal");
+        QTest::addColumn<int>("file"); // the file dialog it opens, -1 none
         const QString none;
+        const QString lottery =
+            QStringLiteral("Asistente para crear participaciones de La Primitiva y Bono Loto");
+        const int noFile = -1, open = int(Kind::Open), save = int(Kind::Save);
         QTest::newRow("Reiniciar sesión")
-            << "RS" << none << "Bienvenido a Korvad, ¿Qué trabajo quiere realizar?";
-        QTest::newRow("Nuevo") << "mnuFileNew"
-                               << "alNuevo" << none;
-        QTest::newRow("Abrir") << "FileOpen"
-                               << "alAbrir" << none;
-        QTest::newRow("Guardar") << "filesave"
-                                 << "alGuardar" << none;
-        QTest::newRow("Archivo") << "mnuArchivo"
-                                 << "alGuardarComo" << none;
-        QTest::newRow("Plantilla") << "mnuPlantilla"
-                                   << "alPlantilla" << none;
+            << "RS" << none << "Bienvenido a Korvad, ¿Qué trabajo quiere realizar?" << noFile;
+        QTest::newRow("Nuevo") << "mnuFileNew" << none << lottery << noFile;
+        QTest::newRow("Abrir") << "FileOpen" << none << none << open;
+        QTest::newRow("Guardar") << "filesave" << none << none << save;
+        QTest::newRow("Archivo") << "mnuArchivo" << none << none << save;
+        QTest::newRow("Plantilla") << "mnuPlantilla" << none << none << save;
         QTest::newRow("Imprimir") << "mnuFilePrint"
-                                  << "alImprimir" << none;
-        QTest::newRow("Tamaño de imagen") << "mnuTama" << none << "Tamaño del logotipo";
-        QTest::newRow("Alinear objetos") << "mnuAling" << none << "Alinear objetos";
-        QTest::newRow("Modo automático")
-            << "mnuModoAutomatico" << none
-            << "Asistente para crear participaciones de La Primitiva y Bono Loto";
+                                  << "alImprimir" << none << noFile;
+        QTest::newRow("Tamaño de imagen") << "mnuTama" << none << "Tamaño del logotipo" << noFile;
+        QTest::newRow("Alinear objetos") << "mnuAling" << none << "Alinear objetos" << noFile;
+        QTest::newRow("Modo automático") << "mnuModoAutomatico" << none << lottery << noFile;
         QTest::newRow("Editar equipos") << "mnu_meq"
-                                        << "alEquipos" << none;
+                                        << "alEquipos" << none << noFile;
         QTest::newRow("calculadora") << "mnucalc"
-                                     << "alCalculadora" << none;
+                                     << "alCalculadora" << none << noFile;
         QTest::newRow("Listar progreso") << "ListPtr"
-                                         << "alListarTrabajos" << none;
+                                         << "alListarTrabajos" << none << noFile;
         QTest::newRow("Lista de la ejecución")
-            << "MNUERR" << none << "Lista de la ejecución del Sistema Korvad";
+            << "MNUERR" << none << "Lista de la ejecución del Sistema Korvad" << noFile;
         QTest::newRow("Contenido") << "mnuHelpContents"
-                                   << "alAyuda" << none;
+                                   << "alAyuda" << none << noFile;
     }
     void everyEntryReachesItsCommand()
     {
         QFETCH(QString, entry);
         QFETCH(QString, hook);
         QFETCH(QString, modal);
+        QFETCH(int, file);
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
         QStringList called;
         const std::pair<const char *, std::function<void()> korvad::frmMain::*> hooks[] = {
-            {"alNuevo", &korvad::frmMain::alNuevo},
-            {"alAbrir", &korvad::frmMain::alAbrir},
-            {"alGuardar", &korvad::frmMain::alGuardar},
-            {"alGuardarComo", &korvad::frmMain::alGuardarComo},
-            {"alPlantilla", &korvad::frmMain::alPlantilla},
             {"alImprimir", &korvad::frmMain::alImprimir},
             {"alEquipos", &korvad::frmMain::alEquipos},
             {"alCalculadora", &korvad::frmMain::alCalculadora},
@@ -206,6 +209,7 @@ private slots:
         choose(w, menu, a);
         QTRY_COMPARE(called, hook.isEmpty() ? QStringList{} : QStringList{hook});
         QCOMPARE(modalTitles(f.dialogs), modal.isEmpty() ? QStringList{} : QStringList{modal});
+        QCOMPARE(fileDialogs(f.dialogs), file < 0 ? QList<int>{} : QList<int>{file});
     }
 
     // The shortcuts are the window's: they work while a box of the slip is focused.
@@ -214,32 +218,31 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("hook");
         QTest::addColumn<QString>("modal");
-        QTest::newRow("Ctrl+N") << int(Qt::Key_N) << "alNuevo"
-                                << "";
-        QTest::newRow("Ctrl+O") << int(Qt::Key_O) << "alAbrir"
-                                << "";
-        QTest::newRow("Ctrl+S") << int(Qt::Key_S) << "alGuardar"
-                                << "";
+        QTest::addColumn<int>("file");
+        const QString lottery =
+            QStringLiteral("Asistente para crear participaciones de La Primitiva y Bono Loto");
+        QTest::newRow("Ctrl+N") << int(Qt::Key_N) << "" << lottery << -1;
+        QTest::newRow("Ctrl+O") << int(Qt::Key_O) << ""
+                                << "" << int(Kind::Open);
+        QTest::newRow("Ctrl+S") << int(Qt::Key_S) << ""
+                                << "" << int(Kind::Save);
         QTest::newRow("Ctrl+P") << int(Qt::Key_P) << "alImprimir"
-                                << "";
+                                << "" << -1;
         QTest::newRow("Ctrl+T") << int(Qt::Key_T) << ""
-                                << "Tamaño del logotipo";
+                                << "Tamaño del logotipo" << -1;
         QTest::newRow("Ctrl+L") << int(Qt::Key_L) << ""
-                                << "Alinear objetos";
-        QTest::newRow("Ctrl+W") << int(Qt::Key_W) << ""
-                                << "Asistente para crear participaciones de La Primitiva y Bono Loto";
+                                << "Alinear objetos" << -1;
+        QTest::newRow("Ctrl+W") << int(Qt::Key_W) << "" << lottery << -1;
     }
     void shortcutsWorkWithABoxFocused()
     {
         QFETCH(int, key);
         QFETCH(QString, hook);
         QFETCH(QString, modal);
+        QFETCH(int, file);
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
         QStringList called;
-        w.alNuevo = [&] { called.append("alNuevo"); };
-        w.alAbrir = [&] { called.append("alAbrir"); };
-        w.alGuardar = [&] { called.append("alGuardar"); };
         w.alImprimir = [&] { called.append("alImprimir"); };
         QTest::mouseClick(w.RichTextBox2[6]->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
         QTRY_VERIFY(w.RichTextBox2[6]->hasFocus());
@@ -248,6 +251,7 @@ private slots:
         QCOMPARE(called, hook.isEmpty() ? QStringList{} : QStringList{hook});
         QCOMPARE(modalTitles(f.dialogs), modal.isEmpty() ? QStringList{} : QStringList{modal});
         QCOMPARE(w.RichTextBox2[6]->toPlainText(), text);
+        QCOMPARE(fileDialogs(f.dialogs), file < 0 ? QList<int>{} : QList<int>{file});
     }
 
     // The restart: the save question of a changed design, the cover over the slip,
@@ -274,13 +278,8 @@ private slots:
         korvad::frmMain &w = shown(f);
         f.app.form11Form(); // the wizard of the current kind, loaded
         w.registro.modifica = changed;
-        bool newDesign = false;
-        w.alNuevo = [&] { newDesign = true; };
-        QStringList written;
-        if (answer == QStringLiteral("Si saved")) {
-            w.registro.ficheroLOT = QStringLiteral("C:\\archivos\\PRUEBA.MPL");
-            w.escribeDiseno = [&](const QString &path) { written.append(path); };
-        }
+        if (answer == QStringLiteral("Si saved"))
+            w.registro.ficheroLOT = f.programFile("archivos/PRUEBA.MPL");
         if (answer.startsWith(QStringLiteral("Si")))
             ask(f.dialogs, &dalvora::Dialog::OKButton);
         else if (answer == QStringLiteral("No"))
@@ -294,7 +293,11 @@ private slots:
             }));
         w.RS_Click();
         QVERIFY(!w.registro.relear);
-        QVERIFY(!newDesign); // the restart stops after the question
+        // The restart stops after the question: no new design is asked for.
+        const QString nuevo =
+            QStringLiteral("------------------------------->> SE HA SOLICITADO NUEVO FICHERO "
+                           "<<----------------------------------");
+        QVERIFY(!f.app.helpers().resumen().lines().contains(nuevo));
         const QStringList titles = modalTitles(f.dialogs);
         const QString entrada = QStringLiteral("Bienvenido a Korvad, ¿Qué trabajo quiere realizar?");
         QCOMPARE(titles.contains(QStringLiteral(" Sistema Korvad")), changed);
@@ -313,7 +316,7 @@ private slots:
         }
         const bool saved = answer == QStringLiteral("Si saved");
         QCOMPARE(w.registro.modifica, changed && !saved);
-        QCOMPARE(written.size(), saved ? 1 : 0);
+        QCOMPARE(QFileInfo::exists(f.programFile("archivos/PRUEBA.MPL")), saved);
         const QStringList log = f.app.helpers().resumen().lines();
         const QString closed = QStringLiteral("-----------------SE HA CERRADO EL ARCHIVO: ") +
                                w.registro.ficheroLOT + QStringLiteral("-----------------");
@@ -335,9 +338,7 @@ private slots:
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
         w.registro.modifica = true;
-        f.app.module1().OpcionMeq = 1;
-        bool newDesign = false;
-        w.alNuevo = [&] { newDesign = true; };
+        f.app.module1().MostrarEquipos = 1;
         QString question;
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
             auto &q = static_cast<dalvora::Dialog &>(d);
@@ -348,8 +349,9 @@ private slots:
         QCOMPARE(f.app.module1().TextoDialogo, QStringLiteral("¿Desea guardar los cambios en el archivo") +
                                                    QChar(13) + QStringLiteral("Nuevo ?"));
         QCOMPARE(question, QStringLiteral("¿Desea guardar los cambios en el archivo\nNuevo ?"));
-        QCOMPARE(newDesign, !cancel);
-        QCOMPARE(f.app.module1().OpcionMeq, std::int16_t(0));
+        // "No" goes on to the new design: the wizard of its kind.
+        QCOMPARE(modalTitles(f.dialogs).size(), cancel ? 1 : 2);
+        QCOMPARE(f.app.module1().MostrarEquipos, 0);
     }
 
     // The wizard of the current kind, shown modally.

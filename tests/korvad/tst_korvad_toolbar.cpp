@@ -128,56 +128,38 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("hook");
         QTest::addColumn<QString>("modal");
-        QTest::newRow("Nuevo") << "Nuevo"
-                               << "alNuevo"
-                               << "";
-        QTest::newRow("Abrir") << "Abrir"
-                               << "alAbrir"
-                               << "";
-        QTest::newRow("Guardar") << "Guardar"
-                                 << "alGuardar"
-                                 << "";
+        QTest::addColumn<int>("file"); // the file dialog it opens, -1 none
+        const QString none;
+        const QString lottery =
+            QStringLiteral("Asistente para crear participaciones de La Primitiva y Bono Loto");
+        const int noFile = -1;
+        QTest::newRow("Nuevo") << "Nuevo" << none << lottery << noFile;
+        QTest::newRow("Abrir") << "Abrir" << none << none << int(Kind::Open);
+        QTest::newRow("Guardar") << "Guardar" << none << none << int(Kind::Save);
         QTest::newRow("Imprimir") << "Imprimir"
-                                  << "alImprimir"
-                                  << "";
-        QTest::newRow("insertar") << "insertar"
-                                  << ""
-                                  << "";
+                                  << "alImprimir" << none << noFile;
+        QTest::newRow("insertar") << "insertar" << none << none << int(Kind::Open);
         QTest::newRow("Calculadora") << "Calculadora"
-                                     << "alCalculadora"
-                                     << "";
+                                     << "alCalculadora" << none << noFile;
         QTest::newRow("MEQ") << "MEQ"
-                             << "alEquipos"
-                             << "";
-        QTest::newRow("Modo automático")
-            << "Modo automático"
-            << ""
-            << "Asistente para crear participaciones de La Primitiva y Bono Loto";
-        QTest::newRow("Aling") << "Aling"
-                               << ""
-                               << "Alinear objetos";
-        QTest::newRow("Editar") << "Editar"
-                                << ""
-                                << "Editar texto";
-        QTest::newRow("tamagno") << "tamagno"
-                                 << ""
-                                 << "Tamaño del logotipo";
-        QTest::newRow("ENTRAR") << "ENTRAR"
-                                << ""
-                                << "Bienvenido a Korvad, ¿Qué trabajo quiere realizar?";
+                             << "alEquipos" << none << noFile;
+        QTest::newRow("Modo automático") << "Modo automático" << none << lottery << noFile;
+        QTest::newRow("Aling") << "Aling" << none << "Alinear objetos" << noFile;
+        QTest::newRow("Editar") << "Editar" << none << "Editar texto" << noFile;
+        QTest::newRow("tamagno") << "tamagno" << none << "Tamaño del logotipo" << noFile;
+        QTest::newRow("ENTRAR") << "ENTRAR" << none << "Bienvenido a Korvad, ¿Qué trabajo quiere realizar?"
+                                << noFile;
     }
     void everyKeyReachesItsCommand()
     {
         QFETCH(QString, key);
         QFETCH(QString, hook);
         QFETCH(QString, modal);
+        QFETCH(int, file);
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
         QStringList called;
         const std::pair<const char *, std::function<void()> korvad::frmMain::*> hooks[] = {
-            {"alNuevo", &korvad::frmMain::alNuevo},
-            {"alAbrir", &korvad::frmMain::alAbrir},
-            {"alGuardar", &korvad::frmMain::alGuardar},
             {"alImprimir", &korvad::frmMain::alImprimir},
             {"alCalculadora", &korvad::frmMain::alCalculadora},
             {"alEquipos", &korvad::frmMain::alEquipos},
@@ -187,10 +169,11 @@ private slots:
         clickKey(w, key);
         QCOMPARE(called, hook.isEmpty() ? QStringList{} : QStringList{hook});
         QCOMPARE(modalTitles(f.dialogs), modal.isEmpty() ? QStringList{} : QStringList{modal});
-        // "insertar" is the logo chooser: the open dialog.
-        const bool chooser = std::any_of(f.dialogs.questions.cbegin(), f.dialogs.questions.cend(),
-                                         [](const auto &q) { return q.kind == Kind::Open; });
-        QCOMPARE(chooser, key == QStringLiteral("insertar"));
+        QList<int> files;
+        for (const auto &q : f.dialogs.questions)
+            if (q.kind == Kind::Open || q.kind == Kind::Save)
+                files.append(int(q.kind));
+        QCOMPARE(files, file < 0 ? QList<int>{} : QList<int>{file});
     }
 
     // A failing press is trapped with the key in its situation; cancelled in the agent
