@@ -11,6 +11,9 @@
 
 namespace platform {
 class Dialogs;
+class Printer;
+class PrinterChoice;
+class PrintSetup;
 class Processes;
 class Regional;
 class SettingsStore;
@@ -93,7 +96,21 @@ public:
     // The run log and the checks window as the start-up and the initializer use them.
     dalvora::StartupWindows &startupWindows();
 
+    // --- Printer and print set-up ---
+    // The program's printer: the queue its print set-up last chose, else the system's
+    // default CUPS queue, unless a test replaced it (a recording back end, a PDF file).
+    platform::Printer &printer();
+    void setPrinter(std::unique_ptr<platform::Printer> printer);
+    // The queue chosen in the print set-up, kept in the program's settings.
+    platform::PrinterChoice printerChoice() const;
+    // The print set-up dialog: Qt's print dialog unless replaced (a scripted one).
+    platform::PrintSetup &printSetup();
+    void setPrintSetup(std::unique_ptr<platform::PrintSetup> setup);
+    // --- end of the printer ---
+
 private:
+    std::unique_ptr<platform::Printer> printer_;
+    std::unique_ptr<platform::PrintSetup> printSetup_;
     Module1 module1_;
     MainWindowAccess *mainWindow_ = nullptr;
     std::unique_ptr<Entrada> entrada_;

@@ -3,13 +3,14 @@
 // small commands that only show a window, switch a bar or close the window.
 
 #include "dalvora/dalvora_app.h"
-#include "dalvora/window/Alinear.h"
-#include "dalvora/window/Tamano.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/window/shared_windows.h"
 #include "dalvora/wizard/Asistente.h"
+#include "participation/window/Alinear.h"
+#include "participation/window/Tamano.h"
 #include "participation/window/error_trap.h"
 #include "platform/dialogs.h"
+#include "platform/workstation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -358,6 +359,34 @@ void frmMain::mnuHelpAbout_Click()
 void frmMain::Lic_Click()
 {
     dalvora::Lic_Click(outsidePrograms(app_), app_.printer());
+}
+
+TamanoDestino destinoTamano(frmMain &w)
+{
+    TamanoDestino d;
+    d.Image1 = w.Image1;
+    d.Ancho = {&w.datos.Ancho, &w.datos.Ancho2};
+    d.Alto = {&w.datos.Alto, &w.datos.Alto2};
+    d.Shape3 = &w.Shape3;
+    d.Tipo = &w.datos.Tipo;
+    d.modifica = &w.datos.modifica;
+    d.ocultar = &w.TamanoOcultar;
+    return d;
+}
+
+void mostrarTamano(frmMain &w)
+{
+    mostrarTamano(destinoTamano(w), w.app().dialogs(), w.app().workstation().screenSize(), &w);
+}
+
+void BorrarImagen2(frmMain &w)
+{
+    w.Image1[1]->setPicture(w.Image4[1]->picture());
+    // Removing a picture changes the design: marked, so that closing asks to save it
+    // instead of dropping the removal without a word.
+    if (w.datos.FicheroIMG2 != QStringLiteral("Ninguno"))
+        w.datos.modifica = true;
+    w.datos.FicheroIMG2 = QStringLiteral("Ninguno");
 }
 
 } // namespace dalvora

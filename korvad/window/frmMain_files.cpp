@@ -565,7 +565,9 @@ void frmMain::mnuFileNew_Click()
     DatosParticipacion &d = registro;
     dalvora::HelperWindows &host = app_.helpers();
     m.MostrarEquipos = 0;
-    if (!PreguntaGuardar())
+    // The restart reads whether the question let the command go on.
+    preguntaSigue_ = PreguntaGuardar();
+    if (!preguntaSigue_)
         return;
     if (d.relear)
         return;

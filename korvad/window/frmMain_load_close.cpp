@@ -124,6 +124,7 @@ void frmMain::Form_Unload(bool &Cancel)
             host.unloadDialogo();
             host.unloadDialog();
             host.unloadAgente();
+            unloadEditar();
         }))
         return finishClose();
     if (m.CalculadoraAbierta && !step([&] {

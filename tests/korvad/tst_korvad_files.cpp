@@ -265,7 +265,9 @@ qsizetype trasCaja(const QList<QByteArray> &l, int n)
 // The window below the file label, which names each file differently.
 QRect debajoDelRotulo(const korvad::frmMain &w)
 {
-    return QRect(0, w.Label2->geometry().bottom() + 1, w.width(), w.height());
+    // The label stands on the strip above the slip, below the menu bar and the toolbar.
+    const int below = w.Label2->mapTo(&w, QPoint(0, w.Label2->height())).y();
+    return QRect(0, below, w.width(), w.height());
 }
 
 QString shipped(const char *ruta)
