@@ -11,6 +11,10 @@
 #include "participation/window/program_profile.h"
 #include "participation/window/startup_windows.h"
 #include "platform/errors.h"
+#include "platform/print_setup.h"
+#include "platform/printer.h"
+#include "platform/printer_backends.h"
+#include "platform/printer_choice.h"
 #include "platform/workstation.h"
 
 #include <stdexcept>
@@ -203,5 +207,41 @@ dalvora::StartupWindows &KorvadApp::startupWindows()
     return *startupWindows_;
 }
 // ---- end of windows ----
+
+// --- Printer and print set-up ---
+
+platform::Printer &KorvadApp::printer()
+{
+    if (!printer_) {
+        printer_ = std::make_unique<platform::Printer>(std::make_unique<platform::CupsBackend>());
+        printerChoice().apply(*printer_);
+    }
+    return *printer_;
+}
+
+void KorvadApp::setPrinter(std::unique_ptr<platform::Printer> printer)
+{
+    printer_ = std::move(printer);
+    if (printer_)
+        printerChoice().apply(*printer_);
+}
+
+platform::PrinterChoice KorvadApp::printerChoice() const
+{
+    return platform::PrinterChoice(services_.settings, services_.workstation, programName());
+}
+
+platform::PrintSetup &KorvadApp::printSetup()
+{
+    if (!printSetup_)
+        printSetup_ = std::make_unique<platform::QtPrintSetup>();
+    return *printSetup_;
+}
+
+void KorvadApp::setPrintSetup(std::unique_ptr<platform::PrintSetup> setup)
+{
+    printSetup_ = std::move(setup);
+}
+// --- end of the printer ---
 
 } // namespace korvad

@@ -10,6 +10,9 @@
 
 namespace platform {
 class Dialogs;
+class Printer;
+class PrinterChoice;
+class PrintSetup;
 class Processes;
 class Regional;
 class SettingsStore;
@@ -111,6 +114,17 @@ public:
     // The run log and the checks window as the start-up and the initializer use them.
     dalvora::StartupWindows &startupWindows();
 
+    // --- Printer and print set-up ---
+    // The program's current printer: the queue its print set-up last chose, else the
+    // workstation's default printer. A printer handed in is put on the chosen queue too.
+    platform::Printer &printer();
+    void setPrinter(std::unique_ptr<platform::Printer> printer);
+    // Where the program keeps the queue its print set-up chose.
+    platform::PrinterChoice printerChoice() const;
+    platform::PrintSetup &printSetup();
+    void setPrintSetup(std::unique_ptr<platform::PrintSetup> setup);
+    // --- end of the printer ---
+
 private:
     Services services_;
     Module1 module1_;
@@ -123,6 +137,8 @@ private:
     std::unique_ptr<frmMain> frmMain_;
     std::unique_ptr<dalvora::frmSplash> frmSplash_;
     std::unique_ptr<dalvora::StartupWindows> startupWindows_;
+    std::unique_ptr<platform::Printer> printer_;
+    std::unique_ptr<platform::PrintSetup> printSetup_;
     std::unique_ptr<dalvora::HelperWindows> helpers_; // declared last: its windows go first
 };
 

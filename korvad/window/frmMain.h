@@ -8,6 +8,8 @@
 
 #include "korvad/datos_participacion.h"
 #include "korvad/main_window_access.h"
+#include "korvad/printing/hojas_korvad.h"
+#include "participation/printing/ventana_impresion.h"
 #include "participation/window/slip_objects.h"
 
 #include <QWidget>
@@ -21,6 +23,7 @@ class QLabel;
 
 namespace korvad {
 
+class Imprimir;
 class KorvadApp;
 
 class frmMain : public QWidget, public MainWindowAccess {
@@ -90,6 +93,25 @@ public:
     // with a thin frame and both diagonals.
     static platform::Picture placeholder();
 
+    // ---- Print run ----
+    // The menu's "I&mprimir..." and the toolbar's "Imprimir": the print parameters, the
+    // warning, the job, the history record and the sheets.
+    void mnuFilePrint_Click();
+    // The print-parameters dialog, loaded on first use and only hidden afterwards.
+    Imprimir &ImprimirForm();
+    bool isImprimirLoaded() const { return Imprimir_ != nullptr; }
+    // What the dialogs of the run reach of the window.
+    dalvora::VentanaImpresion ventanaImpresion();
+    // The design as the run prints it, read in twips.
+    DisenoImpresion disenoImpresion() const;
+    // The pools ticket grid, drawn once per sheet of a football-pool composition.
+    LlamadaConfecBol ConfecBol;
+    // The pool wizard's conditions table and system, read once at the start of a run.
+    std::function<ArgumentosQuiniela()> argumentosQuiniela;
+    // The history record of the last run that began its job (0: none).
+    qint64 RegistroHistorial = 0;
+    // ---- end of the print run ----
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -100,6 +122,10 @@ private:
     void fillFontLists();
 
     KorvadApp &app_;
+    // The print run's hand-overs the shared dialogs take by reference.
+    Imprimir *Imprimir_ = nullptr;
+    bool corre_ = false;       // Korvad numbers every run stacked
+    std::int32_t boletos_ = 0; // participations of the last run counted
     bool fontListsFilled_ = false;
     bool cerrada_ = false;
     QRect logoTwips_{3630, 1245, 2505, 2745};
