@@ -9,6 +9,8 @@
 #include "participation/window/helper_windows.h"
 #include "participation/window/resumen.h"
 #include "platform/errors.h"
+#include "platform/printer_backends.h"
+#include "support/pdf_support.h"
 
 #include <QCheckBox>
 #include <QSpinBox>
@@ -846,6 +848,111 @@ private slots:
             QCOMPARE(p[i + 1].at.y() - p[i].at.y(), 5613.3);
             QCOMPARE(p[i + 2].at.y() - p[i].at.y(), 11226.6);
             QCOMPARE(p[i + 1].pictureKey, p[i].pictureKey);
+        }
+    }
+
+    // The shared locator fills in Korvad's dialog: the sheet of a number into the range
+    // (which opens the block) or the test sheet.
+    void locator()
+    {
+        KorvadPrintFixture f;
+        QString desde, prueba;
+        bool bloque = false, abierto = false;
+        f.enDialogo([&](korvad::Imprimir &d) {
+            QTest::mouseClick(d.Command5, Qt::LeftButton);
+            desde = d.Desde->text();
+            bloque = d.Option2[1]->isChecked();
+            abierto = d.Desde->isEnabled();
+            prueba = d.prueba->text();
+            QTest::mouseClick(d.Cancelar, Qt::LeftButton);
+        });
+        f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &l) {
+            auto *part = l.findChild<QLineEdit *>(QStringLiteral("part"));
+            KorvadPrintFixture::escribe(part, QStringLiteral("5"));
+            QTest::mouseClick(l.findChild<QPushButton *>(QStringLiteral("Command3")), Qt::LeftButton);
+            QTest::mouseClick(l.findChild<QPushButton *>(QStringLiteral("Command4")), Qt::LeftButton);
+            QTest::mouseClick(l.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        }));
+        f.main->mnuFilePrint_Click();
+        // 7 participations: 5 is the second slip of sheet 2.
+        QCOMPARE(desde, QStringLiteral(" 2"));
+        QVERIFY(bloque);
+        QVERIFY(abierto);
+        QCOMPARE(prueba, QStringLiteral("2"));
+    }
+
+    // "Configurar": the print set-up on the program's printer, until it gives A4.
+    void printSetup()
+    {
+        KorvadPrintFixture f;
+        platform::ScriptedPrintSetup::Answer a3;
+        a3.paperSize = platform::paper::A3;
+        platform::ScriptedPrintSetup::Answer a4;
+        a4.paperSize = platform::paper::A4;
+        a4.printer = QStringLiteral("Oficina");
+        f.printSetup->answers = {a3, a4};
+        QString dispositivo, trasCancelar;
+        bool tres = false;
+        f.enDialogo([&](korvad::Imprimir &d) {
+            QTest::mouseClick(d.Command1, Qt::LeftButton);
+            dispositivo = d.Label10->text();
+            tres = d.Frame5->isVisibleTo(&d);
+            QTest::mouseClick(d.Command1, Qt::LeftButton); // cancelled: nothing changes
+            trasCancelar = d.Label10->text();
+            QTest::mouseClick(d.Cancelar, Qt::LeftButton);
+        });
+        f.main->mnuFilePrint_Click();
+        QCOMPARE(f.printSetup->shown, 3);
+        const auto m = f.mensajes();
+        QCOMPARE(m.size(), 1);
+        QCOMPARE(m[0].title, QStringLiteral("ATENCION"));
+        QCOMPARE(m[0].text, QStringLiteral("Este tamaño de papel no está permitido, sólo se permite A4."));
+        QCOMPARE(dispositivo, QStringLiteral("Oficina"));
+        QCOMPARE(trasCancelar, QStringLiteral("Oficina"));
+        QVERIFY(tres);
+        QCOMPARE(f.app.printer().deviceName(), QStringLiteral("Oficina"));
+    }
+
+    // End to end through CUPS and cups-pdf: a three-sheet lottery run, every page read back.
+    void cupsPdfRunReadsBack()
+    {
+        if (!testsupport::cupsPdfQueueReachable())
+            QSKIP(testsupport::noCupsPdfQueue);
+        KorvadPrintFixture f;
+        const QString docName = QStringLiteral("tst_korvad_print_%1").arg(QCoreApplication::applicationPid());
+        auto backend = std::make_unique<platform::CupsBackend>(testsupport::cupsPdfQueue);
+        backend->setDocName(docName);
+        f.app.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
+        f.main->registro.Total = 27;
+        f.main->registro.Coste = 3;
+        f.main->registro.concero = true;
+        const QDateTime since = QDateTime::currentDateTime();
+        f.aceptaDialogo();
+        f.continuar();
+        f.main->mnuFilePrint_Click();
+        QVERIFY(f.mensajes().isEmpty());
+        QVERIFY(f.registro(2).Resultado);
+
+        const QString pdf = testsupport::waitForCupsPdf(docName, since);
+        QVERIFY2(!pdf.isEmpty(), "cups-pdf wrote no file");
+        QCOMPARE(testsupport::pdfPageCount(pdf), 3);
+        // Sheet s carries s, s + 3 and s + 6, each in both number places.
+        for (int s = 1; s <= 3; ++s) {
+            const QString n = QString::number(s);
+            const QString text = testsupport::runTool(QStringLiteral("pdftotext"),
+                                                      {QStringLiteral("-f"), n, QStringLiteral("-l"), n,
+                                                       QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+            for (int j = 0; j < 3; ++j) {
+                const QString numero = QStringLiteral("Nº %1").arg(s + 3 * j, 3, 10, QLatin1Char('0'));
+                QVERIFY2(text.count(numero) == 2,
+                         qPrintable(numero + QStringLiteral(" on page ") + n + text));
+            }
+            QVERIFY2(text.count(QStringLiteral("Depositario:")) == 3, qPrintable(text));
+        }
+        // For a look beside the slip on the screen.
+        if (qEnvironmentVariableIsSet("KORVAD_KEEP_PDF")) {
+            QFile::copy(pdf, qEnvironmentVariable("KORVAD_KEEP_PDF"));
+            f.main->grab().save(qEnvironmentVariable("KORVAD_KEEP_PDF") + QStringLiteral(".png"));
         }
     }
 };
