@@ -71,8 +71,8 @@ QList<HojaKorvad> planHojas(const nm::Tirada &tirada, std::int64_t desde, std::i
     return plan;
 }
 
-FinHojas imprimeHojas(platform::Printer &printer, const DisenoImpresion &diseno, const TiradaKorvad &t,
-                      const LlamadaConfecBol &ConfecBol)
+PapeletaKorvad preparaPapeleta(platform::Printer &printer, const DisenoImpresion &diseno,
+                               const TiradaKorvad &t)
 {
     // The texts, laid out once: a design point (x, y) prints at (x - OX, y - OY) in band 1.
     dalvora::SlipTextInput entrada;
@@ -82,11 +82,13 @@ FinHojas imprimeHojas(platform::Printer &printer, const DisenoImpresion &diseno,
     entrada.shape3Height = diseno.Shape3.height();
     entrada.offset = t.offset;
     entrada.OFFSETY = t.OFFSETY;
-    const dalvora::SlipText texto = dalvora::ImprimeTextos(entrada, printer);
+    PapeletaKorvad p;
+    p.texto = dalvora::ImprimeTextos(entrada, printer);
+    const dalvora::SlipText &texto = p.texto;
     const double ox = texto.origenx + texto.desplx;
     const double oy = texto.origeny + texto.desply;
 
-    dalvora::DibujoPapeleta slip;
+    dalvora::DibujoPapeleta &slip = p.slip;
     slip.tipo = 3;
     slip.paso = dalvora::PasoTres;
     slip.formato = nm::formatoNumero(t.tirada, t.concero);
@@ -116,7 +118,13 @@ FinHojas imprimeHojas(platform::Printer &printer, const DisenoImpresion &diseno,
         n.x = entero16(x - ox);
         n.y = entero16(box.top - oy);
     }
+    return p;
+}
 
+FinHojas imprimeHojas(platform::Printer &printer, const DisenoImpresion &diseno, const TiradaKorvad &t,
+                      const LlamadaConfecBol &ConfecBol)
+{
+    const PapeletaKorvad p = preparaPapeleta(printer, diseno, t);
     for (const HojaKorvad &h : planHojas(t.tirada, t.desde, t.hasta, t.hojaprueba)) {
         std::array<std::int64_t, 4> numeros{};
         for (int j = 0; j < h.bandas; ++j)
@@ -127,7 +135,7 @@ FinHojas imprimeHojas(platform::Printer &printer, const DisenoImpresion &diseno,
                 ConfecBol(printer, t.quiniela->Systema, h.bandas, t.quiniela->TIPO_APUESTA,
                           t.quiniela->NumColumnsAP);
             };
-        if (dalvora::ImprimeHoja(printer, slip, h.bandas, numeros, h.pruebaDesborde, rejilla))
+        if (dalvora::ImprimeHoja(printer, p.slip, h.bandas, numeros, h.pruebaDesborde, rejilla))
             return FinHojas::Desborde;
         if (h.nuevaPagina)
             printer.newPage();

@@ -8,6 +8,7 @@
 // back end that keeps one image per picture embeds it once per document.
 
 #include "participation/printing/numeracion.h"
+#include "participation/printing/sheet_drawing.h"
 #include "participation/printing/slip_text_layout.h"
 #include "platform/pictures.h"
 
@@ -88,6 +89,15 @@ enum class FinHojas {
     Completa,
     Desborde, // a text ran off the first sheet: the caller drops the document
 };
+
+// The slip of a run, prepared once: its texts laid out with the printer's fonts, the
+// pictures that print, the cut line and the places of its two numbers.
+struct PapeletaKorvad {
+    dalvora::SlipText texto;
+    dalvora::DibujoPapeleta slip;
+};
+PapeletaKorvad preparaPapeleta(platform::Printer &printer, const DisenoImpresion &diseno,
+                               const TiradaKorvad &tirada);
 
 // Lays the design out and draws every sheet of the run on the printer's open
 // document; the caller ends it. Raises the runtime's errors, ConfecBol's too.
