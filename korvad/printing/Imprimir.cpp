@@ -161,25 +161,25 @@ void Imprimir::build()
 
     Frame4 = new QGroupBox(QStringLiteral("Part. por página"), this);
     Frame4->setObjectName(QStringLiteral("Frame4"));
-    Frame4->setGeometry(440, 100, 210, 120);
-    Frame5 = dalvora::pageFrame(Frame4, QStringLiteral("Frame5"), 3, 1, 70, 94);
-    Frame6 = dalvora::pageFrame(Frame4, QStringLiteral("Frame6"), 4, 1, 70, 94);
-    Frame8 = dalvora::pageFrame(Frame4, QStringLiteral("Frame8"), 8, 2, 120, 94);
+    Frame4->setGeometry(440, 100, 210, 96);
+    Frame5 = dalvora::pageFrame(Frame4, QStringLiteral("Frame5"), 3, 1, 60, 72);
+    Frame6 = dalvora::pageFrame(Frame4, QStringLiteral("Frame6"), 4, 1, 60, 72);
+    Frame8 = dalvora::pageFrame(Frame4, QStringLiteral("Frame8"), 8, 2, 110, 72);
 
     Frame2 = new QGroupBox(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setGeometry(440, 226, 210, 62);
+    Frame2->setGeometry(440, 202, 210, 62);
     Label9 = label(QStringLiteral("Offset (mm) [x,y]"), QStringLiteral("Label9"), Frame2, {10, 6, 190, 20});
     offset = edit(QString::fromLatin1(dalvora::ParamsDat::OffsetDefecto), QStringLiteral("offset"), Frame2,
-                  {10, 30, 50, 22});
+                  {10, 30, 60, 22});
     UpDown1 = new QSpinBox(Frame2);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
-    UpDown1->setGeometry(60, 30, 22, 22);
+    UpDown1->setGeometry(72, 30, 18, 22);
     OFFSETY = edit(QString::fromLatin1(dalvora::ParamsDat::OffsetYDefecto), QStringLiteral("OFFSETY"), Frame2,
-                   {110, 30, 50, 22});
+                   {110, 30, 60, 22});
     UpDown2 = new QSpinBox(Frame2);
     UpDown2->setObjectName(QStringLiteral("UpDown2"));
-    UpDown2->setGeometry(160, 30, 22, 22);
+    UpDown2->setGeometry(172, 30, 18, 22);
     for (QSpinBox *s : {UpDown1, UpDown2}) {
         // Only its arrows move it: the offset is typed into the box beside it, which
         // leaves the control's own value alone.
@@ -196,15 +196,15 @@ void Imprimir::build()
 
     Frame1 = new QGroupBox(QStringLiteral("DATOS DE CLIENTE"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(440, 294, 210, 84);
+    Frame1->setGeometry(440, 270, 210, 108);
     Label1 = label(QStringLiteral("Coste de la participación (en pesetas):"), QStringLiteral("Label1"),
-                   Frame1, {10, 20, 140, 30});
+                   Frame1, {10, 22, 150, 48});
     Label1->setWordWrap(true);
-    Label6 = label(QStringLiteral("Label6"), QStringLiteral("Label6"), Frame1, {150, 20, 55, 30});
+    Label6 = label(QStringLiteral("Label6"), QStringLiteral("Label6"), Frame1, {160, 22, 45, 48});
     Label8 = label(QStringLiteral("Dinero a jugar (en pesetas):"), QStringLiteral("Label8"), Frame1,
-                   {10, 52, 140, 30});
+                   {10, 72, 150, 32});
     Label8->setWordWrap(true);
-    Label7 = label(QStringLiteral("Label7"), QStringLiteral("Label7"), Frame1, {150, 52, 55, 30});
+    Label7 = label(QStringLiteral("Label7"), QStringLiteral("Label7"), Frame1, {160, 72, 45, 32});
 
     rangoBloqueado(true);
 

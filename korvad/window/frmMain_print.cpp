@@ -277,8 +277,16 @@ void frmMain::mnuFilePrint_Click()
         if (quiniela)
             t.quiniela = argumentosQuiniela ? argumentosQuiniela() : ArgumentosQuiniela{};
 
-        if (printer.paperSize() == platform::paper::A4 &&
-            imprimeHojas(printer, disenoImpresion(), t, ConfecBol) == FinHojas::Desborde) {
+        // The paper may have been changed in the dialog's set-up: nothing is drawn on
+        // another paper, and the run is not recorded as done.
+        if (printer.paperSize() != platform::paper::A4) {
+            printer.killDoc();
+            ImpresionEnCurso = false;
+            dialogs.msgBox(QStringLiteral("Atención: El tamaño de papel no es el apropiado"),
+                           vbExclamation | vbOKOnly, QStringLiteral("CONFIGURACION DE IMPRESORA"));
+            return;
+        }
+        if (imprimeHojas(printer, disenoImpresion(), t, ConfecBol) == FinHojas::Desborde) {
             // A text ran off the first sheet: nothing of the run comes out and the
             // record stays unfinished.
             dialogs.msgBox(

@@ -10,6 +10,7 @@
 #include "participation/window/resumen.h"
 #include "platform/errors.h"
 #include "platform/printer_backends.h"
+#include "support/captions_fit.h"
 #include "support/pdf_support.h"
 
 #include <QCheckBox>
@@ -479,6 +480,26 @@ private slots:
         QVERIFY(!f.main->ImpresionEnCurso);
     }
 
+    // Every caption of the dialog and of the locator over it is seen whole.
+    void captionsFit()
+    {
+        KorvadPrintFixture f;
+        QStringList dialogo, locator;
+        f.enDialogo([&](korvad::Imprimir &d) {
+            dialogo = testsupport::clippedCaptions(d);
+            testsupport::grabForLooking(d, QStringLiteral("korvad_Imprimir"));
+            QTest::mouseClick(d.Command5, Qt::LeftButton);
+            QTest::mouseClick(d.Cancelar, Qt::LeftButton);
+        });
+        f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &l) {
+            locator = testsupport::clippedCaptions(l);
+            QTest::mouseClick(l.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        }));
+        f.main->mnuFilePrint_Click();
+        QVERIFY2(dialogo.isEmpty(), qPrintable(dialogo.join('\n')));
+        QVERIFY2(locator.isEmpty(), qPrintable(locator.join('\n')));
+    }
+
     // Typing into an offset box leaves its spin control where it was; the next arrow
     // click goes on from the control's value, and stops at its ends.
     void spinControls()
@@ -911,6 +932,31 @@ private slots:
         QCOMPARE(trasCancelar, QStringLiteral("Oficina"));
         QVERIFY(tres);
         QCOMPARE(f.app.printer().deviceName(), QStringLiteral("Oficina"));
+    }
+
+    // A set-up left on A3 when it was cancelled: nothing is drawn, the job is dropped
+    // and the record stays unfinished.
+    void paperChangedInTheDialog()
+    {
+        KorvadPrintFixture f;
+        platform::ScriptedPrintSetup::Answer a3;
+        a3.paperSize = platform::paper::A3;
+        f.printSetup->answers = {a3}; // then cancelled
+        f.enDialogo([](korvad::Imprimir &d) {
+            QTest::mouseClick(d.Command1, Qt::LeftButton);
+            QTest::mouseClick(d.Aceptar, Qt::LeftButton);
+        });
+        f.dialogs.answer(platform::vb::vbOK); // the A4-only message
+        f.continuar();
+        f.main->mnuFilePrint_Click();
+        const auto m = f.mensajes();
+        QCOMPARE(m.size(), 2);
+        QCOMPARE(m[1].title, QStringLiteral("CONFIGURACION DE IMPRESORA"));
+        QCOMPARE(m[1].text, QStringLiteral("Atención: El tamaño de papel no es el apropiado"));
+        QVERIFY(f.numerosPorPagina().isEmpty());
+        QCOMPARE(llamadas(f, PrintCall::EndDoc), 0);
+        QVERIFY(!f.registro(2).Resultado);
+        QVERIFY(!f.main->ImpresionEnCurso);
     }
 
     // End to end through CUPS and cups-pdf: a three-sheet lottery run, every page read back.
