@@ -1,6 +1,7 @@
 #include "dalvora/files/wizard_picture_backup.h"
 
 #include "dalvora/dalvora_app.h"
+#include "participation/files/carga_imagen.h"
 #include "participation/files/path_helpers.h"
 #include "participation/files/picture_backup.h"
 #include "participation/window/error_trap.h"
@@ -8,14 +9,9 @@
 #include "platform/errors.h"
 #include "platform/workstation.h"
 
-#include <optional>
-
 namespace dalvora::asistente {
 
 namespace {
-
-using platform::RuntimeError;
-using namespace platform::vb;
 
 const QString kNinguno = QStringLiteral("Ninguno");
 const QString kCuando = QStringLiteral("..¿Cuando? Al cargar una imagen desde el asistente.");
@@ -62,10 +58,8 @@ double factorLogo(double W, double H)
 void CopiaSeguridadImagen(DalvoraApp &app, const VistaLogo &vista, QString &FicheroIMG1, double &escala,
                           QString &path)
 {
-    platform::Dialogs &dlg = app.dialogs();
     ImageBox &box = vista.Image1;
     const PictureBackup store(app.workstation(), app.programFolder());
-    QString NAME = COGENOMBRE(path);
     const EstadoVista antes(box);
     auto ninguno = [&](bool fallback) {
         path = kNinguno;
@@ -79,65 +73,47 @@ void CopiaSeguridadImagen(DalvoraApp &app, const VistaLogo &vista, QString &Fich
         antes.restore(box);
     };
 
-    if (path.isEmpty()) {
+    CargaImagen carga{app.dialogs(), app.profile(), store, box};
+    carga.siNoSeEncuentra = SiNoSeEncuentra::Avisa;
+    const ResultadoCarga r = cargaImagen(carga, path);
+    switch (r.resultado) {
+    case ResultadoCarga::Cargada:
+        break;
+    case ResultadoCarga::SinRuta:
+    case ResultadoCarga::CopiaRechazada:
+    case ResultadoCarga::CopiaFallida:
         ninguno(true);
         return;
-    }
-    try {
-        if (store.inBackupFolder(path) && copiaFuera(dlg, store, path, NAME) != CopiaFuera::Hecha) {
-            ninguno(true);
-            return;
-        }
-
-        const QStringList list = store.readOrCreateList();
-        const bool listed = PictureBackup::listed(list, path);
-        bool restored = false;
-
-        box.hide();
-        box.setStretch(false);
-        std::optional<RuntimeError> fallo;
-        try {
-            loadPictureInto(box, store.locate(path));
-        } catch (const RuntimeError &e) {
-            fallo = e;
-        }
-        if (fallo) {
-            if (!listed) {
-                dlg.msgBox(mensajes::M9(), vbOKOnly + vbExclamation, mensajes::kAgenteErrores);
-                noCargado();
-                return;
-            }
-            if (!restauraDeCopia(dlg, app.profile(), store, box, path, NAME, *fallo)) {
-                noCargado();
-                return;
-            }
-            restored = true;
-        }
-
-        if (!guardaCopia(dlg, store, list, listed, restored, path, NAME)) {
-            ninguno(false);
-            return;
-        }
-
-        // The logo in the preview's frame, centred both ways.
-        const double W = box.Width();
-        const double H = box.Height();
-        const double f = factorLogo(W, H);
-        escala = f;
-        box.setStretch(true);
-        if (f != 0) {
-            box.setWidth(float(W / f));
-            box.setHeight(float(H / f));
-        }
-        box.setLeft(float(vista.Shape2.Left + (vista.Shape2.Width - box.Width()) / 2));
-        box.setTop(float(vista.Shape2.Top + (vista.Shape2.Height - box.Height()) / 2));
-        box.show();
-    } catch (const RuntimeError &e) {
-        app.helpers().log(QStringLiteral("Error: [") + QString::number(e.number()) + QLatin1Char(']') +
-                          e.description() + kCuando);
-        reportError(app, e, kCuando, TrapLine::None);
+    case ResultadoCarga::NoEncontrada:
+    case ResultadoCarga::Elegida:
+    case ResultadoCarga::EleccionCancelada:
+    case ResultadoCarga::Manipulada:
+        noCargado();
+        return;
+    case ResultadoCarga::NombreRechazado:
+        ninguno(false);
+        return;
+    case ResultadoCarga::Error:
+        app.helpers().log(QStringLiteral("Error: [") + QString::number(r.error->number()) + QLatin1Char(']') +
+                          r.error->description() + kCuando);
+        reportError(app, *r.error, kCuando, TrapLine::None);
         path = FicheroIMG1;
+        return;
     }
+
+    // The logo in the preview's frame, centred both ways.
+    const double W = box.Width();
+    const double H = box.Height();
+    const double f = factorLogo(W, H);
+    escala = f;
+    box.setStretch(true);
+    if (f != 0) {
+        box.setWidth(float(W / f));
+        box.setHeight(float(H / f));
+    }
+    box.setLeft(float(vista.Shape2.Left + (vista.Shape2.Width - box.Width()) / 2));
+    box.setTop(float(vista.Shape2.Top + (vista.Shape2.Height - box.Height()) / 2));
+    box.show();
 }
 
 } // namespace dalvora::asistente

@@ -3,14 +3,13 @@
 
 #include "dalvora/dalvora_app.h"
 #include "dalvora/window/frmMain.h"
+#include "participation/files/carga_imagen.h"
 #include "participation/files/path_helpers.h"
 #include "participation/files/picture_backup.h"
 #include "participation/window/error_trap.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/workstation.h"
-
-#include <optional>
 
 namespace dalvora {
 
@@ -76,70 +75,39 @@ void frmMain::representacion(QString &path, std::int32_t k)
         return;
     }
     const int i = int(k);
-    ImageBox &box = *Image1[i];
     const PictureBackup store(app_.workstation(), app_.programFolder());
-    QString NAME = dalvora::COGENOMBRE(path);
-
-    if (path.isEmpty()) {
+    CargaImagen carga{dlg, app_.profile(), store, *Image1[i]};
+    carga.siNoSeEncuentra = SiNoSeEncuentra::Pregunta;
+    carga.elige = [this, i] { return eligeImagen(i); };
+    carga.numeroError = &m.NumeroError;
+    const ResultadoCarga r = cargaImagen(carga, path);
+    switch (r.resultado) {
+    case ResultadoCarga::Cargada:
+        (i == 0 ? datos.FicheroIMG1 : datos.FicheroIMG2) = path;
+        return;
+    case ResultadoCarga::CopiaRechazada:
+        Image1[i]->setPicture(Image4[i]->picture());
+        path = kNinguno;
+        datos.erroneo = true;
+        return;
+    case ResultadoCarga::Elegida:
+        // The nested pick stored and fitted its own picture.
+        relevoEleccion_ = true;
+        return;
+    case ResultadoCarga::Manipulada:
+        path = kNinguno;
+        return;
+    case ResultadoCarga::Error:
+        reportError(app_, *r.error, kCuandoAgente);
         imagenPorDefecto(path, i);
         return;
-    }
-    try {
-        if (store.inBackupFolder(path)) {
-            switch (copiaFuera(dlg, store, path, NAME, &m.NumeroError)) {
-            case CopiaFuera::Rechazada:
-                box.setPicture(Image4[i]->picture());
-                path = kNinguno;
-                datos.erroneo = true;
-                return;
-            case CopiaFuera::Fallida:
-                imagenPorDefecto(path, i);
-                return;
-            case CopiaFuera::Hecha:
-                break;
-            }
-        }
-
-        m.NumeroError = 0;
-        const QStringList list = store.readOrCreateList();
-        const bool listed = PictureBackup::listed(list, path);
-        bool restored = false;
-
-        box.hide();
-        box.setStretch(false);
-        std::optional<RuntimeError> fallo;
-        try {
-            loadPictureInto(box, store.locate(path));
-        } catch (const RuntimeError &e) {
-            m.NumeroError = e.number();
-            fallo = e;
-        }
-        if (fallo) {
-            if (!listed) {
-                if (dlg.msgBox(mensajes::Q7(), vbYesNo, mensajes::kAgenteErrores) == vbYes &&
-                    eligeImagen(i)) {
-                    // The nested pick stored and fitted its own picture.
-                    relevoEleccion_ = true;
-                    return;
-                }
-                imagenPorDefecto(path, i);
-                return;
-            }
-            if (!restauraDeCopia(dlg, app_.profile(), store, box, path, NAME, *fallo, &m.NumeroError)) {
-                path = kNinguno;
-                return;
-            }
-            restored = true;
-        }
-
-        if (!guardaCopia(dlg, store, list, listed, restored, path, NAME)) {
-            imagenPorDefecto(path, i);
-            return;
-        }
-        (i == 0 ? datos.FicheroIMG1 : datos.FicheroIMG2) = path;
-    } catch (const RuntimeError &e) {
-        reportError(app_, e, kCuandoAgente);
+    case ResultadoCarga::SinRuta:
+    case ResultadoCarga::CopiaFallida:
+    case ResultadoCarga::NoEncontrada:
+    case ResultadoCarga::EleccionCancelada:
+    case ResultadoCarga::NombreRechazado:
         imagenPorDefecto(path, i);
+        return;
     }
 }
 

@@ -117,7 +117,12 @@ frmMain::frmMain(KorvadApp &app, QWidget *parent) : QWidget(parent), app_(app)
     Form_Load();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    // The pictures outlive this part of the window while it is destroyed.
+    for (dalvora::ImageBox *img : {Image1, Image2, Image3})
+        disconnect(img, &dalvora::ImageBox::DblClick, this, nullptr);
+}
 
 void frmMain::buildSlip()
 {
@@ -172,9 +177,11 @@ void frmMain::buildSlip()
         l->setPalette(pal);
     }
 
+    // The pictures keep their place in the window's centimetres, which the logo's
+    // fitting and the size dialog read and set.
     auto image = [this](const char *name, int l, int t, int w, int h) {
         auto *img = new dalvora::ImageBox(QString::fromLatin1(name), this);
-        static_cast<QWidget *>(img)->setGeometry(pixelsOf(l, t, w, h));
+        img->Move(float(twipsToCm(l)), float(twipsToCm(t)), float(twipsToCm(w)), float(twipsToCm(h)));
         img->setStretch(true);
         return img;
     };
@@ -193,6 +200,9 @@ void frmMain::buildSlip()
     Image2->setToolTip(moveHint);
     Image3 = image("Image3", 2775, 1605, 480, 3780);
     Image3->setToolTip(moveHint);
+    connect(Image1, &dalvora::ImageBox::DblClick, this, [this] { Image1_DblClick(0); });
+    connect(Image2, &dalvora::ImageBox::DblClick, this, &frmMain::Image2_DblClick);
+    connect(Image3, &dalvora::ImageBox::DblClick, this, &frmMain::Image3_DblClick);
 
     auto block = [this](const char *name, int l, int t, int w, int h) {
         auto *b = new QWidget(this);

@@ -14,6 +14,7 @@
 
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -112,6 +113,30 @@ public:
     qint64 RegistroHistorial = 0;
     // ---- end of the print run ----
 
+    // ---- The advertiser's logo and the game pictures' sizes (frmMain_pictures.cpp) ----
+    //
+    // Loads the logo at `path` into `Image1` through the picture backups, hidden and at
+    // the picture's own size, and records it in `ficheroIMG`. When no logo can be used
+    // the slip shows the placeholder in the frame of `Image5`, `erroneo` is set and
+    // `path` becomes "Ninguno". Errors are reported here.
+    void representacion(QString &path);
+    // Loads the logo (through a copy of `path`) and fits it into the frame `ancho` x
+    // `alto` at `LEF`: keeping its proportions while `proporcion` is set, centred on
+    // the frame with its top kept, else stretched to the frame. Without a logo
+    // `ficheroIMG` and `path` become "Ninguno".
+    void representa(QString &path);
+    // The logo chooser (the double click on the logo, the toolbar's "insertar").
+    void Image1_DblClick(std::int16_t Index = 0);
+    // The sizes of the game picture and of its turned copy, typed into `ftam`.
+    void Image2_DblClick();
+    void Image3_DblClick();
+    // What the toolbar's "insertar" runs: the logo chooser.
+    void insertarLogo() { Image1_DblClick(0); }
+    // What the reading of a composition runs for the logo it names: `ficheroIMG`
+    // fitted with `proporcion` as given (off for a composition, whose frame was read
+    // with it; on for a basic model), and `proporcion` back on afterwards.
+    void representaLogo(bool proporcion);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -120,6 +145,14 @@ private:
     void buildSlip();
     void finishClose();
     void fillFontLists();
+
+    // The logo (frmMain_pictures.cpp).
+    void sinLogo(QString &path);
+    bool eligeLogo();
+    void cambiaTamano(dalvora::ImageBox &picture);
+    // The last load of the logo handed over to the chooser: the chosen file went
+    // through a load of its own, which the caller must not overwrite.
+    bool relevoEleccion_ = false;
 
     KorvadApp &app_;
     // The print run's hand-overs the shared dialogs take by reference.

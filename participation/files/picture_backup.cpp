@@ -215,7 +215,7 @@ void loadPictureInto(ImageBox &box, const QString &realPath)
 }
 
 CopiaFuera copiaFuera(platform::Dialogs &dlg, const PictureBackup &store, QString &path, QString &name,
-                      std::int32_t *numeroError)
+                      std::int32_t *numeroError, QString *descripcionError)
 {
     using namespace platform::vb;
     if (dlg.msgBox(mensajes::Q1(), vbYesNo, mensajes::kAgenteSeguridad) != vbYes)
@@ -226,6 +226,8 @@ CopiaFuera copiaFuera(platform::Dialogs &dlg, const PictureBackup &store, QStrin
     } catch (const platform::RuntimeError &e) {
         if (numeroError)
             *numeroError = e.number();
+        if (descripcionError)
+            *descripcionError = e.description();
         dlg.msgBox(mensajes::M2(), vbOKOnly + vbExclamation, mensajes::kAgenteErrores);
         return CopiaFuera::Fallida;
     }
@@ -238,7 +240,8 @@ CopiaFuera copiaFuera(platform::Dialogs &dlg, const PictureBackup &store, QStrin
 
 bool restauraDeCopia(platform::Dialogs &dlg, const ProgramProfile &profile, const PictureBackup &store,
                      ImageBox &box, const QString &path, const QString &name,
-                     const platform::RuntimeError &fallo, std::int32_t *numeroError)
+                     const platform::RuntimeError &fallo, std::int32_t *numeroError,
+                     QString *descripcionError)
 {
     using namespace platform::vb;
     dlg.msgBox(fallo.description(), vbOKOnly + vbExclamation, mensajes::kAgenteSeguridad);
@@ -248,6 +251,8 @@ bool restauraDeCopia(platform::Dialogs &dlg, const ProgramProfile &profile, cons
     } catch (const platform::RuntimeError &e) {
         if (numeroError)
             *numeroError = e.number();
+        if (descripcionError)
+            *descripcionError = e.description();
         dlg.msgBox(mensajes::M6(store.folder().toUpper(), profile), vbOKOnly + vbExclamation,
                    mensajes::kAgenteSeguridad);
         store.dropFromList(path);
@@ -310,7 +315,7 @@ QString M3(const QString &name, const QString &programFolder)
 QString M5(const ProgramProfile &profile)
 {
     return QStringLiteral(" Se va a recuperar el archivo de las copias de seguridad de ") +
-           profile.systemNameUpper() + QLatin1Char('.');
+           profile.backupOwnerName + QLatin1Char('.');
 }
 
 QString M6(const QString &folder, const ProgramProfile &profile)

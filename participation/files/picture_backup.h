@@ -82,14 +82,14 @@ private:
 // own size. A file that fails to load raises (53, 75, 481) and leaves the box as it was.
 void loadPictureInto(ImageBox &box, const QString &realPath);
 
-// The steps both picture agents take. `numeroError`, where given, receives the number
-// of a failure before its message is shown.
+// The steps of the load through the backups (carga_imagen.h). `numeroError` and
+// `descripcionError`, where given, receive a failure before its message is shown.
 
 enum class CopiaFuera { Rechazada, Fallida, Hecha };
 // A picture opened from the backup folder itself is worked on through a copy in the
 // program folder: asked for (Q1), made, and told (M3); `path` and `name` then name the copy.
 CopiaFuera copiaFuera(platform::Dialogs &dlg, const PictureBackup &store, QString &path, QString &name,
-                      std::int32_t *numeroError = nullptr);
+                      std::int32_t *numeroError = nullptr, QString *descripcionError = nullptr);
 
 // A listed picture that did not load (`fallo`): told, then loaded from its backup copy.
 // The copy goes back only where the file is missing: a file that is there but does not
@@ -97,7 +97,8 @@ CopiaFuera copiaFuera(platform::Dialogs &dlg, const PictureBackup &store, QStrin
 // list, when the backup copy does not load either.
 bool restauraDeCopia(platform::Dialogs &dlg, const ProgramProfile &profile, const PictureBackup &store,
                      ImageBox &box, const QString &path, const QString &name,
-                     const platform::RuntimeError &fallo, std::int32_t *numeroError = nullptr);
+                     const platform::RuntimeError &fallo, std::int32_t *numeroError = nullptr,
+                     QString *descripcionError = nullptr);
 
 // Keeps the backup copy of a loaded picture and lists its path, listed only once the
 // copy exists, so the list never promises a copy that was not made. False when the

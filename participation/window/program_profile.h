@@ -16,6 +16,9 @@ struct ProgramProfile {
     QString runLogCaption;  // resumen
     QString runLogIntro;
     QString runLogButton;
+    // The name the picture agent's recovery message ends on: "...copias de seguridad
+    // de DALVORA." in DalvoraV4, "...de Korvad." in Korvad.
+    QString backupOwnerName;
     // Regional settings and free space are checked, with the one-column step list
     // and the captions of the professional program's checks window.
     bool professional = false;
@@ -37,6 +40,7 @@ struct ProgramProfile {
         p.runLogCaption = QStringLiteral("Lista de la ejecución del sistema Dalvora");
         p.runLogIntro = introFor(p.systemName);
         p.runLogButton = QStringLiteral("&Salir");
+        p.backupOwnerName = QStringLiteral("DALVORA");
         return p;
     }
 
@@ -50,6 +54,7 @@ struct ProgramProfile {
         p.runLogCaption = QStringLiteral("Lista de la ejecución del Sistema Korvad");
         p.runLogIntro = introFor(p.systemName);
         p.runLogButton = QStringLiteral("&Aceptar");
+        p.backupOwnerName = QStringLiteral("Korvad");
         p.professional = true;
         p.agentRecordLimit = 99;
         p.agentRegistersLookedUp = true;
