@@ -96,8 +96,12 @@ Result runCase(bool floor, int hojas, int argc, char **argv)
     for (int y = 0; y < logo.height(); ++y)
         for (int x = 0; x < logo.width(); ++x)
             logo.setPixel(x, y, qRgb((x * 7) % 256, (y * 5 + x) % 256, (x * y) % 256));
-    main.Image1->setPicture(platform::Picture::fromImage(logo));
-    main.registro.ficheroIMG = QStringLiteral("C:\\logo.bmp");
+    // Chosen as the user does, through the picture backups, which fit it into its frame.
+    QString logoPath = dir.filePath(QStringLiteral("logo.bmp"));
+    logo.save(logoPath, "BMP");
+    main.representa(logoPath);
+    if (main.registro.ficheroIMG == QStringLiteral("Ninguno"))
+        std::printf("the logo did not load\n");
     const auto &tabla = session.app.module1().TablaImagenesJuego;
     main.Image2->setPicture(tabla[2]);
     main.Image3->setPicture(tabla[3]);
