@@ -101,7 +101,8 @@ void Imprimir::build()
         auto *b = new QPushButton(text, parent);
         b->setObjectName(name);
         b->setGeometry(g);
-        b->setAutoDefault(false);
+        // Enter presses the button that has the focus, else the default one ("Cancelar").
+        b->setAutoDefault(true);
         return b;
     };
 

@@ -13,6 +13,7 @@
 #include "support/captions_fit.h"
 #include "support/pdf_support.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QSpinBox>
 #include <QStyleOptionSpinBox>
@@ -459,22 +460,42 @@ private slots:
         QVERIFY(!QFile::exists(f.historial()));
     }
 
-    // The close box and Escape cancel: no warning, no job, no record.
-    void closeBox_data()
+    // The close box and Escape cancel: no warning, no job, no record. Enter presses the
+    // focused button ("Aceptar" when the dialog opens), and "Cancelar" from a box.
+    void keysAndCloseBox_data()
     {
-        QTest::addColumn<bool>("escape");
-        QTest::newRow("close box") << false;
-        QTest::newRow("Escape") << true;
+        QTest::addColumn<int>("como"); // 0 close box, 1 Escape, 2 Enter in BASE, 3 Enter at once
+        QTest::addColumn<bool>("acepta");
+        QTest::newRow("close box") << 0 << false;
+        QTest::newRow("Escape") << 1 << false;
+        QTest::newRow("Enter in a box") << 2 << false;
+        QTest::newRow("Enter as it opens") << 3 << true;
     }
-    void closeBox()
+    void keysAndCloseBox()
     {
-        QFETCH(bool, escape);
+        QFETCH(int, como);
+        QFETCH(bool, acepta);
         KorvadPrintFixture f;
-        if (escape)
-            f.enDialogo([](korvad::Imprimir &d) { QTest::keyClick(&d, Qt::Key_Escape); });
+        if (como > 0)
+            f.enDialogo([como](korvad::Imprimir &d) {
+                // The dialog is the window the keys go to, as it is on the desktop.
+                QApplication::setActiveWindow(&d);
+                QVERIFY(QTest::qWaitForWindowActive(&d));
+                if (como == 1) {
+                    QTest::keyClick(&d, Qt::Key_Escape);
+                } else if (como == 2) {
+                    d.BASE->setFocus();
+                    QTest::keyClick(d.BASE, Qt::Key_Return);
+                } else {
+                    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d.Aceptar));
+                    QTest::keyClick(d.Aceptar, Qt::Key_Return);
+                }
+            });
+        if (acepta)
+            f.enAviso(QStringLiteral("Command3"));
         f.main->mnuFilePrint_Click(); // unanswered, the dialog is closed by its close box
-        QVERIFY(!f.main->registro.SIGUE);
-        QCOMPARE(f.modales(avisoTitulo), 0);
+        QCOMPARE(f.main->ImprimirForm().aok, acepta);
+        QCOMPARE(f.modales(avisoTitulo), acepta ? 1 : 0);
         QVERIFY(f.recorder->calls.isEmpty());
         QVERIFY(!QFile::exists(f.historial()));
         QVERIFY(!f.main->ImpresionEnCurso);
