@@ -1,5 +1,6 @@
 #include "korvad/printing/hojas_korvad.h"
 
+#include "korvad/pool_wizard/columnas_sistema.h"
 #include "participation/printing/sheet_drawing.h"
 #include "platform/errors.h"
 #include "platform/printer.h"
@@ -33,13 +34,11 @@ ArgumentosQuiniela argumentosQuiniela(bool tablaDeCond, int sistema)
 {
     ArgumentosQuiniela a;
     a.Systema = tablaDeCond;
+    a.NumColumnsAP = ColumnasSistema(std::int16_t(sistema));
+    // The letters of the wizard's labels for the conditioned, reduced and mixed systems.
     static const char *const letras[] = {"C", "R", "M"};
-    if (sistema == 0) {
-        a.NumColumnsAP = 5;
-    } else if (sistema >= 1 && sistema <= 3) {
-        a.NumColumnsAP = 6;
+    if (sistema >= 1 && sistema <= 3)
         a.TIPO_APUESTA = QString::fromLatin1(letras[sistema - 1]);
-    }
     return a;
 }
 
@@ -132,8 +131,7 @@ FinHojas imprimeHojas(platform::Printer &printer, const DisenoImpresion &diseno,
         std::function<void()> rejilla;
         if (t.quiniela && ConfecBol)
             rejilla = [&] {
-                ConfecBol(printer, t.quiniela->Systema, h.bandas, t.quiniela->TIPO_APUESTA,
-                          t.quiniela->NumColumnsAP);
+                ConfecBol(t.quiniela->Systema, h.bandas, t.quiniela->TIPO_APUESTA, t.quiniela->NumColumnsAP);
             };
         if (dalvora::ImprimeHoja(printer, p.slip, h.bandas, numeros, h.pruebaDesborde, rejilla))
             return FinHojas::Desborde;

@@ -51,12 +51,13 @@ struct ArgumentosQuiniela {
 };
 
 // The system letter and the bet columns of the pool wizard's system `sistema` (0
-// simple, 1 conditioned, 2 reduced, 3 mixed; -1 or any other: none chosen, no columns).
+// simple, 1 conditioned, 2 reduced, 3 mixed, 4 custom; -1: none chosen). The columns
+// are the ones the slip's grid is drawn with.
 ArgumentosQuiniela argumentosQuiniela(bool tablaDeCond, int sistema);
 
 // The pools ticket grid on the first `TTP` slips of the sheet being printed.
-using LlamadaConfecBol = std::function<void(platform::Printer &printer, bool Systema, std::int32_t TTP,
-                                            const QString &TIPO_APUESTA, std::int16_t NumColumnsAP)>;
+using LlamadaConfecBol = std::function<void(bool Systema, std::int32_t TTP, const QString &TIPO_APUESTA,
+                                            std::int16_t NumColumnsAP)>;
 
 // One sheet of a run, in the order they print.
 struct HojaKorvad {

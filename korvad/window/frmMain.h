@@ -105,8 +105,12 @@ public:
     dalvora::VentanaImpresion ventanaImpresion();
     // The design as the run prints it, read in twips.
     DisenoImpresion disenoImpresion() const;
-    // The pools ticket grid, drawn once per sheet of a football-pool composition.
-    LlamadaConfecBol ConfecBol;
+    // The pools ticket grid of a football-pool run: made once as the run begins its
+    // sheets, on the run's printer with the dialog's offset boxes, then called once per
+    // sheet. Without one the slips carry no grid.
+    std::function<LlamadaConfecBol(platform::Printer &printer, const QString &offset, const QString &OFFSETY,
+                                   bool hojaprueba)>
+        ConfecBol;
     // The pool wizard's conditions table and system, read once at the start of a run.
     std::function<ArgumentosQuiniela()> argumentosQuiniela;
     // The history record of the last run that began its job (0: none).

@@ -286,7 +286,10 @@ void frmMain::mnuFilePrint_Click()
                            vbExclamation | vbOKOnly, QStringLiteral("CONFIGURACION DE IMPRESORA"));
             return;
         }
-        if (imprimeHojas(printer, disenoImpresion(), t, ConfecBol) == FinHojas::Desborde) {
+        LlamadaConfecBol boleto;
+        if (quiniela && ConfecBol)
+            boleto = ConfecBol(printer, t.offset, t.OFFSETY, t.hojaprueba);
+        if (imprimeHojas(printer, disenoImpresion(), t, boleto) == FinHojas::Desborde) {
             // A text ran off the first sheet: nothing of the run comes out and the
             // record stays unfinished.
             dialogs.msgBox(

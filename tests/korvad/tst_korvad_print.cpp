@@ -677,10 +677,12 @@ private slots:
         f.main->registro.modifica = false;
         bool enCurso = false;
         dalvora::RegistroTrabajo durante;
-        f.main->ConfecBol = [&](platform::Printer &, bool, std::int32_t, const QString &, std::int16_t) {
-            enCurso = f.main->ImpresionEnCurso;
-            durante = f.registro(2);
-            f.main->registro.modifica = true; // the composition changes while it prints
+        f.main->ConfecBol = [&](platform::Printer &, const QString &, const QString &, bool) {
+            return [&](bool, std::int32_t, const QString &, std::int16_t) {
+                enCurso = f.main->ImpresionEnCurso;
+                durante = f.registro(2);
+                f.main->registro.modifica = true; // the composition changes while it prints
+            };
         };
         f.aceptaDialogo();
         f.continuar();
@@ -735,13 +737,25 @@ private slots:
             PrintCall::Kind antes;
         };
         QList<Llamada> vistas;
-        f.main->ConfecBol = [&](platform::Printer &p, bool s, std::int32_t ttp, const QString &l,
-                                std::int16_t c) {
-            vistas.append({s, ttp, l, c, p.page(), f.recorder->calls.last().kind});
+        QString offset, offsety;
+        bool prueba = true;
+        int preparados = 0;
+        f.main->ConfecBol = [&](platform::Printer &p, const QString &ox, const QString &oy, bool hojaprueba) {
+            ++preparados;
+            offset = ox;
+            offsety = oy;
+            prueba = hojaprueba;
+            return [&](bool s, std::int32_t ttp, const QString &l, std::int16_t c) {
+                vistas.append({s, ttp, l, c, p.page(), f.recorder->calls.last().kind});
+            };
         };
         f.aceptaDialogo();
         f.continuar();
         f.main->mnuFilePrint_Click();
+        QCOMPARE(preparados, 1);
+        QCOMPARE(offset, QStringLiteral("5"));
+        QCOMPARE(offsety, QStringLiteral("3"));
+        QVERIFY(!prueba);
         QCOMPARE(vistas.size(), 2);
         QCOMPARE(vistas[0].TTP, 3);
         QCOMPARE(vistas[1].TTP, 2);
@@ -765,7 +779,8 @@ private slots:
         QTest::newRow("conditioned") << 1 << "C" << 6;
         QTest::newRow("reduced") << 2 << "R" << 6;
         QTest::newRow("mixed") << 3 << "M" << 6;
-        QTest::newRow("none chosen") << -1 << "" << 0;
+        QTest::newRow("custom") << 4 << "" << 6;
+        QTest::newRow("none chosen: a simple bet") << -1 << "" << 5;
     }
     void poolsArguments()
     {
@@ -797,9 +812,11 @@ private slots:
             f.app.module1().RutaHistorial = carpeta + QStringLiteral("/POIPOP2.INF");
         } else {
             f.main->registro.TIPOAS = true;
-            f.main->ConfecBol = [&](platform::Printer &, bool, std::int32_t, const QString &, std::int16_t) {
-                QVERIFY(f.main->ImpresionEnCurso);
-                platform::raise(5);
+            f.main->ConfecBol = [&](platform::Printer &, const QString &, const QString &, bool) {
+                return [&](bool, std::int32_t, const QString &, std::int16_t) {
+                    QVERIFY(f.main->ImpresionEnCurso);
+                    platform::raise(5);
+                };
             };
         }
         f.aceptaDialogo();
