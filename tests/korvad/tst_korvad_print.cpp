@@ -312,6 +312,27 @@ private slots:
         QVERIFY(!QFile::exists(f.historial()));
     }
 
+    // A base whose numbers would pass 32 bits is refused in the dialog, which stays open.
+    void baseBeyond32Bits()
+    {
+        KorvadPrintFixture f;
+        bool abierto = false;
+        f.enDialogo([&](korvad::Imprimir &d) {
+            KorvadPrintFixture::escribe(d.BASE, QStringLiteral("2147483645"));
+            QTest::mouseClick(d.Aceptar, Qt::LeftButton);
+            abierto = d.isVisible() && !d.aok;
+            QTest::mouseClick(d.Cancelar, Qt::LeftButton);
+        });
+        f.main->mnuFilePrint_Click();
+        QVERIFY(abierto);
+        const auto m = f.mensajes();
+        QCOMPARE(m.size(), 1);
+        QCOMPARE(m[0].text,
+                 dalvora::numeracion::mensajeRechazo(dalvora::numeracion::Rechazo::Desbordamiento));
+        QVERIFY(f.recorder->calls.isEmpty());
+        QVERIFY(!QFile::exists(f.historial()));
+    }
+
     // The test sheet's box settles on a sheet of the run; a test sheet is taken only
     // once the checks pass.
     void testSheetBox_data()
