@@ -931,6 +931,30 @@ private slots:
         }
     }
 
+    // In a PDF every picture is stored once, however many slips and sheets carry it.
+    void picturesEmbeddedOnce()
+    {
+        KorvadPrintFixture f;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tirada.pdf"));
+        f.app.setPrinter(std::make_unique<platform::Printer>(std::make_unique<platform::PdfBackend>(path)));
+        f.main->registro.Total = 27;
+        f.main->registro.ficheroIMG = QStringLiteral("C:\\logo.bmp");
+        QImage logo(120, 80, QImage::Format_RGB32);
+        logo.fill(Qt::darkGreen);
+        f.main->Image1->setPicture(platform::Picture::fromImage(logo));
+        f.main->Image2->setPicture(
+            platform::loadPicture(QStringLiteral(SUITE_SOURCE_DIR "/assets/korvad/Euromillones.WMF")));
+        f.main->Image3->setPicture(
+            platform::loadPicture(QStringLiteral(SUITE_SOURCE_DIR "/assets/korvad/Euromillones90.WMF")));
+        f.aceptaDialogo();
+        f.continuar();
+        f.main->mnuFilePrint_Click();
+        QVERIFY(f.registro(2).Resultado);
+        QCOMPARE(testsupport::pdfPageCount(path), 3);
+        QCOMPARE(testsupport::pdfImageObjects(path), 3);
+    }
+
     // The shared locator fills in Korvad's dialog: the sheet of a number into the range
     // (which opens the block) or the test sheet.
     void locator()
