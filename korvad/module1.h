@@ -2,8 +2,10 @@
 // The shared module of Korvad: the globals the start-up, the error traps, the
 // wizards and the print run share. One instance lives in the program object; before
 // the start-up sets them a text is empty, a number 0, a flag false and a picture
-// empty.
+// empty. The football-pool bet (the forecast, the system matches, the conditions,
+// the columns, the matchday) is part of it, read and written by its own names.
 
+#include "korvad/pool_wizard/apuesta_quiniela.h"
 #include "platform/pictures.h"
 
 #include <QString>
@@ -12,7 +14,7 @@
 
 namespace korvad {
 
-struct Module1 {
+struct Module1 : ApuestaQuiniela {
     // Error traps and the error agent.
     std::int32_t NumeroError = 0;
     QString DescripcionError;
@@ -41,10 +43,9 @@ struct Module1 {
     // The lottery wizard's marks for the slip.
     std::array<bool, 55> NumerosBoleto{};
     std::array<bool, 11> EstrellasBoleto{};
-    // The football-pool wizard's forecast, matches in the system and conditions.
-    std::array<bool, 154> TablaPronosticos{};
-    std::array<bool, 15> PartidosSistema{};
-    std::array<bool, 144> TablaCondiciones{};
+    // The pool wizard's next activation leaves its bet boxes as they are (set while
+    // a pools file sets the wizard's boxes itself).
+    bool NoRecargarAsistente = false;
 };
 
 } // namespace korvad
