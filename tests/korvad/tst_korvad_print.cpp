@@ -312,6 +312,42 @@ private slots:
         QVERIFY(!QFile::exists(f.historial()));
     }
 
+    // The dialog is only hidden between runs: the base and the offsets stay as the user
+    // left them, the range, the test sheet and "Todo" are proposed afresh.
+    void dialogBetweenRuns()
+    {
+        KorvadPrintFixture f;
+        f.enDialogo([](korvad::Imprimir &d) {
+            KorvadPrintFixture::escribe(d.BASE, QStringLiteral("5"));
+            KorvadPrintFixture::escribe(d.offset, QStringLiteral("7"));
+            QTest::mouseClick(d.Option2[1], Qt::LeftButton);
+            KorvadPrintFixture::escribe(d.Desde, QStringLiteral("2"));
+            KorvadPrintFixture::escribe(d.prueba, QStringLiteral("3"));
+            QTest::mouseClick(d.Cancelar, Qt::LeftButton);
+        });
+        f.main->mnuFilePrint_Click();
+        QString base, offset, desde, hasta, prueba;
+        bool todo = false, cerrado = false;
+        f.enDialogo([&](korvad::Imprimir &d) {
+            base = d.BASE->text();
+            offset = d.offset->text();
+            desde = d.Desde->text();
+            hasta = d.Hasta->text();
+            prueba = d.prueba->text();
+            todo = d.Option2[0]->isChecked();
+            cerrado = !d.Desde->isEnabled() && !d.Hasta->isEnabled();
+            QTest::mouseClick(d.Cancelar, Qt::LeftButton);
+        });
+        f.main->mnuFilePrint_Click();
+        QCOMPARE(base, QStringLiteral("5"));
+        QCOMPARE(offset, QStringLiteral("7"));
+        QCOMPARE(desde, QStringLiteral(" 1"));
+        QCOMPARE(hasta, QStringLiteral(" 3"));
+        QCOMPARE(prueba, QStringLiteral("1"));
+        QVERIFY(todo);
+        QVERIFY(cerrado);
+    }
+
     // A base whose numbers would pass 32 bits is refused in the dialog, which stays open.
     void baseBeyond32Bits()
     {
