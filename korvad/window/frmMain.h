@@ -145,12 +145,18 @@ public:
     DisenoImpresion disenoImpresion() const;
     // The pools ticket grid of a football-pool run: made once as the run begins its
     // sheets, on the run's printer with the dialog's offset boxes, then called once per
-    // sheet. Without one the slips carry no grid.
-    std::function<LlamadaConfecBol(platform::Printer &printer, const QString &offset, const QString &OFFSETY,
-                                   bool hojaprueba)>
-        ConfecBol;
+    // sheet. It is the block of the composition on the window unless a test hands in
+    // another; an empty one prints no grid.
+    using FabricaConfecBol = std::function<LlamadaConfecBol(platform::Printer &printer, const QString &offset,
+                                                            const QString &OFFSETY, bool hojaprueba)>;
+    FabricaConfecBol ConfecBol = [this](platform::Printer &p, const QString &ox, const QString &oy, bool t) {
+        return boletoDeTirada(p, ox, oy, t);
+    };
+    LlamadaConfecBol boletoDeTirada(platform::Printer &printer, const QString &offset, const QString &OFFSETY,
+                                    bool hojaprueba) const;
     // The pool wizard's conditions table and system, read once at the start of a run.
-    std::function<ArgumentosQuiniela()> argumentosQuiniela;
+    std::function<ArgumentosQuiniela()> argumentosQuiniela = [this] { return argumentosDeTirada(); };
+    ArgumentosQuiniela argumentosDeTirada() const;
     // The history record of the last run that began its job (0: none).
     qint64 RegistroHistorial = 0;
     // ---- end of the print run ----

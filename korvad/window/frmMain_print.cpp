@@ -3,7 +3,9 @@
 // sheets. Whatever fails on the way ends the run with the job dropped.
 
 #include "korvad/korvad_app.h"
+#include "korvad/printing/ConfecBol.h"
 #include "korvad/printing/Imprimir.h"
+#include "korvad/printing/foto_quiniela.h"
 #include "korvad/window/frmMain.h"
 #include "participation/printing/Imprimir.h"
 #include "participation/printing/aviso.h"
@@ -27,6 +29,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <cmath>
+#include <memory>
 
 namespace korvad {
 
@@ -46,14 +49,6 @@ double Val(const QString &text)
 QString conBlanco(double value)
 {
     return dalvora::Imprimir::conBlanco(value);
-}
-
-// A widget of the surface in twips: the screen places it at 15 twips a pixel.
-QRectF twipsDe(const QWidget &w)
-{
-    const double t = platform::units::TwipsPerPixel;
-    const QRect g = w.geometry();
-    return QRectF(g.x() * t, g.y() * t, g.width() * t, g.height() * t);
 }
 
 // The advice for a run short enough that only the test sheet is worth a word.
@@ -127,10 +122,18 @@ Imprimir &frmMain::ImprimirForm()
 
 DisenoImpresion frmMain::disenoImpresion() const
 {
+    // The design as the composition keeps it, in the window's centimetres of 1440 / 2.54
+    // twips, so that the paper follows the figures of the file rather than the
+    // screen's pixels.
+    const ComposicionArchivo c = composicionActual();
+    constexpr double T = TwipsPorCmComposicion;
+    const auto twips = [](const Marco &m) {
+        return QRectF(double(m.Left) * T, double(m.Top) * T, double(m.Width) * T, double(m.Height) * T);
+    };
     DisenoImpresion d;
     for (int i = 0; i < 14; ++i) {
         dalvora::SlipBox &box = *RichTextBox2[std::size_t(i)];
-        const QRectF r = twipsDe(box);
+        const QRectF r = twips(c.RichTextBox2[std::size_t(i)].marco);
         dalvora::SlipTextBox &b = d.boxes[std::size_t(i)];
         b = dalvora::slipBox(box, r.left(), r.top(), r.width(), !box.isHidden(),
                              CajaJustificada[std::size_t(i)]);
@@ -138,17 +141,44 @@ DisenoImpresion frmMain::disenoImpresion() const
         b.wrapWidth = std::max(1, box.width() - 2 * box.frameWidth());
         d.textos[std::size_t(i)] = box.Text();
     }
-    d.logo = {Image1->picture(), twipsDe(*Image1)};
-    d.Image2 = {Image2->picture(), twipsDe(*Image2)};
-    d.Image3 = {Image3->picture(), twipsDe(*Image3)};
+    d.logo = {Image1->picture(), twips(c.Image1)};
+    d.Image2 = {Image2->picture(), twips(c.Image2)};
+    d.Image3 = {Image3->picture(), twips(c.Image3)};
     d.ficheroIMG = registro.ficheroIMG;
-    for (const dalvora::LineObject &l : lines)
-        if (l.Name == QStringLiteral("Line1"))
-            d.Line1 = QLineF(l.X1, l.Y1, l.X2, l.Y2);
+    const Linea &l = c.Line[0];
+    d.Line1 = QLineF(double(l.X1) * T, double(l.Y1) * T, double(l.X2) * T, double(l.Y2) * T);
+    // The file keeps no top for the slip frame: the window's own.
+    double top = 0;
     for (const dalvora::ShapeObject &s : shapes)
         if (s.Name == QStringLiteral("Shape3"))
-            d.Shape3 = QRectF(s.Left, s.Top, s.Width, s.Height);
+            top = s.Top;
+    d.Shape3 = QRectF(0, top, double(c.Shape3.Width) * T, double(c.Shape3.Height) * T);
     return d;
+}
+
+LlamadaConfecBol frmMain::boletoDeTirada(platform::Printer &printer, const QString &offset,
+                                         const QString &OFFSETY, bool hojaprueba) const
+{
+    const ComposicionArchivo c = composicionActual();
+    GeometriaBoleto geometria;
+    geometria.MATRIZ_AP = cajaTwips(c.MATRIZ_AP);
+    geometria.BOLETO_AP = cajaTwips(c.BOLETO_AP);
+    geometria.MATRIZ_RES = cajaTwips(c.MATRIZ_RES);
+    geometria.BOLETO_RES = cajaTwips(c.BOLETO_RES);
+    for (const dalvora::ShapeObject &s : shapes)
+        if (s.Name == QStringLiteral("Shape3"))
+            geometria.Shape3Top = s.Top;
+    auto bloque = std::make_shared<BloqueBoleto>(printer, tomaFotoQuiniela(app_.module1(), c), geometria,
+                                                 offset, OFFSETY, hojaprueba);
+    return [bloque](bool Systema, std::int32_t TTP, const QString &TIPO_APUESTA, std::int16_t NumColumnsAP) {
+        bloque->ConfecBol(Systema, TTP, TIPO_APUESTA, NumColumnsAP);
+    };
+}
+
+ArgumentosQuiniela frmMain::argumentosDeTirada() const
+{
+    const FotoQuiniela f = tomaFotoQuiniela(app_.module1(), composicionActual());
+    return korvad::argumentosQuiniela(f.TablaDeCond, f.sistema);
 }
 
 void frmMain::mnuFilePrint_Click()

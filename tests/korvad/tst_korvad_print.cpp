@@ -826,6 +826,28 @@ private slots:
         QCOMPARE(f.numerosPorPagina(), QStringLiteral("1 3 5|2 4"));
     }
 
+    // The composition's own ticket grid on every sheet of a pools run, its slips only.
+    void confecBolOfTheComposition()
+    {
+        KorvadPrintFixture f;
+        f.main->registro.TIPOAS = true;
+        f.main->registro.Total = 15;
+        f.aceptaDialogo();
+        f.continuar();
+        f.main->mnuFilePrint_Click();
+        QVERIFY(f.mensajes().isEmpty());
+        QMap<int, int> apuestas;
+        for (const PrintCall &c : f.recorder->calls)
+            if ((c.kind == PrintCall::Glyphs || c.kind == PrintCall::Text) &&
+                c.text == QStringLiteral("APUESTAS"))
+                ++apuestas[c.page];
+        QCOMPARE(apuestas.keys(), QList<int>({1, 2}));
+        // Two slips on the last sheet: two thirds of the first sheet's headings.
+        QCOMPARE(apuestas[2] * 3, apuestas[1] * 2);
+        QCOMPARE(f.numerosPorPagina(), QStringLiteral("1 3 5|2 4"));
+        QVERIFY(f.registro(2).Resultado);
+    }
+
     // The system letter and the bet columns the grid is drawn with.
     void poolsArguments_data()
     {
