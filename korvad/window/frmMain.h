@@ -42,6 +42,8 @@ public:
     DatosParticipacion &datos() override { return registro; }
     void setLabel7Caption(const QString &caption) override;
     void uncoverSlip() override;
+    QString slipBoxText(int index) const override;
+    void quitaLogoDelSlip() override;
 
     // The start values of the record and the design state; again from the wizards.
     void Form_Initialize();
