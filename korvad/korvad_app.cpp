@@ -27,7 +27,7 @@ const QString &KorvadApp::programName()
     return name;
 }
 
-KorvadApp::KorvadApp(Services services) : services_(services) {}
+KorvadApp::KorvadApp(Services services) : ProgramServices(programName(), services) {}
 
 KorvadApp::~KorvadApp()
 {
@@ -39,26 +39,6 @@ KorvadApp::~KorvadApp()
     moduloadjunto_.reset();
     frmMain_.reset();
     frmSplash_.reset();
-}
-
-QString KorvadApp::programFolder() const
-{
-    return services_.workstation.programFolder(programName());
-}
-
-QString KorvadApp::dataDir()
-{
-#ifdef SUITE_DATA_DIR
-    return platform::Workstation::findDataDir(programName(), QStringLiteral(SUITE_DATA_DIR));
-#else
-    return platform::Workstation::findDataDir(programName(), QString());
-#endif
-}
-
-QString KorvadApp::prepareProgramFolder(const QString &dataDir) const
-{
-    return services_.workstation.prepareProgramFolder(programName(),
-                                                      dataDir.isEmpty() ? KorvadApp::dataDir() : dataDir);
 }
 
 void KorvadApp::loadGamePictures()
@@ -135,8 +115,12 @@ void KorvadApp::unloadForm11()
 
 moduloadjunto &KorvadApp::moduloadjuntoForm()
 {
-    if (!moduloadjunto_)
-        moduloadjunto_ = std::make_unique<moduloadjunto>(mainWindow());
+    if (!moduloadjunto_) {
+        // Registered before its load runs: what the load calls (the reading of the
+        // basic model) may reach the wizard without loading a second one.
+        moduloadjunto_ = std::make_unique<moduloadjunto>(*this);
+        moduloadjunto_->Form_Load();
+    }
     return *moduloadjunto_;
 }
 

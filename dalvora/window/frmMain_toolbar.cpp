@@ -4,7 +4,7 @@
 
 #include "dalvora/dalvora_app.h"
 #include "dalvora/window/frmMain.h"
-#include "dalvora/window/programas_externos.h"
+#include "dalvora/window/shared_windows.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 
@@ -278,7 +278,7 @@ void frmMain::tbToolBar_ButtonClick(QAction *Button)
     } else if (key == QStringLiteral("insertar")) {
         step([&] { Image1_DblClick(0); });
     } else if (key == QStringLiteral("Calculadora")) {
-        step([&] { mnucalc_Click(app_); });
+        step([&] { mnucalc_Click(outsidePrograms(app_)); });
     } else if (key == QStringLiteral("Editar")) {
         step([&] { EditarCaja(); });
     } else if (key == QStringLiteral("Negrita")) {

@@ -11,7 +11,7 @@
 #include "korvad/pool_wizard/moduloadjunto.h"
 #include "korvad/window/frmMain.h"
 #include "participation/files/path_helpers.h"
-#include "participation/window/dialog.h"
+#include "participation/window/Dialog.h"
 #include "participation/window/error_trap.h"
 #include "participation/window/helper_windows.h"
 #include "platform/dialogs.h"

@@ -4,7 +4,7 @@
 #include "korvad/Entrada.h"
 #include "korvad/korvad_app.h"
 #include "korvad/window/frmMain.h"
-#include "participation/window/dialog.h"
+#include "participation/window/Dialog.h"
 #include "participation/window/error_trap.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/window_place.h"

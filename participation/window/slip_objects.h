@@ -9,6 +9,7 @@
 
 #include "platform/pictures.h"
 #include "platform/rich_text.h"
+#include "platform/units.h"
 
 #include <QColor>
 #include <QRect>
@@ -26,10 +27,7 @@ namespace dalvora {
 QColor vbColor(std::uint32_t value);
 
 // Twips of the window's design to the centimetres it keeps.
-constexpr float twipsToCmF(double twips)
-{
-    return float(twips / 567.0);
-}
+using platform::units::twipsToCmF;
 
 struct CmRect {
     float Left = 0;

@@ -17,10 +17,12 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <array>
 #include <cmath>
+#include <functional>
 
 // A main window with nothing but its cover panel `Frame1` and its label `Label7`.
 class MainStandIn : public QWidget, public korvad::MainWindowAccess {
@@ -51,7 +53,25 @@ public:
     }
     void quitaLogoDelSlip() override { ++logosQuitados; }
 
+    void Form_Initialize() override { ++formInitialize; }
+    void CLEAR_PICTURES() override { llamadas << QStringLiteral("CLEAR_PICTURES"); }
+    void MODELOP(const QString &fichero) override
+    {
+        llamadas << QStringLiteral("MODELOP ") + fichero;
+        if (alModelop)
+            alModelop(fichero);
+    }
+    void setLabel2Caption(const QString &caption) override { Label2 = caption; }
+    void Image5ComoLogo() override { llamadas << QStringLiteral("Image5ComoLogo"); }
+    void ponImagenesJuego(const QString &nombre) override { imagenesJuego = nombre; }
+
     korvad::DatosParticipacion record = korvad::datosIniciales();
+    // What the wizards did to the window.
+    int formInitialize = 0;
+    QStringList llamadas;
+    std::function<void(const QString &)> alModelop;
+    QString Label2;
+    QString imagenesJuego;
     QFrame *Frame1;
     QLabel *Label7;
     // The texts of the slip's boxes, as the default design has them.

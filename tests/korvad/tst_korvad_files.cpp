@@ -10,9 +10,9 @@
 #include "korvad/pool_wizard/moduloadjunto.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
-#include "participation/window/dialog.h"
+#include "participation/window/Dialog.h"
+#include "participation/window/LISTAR.h"
 #include "participation/window/helper_windows.h"
-#include "participation/window/listar.h"
 #include "participation/window/resumen.h"
 #include "participation/window/slip_objects.h"
 
