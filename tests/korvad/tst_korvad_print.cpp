@@ -6,6 +6,7 @@
 #include "korvad_print_fixture.h"
 #include "participation/printing/Imprimir.h"
 #include "participation/printing/numeracion.h"
+#include "participation/window/Form1.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/resumen.h"
 #include "platform/errors.h"
@@ -776,6 +777,34 @@ private slots:
         f.main->mnuFilePrint_Click();
         QCOMPARE(f.main->RegistroHistorial, 3);
         QVERIFY(f.registro(3).Resultado);
+    }
+
+    // The first run on a new history file is listed in Korvad's history window, completed.
+    void listedInTheHistoryWindow()
+    {
+        KorvadPrintFixture f;
+        f.main->registro.ficheroLOT = QStringLiteral("C:\\Korvad\\archivos\\PRIMITIVA.MPL");
+        f.main->registro.modifica = true;
+        f.aceptaDialogo();
+        f.continuar();
+        f.main->mnuFilePrint_Click();
+
+        dalvora::ServiciosHistorial s{dalvora::ProgramaHistorial::Korvad, f.historial(), f.dialogs,
+                                      f.app.printer(), dalvora::PalabrasVerdad{}};
+        dalvora::Form1 w(s);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Listado de tareas realizadas"));
+        QCOMPARE(w.Rows(), 2);
+        QCOMPARE(w.TextMatrix(1, 0), QStringLiteral("1"));
+        QCOMPARE(w.TextMatrix(1, 3), f.main->registro.ficheroLOT);
+        QCOMPARE(w.TextMatrix(1, 4), QStringLiteral("1"));
+        QCOMPARE(w.TextMatrix(1, 5), QStringLiteral("3"));
+        QCOMPARE(w.TextMatrix(1, 8), QStringLiteral("A4"));
+        QCOMPARE(w.TextMatrix(1, 9), QStringLiteral("3"));
+        QCOMPARE(w.TextMatrix(1, 10), QStringLiteral("Válido"));
+        QCOMPARE(w.TextMatrix(1, 11), QStringLiteral("Ninguno"));
+        QCOMPARE(w.TextMatrix(1, 14), QStringLiteral("True"));
     }
 
     // The pools ticket grid once per sheet, over the pictures and the line, under the texts.
