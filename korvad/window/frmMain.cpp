@@ -121,6 +121,7 @@ frmMain::frmMain(KorvadApp &app, QWidget *parent) : QWidget(parent), app_(app)
     client_->setMouseTracking(true);
     buildSlip();
     buildSurface();
+    conectaOrdenes();
     Form_Initialize();
     Form_Load();
 }
