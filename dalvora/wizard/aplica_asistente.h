@@ -7,8 +7,9 @@
 // format of the replaced value stay as the user made them. Applying twice with the
 // same fields gives the same slip.
 
+#include "dalvora/datos_participacion.h"
 #include "dalvora/wizard/asistente_totales.h"
-#include "dalvora/wizard/bloque_anunciante.h"
+#include "participation/wizard/bloque_anunciante.h"
 
 #include <QString>
 #include <array>
