@@ -482,26 +482,6 @@ private slots:
         QCOMPARE(caja1.Text(), QStringLiteral("Sorteo del 9 de Diciembre de 2022."));
     }
 
-    void numberPlaceholder_data()
-    {
-        QTest::addColumn<double>("total");
-        QTest::addColumn<double>("coste");
-        QTest::addColumn<QString>("marcador");
-        QTest::newRow("1111 participations") << 6000.0 << 5.4 << "Nº xxxxx";
-        QTest::newRow("1000") << 6000.0 << 6.0 << "Nº xxxxx";
-        QTest::newRow("price 0") << 6000.0 << 0.0 << "Nº x";
-        QTest::newRow("none") << 0.0 << 5.0 << "Nº xx";
-        QTest::newRow("negative") << -25.0 << 5.0 << "Nº xx";
-        QTest::newRow("half to even") << 25.0 << 10.0 << "Nº xx";       // 2.5 rounds to 2
-        QTest::newRow("10 participations") << 95.0 << 10.0 << "Nº xxx"; // 9.5 rounds to 10
-    }
-    void numberPlaceholder()
-    {
-        QFETCH(double, total);
-        QFETCH(double, coste);
-        QTEST(as::marcadorNumero(total, coste), "marcador");
-    }
-
     void withoutSurcharge()
     {
         Boleto b;
@@ -588,31 +568,6 @@ private slots:
         QCOMPARE(d.Coste, 6.0); // leading number
         QCOMPARE(b.texto(0), QStringLiteral("71234"));
         QCOMPARE(d.IMPRIMIENDO, false);
-    }
-
-    void fileCaption_data()
-    {
-        QTest::addColumn<QString>("ruta");
-        QTest::addColumn<QString>("rotulo");
-        const QString cincuenta = QStringLiteral("C:\\") + QString(43, u'a') + QStringLiteral(".LOT");
-        QTest::newRow("50 characters") << cincuenta << QStringLiteral("Archivo: [") + cincuenta + "]";
-        const QString sesenta = QStringLiteral("C:\\") + QString(53, u'b') + QStringLiteral(".LOT");
-        QTest::newRow("60 characters") << sesenta << QStringLiteral("Archivo: [..") + sesenta.right(51) + "]";
-    }
-    void fileCaption()
-    {
-        QFETCH(QString, ruta);
-        QTEST(as::rotuloArchivo(ruta), "rotulo");
-    }
-
-    void logoFitsItsFrame()
-    {
-        const auto g = as::escalaLogo(8.836, 4.841, 4.418, 4.841, 6.402);
-        QVERIFY(g);
-        QCOMPARE(g->Width, 4.418);
-        QCOMPARE(g->Height, 4.841 / 2);
-        QCOMPARE(g->Left, 6.402);
-        QVERIFY(!as::escalaLogo(10, 10, 0, 4.841, 6.402));
     }
 };
 

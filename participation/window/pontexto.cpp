@@ -1,4 +1,5 @@
-#include "dalvora/module1.h"
+#include "participation/window/pontexto.h"
+
 #include "platform/rich_text.h"
 
 namespace dalvora {
