@@ -2,17 +2,21 @@
 // The shared module of Korvad: the globals the start-up, the error traps, the
 // wizards and the print run share. One instance lives in the program object; before
 // the start-up sets them a text is empty, a number 0, a flag false and a picture
-// empty.
+// empty. The football-pool bet (the forecast, the system matches, the conditions,
+// the columns, the matchday) is part of it, read and written by its own names.
 
+#include "korvad/files/composicion_archivo.h"
+#include "korvad/pool_wizard/apuesta_quiniela.h"
 #include "platform/pictures.h"
 
+#include <QList>
 #include <QString>
 #include <array>
 #include <cstdint>
 
 namespace korvad {
 
-struct Module1 {
+struct Module1 : ApuestaQuiniela {
     // Error traps and the error agent.
     std::int32_t NumeroError = 0;
     QString DescripcionError;
@@ -41,10 +45,19 @@ struct Module1 {
     // The lottery wizard's marks for the slip.
     std::array<bool, 55> NumerosBoleto{};
     std::array<bool, 11> EstrellasBoleto{};
-    // The football-pool wizard's forecast, matches in the system and conditions.
-    std::array<bool, 154> TablaPronosticos{};
-    std::array<bool, 15> PartidosSistema{};
-    std::array<bool, 144> TablaCondiciones{};
+    // The pool wizard's next activation leaves its bet boxes as they are (set while
+    // a pools file sets the wizard's boxes itself).
+    bool NoRecargarAsistente = false;
+
+    // What a composition carries of the two wizards besides the pools bet; the file
+    // commands read and write them whether or not a wizard is on screen.
+    std::array<bool, 55> NumerosMarcados{}; // the lottery wizard's grid marks, 1 to 54
+    std::array<bool, 11> EstrellasMarcadas{};
+    Form11Juego JuegoForm11;                   // Form11.Option2
+    QString TextoForm11;                       // Form11.TEXT1
+    moduloadjuntoAjustes AjustesModuloadjunto; // sistema, PLQ
+    QString LogoForm11;                        // the wizards' logo path boxes
+    QString LogoModuloadjunto;
 };
 
 } // namespace korvad

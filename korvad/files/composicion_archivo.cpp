@@ -6,6 +6,8 @@
 #include "platform/number_format.h"
 #include "platform/text_file.h"
 
+#include <utility>
+
 namespace korvad {
 
 namespace numfmt = platform::numfmt;
@@ -180,9 +182,9 @@ void leeCuerpo(Entrada &in, ComposicionArchivo &c)
             casa = in.linea();
             fuera = in.linea();
         }
-    c.conOpcionMeq = !in.alFinal();
-    if (c.conOpcionMeq)
-        c.OpcionMeq = in.entero();
+    c.conMostrarEquipos = !in.alFinal();
+    if (c.conMostrarEquipos)
+        c.MostrarEquipos = in.entero();
 
     c.conColumnas = !in.alFinal();
     if (!c.conColumnas)
@@ -193,13 +195,14 @@ void leeCuerpo(Entrada &in, ComposicionArchivo &c)
     const std::int16_t columnas = in.entero();
     if (columnas < 0)
         platform::raise(platform::err::SubscriptOutOfRange);
+    c.Columnas.clear();
     for (int k = 1; k <= columnas; ++k) {
         ColumnaApuesta col;
-        col.nombre = in.linea();
+        col.Nombre = in.linea();
         for (int m = 1; m <= 14; ++m) {
-            col.signos[m] = in.palabra();
-            col.signos[m + 15] = in.palabra();
-            col.signos[m + 30] = in.palabra();
+            col.Signos[m][0] = in.palabra();
+            col.Signos[m][1] = in.palabra();
+            col.Signos[m][2] = in.palabra();
         }
         c.Columnas.append(std::move(col));
     }
@@ -294,17 +297,17 @@ QByteArray escribeComposicion(const ComposicionArchivo &c)
         out.texto(casa);
         out.texto(fuera);
     }
-    out.entero(c.OpcionMeq);
+    out.entero(c.MostrarEquipos);
     // A count the reader could not take back would make the file unreadable.
     if (c.Columnas.size() > 32767)
         platform::raise(platform::err::Overflow);
     out.entero(std::int32_t(c.Columnas.size()));
     for (const ColumnaApuesta &col : c.Columnas) {
-        out.texto(col.nombre);
+        out.texto(col.Nombre);
         for (int m = 1; m <= 14; ++m) {
-            out.palabra(col.signos[m]);
-            out.palabra(col.signos[m + 15]);
-            out.palabra(col.signos[m + 30]);
+            out.palabra(col.Signos[m][0]);
+            out.palabra(col.Signos[m][1]);
+            out.palabra(col.Signos[m][2]);
         }
     }
     out.palabra(c.ajustes.PLQ);
@@ -328,10 +331,15 @@ ComposicionArchivo leeComposicion(const QByteArray &bytes)
 
 ComposicionArchivo LeeArchivo(const QString &path)
 {
-    Entrada in{platform::TextFileReader(path)};
     ComposicionArchivo c;
-    leeCuerpo(in, c);
+    LeeArchivo(path, c);
     return c;
+}
+
+void LeeArchivo(const QString &path, ComposicionArchivo &c)
+{
+    Entrada in{platform::TextFileReader(path)};
+    leeCuerpo(in, c);
 }
 
 void aplicaLectura(const ComposicionArchivo &l, bool modo, ComposicionArchivo &a)
@@ -399,8 +407,8 @@ void aplicaLectura(const ComposicionArchivo &l, bool modo, ComposicionArchivo &a
     }
     if (l.conEmparejamientos)
         r.EmparejamientosJornada = l.EmparejamientosJornada;
-    if (l.conOpcionMeq)
-        r.OpcionMeq = l.OpcionMeq;
+    if (l.conMostrarEquipos)
+        r.MostrarEquipos = l.MostrarEquipos;
     r.Columnas.clear();
     if (l.conColumnas) {
         r.Columnas = l.Columnas;

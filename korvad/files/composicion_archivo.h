@@ -15,13 +15,14 @@
 // 1440 / 2.54 twips; the file holds millimetres, converted as the window's scale
 // switch does.
 
+#include "korvad/pool_wizard/apuesta_quiniela.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <exception>
-#include <utility>
 
 namespace korvad {
 
@@ -56,23 +57,6 @@ struct CajaComposicion {
 struct Form11Juego {
     std::array<bool, 8> Option2{}; // the selected one is the game and draw day
     bool operator==(const Form11Juego &) const = default;
-};
-
-// What the football-pool wizard keeps in a composition.
-struct moduloadjuntoAjustes {
-    bool TablaDeCond = false;
-    // The selected option of `sistema`, 0 to 4; -1 when none is, written as 0.
-    std::int16_t sistema = 0;
-    bool PLQ = false; // Option2(1) "PLQ" selected; else Option2(0) "Oficiales"
-    bool operator==(const moduloadjuntoAjustes &) const = default;
-};
-
-// One bet column: the sign of match m (0 to 14) at m + 15 x sign (0 "1", 1 "X",
-// 2 "2"), and its name. Only matches 1 to 14 are in the file.
-struct ColumnaApuesta {
-    std::array<bool, 45> signos{};
-    QString nombre;
-    bool operator==(const ColumnaApuesta &) const = default;
 };
 
 inline const QString CabeceraLoteria = QStringLiteral("Korvad v4.0 Quinielas&Loterias LT");
@@ -119,11 +103,11 @@ struct ComposicionArchivo {
 
     // The tail of a pool file. A shop's file may end before any of its three parts;
     // the reader then says so, and the parts the file does not reach are not taken.
-    std::array<std::pair<QString, QString>, 15> EmparejamientosJornada{}; // 0 to 14
-    std::int16_t OpcionMeq = 0;
+    std::array<Emparejamiento, 15> EmparejamientosJornada{}; // 0 to 14
+    std::int16_t MostrarEquipos = 0;
     QList<ColumnaApuesta> Columnas; // ColumnaApuesta(1 .. NumeroColumnas)
     bool conEmparejamientos = true;
-    bool conOpcionMeq = true;
+    bool conMostrarEquipos = true;
     bool conColumnas = true; // the count, the columns and the PLQ line
 
     // Derived on reading, not written: the logo frame in centimetres (the file's
@@ -154,13 +138,16 @@ void GuardaArchivo(const QString &path, const ComposicionArchivo &composicion);
 // count; 53/75/76 when the file cannot be opened); nothing is returned then.
 ComposicionArchivo leeComposicion(const QByteArray &bytes);
 ComposicionArchivo LeeArchivo(const QString &path);
+// The same over a composition given: each value the file holds replaces its own, so
+// that after a failure `c` holds what the file gave before it and the rest as it was.
+void LeeArchivo(const QString &path, ComposicionArchivo &c);
 
 // Applies a reading to the composition on screen in one step. A composition reading
 // (`modo` True) takes everything the file holds; a model reading (`modo` False) keeps
 // the composition's own data: the advertiser, the logo's path, the lottery numbers
 // and stars, the matchday text, the forecasts, the system matches and the
 // conditions. Both take the matchday pairs, emptied when the file does not reach
-// them, and leave `OpcionMeq` and the PLQ option as they were when it does not reach
+// them, and leave `MostrarEquipos` and the PLQ option as they were when it does not reach
 // theirs; the bet columns are then empty.
 void aplicaLectura(const ComposicionArchivo &leida, bool modo, ComposicionArchivo &actual);
 

@@ -14,7 +14,7 @@ FotoQuiniela tomaFotoQuiniela(const Module1 &modulo, const ComposicionArchivo &c
     f.TablaPronosticos = modulo.TablaPronosticos;
     f.PartidosSistema = modulo.PartidosSistema;
     f.TablaCondiciones = modulo.TablaCondiciones;
-    f.MostrarEquipos = composicion.OpcionMeq;
+    f.MostrarEquipos = composicion.MostrarEquipos;
     std::copy(composicion.EmparejamientosJornada.begin(), composicion.EmparejamientosJornada.end(),
               f.EmparejamientosJornada.begin());
     f.TablaDeCond = composicion.ajustes.TablaDeCond;

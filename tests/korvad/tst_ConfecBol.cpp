@@ -806,7 +806,7 @@ void tst_ConfecBol::fotoDeLasTablas()
     modulo.TablaPronosticos[152] = true;
     modulo.PartidosSistema[14] = true;
     modulo.TablaCondiciones[143] = true;
-    composicion.OpcionMeq = 1;
+    composicion.MostrarEquipos = 1;
     composicion.EmparejamientosJornada[14] = {QStringLiteral("Osasuna"), QStringLiteral("Girona")};
     composicion.ajustes.TablaDeCond = true;
     composicion.ajustes.sistema = 2;
@@ -815,8 +815,8 @@ void tst_ConfecBol::fotoDeLasTablas()
     QCOMPARE(foto.PartidosSistema, modulo.PartidosSistema);
     QCOMPARE(foto.TablaCondiciones, modulo.TablaCondiciones);
     QCOMPARE(foto.MostrarEquipos, std::int16_t(1));
-    QCOMPARE(foto.EmparejamientosJornada[14].first, QStringLiteral("Osasuna"));
-    QCOMPARE(foto.EmparejamientosJornada[15].first, QString());
+    QCOMPARE(foto.EmparejamientosJornada[14].Local, QStringLiteral("Osasuna"));
+    QCOMPARE(foto.EmparejamientosJornada[15].Local, QString());
     QVERIFY(foto.TablaDeCond);
     QCOMPARE(foto.sistema, std::int16_t(2));
     QCOMPARE(foto.NumColumnsAP, std::int16_t(6));

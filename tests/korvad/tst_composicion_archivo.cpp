@@ -99,13 +99,13 @@ ComposicionArchivo quinielas()
     for (int p = 0; p < 15; ++p)
         c.EmparejamientosJornada[p] = {QStringLiteral("Local %1").arg(p),
                                        QStringLiteral("Visitante %1").arg(p)};
-    c.OpcionMeq = 1;
+    c.MostrarEquipos = 1;
     korvad::ColumnaApuesta a;
-    a.nombre = QStringLiteral("Columna 1");
-    a.signos[1] = a.signos[15 + 2] = a.signos[30 + 14] = true;
+    a.Nombre = QStringLiteral("Columna 1");
+    a.Signos[1][0] = a.Signos[2][1] = a.Signos[14][2] = true;
     korvad::ColumnaApuesta b;
-    b.nombre = QStringLiteral("La de Pepe");
-    b.signos[14] = b.signos[15 + 1] = true;
+    b.Nombre = QStringLiteral("La de Pepe");
+    b.Signos[14][0] = b.Signos[1][1] = true;
     c.Columnas = {a, b};
     c.ajustes.PLQ = true;
     return c;
@@ -288,7 +288,7 @@ void tst_composicion_archivo::colaDeQuinielas_data()
     QTest::newRow("no columns: count") << 0 << 32 << QByteArray(" 0");
     QTest::newRow("home team 0") << 2 << 1 << QByteArray("Local 0");
     QTest::newRow("away team 14") << 2 << 30 << QByteArray("Visitante 14");
-    QTest::newRow("OpcionMeq S") << 2 << 31 << QByteArray(" 1");
+    QTest::newRow("MostrarEquipos S") << 2 << 31 << QByteArray(" 1");
     QTest::newRow("count S") << 2 << 32 << QByteArray(" 2");
     QTest::newRow("own name") << 2 << 33 + 43 << QByteArray("La de Pepe");
     QTest::newRow("column 1, match 1, 1") << 2 << 34 << QByteArray("Verdadero");
@@ -486,7 +486,7 @@ void tst_composicion_archivo::lecturaDeModelo_data()
     QTest::newRow("boxes") << true << "cajas" << true;
     QTest::newRow("logo frame and tooltip") << false << "logo" << true;
     QTest::newRow("pairs") << true << "EmparejamientosJornada" << true;
-    QTest::newRow("OpcionMeq") << true << "OpcionMeq" << true;
+    QTest::newRow("MostrarEquipos") << true << "MostrarEquipos" << true;
     QTest::newRow("bet columns") << true << "Columnas" << true;
     QTest::newRow("PLQ") << true << "PLQ" << true;
 }
@@ -522,7 +522,7 @@ void tst_composicion_archivo::lecturaDeModelo()
     archivo.Image1 = marco(10, 20, 30, 40);
     archivo.Image1ToolTipText = QStringLiteral("otro");
     archivo.EmparejamientosJornada[3] = {QStringLiteral("A"), QStringLiteral("B")};
-    archivo.OpcionMeq = 2;
+    archivo.MostrarEquipos = 2;
     if (!archivo.Columnas.isEmpty())
         archivo.Columnas.removeLast();
     const ComposicionArchivo leida = korvad::leeComposicion(korvad::escribeComposicion(archivo));
@@ -565,8 +565,8 @@ void tst_composicion_archivo::lecturaDeModelo()
         {"cajas", [](const auto &x) { return QString::fromLatin1(x.RichTextBox2[13].TextRTF); }},
         {"logo",
          [&](const auto &x) { return marcos({x.Image1}) + x.Image1ToolTipText + QString::number(x.ancho); }},
-        {"EmparejamientosJornada", [](const auto &x) { return x.EmparejamientosJornada[3].first; }},
-        {"OpcionMeq", [](const auto &x) { return QString::number(x.OpcionMeq); }},
+        {"EmparejamientosJornada", [](const auto &x) { return x.EmparejamientosJornada[3].Local; }},
+        {"MostrarEquipos", [](const auto &x) { return QString::number(x.MostrarEquipos); }},
         {"Columnas", [](const auto &x) { return QString::number(x.Columnas.size()); }},
         {"PLQ", [&](const auto &x) { return b(x.ajustes.PLQ); }},
     };
@@ -591,25 +591,25 @@ void tst_composicion_archivo::archivoCortadoTrasLasCajas()
     const ComposicionArchivo leida = korvad::leeComposicion(hastaLinea(bytes, finDeCajas(bytes)));
     QVERIFY(leida.TIPOAS);
     QVERIFY(!leida.conEmparejamientos);
-    QVERIFY(!leida.conOpcionMeq);
+    QVERIFY(!leida.conMostrarEquipos);
     QVERIFY(!leida.conColumnas);
 
     ComposicionArchivo pantalla = quinielas();
-    pantalla.OpcionMeq = 2;
+    pantalla.MostrarEquipos = 2;
     korvad::aplicaLectura(leida, true, pantalla);
-    QCOMPARE(pantalla.EmparejamientosJornada[0].first, QString());
-    QCOMPARE(pantalla.EmparejamientosJornada[14].second, QString());
-    QCOMPARE(pantalla.OpcionMeq, std::int16_t(2));
+    QCOMPARE(pantalla.EmparejamientosJornada[0].Local, QString());
+    QCOMPARE(pantalla.EmparejamientosJornada[14].Visitante, QString());
+    QCOMPARE(pantalla.MostrarEquipos, std::int16_t(2));
     QVERIFY(pantalla.Columnas.isEmpty());
     QVERIFY(pantalla.ajustes.PLQ);
 
     // Ending after the pairs and the check box: the count is not there.
     const ComposicionArchivo sinCuenta = korvad::leeComposicion(hastaLinea(bytes, finDeCajas(bytes) + 31));
     QVERIFY(sinCuenta.conEmparejamientos);
-    QVERIFY(sinCuenta.conOpcionMeq);
+    QVERIFY(sinCuenta.conMostrarEquipos);
     QVERIFY(!sinCuenta.conColumnas);
-    QCOMPARE(sinCuenta.EmparejamientosJornada[14].second, QStringLiteral("Visitante 14"));
-    QCOMPARE(sinCuenta.OpcionMeq, std::int16_t(1));
+    QCOMPARE(sinCuenta.EmparejamientosJornada[14].Visitante, QStringLiteral("Visitante 14"));
+    QCOMPARE(sinCuenta.MostrarEquipos, std::int16_t(1));
 
     // Lines after the last one of the layout are never read.
     QCOMPARE(korvad::leeComposicion(bytes + "basura\r\nmás\r\n"), quinielas());
@@ -643,7 +643,7 @@ void tst_composicion_archivo::fallos_data()
     QTest::newRow("count past 16 bits") << conLinea(qui, finQ + 32, " 99999") << 6;
     QTest::newRow("negative count") << conLinea(qui, finQ + 32, "-1") << 9;
     QTest::newRow("cut before PLQ") << hastaLinea(qui, finQ + 32 + 2 * 43) << 62;
-    QTest::newRow("OpcionMeq past 16 bits") << conLinea(qui, finQ + 31, " 40000") << 6;
+    QTest::newRow("MostrarEquipos past 16 bits") << conLinea(qui, finQ + 31, " 40000") << 6;
     QTest::newRow("system 5") << conLinea(qui, 20, "5") << 340;
     QTest::newRow("system -1") << conLinea(qui, 20, "-1") << 340;
     QTest::newRow("amount past double") << conLinea(lot, 20, "1E400") << 6;
