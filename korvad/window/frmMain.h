@@ -40,8 +40,18 @@ public:
     void setLabel7Caption(const QString &caption) override;
     void uncoverSlip() override;
 
+    // What the wizards reach of the window (frmMain_asistente.cpp).
+    QString dialogoFileName() const override { return dlgCommonDialog.FileName; }
+    void preparaDialogo(const QString &fileName, const QString &initDir) override;
+    void setLabel2Caption(const QString &caption) override;
+    dalvora::SlipBox &cajaBoleto(int index) override;
+    MarcoCm marcoCaja(int index) const override;
+    LineaCm Line1() const override;
+    void setLine1(const LineaCm &linea) override;
+    dalvora::ImageBox &imagenBoleto(int index) override;
+
     // The start values of the record and the design state; again from the wizards.
-    void Form_Initialize();
+    void Form_Initialize() override;
     void Form_Load();
     // The close: the save question, the other windows, the calculator, the game tables,
     // the window's rectangle and the separators. `Cancel` set keeps the window open.
@@ -58,10 +68,10 @@ public:
     bool GuardaArchivo();
     // Reads a composition (`modo` True) or a basic model (`modo` False) and applies it
     // in one step once the whole file has been read.
-    void MODELOP(const QString &fichero);
+    void MODELOP(const QString &fichero) override;
     void FileOpen_CLICK();
     // The open dialog on the folder and filter the caller set, then MODELOP.
-    void mnuFileOpen_Click();
+    void mnuFileOpen_Click() override;
     void mnuFileNew_Click();
     void mnuArchivo_Click();
     void mnuPlantilla_Click();
@@ -72,7 +82,7 @@ public:
     QString COGEruta(const QString &path) const;
     // The logo back to the no-image picture; a lottery composition also loses its
     // game pictures.
-    void CLEAR_PICTURES();
+    void CLEAR_PICTURES() override;
 
     // What the wizards do after a reading, called when set: the lottery wizard's number
     // grid, the pool wizard's matchday drawing on the pools blocks.
