@@ -120,7 +120,7 @@ void KorvadApp::unloadFtam()
 Form11 &KorvadApp::form11Form()
 {
     if (!form11_)
-        form11_ = std::make_unique<Form11>(mainWindow());
+        form11_ = std::make_unique<Form11>(*this, mainWindow());
     return *form11_;
 }
 

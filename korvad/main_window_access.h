@@ -1,10 +1,10 @@
 #pragma once
 // What the windows opened over Korvad's main window reach of it: the participation
 // record, the cover panel that hides the slip while a wizard is being prepared, the
-// file commands a wizard runs, and the slip's boxes, line and pictures a wizard
-// writes. The main window implements it; a test hands in a stand-in, which need not
-// have a slip: what it lacks raises "object not set" (91), as a control that is not
-// there did.
+// texts of the slip's boxes and its logo, the file commands a wizard runs, and the
+// slip's boxes, line and pictures a wizard writes. The main window implements it; a
+// test hands in a stand-in, which need not have a slip nor files: what it lacks
+// raises "object not set" (91), as a control that is not there did.
 
 #include "platform/errors.h"
 
@@ -39,6 +39,11 @@ public:
     virtual void setLabel7Caption(const QString &caption) = 0;
     // Moves `Frame1` out of sight (Left = -500 cm) and repaints it, uncovering the slip.
     virtual void uncoverSlip() = 0;
+    // The plain text of the slip's box `RichTextBox2`(index), 0 to 13.
+    virtual QString slipBoxText(int index) const = 0;
+    // Takes the logo off the slip at once: `Image1`(0) shows the empty logo frame
+    // `Image5` at its size.
+    virtual void quitaLogoDelSlip() = 0;
 
     // ---- File commands ----
     // The default design and record again.

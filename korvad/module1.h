@@ -51,7 +51,9 @@ struct Module1 : ApuestaQuiniela {
 
     // What a composition carries of the two wizards besides the pools bet; the file
     // commands read and write them whether or not a wizard is on screen.
-    std::array<bool, 55> NumerosMarcados{}; // the lottery wizard's grid marks, 1 to 54
+    // The lottery wizard's grid marks, kept while the program runs; 0 of the numbers
+    // and 10 of the stars are never marked by a click.
+    std::array<bool, 55> NumerosMarcados{};
     std::array<bool, 11> EstrellasMarcadas{};
     Form11Juego JuegoForm11;                   // Form11.Option2
     QString TextoForm11;                       // Form11.TEXT1

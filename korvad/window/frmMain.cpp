@@ -304,6 +304,19 @@ void frmMain::uncoverSlip()
     Frame1->repaint();
 }
 
+QString frmMain::slipBoxText(int index) const
+{
+    return RichTextBox2[std::size_t(index)]->Text();
+}
+
+void frmMain::quitaLogoDelSlip()
+{
+    Image1->hide();
+    Image1->setPicture(Image5->picture());
+    Image1->Move(Image1->Left(), Image1->Top(), Image5->Width(), Image5->Height());
+    Image1->show();
+}
+
 void frmMain::fillFontLists()
 {
     // The lists are filled once for the run: a wizard's repeated call finds them full.

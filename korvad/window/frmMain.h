@@ -39,6 +39,8 @@ public:
     DatosParticipacion &datos() override { return registro; }
     void setLabel7Caption(const QString &caption) override;
     void uncoverSlip() override;
+    QString slipBoxText(int index) const override;
+    void quitaLogoDelSlip() override;
 
     // What the wizards reach of the window (frmMain_asistente.cpp).
     QString dialogoFileName() const override { return dlgCommonDialog.FileName; }

@@ -7,6 +7,7 @@
 #include "korvad/korvad_app.h"
 #include "korvad/main_window_access.h"
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "platform/processes.h"
 #include "platform/regional.h"
 #include "platform/settings_store.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <array>
 #include <cmath>
 
 // A main window with nothing but its cover panel `Frame1` and its label `Label7`.
@@ -41,10 +43,21 @@ public:
         Frame1->move(int(std::lround(platform::units::cmToPixels(-500))), Frame1->y());
         Frame1->repaint();
     }
+    QString slipBoxText(int index) const override
+    {
+        if (falla13 && index == 13)
+            platform::raise(platform::err::FileNotFound);
+        return cajas[std::size_t(index)];
+    }
+    void quitaLogoDelSlip() override { ++logosQuitados; }
 
     korvad::DatosParticipacion record = korvad::datosIniciales();
     QFrame *Frame1;
     QLabel *Label7;
+    // The texts of the slip's boxes, as the default design has them.
+    std::array<QString, 14> cajas{};
+    int logosQuitados = 0;
+    bool falla13 = false; // reading box 13 raises error 53
 };
 
 // One run of Korvad on the workstation below `root`.
