@@ -17,6 +17,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <array>
@@ -50,6 +51,14 @@ public:
         return cajas[std::size_t(index)];
     }
     void quitaLogoDelSlip() override { ++logosQuitados; }
+    // The file commands read nothing here; the models the wizard asked for are kept.
+    void Form_Initialize() override {}
+    void mnuFileOpen_Click() override {}
+    void MODELOP(const QString &fichero) override { modelosLeidos << fichero; }
+    void CLEAR_PICTURES() override {}
+    QString dialogoFileName() const override { return QString(); }
+    void preparaDialogo(const QString &, const QString &) override {}
+    void setLabel2Caption(const QString &caption) override { label2 = caption; }
 
     korvad::DatosParticipacion record = korvad::datosIniciales();
     QFrame *Frame1;
@@ -58,6 +67,8 @@ public:
     std::array<QString, 14> cajas{};
     int logosQuitados = 0;
     bool falla13 = false; // reading box 13 raises error 53
+    QStringList modelosLeidos;
+    QString label2;
 };
 
 // One run of Korvad on the workstation below `root`.
