@@ -391,6 +391,39 @@ private slots:
         }
     }
 
+    // As a user: Euromillones, five numbers, two stars, price 450, accepted over the
+    // slip the wizard opened with. The slip shows the numbers line and the price; the
+    // window's picture shows them too (FORM11_CAPTURAS=<folder> keeps it).
+    void euromillonesAsAUser()
+    {
+        Escena e;
+        e.main->showNormal();
+        e.main->move(0, 0);
+        Form11 &w = e.asistente();
+        clickOption(w.Option2[7]);
+        for (int n : {5, 12, 33, 41, 47})
+            marcaNumero(w, n);
+        marcaEstrella(w, 3);
+        marcaEstrella(w, 8);
+        retype(w.Coste, QStringLiteral("450"));
+        retype(w.Total, QStringLiteral("9000"));
+        acepta(w);
+        QVERIFY(!w.isVisible());
+        const QString numeros = QStringLiteral(" 5- 12- 33- 41- 47- Estrellas: 3 y  8");
+        QCOMPARE(e.caja(4), numeros);
+        QCOMPARE(e.caja(10), numeros);
+        QVERIFY2(e.caja(1).contains(QStringLiteral(" 450 ")), qPrintable(e.caja(1)));
+        QCOMPARE(e.caja(8), QStringLiteral("Nº xxx"));
+        QCOMPARE(e.d().Coste, 450.0);
+        QVERIFY(e.d().modifica);
+        QTest::qWait(50);
+        const QImage imagen = e.main->grab().toImage();
+        QVERIFY(!imagen.isNull());
+        const QString dir = qEnvironmentVariable("FORM11_CAPTURAS");
+        if (!dir.isEmpty())
+            QVERIFY(imagen.save(dir + QStringLiteral("/frmMain_euromillones.png")));
+    }
+
     // ---- The three "NOP" boxes ----
 
     void nopBoxesLeaveTheirBoxes_data()
