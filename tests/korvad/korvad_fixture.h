@@ -53,7 +53,11 @@ public:
     void quitaLogoDelSlip() override { ++logosQuitados; }
     // The file commands read nothing here; the models the wizard asked for are kept.
     void Form_Initialize() override {}
-    void mnuFileOpen_Click() override {}
+    void mnuFileOpen_Click() override
+    {
+        if (fallaApertura)
+            platform::raise(platform::err::FileNotFound);
+    }
     void MODELOP(const QString &fichero) override { modelosLeidos << fichero; }
     void CLEAR_PICTURES() override {}
     QString dialogoFileName() const override { return QString(); }
@@ -68,6 +72,7 @@ public:
     int logosQuitados = 0;
     bool falla13 = false; // reading box 13 raises error 53
     QStringList modelosLeidos;
+    bool fallaApertura = false; // the open command raises error 53
     QString label2;
 };
 

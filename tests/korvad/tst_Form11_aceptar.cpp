@@ -636,6 +636,44 @@ private slots:
         QCOMPARE(e.main->dialogoFileName(), QString());
     }
 
+    // A step of "Cargar &modelo" that fails is logged with the kind of composition and
+    // the steps after it still run.
+    void loadModelFailureIsLoggedAndPassedOver_data()
+    {
+        QTest::addColumn<bool>("quinielas");
+        QTest::addColumn<QString>("cuando");
+        QTest::addColumn<QString>("filtro");
+        QTest::newRow("lottery") << false << "..¿Cuando? Al cargar un archivo .MPL." << korvad::FiltroLoteria;
+        QTest::newRow("football pools")
+            << true << "..¿Cuando? Al cargar un archivo .MPQ." << korvad::FiltroQuinielas;
+    }
+    void loadModelFailureIsLoggedAndPassedOver()
+    {
+        QFETCH(bool, quinielas);
+        QFETCH(QString, cuando);
+        KorvadFixture f;
+        f.main.show();
+        Form11 &w = f.app.form11Form();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        f.main.record.TIPOAS = quinielas;
+        f.main.fallaApertura = true;
+        w.amodifica = false;
+        QTest::mouseClick(w.cAMBIARmODELO, Qt::LeftButton);
+        QStringList lineas;
+        for (const QString &l : f.app.helpers().resumen().lines())
+            if (l.contains(QStringLiteral("¿Cuando? Al cargar un archivo")))
+                lineas << l;
+        QCOMPARE(lineas.size(), 1);
+        QVERIFY2(lineas[0].startsWith(QStringLiteral("Error: [ 53]")), qPrintable(lineas[0]));
+        QVERIFY(lineas[0].endsWith(cuando));
+        QCOMPARE(f.app.module1().NumeroError, 53);
+        QVERIFY(f.app.module1().ErrorRegistrado);
+        QTEST(f.main.record.filtro, "filtro");
+        QVERIFY(f.main.record.modo);
+        QVERIFY(w.amodifica);
+    }
+
     void openFileButton()
     {
         Escena e;
