@@ -31,7 +31,6 @@ using Kind = platform::ScriptedDialogs::Kind;
 
 namespace {
 
-constexpr double T = korvad::TwipsPorCmComposicion;
 const QString kSalida = QStringLiteral("..¿Cuando? A la salida del asistente.");
 
 // Korvad's main window shown, and the wizard loaded over it (its opening reads the
