@@ -131,8 +131,12 @@ void KorvadApp::unloadForm11()
 
 moduloadjunto &KorvadApp::moduloadjuntoForm()
 {
-    if (!moduloadjunto_)
-        moduloadjunto_ = std::make_unique<moduloadjunto>(mainWindow());
+    if (!moduloadjunto_) {
+        // Registered before its load runs: what the load calls (the reading of the
+        // basic model) may reach the wizard without loading a second one.
+        moduloadjunto_ = std::make_unique<moduloadjunto>(*this);
+        moduloadjunto_->Form_Load();
+    }
     return *moduloadjunto_;
 }
 

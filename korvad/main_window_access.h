@@ -1,10 +1,12 @@
 #pragma once
 // What the windows opened over Korvad's main window reach of it: the participation
 // record, the cover panel that hides the slip while a wizard is being prepared, the
-// texts of the slip's boxes and its logo, the file commands a wizard runs, and the
+// texts of the slip's boxes and its logo, what the pool wizard's load and system
+// choice do to the window (the default design, the basic model, the file label, the
+// logo's frame and the game pictures), the file commands a wizard runs, and the
 // slip's boxes, line and pictures a wizard writes. The main window implements it; a
-// test hands in a stand-in, which need not have a slip nor files: what it lacks
-// raises "object not set" (91), as a control that is not there did.
+// test hands in a stand-in, which need not have a slip nor the file dialog: what it
+// lacks of those raises "object not set" (91), as a control that is not there did.
 
 #include "platform/errors.h"
 
@@ -45,20 +47,31 @@ public:
     // `Image5` at its size.
     virtual void quitaLogoDelSlip() = 0;
 
+    // The window's default design and record.
+    virtual void Form_Initialize() = 0;
+    // The logo back to the empty frame's picture; a lottery composition also loses its
+    // game pictures.
+    virtual void CLEAR_PICTURES() = 0;
+    // Reads a composition (`modo` True) or a basic model into the window; its failures
+    // are told by its own messages.
+    virtual void MODELOP(const QString &fichero) = 0;
+    // The caption of the file label `Label2`.
+    virtual void setLabel2Caption(const QString &caption) = 0;
+    // `Image5`, the empty logo's frame, takes the width, height, left and top of the
+    // logo `Image1`(0).
+    virtual void Image5ComoLogo() = 0;
+    // The game pictures `Image2` and `Image3` show the pool system's picture of that
+    // name and its copy turned a quarter ("SIMPLE" and "SIMPLE90").
+    virtual void ponImagenesJuego(const QString &nombre) = 0;
+
     // ---- File commands ----
-    // The default design and record again.
-    virtual void Form_Initialize() { sinControl(); }
     // The save question, the open dialog on the common dialog's folder and `filtro`,
     // and the reading of the chosen file.
     virtual void mnuFileOpen_Click() { sinControl(); }
-    virtual void MODELOP(const QString &) { sinControl(); }
-    virtual void CLEAR_PICTURES() { sinControl(); }
     // The common file dialog's file name (empty after a cancelled open) and the folder
     // the next dialog opens on.
     virtual QString dialogoFileName() const { sinControl(); }
     virtual void preparaDialogo(const QString &, const QString &) { sinControl(); }
-    // The caption of `Label2`, which names the current composition.
-    virtual void setLabel2Caption(const QString &) { sinControl(); }
 
     // ---- The slip ----
     // Box `RichTextBox2`(index), 0 to 13, and where it stands.

@@ -7,6 +7,7 @@
 
 #include "korvad/files/composicion_archivo.h"
 #include "korvad/pool_wizard/apuesta_quiniela.h"
+#include "korvad/pool_wizard/casillas_asistente.h"
 #include "platform/pictures.h"
 
 #include <QList>
@@ -60,6 +61,8 @@ struct Module1 : ApuestaQuiniela {
     moduloadjuntoAjustes AjustesModuloadjunto; // sistema, PLQ
     QString LogoForm11;                        // the wizards' logo path boxes
     QString LogoModuloadjunto;
+    // What the pool wizard's boxes hold besides its options above, loaded or not.
+    CasillasAsistente CasillasQuiniela;
 };
 
 } // namespace korvad

@@ -1,5 +1,6 @@
 #include "korvad/window/frmMain.h"
 
+#include "korvad/files/imagenes_sistema.h"
 #include "korvad/korvad_app.h"
 #include "korvad/lottery_wizard/Form11.h"
 #include "participation/window/error_trap.h"
@@ -304,9 +305,28 @@ void frmMain::uncoverSlip()
     Frame1->repaint();
 }
 
+void frmMain::setLabel2Caption(const QString &caption)
+{
+    Label2->setText(caption);
+}
+
 QString frmMain::slipBoxText(int index) const
 {
     return RichTextBox2[std::size_t(index)]->Text();
+}
+
+void frmMain::Image5ComoLogo()
+{
+    Image5->setWidth(Image1->Width());
+    Image5->setHeight(Image1->Height());
+    Image5->setLeft(Image1->Left());
+    Image5->setTop(Image1->Top());
+}
+
+void frmMain::ponImagenesJuego(const QString &nombre)
+{
+    Image2->setPicture(imagenSistema(nombre));
+    Image3->setPicture(imagenSistema(nombre + QStringLiteral("90")));
 }
 
 void frmMain::quitaLogoDelSlip()

@@ -41,11 +41,13 @@ public:
     void uncoverSlip() override;
     QString slipBoxText(int index) const override;
     void quitaLogoDelSlip() override;
+    void setLabel2Caption(const QString &caption) override;
+    void Image5ComoLogo() override;
+    void ponImagenesJuego(const QString &nombre) override;
 
     // What the wizards reach of the window (frmMain_asistente.cpp).
     QString dialogoFileName() const override { return dlgCommonDialog.FileName; }
     void preparaDialogo(const QString &fileName, const QString &initDir) override;
-    void setLabel2Caption(const QString &caption) override;
     dalvora::SlipBox &cajaBoleto(int index) override;
     MarcoCm marcoCaja(int index) const override;
     LineaCm Line1() const override;

@@ -6,8 +6,6 @@
 #include "platform/errors.h"
 #include "platform/units.h"
 
-#include <QLabel>
-
 namespace korvad {
 
 namespace {
@@ -20,11 +18,6 @@ void frmMain::preparaDialogo(const QString &fileName, const QString &initDir)
 {
     dlgCommonDialog.FileName = fileName;
     dlgCommonDialog.InitDir = initDir;
-}
-
-void frmMain::setLabel2Caption(const QString &caption)
-{
-    Label2->setText(caption);
 }
 
 dalvora::SlipBox &frmMain::cajaBoleto(int index)

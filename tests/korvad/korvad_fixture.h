@@ -22,6 +22,7 @@
 #include <QWidget>
 #include <array>
 #include <cmath>
+#include <functional>
 
 // A main window with nothing but its cover panel `Frame1` and its label `Label7`.
 class MainStandIn : public QWidget, public korvad::MainWindowAccess {
@@ -51,29 +52,41 @@ public:
         return cajas[std::size_t(index)];
     }
     void quitaLogoDelSlip() override { ++logosQuitados; }
-    // The file commands read nothing here; the models the wizard asked for are kept.
-    void Form_Initialize() override {}
+    // The open command reads nothing here; the file dialog is never asked.
     void mnuFileOpen_Click() override
     {
         if (fallaApertura)
             platform::raise(platform::err::FileNotFound);
     }
-    void MODELOP(const QString &fichero) override { modelosLeidos << fichero; }
-    void CLEAR_PICTURES() override {}
     QString dialogoFileName() const override { return QString(); }
     void preparaDialogo(const QString &, const QString &) override {}
-    void setLabel2Caption(const QString &caption) override { label2 = caption; }
+
+    void Form_Initialize() override { ++formInitialize; }
+    void CLEAR_PICTURES() override { llamadas << QStringLiteral("CLEAR_PICTURES"); }
+    void MODELOP(const QString &fichero) override
+    {
+        llamadas << QStringLiteral("MODELOP ") + fichero;
+        if (alModelop)
+            alModelop(fichero);
+    }
+    void setLabel2Caption(const QString &caption) override { Label2 = caption; }
+    void Image5ComoLogo() override { llamadas << QStringLiteral("Image5ComoLogo"); }
+    void ponImagenesJuego(const QString &nombre) override { imagenesJuego = nombre; }
 
     korvad::DatosParticipacion record = korvad::datosIniciales();
+    // What the wizards did to the window.
+    int formInitialize = 0;
+    QStringList llamadas;
+    std::function<void(const QString &)> alModelop;
+    QString Label2;
+    QString imagenesJuego;
     QFrame *Frame1;
     QLabel *Label7;
     // The texts of the slip's boxes, as the default design has them.
     std::array<QString, 14> cajas{};
     int logosQuitados = 0;
-    bool falla13 = false; // reading box 13 raises error 53
-    QStringList modelosLeidos;
+    bool falla13 = false;       // reading box 13 raises error 53
     bool fallaApertura = false; // the open command raises error 53
-    QString label2;
 };
 
 // One run of Korvad on the workstation below `root`.
