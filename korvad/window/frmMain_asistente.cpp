@@ -1,6 +1,6 @@
 // What the wizards reach of Korvad's main window besides the record: the common
-// dialog, the file caption, and the slip's boxes, the line above box 3 and the
-// pictures, measured in the window's centimetres.
+// dialog, and the slip's boxes, the line above box 3 and the pictures, measured in
+// the window's centimetres.
 
 #include "korvad/window/frmMain.h"
 #include "platform/errors.h"
