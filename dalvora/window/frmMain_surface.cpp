@@ -223,8 +223,8 @@ void frmMain::RichTextBox2_MouseDown(int Index, int Button, int Shift, float X, 
         trapError(app_, situation, [&] { box.raise(); });
         trapError(app_, situation, [&] { CajaAgarrada = std::int16_t(Index); });
         trapError(app_, situation, [&] {
-            AgarreX[0] = X / 567.0f;
-            AgarreY[0] = Y / 567.0f;
+            AgarreX[0] = platform::units::twipsToCmF(X);
+            AgarreY[0] = platform::units::twipsToCmF(Y);
         });
         trapError(app_, situation, [&] {
             Grupo.clear();
@@ -255,11 +255,11 @@ void frmMain::RichTextBox2_MouseMove(int Index, int Button, int Shift, float X, 
         trapError(app_, situation, [&] {
             const SlipBox &grabbed = *RichTextBox2.at(CajaAgarrada);
             if (Index == CajaAgarrada) {
-                CursorX[0] = X / 567.0f;
-                CursorY[0] = Y / 567.0f;
+                CursorX[0] = platform::units::twipsToCmF(X);
+                CursorY[0] = platform::units::twipsToCmF(Y);
             } else {
-                CursorX[0] = X / 567.0f + box.Left() - grabbed.Left();
-                CursorY[0] = Y / 567.0f + box.Top() - grabbed.Top();
+                CursorX[0] = platform::units::twipsToCmF(X) + box.Left() - grabbed.Left();
+                CursorY[0] = platform::units::twipsToCmF(Y) + box.Top() - grabbed.Top();
             }
         });
         trapError(app_, situation, [&] { datos.modifica = true; });
@@ -284,7 +284,9 @@ void frmMain::RichTextBox2_MouseMove(int Index, int Button, int Shift, float X, 
         return;
     }
     trapError(app_, situation, [&] {
-        showReadout(positionReadout(double(box.Left()) + X / 567.0, double(box.Top()) + Y / 567.0), false);
+        showReadout(positionReadout(double(box.Left()) + platform::units::twipsToCm(X),
+                                    double(box.Top()) + platform::units::twipsToCm(Y)),
+                    false);
     });
 }
 
@@ -293,7 +295,9 @@ void frmMain::RichTextBox2_MouseUp(int Index, int Button, int Shift, float X, fl
     Q_UNUSED(Button);
     Q_UNUSED(Shift);
     const SlipBox &box = *RichTextBox2.at(Index);
-    showReadout(positionReadout(double(box.Left()) + X / 567.0, double(box.Top()) + Y / 567.0), false);
+    showReadout(positionReadout(double(box.Left()) + platform::units::twipsToCm(X),
+                                double(box.Top()) + platform::units::twipsToCm(Y)),
+                false);
     endDrag();
 }
 
@@ -346,8 +350,8 @@ void frmMain::Image1_MouseDown(int Index, int Button, int Shift, float X, float 
     Q_UNUSED(Button);
     Q_UNUSED(Shift);
     datos.modifica = true;
-    AgarreX.at(Index) = X / 567.0f;
-    AgarreY.at(Index) = Y / 567.0f;
+    AgarreX.at(Index) = platform::units::twipsToCmF(X);
+    AgarreY.at(Index) = platform::units::twipsToCmF(Y);
 }
 
 void frmMain::Image1_MouseMove(int Index, int Button, int Shift, float X, float Y)
@@ -358,8 +362,8 @@ void frmMain::Image1_MouseMove(int Index, int Button, int Shift, float X, float 
     ImageBox &img = *Image1.at(Index);
     if (Button == 2 && CajaAgarrada == NoBox) {
         trapError(app_, situation, [&] {
-            CursorX.at(Index) = X / 567.0f;
-            CursorY.at(Index) = Y / 567.0f;
+            CursorX.at(Index) = platform::units::twipsToCmF(X);
+            CursorY.at(Index) = platform::units::twipsToCmF(Y);
         });
         trapError(app_, situation, [&] {
             moveTo(img, img.Left() + CursorX[Index] - AgarreX[Index],
@@ -383,8 +387,8 @@ void frmMain::Image1_MouseMove(int Index, int Button, int Shift, float X, float 
         trapError(app_, situation, [&] { datos.modifica = true; });
         trapError(app_, situation, [&] {
             const SlipBox &grabbed = *RichTextBox2.at(CajaAgarrada);
-            const float px = X / 567.0f + img.Left() - grabbed.Left();
-            const float py = Y / 567.0f + img.Top() - grabbed.Top();
+            const float px = platform::units::twipsToCmF(X) + img.Left() - grabbed.Left();
+            const float py = platform::units::twipsToCmF(Y) + img.Top() - grabbed.Top();
             dragGroupTo(grabbed.Left() + px - AgarreX[0], grabbed.Top() + py - AgarreY[0]);
         });
         trapError(app_, situation, [&] {
@@ -397,7 +401,9 @@ void frmMain::Image1_MouseMove(int Index, int Button, int Shift, float X, float 
         return;
     }
     trapError(app_, situation, [&] {
-        showReadout(positionReadout(X / 567.0 + double(img.Left()), Y / 567.0 + double(img.Top())), false);
+        showReadout(positionReadout(platform::units::twipsToCm(X) + double(img.Left()),
+                                    platform::units::twipsToCm(Y) + double(img.Top())),
+                    false);
     });
 }
 
@@ -405,7 +411,9 @@ void frmMain::Image1_MouseUp(int Index, int Button, int Shift, float X, float Y)
 {
     Q_UNUSED(Shift);
     const ImageBox &img = *Image1.at(Index);
-    showReadout(positionReadout(X / 567.0 + double(img.Left()), Y / 567.0 + double(img.Top())), false);
+    showReadout(positionReadout(platform::units::twipsToCm(X) + double(img.Left()),
+                                platform::units::twipsToCm(Y) + double(img.Top())),
+                false);
     if (Button == 2 && CajaAgarrada != NoBox)
         endDrag();
 }
@@ -414,15 +422,16 @@ void frmMain::Image1_MouseUp(int Index, int Button, int Shift, float X, float Y)
 void frmMain::lotteryMove(ImageBox &pic, int Button, float X, float Y, const QString &situation)
 {
     trapError(app_, situation, [&] {
-        showReadout(positionReadout(X / 567.0 + double(pic.Left()), Y / 567.0 + double(pic.Top())),
+        showReadout(positionReadout(platform::units::twipsToCm(X) + double(pic.Left()),
+                                    platform::units::twipsToCm(Y) + double(pic.Top())),
                     std::nullopt);
     });
     if (Button == 2 && CajaAgarrada != NoBox) {
         trapError(app_, situation, [&] { datos.modifica = true; });
         trapError(app_, situation, [&] {
             const SlipBox &grabbed = *RichTextBox2.at(CajaAgarrada);
-            const float px = X / 567.0f + pic.Left() - grabbed.Left();
-            const float py = Y / 567.0f + pic.Top() - grabbed.Top();
+            const float px = platform::units::twipsToCmF(X) + pic.Left() - grabbed.Left();
+            const float py = platform::units::twipsToCmF(Y) + pic.Top() - grabbed.Top();
             dragGroupTo(grabbed.Left() + px - AgarreX[0], grabbed.Top() + py - AgarreY[0]);
         });
     }

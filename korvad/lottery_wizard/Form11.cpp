@@ -18,6 +18,7 @@
 #include "platform/number_format.h"
 #include "platform/pictures.h"
 #include "platform/rich_text.h"
+#include "platform/units.h"
 #include "platform/workstation.h"
 
 #include <QCalendarWidget>
@@ -1000,8 +1001,9 @@ void Form11::muestraLogoEnVista(const QString &path)
 void Form11::centraVista()
 {
     const QRect m = Shape2->geometry();
-    const double left = m.left() * Tw / 567.0, top = m.top() * Tw / 567.0;
-    const double width = m.width() * Tw / 567.0, height = m.height() * Tw / 567.0;
+    using platform::units::twipsToCm;
+    const double left = twipsToCm(m.left() * Tw), top = twipsToCm(m.top() * Tw);
+    const double width = twipsToCm(m.width() * Tw), height = twipsToCm(m.height() * Tw);
     Image1->setLeft(float(left + (width - double(Image1->Width())) / 2));
     Image1->setTop(float(top + (height - double(Image1->Height())) / 2));
 }

@@ -24,18 +24,18 @@ constexpr int NoBox = 100;
 // The pointer, reported in twips from an object's corner, in centimetres.
 float cm(float twips)
 {
-    return twips / 567.0f;
+    return platform::units::twipsToCmF(twips);
 }
 
 // A picture box is a plain widget: its geometry in centimetres from its pixels.
 float leftCm(const QWidget &w)
 {
-    return float(w.x() * platform::units::TwipsPerPixel / 567.0);
+    return platform::units::twipsToCmF(w.x() * platform::units::TwipsPerPixel);
 }
 
 float topCm(const QWidget &w)
 {
-    return float(w.y() * platform::units::TwipsPerPixel / 567.0);
+    return platform::units::twipsToCmF(w.y() * platform::units::TwipsPerPixel);
 }
 
 const QString kPress = QStringLiteral("..¿Cuando? En plena ejecución, al pulsar el ratón.");
