@@ -7,6 +7,7 @@
 #include "korvad/lottery_wizard/Form11.h"
 #include "korvad/lottery_wizard/rejillas.h"
 #include "korvad/pool_wizard/logo_asistente.h"
+#include "korvad/printing/Imprimir.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
 #include "participation/window/helper_windows.h"
@@ -14,7 +15,11 @@
 #include "participation/window/slip_objects.h"
 #include "participation/wizard/edicion_boleto.h"
 #include "platform/number_format.h"
+#include "platform/print_setup.h"
+#include "platform/printer.h"
+#include "platform/printer_backends.h"
 #include "platform/units.h"
+#include "support/pdf_support.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -421,6 +426,56 @@ private slots:
         const QString dir = qEnvironmentVariable("FORM11_CAPTURAS");
         if (!dir.isEmpty())
             QVERIFY(imagen.save(dir + QStringLiteral("/frmMain_euromillones.png")));
+    }
+
+    // What the wizard put on the slip is what the shop sells: one sheet printed through
+    // CUPS and cups-pdf carries the numbers and stars and the price typed in the wizard.
+    void acceptedSlipPrintsWhatWasTyped()
+    {
+        if (!testsupport::cupsPdfQueueReachable())
+            QSKIP(testsupport::noCupsPdfQueue);
+        Escena e;
+        const QString docName =
+            QStringLiteral("tst_Form11_aceptar_%1").arg(QCoreApplication::applicationPid());
+        auto backend = std::make_unique<platform::CupsBackend>(testsupport::cupsPdfQueue);
+        backend->setDocName(docName);
+        e.f.app.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
+        e.f.app.setPrintSetup(std::make_unique<platform::ScriptedPrintSetup>());
+        QDir().mkpath(e.f.workstation.systemFolder());
+        e.f.app.module1().RutaHistorial = e.f.workstation.systemFolder() + QStringLiteral("/POIPOP2.INF");
+
+        Form11 &w = e.asistente();
+        clickOption(w.Option2[7]);
+        for (int n : {5, 12, 33, 41, 47})
+            marcaNumero(w, n);
+        marcaEstrella(w, 3);
+        marcaEstrella(w, 8);
+        retype(w.Coste, QStringLiteral("450"));
+        retype(w.Total, QStringLiteral("1350")); // three participations: one sheet
+        acepta(w);
+        QVERIFY(!w.isVisible());
+
+        // The print dialog accepted as it comes, then the warning's "continue".
+        e.f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &d) {
+            QTest::mouseClick(static_cast<korvad::Imprimir &>(d).Aceptar, Qt::LeftButton);
+        }));
+        e.f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &d) {
+            QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+        }));
+        const QDateTime since = QDateTime::currentDateTime();
+        e.main->mnuFilePrint_Click();
+        QCOMPARE(e.f.dialogs.pending(), 0);
+
+        const QString pdf = testsupport::waitForCupsPdf(docName, since);
+        QVERIFY2(!pdf.isEmpty(), "cups-pdf wrote no file");
+        QCOMPARE(testsupport::pdfPageCount(pdf), 1);
+        const QString text =
+            testsupport::runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
+        QVERIFY2(text.count(QStringLiteral("5- 12- 33- 41- 47- Estrellas: 3 y 8")) >= 3, qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral(" 450 ")), qPrintable(text));
+        // Each of the three slips with its number, in the zero format of three participations.
+        for (int n = 1; n <= 3; ++n)
+            QVERIFY2(text.count(QStringLiteral("Nº 0%1").arg(n)) == 2, qPrintable(text));
     }
 
     // ---- The three "NOP" boxes ----
