@@ -88,6 +88,12 @@ dalvora::LineObject line(const char *name, double x1, double y1, double x2, doub
 
 } // namespace
 
+PizarrasJornada frmMain::pizarrasJornada()
+{
+    return {MATRIZ_AP,  BOLETO_AP, MATRIZ_RES,      BOLETO_RES,       Matriz_Plq,
+            Boleto_Plq, Boleto_eq, RichTextBox2[0], RichTextBox2[11], &registro.seleccionado};
+}
+
 QRect frmMain::pixelsOf(double left, double top, double width, double height)
 {
     return QRect(px(left), px(top), px(width), px(height));
@@ -205,10 +211,11 @@ void frmMain::buildSlip()
     connect(Image3, &dalvora::ImageBox::DblClick, this, &frmMain::Image3_DblClick);
 
     auto block = [this](const char *name, int l, int t, int w, int h) {
-        auto *b = new QWidget(this);
+        auto *b = new platform::PictureBox(this);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(pixelsOf(l, t, w, h));
-        b->setAutoFillBackground(true);
+        b->setBackColor(dalvora::vbColor(0x80000005u));
+        b->setForeColor(dalvora::vbColor(0x80000008u));
         return b;
     };
     MATRIZ_AP = block("MATRIZ_AP", 735, 1545, 850, 3146);
@@ -218,7 +225,10 @@ void frmMain::buildSlip()
     Matriz_Plq = block("Matriz_Plq", 1395, 2145, 1305, 3146);
     Boleto_Plq = block("Boleto_Plq", 5565, 1740, 1305, 3146);
     Boleto_eq = block("Boleto_eq", 4065, 1110, 2295, 3146);
-    Boleto_eq->setFont(QFont(QStringLiteral("Arial"), 8));
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSizeF(8.25);
+    for (platform::PictureBox *b : {MATRIZ_AP, BOLETO_AP, MATRIZ_RES, BOLETO_RES, Boleto_eq})
+        b->setFont(arial);
 
     for (int i = 0; i < 14; ++i) {
         const BoxDesign &d = kBoxes[i];
