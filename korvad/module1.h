@@ -5,9 +5,11 @@
 // empty. The football-pool bet (the forecast, the system matches, the conditions,
 // the columns, the matchday) is part of it, read and written by its own names.
 
+#include "korvad/files/composicion_archivo.h"
 #include "korvad/pool_wizard/apuesta_quiniela.h"
 #include "platform/pictures.h"
 
+#include <QList>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -46,6 +48,16 @@ struct Module1 : ApuestaQuiniela {
     // The pool wizard's next activation leaves its bet boxes as they are (set while
     // a pools file sets the wizard's boxes itself).
     bool NoRecargarAsistente = false;
+
+    // What a composition carries of the two wizards besides the pools bet; the file
+    // commands read and write them whether or not a wizard is on screen.
+    std::array<bool, 55> NumerosMarcados{}; // the lottery wizard's grid marks, 1 to 54
+    std::array<bool, 11> EstrellasMarcadas{};
+    Form11Juego JuegoForm11;                   // Form11.Option2
+    QString TextoForm11;                       // Form11.TEXT1
+    moduloadjuntoAjustes AjustesModuloadjunto; // sistema, PLQ
+    QString LogoForm11;                        // the wizards' logo path boxes
+    QString LogoModuloadjunto;
 };
 
 } // namespace korvad

@@ -195,6 +195,7 @@ void leeCuerpo(Entrada &in, ComposicionArchivo &c)
     const std::int16_t columnas = in.entero();
     if (columnas < 0)
         platform::raise(platform::err::SubscriptOutOfRange);
+    c.Columnas.clear();
     for (int k = 1; k <= columnas; ++k) {
         ColumnaApuesta col;
         col.Nombre = in.linea();
@@ -330,10 +331,15 @@ ComposicionArchivo leeComposicion(const QByteArray &bytes)
 
 ComposicionArchivo LeeArchivo(const QString &path)
 {
-    Entrada in{platform::TextFileReader(path)};
     ComposicionArchivo c;
-    leeCuerpo(in, c);
+    LeeArchivo(path, c);
     return c;
+}
+
+void LeeArchivo(const QString &path, ComposicionArchivo &c)
+{
+    Entrada in{platform::TextFileReader(path)};
+    leeCuerpo(in, c);
 }
 
 void aplicaLectura(const ComposicionArchivo &l, bool modo, ComposicionArchivo &a)

@@ -138,6 +138,9 @@ void GuardaArchivo(const QString &path, const ComposicionArchivo &composicion);
 // count; 53/75/76 when the file cannot be opened); nothing is returned then.
 ComposicionArchivo leeComposicion(const QByteArray &bytes);
 ComposicionArchivo LeeArchivo(const QString &path);
+// The same over a composition given: each value the file holds replaces its own, so
+// that after a failure `c` holds what the file gave before it and the rest as it was.
+void LeeArchivo(const QString &path, ComposicionArchivo &c);
 
 // Applies a reading to the composition on screen in one step. A composition reading
 // (`modo` True) takes everything the file holds; a model reading (`modo` False) keeps

@@ -7,6 +7,7 @@
 // positions in centimetres of 1440 / 2.54 twips.
 
 #include "korvad/datos_participacion.h"
+#include "korvad/files/composicion_archivo.h"
 #include "korvad/main_window_access.h"
 #include "korvad/pool_wizard/confec_jornada.h"
 #include "participation/window/slip_objects.h"
@@ -16,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <vector>
 
 class QComboBox;
@@ -47,12 +49,48 @@ public:
     // the window's rectangle and the separators. `Cancel` set keeps the window open.
     void Form_Unload(bool &Cancel);
 
-    // Saves the design, asking for its name first when it has none yet. Returns whether
-    // the design is on disk; a cancelled Save As or a failed write is not.
+    // ---- Composition files (frmMain_files.cpp) ----
+    // Saves the composition in place, or through Save As when it has no file of its own
+    // (a new one, a basic model, one that failed to load). Returns whether it is on
+    // disk; a cancelled Save As or a failed write is not.
     bool FileSave_Click();
-    // Writes the design to a file path; set by the design files. Without one nothing
-    // can be saved and the close keeps the window open rather than lose the design.
-    std::function<void(const QString &path)> escribeDiseno;
+    // Save As into the dialog's folder with `filtro`; returns whether the file was written.
+    bool DialogoGuardar();
+    // Writes the composition to `ficheroLOT`, whole or not at all.
+    bool GuardaArchivo();
+    // Reads a composition (`modo` True) or a basic model (`modo` False) and applies it
+    // in one step once the whole file has been read.
+    void MODELOP(const QString &fichero);
+    void FileOpen_CLICK();
+    // The open dialog on the folder and filter the caller set, then MODELOP.
+    void mnuFileOpen_Click();
+    void mnuFileNew_Click();
+    void mnuArchivo_Click();
+    void mnuPlantilla_Click();
+    // The question before unsaved changes are dropped, and the close lines. Returns
+    // false when the command must stop: "Cancelar", or "Si" and nothing was saved.
+    bool PreguntaGuardar();
+    QString COGENOMBRE(const QString &path) const;
+    QString COGEruta(const QString &path) const;
+    // The logo back to the no-image picture; a lottery composition also loses its
+    // game pictures.
+    void CLEAR_PICTURES();
+
+    // What the wizards do after a reading, called when set: the lottery wizard's number
+    // grid, the pool wizard's matchday drawing on the pools blocks.
+    std::function<void()> alPintarNumeros;
+    std::function<void()> alConfecJornada;
+
+    // The common file dialog's folder and file name, kept between commands.
+    struct DialogoComun {
+        QString InitDir;
+        QString FileName;
+    } dlgCommonDialog;
+
+    // The composition on the window, the wizards' state and the shared tables as the
+    // file holds it, and back.
+    ComposicionArchivo composicionActual() const;
+    void aplicaComposicion(const ComposicionArchivo &c, bool modo);
 
     std::array<dalvora::SlipBox *, 14> RichTextBox2{};
     std::array<bool, 14> CajaJustificada{};
@@ -128,6 +166,19 @@ private:
     void buildSlip();
     void finishClose();
     void fillFontLists();
+
+    // The file's exact measures of an object, kept with the screen or twip values they
+    // were placed at: unmoved, it is written back with the figures it was read with.
+    struct MedidaRecordada {
+        std::array<float, 4> cm{};
+        std::array<double, 4> colocada{};
+    };
+    std::map<const void *, MedidaRecordada> medidas_;
+    // A widget that keeps its place in centimetres itself (`colocado`) is read and
+    // placed through it.
+    Marco marcoDe(const QWidget *w, const dalvora::SlipPlaced *colocado = nullptr) const;
+    void colocaMarco(QWidget *w, const Marco &m, dalvora::SlipPlaced *colocado = nullptr);
+    QString carpetaPrograma(const char *sub) const;
 
     // The logo (frmMain_pictures.cpp).
     void sinLogo(QString &path);

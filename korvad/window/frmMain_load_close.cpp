@@ -74,26 +74,6 @@ void frmMain::Form_Load()
     step([&] { ImpresionEnCurso = false; });
 }
 
-bool frmMain::FileSave_Click()
-{
-    QString destino = registro.ficheroLOT;
-    if (destino.isEmpty() || destino == QStringLiteral("Nuevo")) {
-        platform::FileDialogRequest request;
-        request.title = QStringLiteral("Guardar");
-        request.filter = registro.filtro;
-        destino = app_.dialogs().saveFile(request).fileName;
-        if (destino.isEmpty())
-            return false;
-    }
-    if (!escribeDiseno)
-        return false;
-    escribeDiseno(destino); // a failed write raises, and the design keeps its name
-    registro.ficheroLOT = destino;
-    Label2->setText(QStringLiteral("Archivo: [") + destino + QLatin1Char(']'));
-    registro.modifica = false;
-    return true;
-}
-
 void frmMain::Form_Unload(bool &Cancel)
 {
     Module1 &m = app_.module1();

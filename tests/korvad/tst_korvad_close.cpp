@@ -1,6 +1,7 @@
 // Closing Korvad's main window: the save question and its three answers, a Save As
 // that does not save, the rectangle kept, and the separators put back.
 
+#include "korvad/files/composicion_archivo.h"
 #include "korvad/hacer.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
@@ -9,7 +10,9 @@
 #include "participation/window/listar.h"
 #include "participation/window/window_place.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QtTest>
 #include <algorithm>
@@ -65,8 +68,6 @@ private slots:
         QFETCH(bool, guardado);
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        QStringList escritos;
-        w.escribeDiseno = [&](const QString &path) { escritos << path; };
         w.datos().modifica = true;
         f.app.helpers().resumen(); // the run log, loaded for the whole run
 
@@ -80,7 +81,16 @@ private slots:
                                                    QChar(13) + QStringLiteral("Nuevo ?"));
         QCOMPARE(f.dialogs.pending(), 0);
         QCOMPARE(w.isVisible(), !cierra);
-        QCOMPARE(escritos.size(), guardado ? 1 : 0);
+        // "Si" writes the composition where Save As put it, a file Korvad reads back.
+        const QStringList escritos = QDir(f.app.programFolder()).entryList({"*.MPL"}, QDir::Files);
+        QCOMPARE(escritos, guardado ? QStringList{guardarComo} : QStringList());
+        if (guardado) {
+            const korvad::ComposicionArchivo leida = korvad::LeeArchivo(f.programFile(guardarComo));
+            QCOMPARE(leida.TIPOAS, false);
+            // A record's lines come back joined with nothing between them.
+            QCOMPARE(leida.RichTextBox2[6].TextRTF, w.RichTextBox2[6]->TextRTF().replace("\r\n", ""));
+            QCOMPARE(w.datos().ficheroLOT, f.programFile(guardarComo));
+        }
         QCOMPARE(f.app.module1().CerrandoPrograma, cierra);
         QCOMPARE(f.app.helpers().resumenLoaded(), !cierra);
         QVERIFY(!f.app.helpers().dialogLoaded());
@@ -103,10 +113,13 @@ private slots:
         QFETCH(int, eleccion);
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        w.escribeDiseno = [](const QString &) { platform::raise(platform::err::PathFileAccessError); };
         w.datos().modifica = true;
+        // A folder that is not there: the write cannot even begin.
+        const QString destino = f.programFile("no existe/diseño.MPL");
+        const int esperado = testsupport::errorOf([&] { korvad::GuardaArchivo(destino, {}); });
+        QVERIFY(esperado != 0);
         f.dialogs.answer(answer("Si"));
-        f.dialogs.answer(platform::FileChoice{f.programFile("diseño.MPL"), 1});
+        f.dialogs.answer(platform::FileChoice{destino, 1});
         f.dialogs.answer(Modal([](QDialog &d) { // the error agent's "&Aceptar"
             QTest::mouseClick(qobject_cast<dalvora::LISTAR *>(&d)->Command1[1], Qt::LeftButton);
         }));
@@ -120,7 +133,8 @@ private slots:
         QVERIFY(w.datos().modifica);
         QCOMPARE(w.datos().ficheroLOT, QStringLiteral("Nuevo"));
         QVERIFY(!f.app.module1().CerrandoPrograma);
-        QCOMPARE(f.app.module1().NumeroError, platform::err::PathFileAccessError);
+        QCOMPARE(f.app.module1().NumeroError, esperado);
+        QVERIFY(!QFileInfo::exists(destino));
     }
 
     void unchangedDesignClosesWithoutAQuestion()

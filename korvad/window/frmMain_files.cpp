@@ -1,0 +1,614 @@
+// The composition files of the main window: open, new, save, Save As as a composition
+// or a basic model, the save question before changes are dropped, and the reading
+// and writing of the window, the wizards' state and the shared tables through the
+// composition codec.
+
+#include "korvad/files/composicion_apuesta.h"
+#include "korvad/files/composicion_archivo.h"
+#include "korvad/files/imagenes_sistema.h"
+#include "korvad/korvad_app.h"
+#include "korvad/lottery_wizard/Form11.h"
+#include "korvad/pool_wizard/moduloadjunto.h"
+#include "korvad/window/frmMain.h"
+#include "participation/files/path_helpers.h"
+#include "participation/window/dialog.h"
+#include "participation/window/error_trap.h"
+#include "participation/window/helper_windows.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/units.h"
+#include "platform/workstation.h"
+
+#include <QLabel>
+
+namespace korvad {
+
+namespace {
+
+constexpr double T = TwipsPorCmComposicion;
+
+const QString kModeloQuinielas = QStringLiteral("Modelo básico para quinielas |*.QBS");
+const QString kModeloLoteria = QStringLiteral("Modelo básico para loterías |*.LBS");
+const QString kErrorDeCarga = QStringLiteral("Error de carga");
+
+QString rotulo(const QString &nombre)
+{
+    return QStringLiteral("Archivo: [") + nombre + QLatin1Char(']');
+}
+
+// A basic model is known by its extension whatever its case, so that a model is never
+// written over in place.
+bool esModelo(const QString &path)
+{
+    const QString fin = path.right(3);
+    return fin.compare(QLatin1String("LBS"), Qt::CaseInsensitive) == 0 ||
+           fin.compare(QLatin1String("QBS"), Qt::CaseInsensitive) == 0;
+}
+
+dalvora::ShapeObject *objeto(std::vector<dalvora::ShapeObject> &v, const char *nombre)
+{
+    for (auto &o : v)
+        if (o.Name == QLatin1String(nombre))
+            return &o;
+    return nullptr;
+}
+
+dalvora::LineObject *objeto(std::vector<dalvora::LineObject> &v, const QString &nombre)
+{
+    for (auto &o : v)
+        if (o.Name == nombre)
+            return &o;
+    return nullptr;
+}
+
+} // namespace
+
+QString frmMain::carpetaPrograma(const char *sub) const
+{
+    return app_.programFolder() + QLatin1Char('\\') + QLatin1String(sub) + QLatin1Char('\\');
+}
+
+QString frmMain::COGENOMBRE(const QString &path) const
+{
+    return dalvora::COGENOMBRE(path);
+}
+
+QString frmMain::COGEruta(const QString &path) const
+{
+    return dalvora::COGEruta(path);
+}
+
+void frmMain::CLEAR_PICTURES()
+{
+    Image1->setPicture(Image5->picture());
+    Image1->update();
+    if (!registro.TIPOAS) {
+        Image2->setPicture(platform::Picture());
+        Image2->update();
+        Image3->setPicture(platform::Picture());
+        Image3->update();
+    }
+}
+
+// ---- Measures ----
+//
+// The window places its widgets in pixels and keeps its shapes and lines in twips;
+// the file holds single-precision millimetres. An object placed from a file keeps the
+// file's figures as long as it stays where it was put, so that a composition read and
+// written again gives the same bytes.
+
+Marco frmMain::marcoDe(const QWidget *w, const dalvora::SlipPlaced *colocado) const
+{
+    const QRect g = w->geometry();
+    if (colocado && dalvora::screenRect(colocado->geometryCm()) == g) {
+        const dalvora::CmRect &cmr = colocado->geometryCm();
+        return {cmr.Height, cmr.Left, cmr.Top, cmr.Width};
+    }
+    const std::array<double, 4> ahora{double(g.x()), double(g.y()), double(g.width()), double(g.height())};
+    const auto it = medidas_.find(w);
+    if (it != medidas_.end() && it->second.colocada == ahora)
+        return {it->second.cm[3], it->second.cm[0], it->second.cm[1], it->second.cm[2]};
+    const double tw = platform::units::TwipsPerPixel;
+    return {float(g.height() * tw / T), float(g.x() * tw / T), float(g.y() * tw / T),
+            float(g.width() * tw / T)};
+}
+
+void frmMain::colocaMarco(QWidget *w, const Marco &m, dalvora::SlipPlaced *colocado)
+{
+    if (colocado) {
+        colocado->Move(m.Left, m.Top, m.Width, m.Height);
+        medidas_.erase(w);
+        return;
+    }
+    const QRect g =
+        pixelsOf(double(m.Left) * T, double(m.Top) * T, double(m.Width) * T, double(m.Height) * T);
+    w->setGeometry(g);
+    medidas_[w] = {{m.Left, m.Top, m.Width, m.Height},
+                   {double(g.x()), double(g.y()), double(g.width()), double(g.height())}};
+}
+
+ComposicionArchivo frmMain::composicionActual() const
+{
+    const Module1 &m = app_.module1();
+    const DatosParticipacion &d = registro;
+    ComposicionArchivo c;
+    c.TIPOAS = d.TIPOAS;
+    c.juego = m.JuegoForm11;
+    c.MATRIZ_AP = marcoDe(MATRIZ_AP);
+    c.MATRIZ_RES = marcoDe(MATRIZ_RES);
+    c.BOLETO_AP = marcoDe(BOLETO_AP);
+    c.BOLETO_RES = marcoDe(BOLETO_RES);
+    c.ajustes = m.AjustesModuloadjunto;
+    c.tipo = d.tipo;
+    c.DONATIVOS = d.DONATIVOS;
+    c.Razon = d.Razon;
+    c.direccion = d.direccion;
+    c.cp = d.cp;
+    c.tel = d.tel;
+    c.fax = d.fax;
+    c.poblacion = d.poblacion;
+    c.provincia = d.provincia;
+    c.Total = d.Total;
+    c.Coste = d.Coste;
+    c.Donativo = d.Donativo;
+    c.NumerosBoleto = m.NumerosBoleto;
+    c.EstrellasBoleto = m.EstrellasBoleto;
+    c.NumeJor = d.NumeJor;
+    c.CajaJustificada = CajaJustificada;
+
+    auto marcoForma = [&](const char *nombre) {
+        Marco r;
+        for (const auto &s : shapes) {
+            if (s.Name != QLatin1String(nombre))
+                continue;
+            const std::array<double, 4> ahora{s.Left, s.Top, s.Width, s.Height};
+            const auto it = medidas_.find(&s);
+            if (it != medidas_.end() && it->second.colocada == ahora)
+                return Marco{it->second.cm[3], it->second.cm[0], it->second.cm[1], it->second.cm[2]};
+            return Marco{float(s.Height / T), float(s.Left / T), float(s.Top / T), float(s.Width / T)};
+        }
+        return r;
+    };
+    c.Shape1 = marcoForma("Shape1");
+    c.Shape2 = marcoForma("Shape2");
+    c.Shape3 = marcoForma("Shape3");
+    c.Shape4 = marcoForma("Shape4");
+    for (int i = 0; i < 6; ++i) {
+        const QString nombre = QStringLiteral("Line%1").arg(i + 1);
+        for (const auto &l : lines) {
+            if (l.Name != nombre)
+                continue;
+            const std::array<double, 4> ahora{l.X1, l.Y1, l.X2, l.Y2};
+            const auto it = medidas_.find(&l);
+            if (it != medidas_.end() && it->second.colocada == ahora)
+                c.Line[std::size_t(i)] = {it->second.cm[0], it->second.cm[1], it->second.cm[2],
+                                          it->second.cm[3]};
+            else
+                c.Line[std::size_t(i)] = {float(l.X1 / T), float(l.Y1 / T), float(l.X2 / T), float(l.Y2 / T)};
+        }
+    }
+    c.Image2 = marcoDe(Image2, Image2);
+    c.Image3 = marcoDe(Image3, Image3);
+    c.Image1 = marcoDe(Image1, Image1);
+    c.Image1ToolTipText = Image1->toolTip();
+    c.ficheroIMG = d.ficheroIMG;
+    for (std::size_t i = 0; i < 14; ++i) {
+        c.RichTextBox2[i].marco = marcoDe(RichTextBox2[i], RichTextBox2[i]);
+        c.RichTextBox2[i].ToolTipText = RichTextBox2[i]->toolTip();
+        c.RichTextBox2[i].TextRTF = RichTextBox2[i]->TextRTF();
+    }
+    llevaApuesta(m, c); // after the wizard's options: the bet's TablaDeCond is the one kept
+    c.ancho = d.ancho;
+    c.alto = d.alto;
+    c.LEF = d.LEF;
+    return c;
+}
+
+void frmMain::aplicaComposicion(const ComposicionArchivo &c, bool modo)
+{
+    Module1 &m = app_.module1();
+    DatosParticipacion &d = registro;
+
+    // The kind line decides: a lottery file turns a pools composition to lottery games.
+    d.TIPOAS = c.TIPOAS;
+    if (c.TIPOAS) {
+        colocaMarco(MATRIZ_AP, c.MATRIZ_AP);
+        colocaMarco(MATRIZ_RES, c.MATRIZ_RES);
+        colocaMarco(BOLETO_AP, c.BOLETO_AP);
+        colocaMarco(BOLETO_RES, c.BOLETO_RES);
+        BOLETO_AP->show();
+        MATRIZ_AP->show();
+        BOLETO_RES->setVisible(c.ajustes.TablaDeCond);
+        MATRIZ_RES->setVisible(c.ajustes.TablaDeCond);
+    } else {
+        for (QWidget *b : {BOLETO_RES, MATRIZ_RES, BOLETO_AP, MATRIZ_AP})
+            b->hide();
+    }
+    m.AjustesModuloadjunto = c.ajustes;
+    m.JuegoForm11 = c.juego;
+
+    d.tipo = 3;
+    d.DONATIVOS = c.DONATIVOS;
+    RichTextBox2[2]->setVisible(c.DONATIVOS);
+    d.Razon = c.Razon;
+    d.direccion = c.direccion;
+    d.cp = c.cp;
+    d.tel = c.tel;
+    d.fax = c.fax;
+    d.poblacion = c.poblacion;
+    d.provincia = c.provincia;
+    d.Total = c.Total;
+    d.Coste = c.Coste;
+    d.Donativo = c.Donativo;
+
+    m.NumerosBoleto = c.NumerosBoleto;
+    m.EstrellasBoleto = c.EstrellasBoleto;
+    if (modo && !c.TIPOAS) {
+        m.NumerosMarcados = c.NumerosBoleto;
+        m.EstrellasMarcadas = c.EstrellasBoleto;
+    }
+    d.NumeJor = c.NumeJor;
+
+    CajaJustificada = c.CajaJustificada;
+    auto colocaForma = [&](const char *nombre, const Marco &mc, bool entera) {
+        dalvora::ShapeObject *s = objeto(shapes, nombre);
+        if (!s)
+            return;
+        if (entera) {
+            s->Left = float(double(mc.Left) * T);
+            s->Top = float(double(mc.Top) * T);
+        }
+        s->Width = float(double(mc.Width) * T);
+        s->Height = float(double(mc.Height) * T);
+        // Shape3 and Shape4 keep their place: only their size is the file's.
+        const float left = entera ? mc.Left : float(s->Left / T);
+        const float top = entera ? mc.Top : float(s->Top / T);
+        medidas_[s] = {{left, top, mc.Width, mc.Height}, {s->Left, s->Top, s->Width, s->Height}};
+    };
+    colocaForma("Shape1", c.Shape1, true);
+    colocaForma("Shape2", c.Shape2, true);
+    colocaForma("Shape3", c.Shape3, false);
+    colocaForma("Shape4", c.Shape4, false);
+    for (int i = 0; i < 6; ++i) {
+        dalvora::LineObject *l = objeto(lines, QStringLiteral("Line%1").arg(i + 1));
+        if (!l)
+            continue;
+        const Linea &v = c.Line[std::size_t(i)];
+        l->X1 = float(double(v.X1) * T);
+        l->Y1 = float(double(v.Y1) * T);
+        l->X2 = float(double(v.X2) * T);
+        l->Y2 = float(double(v.Y2) * T);
+        medidas_[l] = {{v.X1, v.Y1, v.X2, v.Y2}, {l->X1, l->Y1, l->X2, l->Y2}};
+    }
+    colocaMarco(Image2, c.Image2, Image2);
+    colocaMarco(Image3, c.Image3, Image3);
+
+    Image1->hide();
+    colocaMarco(Image1, c.Image1, Image1);
+    Image1->setToolTip(c.Image1ToolTipText);
+    d.ancho = c.ancho;
+    d.alto = c.alto;
+    d.ficheroIMG = c.ficheroIMG;
+    d.LEF = c.LEF;
+
+    for (std::size_t i = 0; i < 14; ++i) {
+        dalvora::SlipBox *box = RichTextBox2[i];
+        const CajaComposicion &k = c.RichTextBox2[i];
+        colocaMarco(box, k.marco, box);
+        box->setToolTip(k.ToolTipText);
+        if (box->TextRTF() != k.TextRTF)
+            box->setTextRTF(k.TextRTF);
+    }
+
+    traeApuesta(c, m);
+    m.NoRecargarAsistente = false;
+
+    // The game or system pictures, upright and turned.
+    auto ponImagenes = [&](const platform::Picture &arriba, const platform::Picture &girada) {
+        Image2->setPicture(arriba);
+        Image3->setPicture(girada);
+    };
+    if (c.TIPOAS) {
+        const QString nombre = nombreImagenSistema(c.ajustes.sistema);
+        if (!nombre.isEmpty())
+            ponImagenes(imagenSistema(nombre), imagenSistema(nombre + QStringLiteral("90")));
+    } else {
+        int i = 0;
+        while (i < 8 && !c.juego.Option2[std::size_t(i)])
+            ++i;
+        const auto &tabla = m.TablaImagenesJuego;
+        if (i <= 1)
+            ponImagenes(imagenSistema(QStringLiteral("PRIMI")), imagenSistema(QStringLiteral("PRIMI90")));
+        else if (i == 2)
+            ponImagenes(tabla[0], tabla[1]);
+        else if (i <= 6)
+            ponImagenes(imagenSistema(QStringLiteral("BONOLOTO")),
+                        imagenSistema(QStringLiteral("BONOLOTO90")));
+        else if (i == 7)
+            ponImagenes(tabla[2], tabla[3]);
+    }
+    update();
+}
+
+// ---- Reading ----
+
+void frmMain::MODELOP(const QString &fichero)
+{
+    Module1 &m = app_.module1();
+    DatosParticipacion &d = registro;
+    dalvora::HelperWindows &host = app_.helpers();
+    const bool modo = d.modo;
+
+    m.EmparejamientosJornada = {};
+    const QString ficheroAnterior = d.ficheroLOT;
+    const QString rotuloAnterior = Label2->text();
+    if (modo) {
+        d.ficheroLOT = fichero;
+        Label2->setText(rotulo(d.ficheroLOT));
+    }
+    const QString cuando = modo ? QStringLiteral("..¿Cuando? En plena ejecución, al abrir el archivo ") +
+                                      d.ficheroLOT + QLatin1Char('.')
+                                : QStringLiteral("..¿Cuando? En plena ejecución, al abrir el modelo ") +
+                                      fichero + QLatin1Char('.');
+
+    // The whole file is read before anything is applied. Over the composition on the
+    // window, so that a reading the user lets go on after a failure keeps the window's
+    // value wherever the file gave none.
+    const ComposicionArchivo enPantalla = composicionActual();
+    ComposicionArchivo leida;
+    dalvora::TrapOutcome resultado = dalvora::TrapOutcome::Done;
+    try {
+        resultado = dalvora::trapRetry(
+            host, cuando,
+            [&] {
+                leida = enPantalla;
+                leida.EmparejamientosJornada = {};
+                LeeArchivo(app_.workstation().nativePath(fichero), leida);
+            },
+            dalvora::TrapLine::SeHaProducido);
+    } catch (const ArchivoNoKorvad &) {
+        app_.dialogs().msgBox(QStringLiteral("El archivo no es un archivo de Korvad"),
+                              platform::vb::vbCritical, QStringLiteral("Agente de errores"));
+        host.log(QStringLiteral("Se ha producido un errorde carga al abrir el archivo ") + fichero +
+                 QStringLiteral(". Se descarta el archivo y renombro el actual a <Error de carga>."));
+        d.ficheroLOT = kErrorDeCarga;
+        Label2->setText(rotulo(d.ficheroLOT));
+        return;
+    }
+    if (resultado == dalvora::TrapOutcome::Cancelled) {
+        // Nothing of the file was applied, so the composition keeps its own name: a save
+        // would otherwise write it over the file that could not be read.
+        d.ficheroLOT = ficheroAnterior;
+        Label2->setText(rotuloAnterior);
+        return;
+    }
+
+    ComposicionArchivo resultante = enPantalla;
+    aplicaLectura(leida, modo, resultante);
+    aplicaComposicion(resultante, modo);
+
+    if (!d.TIPOAS && modo) {
+        m.TextoForm11 = RichTextBox2[11]->toPlainText();
+        if (alPintarNumeros)
+            alPintarNumeros();
+    }
+    if (d.TIPOAS && alConfecJornada)
+        alConfecJornada();
+
+    if (d.ficheroIMG.isEmpty() || d.ficheroIMG == QStringLiteral("Ninguno")) {
+        Image1->setPicture(Image5->picture());
+        (d.TIPOAS ? m.LogoModuloadjunto : m.LogoForm11) = QStringLiteral("Ninguno");
+    } else {
+        // A composition's logo takes the size it was saved with; a model's keeps the
+        // picture's proportions.
+        representaLogo(!modo);
+    }
+    Image1->show();
+    d.erroneo = false;
+    // An opened composition is as its file; one begun from a model is not saved yet.
+    d.modifica = !modo;
+
+    host.log(QString());
+    host.log(modo ? QStringLiteral("----------------------------------->NUEVO FICHERO ABIERTO: ") +
+                        d.ficheroLOT
+                  : QStringLiteral("----------------------------------->NUEVO MODELO ABIERTO: ") + fichero);
+    host.log(QStringLiteral("PROCESO DE EJECUCIÓN"));
+    host.log(QString());
+}
+
+// ---- Saving ----
+
+bool frmMain::FileSave_Click()
+{
+    DatosParticipacion &d = registro;
+    // A composition with no file of its own goes through Save As, into the folder of
+    // compositions: a new one, one that failed to load, one begun from a model.
+    if (d.ficheroLOT.isEmpty() || d.ficheroLOT == QStringLiteral("Nuevo") || d.ficheroLOT == kErrorDeCarga ||
+        esModelo(d.ficheroLOT)) {
+        dlgCommonDialog.FileName.clear();
+        d.filtro = d.TIPOAS ? FiltroQuinielas : FiltroLoteria;
+        dlgCommonDialog.InitDir = carpetaPrograma("archivos");
+        return DialogoGuardar();
+    }
+    return GuardaArchivo();
+}
+
+bool frmMain::DialogoGuardar()
+{
+    DatosParticipacion &d = registro;
+    platform::FileDialogRequest request;
+    request.title = QStringLiteral("Guardar");
+    request.filter = d.filtro;
+    request.initialFolder = dlgCommonDialog.InitDir;
+    request.fileName = dlgCommonDialog.FileName;
+    request.cancelError = true;
+    try {
+        dlgCommonDialog.FileName = app_.dialogs().saveFile(request).fileName;
+    } catch (const platform::RuntimeError &) {
+        return false; // cancelled
+    }
+    if (dlgCommonDialog.FileName.isEmpty())
+        return false;
+    const QString anterior = d.ficheroLOT;
+    const QString rotuloAnterior = Label2->text();
+    d.ficheroLOT = dlgCommonDialog.FileName;
+    Label2->setText(rotulo(d.ficheroLOT));
+    if (GuardaArchivo())
+        return true;
+    // Nothing was written there: the composition keeps the name it had.
+    d.ficheroLOT = anterior;
+    Label2->setText(rotuloAnterior);
+    return false;
+}
+
+bool frmMain::GuardaArchivo()
+{
+    DatosParticipacion &d = registro;
+    dalvora::HelperWindows &host = app_.helpers();
+    for (;;) {
+        try {
+            // Made whole, written beside the old file and renamed over it: a failure
+            // leaves the earlier file as it was.
+            korvad::GuardaArchivo(app_.workstation().nativePath(d.ficheroLOT), composicionActual());
+            break;
+        } catch (const platform::RuntimeError &e) {
+            const std::int16_t respuesta =
+                dalvora::reportErrorAndAsk(host, e, QString(), dalvora::TrapLine::None);
+            host.log(
+                dalvora::errorLine(e,
+                                   QStringLiteral("..¿Cuando? En plena ejecución, al intentar guardar el "
+                                                  "archivo ") +
+                                       d.ficheroLOT + QLatin1Char('.'),
+                                   dalvora::TrapLine::SeHaProducido));
+            if (respuesta == 0)
+                continue;
+            // Ignored or cancelled, the file was not written: the changes stay unsaved.
+            return false;
+        }
+    }
+    d.modifica = false;
+    host.log(QStringLiteral(">>>>>>>>>>>>>>>> SE HA GUARDADO EL ARCHIVO:") + d.ficheroLOT +
+             QStringLiteral(" <<<<<<<<<<<<<<<<"));
+    return true;
+}
+
+// ---- Commands ----
+
+bool frmMain::PreguntaGuardar()
+{
+    DatosParticipacion &d = registro;
+    if (!d.modifica)
+        return true;
+    dalvora::HelperWindows &host = app_.helpers();
+    app_.module1().TextoDialogo = QStringLiteral("¿Desea guardar los cambios en el archivo") + QChar(13) +
+                                  d.ficheroLOT + QStringLiteral(" ?");
+    // A question window left loaded would show the question it was loaded with.
+    if (host.dialogLoaded())
+        host.unloadDialog();
+    dalvora::Dialog &question = host.dialog();
+    app_.dialogs().showModal(question);
+    const bool dok = question.dok;
+    const bool cierra = question.cierra;
+    bool guardado = true;
+    if (dok)
+        guardado = FileSave_Click();
+    host.unloadDialog();
+    if (!cierra)
+        return false;
+    // "Si" with the composition still not on disk (Save As cancelled, the write
+    // failed): going on would lose it.
+    if (dok && !guardado)
+        return false;
+    host.log(QString());
+    host.log(QStringLiteral("-----------------SE HA CERRADO EL ARCHIVO: ") + d.ficheroLOT +
+             QStringLiteral("-----------------"));
+    host.log(QString());
+    return true;
+}
+
+void frmMain::FileOpen_CLICK()
+{
+    DatosParticipacion &d = registro;
+    dlgCommonDialog.InitDir = carpetaPrograma("archivos");
+    d.filtro = d.TIPOAS ? FiltroQuinielas : FiltroLoteria;
+    d.modo = true;
+    mnuFileOpen_Click();
+    Label2->setText(
+        rotulo(d.ficheroLOT.size() <= 25 ? d.ficheroLOT : QStringLiteral("..") + d.ficheroLOT.right(26)));
+}
+
+void frmMain::mnuFileOpen_Click()
+{
+    DatosParticipacion &d = registro;
+    if (!PreguntaGuardar())
+        return;
+    platform::FileDialogRequest request;
+    request.title = QStringLiteral("Abrir");
+    request.filter = d.filtro;
+    request.initialFolder = dlgCommonDialog.InitDir;
+    request.cancelError = true;
+    dlgCommonDialog.FileName.clear();
+    try {
+        dlgCommonDialog.FileName = app_.dialogs().openFile(request).fileName;
+    } catch (const platform::RuntimeError &) {
+        return; // cancelled
+    }
+    if (dlgCommonDialog.FileName.isEmpty())
+        return;
+    MODELOP(dlgCommonDialog.FileName);
+    d.modo = true;
+}
+
+void frmMain::mnuFileNew_Click()
+{
+    Module1 &m = app_.module1();
+    DatosParticipacion &d = registro;
+    dalvora::HelperWindows &host = app_.helpers();
+    m.MostrarEquipos = 0;
+    if (!PreguntaGuardar())
+        return;
+    if (d.relear)
+        return;
+    m.EmparejamientosJornada = {};
+    Boleto_Plq->hide();
+    Matriz_Plq->hide();
+    d.modifica = false;
+    host.log(QString());
+    // The wizard's load begins the new composition from its basic model.
+    QDialog *asistente = nullptr;
+    if (d.TIPOAS) {
+        app_.unloadModuloadjunto();
+        asistente = &app_.moduloadjuntoForm();
+    } else {
+        app_.unloadForm11();
+        asistente = &app_.form11Form();
+    }
+    app_.dialogs().showModal(*asistente);
+    host.log(QStringLiteral("------------------------------->> SE HA SOLICITADO NUEVO FICHERO "
+                            "<<----------------------------------"));
+    host.log(QStringLiteral("PROCESO DE EJECUCIÓN"));
+    host.log(QString());
+}
+
+void frmMain::mnuArchivo_Click()
+{
+    dlgCommonDialog.FileName.clear();
+    dlgCommonDialog.InitDir = carpetaPrograma("archivos");
+    registro.filtro = registro.TIPOAS ? FiltroQuinielas : FiltroLoteria;
+    DialogoGuardar();
+}
+
+void frmMain::mnuPlantilla_Click()
+{
+    DatosParticipacion &d = registro;
+    dlgCommonDialog.FileName.clear();
+    dlgCommonDialog.InitDir = carpetaPrograma("modelos");
+    d.filtro = d.TIPOAS ? kModeloQuinielas : kModeloLoteria;
+    DialogoGuardar();
+    // The next dialog is for compositions again, whether or not the model was saved.
+    dlgCommonDialog.FileName.clear();
+    dlgCommonDialog.InitDir = carpetaPrograma("archivos");
+    d.filtro = d.TIPOAS ? FiltroQuinielas : FiltroLoteria;
+}
+
+} // namespace korvad

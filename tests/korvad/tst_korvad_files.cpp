@@ -1,0 +1,1045 @@
+// Korvad's composition commands on the shown main window: opening each kind, a basic
+// model lending its design, damaged files and the retry protocol, Save and Save As
+// (in place, through the dialog, never over a model), a failing save, "Nuevo" with
+// and without changes, saving as a basic model, and the compositions we ship.
+
+#include "korvad/files/composicion_archivo.h"
+#include "korvad/files/imagenes_sistema.h"
+#include "korvad/hacer.h"
+#include "korvad/lottery_wizard/Form11.h"
+#include "korvad/pool_wizard/moduloadjunto.h"
+#include "korvad/window/frmMain.h"
+#include "korvad_fixture.h"
+#include "participation/window/dialog.h"
+#include "participation/window/helper_windows.h"
+#include "participation/window/listar.h"
+#include "participation/window/resumen.h"
+#include "participation/window/slip_objects.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+#include <functional>
+
+using korvad::ComposicionArchivo;
+using Modal = platform::ScriptedDialogs::ModalAction;
+using Kind = platform::ScriptedDialogs::Kind;
+
+namespace {
+
+constexpr double T = korvad::TwipsPorCmComposicion;
+
+float cm(double twips)
+{
+    return float(twips / T);
+}
+
+korvad::Marco marcoTw(double left, double top, double width, double height)
+{
+    return {cm(height), cm(left), cm(top), cm(width)};
+}
+
+struct CajaBase {
+    int left, top, width, height;
+    const char *text;
+    const char *font;
+    double size;
+    bool bold, italic;
+};
+
+// The slip of a new composition, in twips and points.
+const CajaBase kCajas[14] = {
+    {6600, 3150, 4875, 540, "FECHAS", "Arial", 9, false, true},
+    {6555, 2580, 4965, 540,
+     "El portador de la presente participación interesa la cantidad de 5 euros en la combinación indicada.",
+     "Arial", 10, false, false},
+    {6907, 4260, 2040, 255, "Donativo 0,60 euros", "Arial", 12, false, false},
+    {6645, 4830, 2565, 375, "Son 5 euros", "Arial", 16, true, false},
+    {577, 2805, 2130, 495, "", "Arial", 9, false, true},
+    {6690, 5580, 4830, 255, "Todo talón roto o enmendado será nulo. Caduca a los tres meses.", "Arial", 8.5,
+     false, false},
+    {3540, 4065, 2685, 1770, "Publicidad", "Times New Roman", 16, false, false},
+    {532, 4320, 2220, 375, "Son 5 euros", "Arial", 14.5, true, false},
+    {960, 5415, 1320, 285, "Nº xxxxxxxx", "Times New Roman", 12, false, true},
+    {9975, 3930, 1305, 255, "Nº xxxxxxxx", "Times New Roman", 12, false, true},
+    {7470, 2040, 3450, 375, "", "Arial", 12, true, false},
+    {600, 1365, 2085, 1020, "FECHAS", "Arial", 9, false, false},
+    {9435, 4695, 2055, 615, "Depositario:", "Arial", 8.5, false, false},
+    {6195, 7875, 4665, 240, "Caja de libre elección", "Arial", 8.5, false, false},
+};
+
+// A box's rich text in the form the slip's boxes give it back.
+QByteArray comoLaCaja(const QByteArray &rtf)
+{
+    platform::RichTextBox caja;
+    caja.setTextRTF(rtf);
+    return caja.TextRTF();
+}
+
+// The basic model of each kind and an example composition of each, as we ship them.
+ComposicionArchivo composicionBase(bool quinielas, bool ejemplo)
+{
+    ComposicionArchivo c;
+    c.TIPOAS = quinielas;
+    if (quinielas) {
+        c.MATRIZ_AP = marcoTw(735, 1545, 850, 3146);
+        c.MATRIZ_RES = marcoTw(1665, 1545, 709, 3146);
+        c.BOLETO_AP = marcoTw(3690, 1575, 850, 3146);
+        c.BOLETO_RES = marcoTw(4680, 1590, 709, 3146);
+        c.ajustes.sistema = 0;
+    } else {
+        c.juego.Option2[0] = true;
+    }
+    c.DONATIVOS = true;
+    c.Total = 5.6;
+    c.Coste = 5;
+    c.Donativo = 0.6;
+    c.CajaJustificada[1] = true;
+    c.Shape1 = marcoTw(3435, 794, 75, 5612);
+    c.Shape2 = marcoTw(6265, 5897, 75, 5612);
+    c.Shape3 = marcoTw(30, 780, 11910, 5610);
+    c.Shape4 = marcoTw(170, 794, 12076, 5783);
+    const double lineas[6][4] = {{6540, 4695, 9270, 4695}, {3390, 794, 3390, 6406},
+                                 {30, 5955, 11936, 5955},  {570, 795, 570, 6390},
+                                 {0, 1077, 11906, 1077},   {11625, 795, 11625, 6390}};
+    for (int i = 0; i < 6; ++i)
+        c.Line[std::size_t(i)] = {cm(lineas[i][0]), cm(lineas[i][1]), cm(lineas[i][2]), cm(lineas[i][3])};
+    c.Image2 = marcoTw(6510, 1215, 5130, 675);
+    c.Image3 = marcoTw(2775, 1605, 480, 3780);
+    c.Image1 = marcoTw(3630, 1245, 2505, 2745);
+    c.Image1ToolTipText = QStringLiteral(" Haga doble click para variar la imagen del anunciante..");
+    c.ficheroIMG = QStringLiteral("Ninguno");
+    for (std::size_t i = 0; i < 14; ++i) {
+        const CajaBase &b = kCajas[i];
+        c.RichTextBox2[i].marco = marcoTw(b.left, b.top, b.width, b.height);
+        const bool roman = QByteArray(b.font) == "Times New Roman";
+        c.RichTextBox2[i].TextRTF =
+            comoLaCaja(dalvora::designRtf(QString::fromUtf8(b.text), QString::fromLatin1(b.font),
+                                          roman ? "froman" : "fswiss", b.size, b.bold, b.italic));
+    }
+    c.RichTextBox2[6].ToolTipText = QStringLiteral("Aquí van los datos del anunciante..");
+    c.RichTextBox2[8].ToolTipText = QStringLiteral("Se genera con la impresión..");
+    c.RichTextBox2[9].ToolTipText = QStringLiteral("Se genera con la impresión..");
+    if (!ejemplo)
+        return c;
+
+    c.Razon = QStringLiteral("Peña Los Amigos");
+    c.direccion = QStringLiteral("C/ Mayor, 3");
+    c.cp = QStringLiteral("28013");
+    c.tel = QStringLiteral("915550000");
+    c.fax = QStringLiteral("915550001");
+    c.poblacion = QStringLiteral("Madrid");
+    c.provincia = QStringLiteral("Madrid");
+    c.RichTextBox2[6].TextRTF =
+        comoLaCaja(dalvora::designRtf(QStringLiteral("Peña Los Amigos - C/ Mayor, 3 - Madrid"),
+                                      QStringLiteral("Times New Roman"), "froman", 14));
+    if (!quinielas) {
+        for (int n : {4, 15, 23, 38, 42, 49})
+            c.NumerosBoleto[std::size_t(n)] = true;
+        c.RichTextBox2[11].TextRTF =
+            dalvora::designRtf(QStringLiteral("04 15 23 38 42 49"), QStringLiteral("Arial"), "fswiss", 9);
+        return c;
+    }
+    c.ajustes.TablaDeCond = true;
+    c.ajustes.sistema = 1;
+    c.NumeJor = QStringLiteral("Jornada 12");
+    for (int partido = 1; partido <= 15; ++partido)
+        c.TablaPronosticos[std::size_t(partido * 10 + (partido % 3) + 1)] = true;
+    c.PartidosSistema[3] = c.PartidosSistema[7] = true;
+    c.TablaCondiciones[2 * 10 + 1] = c.TablaCondiciones[5 * 10 + 3] = true;
+    const char *equipos[] = {"Madrid",   "Barcelona", "Sevilla",  "Betis",      "Valencia", "Villarreal",
+                             "Athletic", "Real",      "Celta",    "Deportivo",  "Osasuna",  "Alavés",
+                             "Getafe",   "Leganés",   "Zaragoza", "Huesca",     "Oviedo",   "Sporting",
+                             "Málaga",   "Granada",   "Cádiz",    "Almería",    "Elche",    "Hércules",
+                             "Levante",  "Mallorca",  "Tenerife", "Las Palmas", "Racing",   "Numancia"};
+    for (std::size_t p = 0; p < 15; ++p)
+        c.EmparejamientosJornada[p] = {QString::fromUtf8(equipos[2 * p]),
+                                       QString::fromUtf8(equipos[2 * p + 1])};
+    c.MostrarEquipos = 1;
+    for (int k = 1; k <= 2; ++k) {
+        korvad::ColumnaApuesta col;
+        col.Nombre = QStringLiteral("Columna %1").arg(k);
+        for (int m = 1; m <= 14; ++m)
+            col.Signos[std::size_t(m)][std::size_t((m + k) % 3)] = true;
+        c.Columnas.append(col);
+    }
+    return c;
+}
+
+struct Activo {
+    const char *ruta;
+    bool quinielas;
+    bool ejemplo;
+};
+const Activo kActivos[] = {{"modelos/Basico.LBS", false, false},
+                           {"modelos/Basico.QBS", true, false},
+                           {"archivos/Ejemplo.MPL", false, true},
+                           {"archivos/Ejemplo.MPQ", true, true}};
+
+korvad::frmMain &shown(KorvadFixture &f)
+{
+    korvad::frmMain &w = f.app.frmMainForm();
+    w.show();
+    [&] { QVERIFY(QTest::qWaitForWindowExposed(&w)); }();
+    f.app.helpers().resumen(); // the run log, loaded for the whole run
+    return w;
+}
+
+QStringList runLog(KorvadFixture &f)
+{
+    return f.app.helpers().resumen().lines();
+}
+
+QByteArray enPantalla(const korvad::frmMain &w)
+{
+    return korvad::escribeComposicion(w.composicionActual());
+}
+
+Modal pregunta(const char *boton)
+{
+    const QString which = QString::fromLatin1(boton);
+    return [which](QDialog &d) {
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        auto *q = qobject_cast<dalvora::Dialog *>(&d);
+        QVERIFY(q);
+        QPushButton *b = which == "Si" ? q->OKButton : which == "No" ? q->Command1 : q->CancelButton;
+        QCOMPARE(b->text(), which);
+        QTest::mouseClick(b, Qt::LeftButton);
+    };
+}
+
+// The error agent's "&Aceptar", after `antes` when given.
+Modal aceptarAgente(std::function<void()> antes = {})
+{
+    return [antes](QDialog &d) {
+        auto *agente = qobject_cast<dalvora::LISTAR *>(&d);
+        QVERIFY(agente);
+        QVERIFY(QTest::qWaitForWindowExposed(agente));
+        if (antes)
+            antes();
+        QTest::mouseClick(agente->Command1[1], Qt::LeftButton);
+    };
+}
+
+Modal elegir(int boton)
+{
+    return [boton](QDialog &d) {
+        auto *h = qobject_cast<korvad::hacer *>(&d);
+        QVERIFY(h);
+        QVERIFY(QTest::qWaitForWindowExposed(h));
+        QTest::mouseClick(h->Command1[std::size_t(boton)], Qt::LeftButton);
+    };
+}
+
+QList<QByteArray> lineasDe(const QByteArray &bytes)
+{
+    QList<QByteArray> l = bytes.split('\n');
+    for (QByteArray &x : l)
+        x.chop(x.endsWith('\r') ? 1 : 0);
+    if (!l.isEmpty() && l.last().isEmpty())
+        l.removeLast();
+    return l;
+}
+
+QByteArray unidas(const QList<QByteArray> &l)
+{
+    QByteArray r;
+    for (const QByteArray &x : l)
+        r += x + "\r\n";
+    return r;
+}
+
+// The line number (0-based) after the n-th box record of a file's lines.
+qsizetype trasCaja(const QList<QByteArray> &l, int n)
+{
+    int vistos = 0;
+    for (qsizetype i = 0; i < l.size(); ++i)
+        if (l[i] == "FINDEREGISTRO" && ++vistos == n)
+            return i + 1;
+    return -1;
+}
+
+// The window below the file label, which names each file differently.
+QRect debajoDelRotulo(const korvad::frmMain &w)
+{
+    return QRect(0, w.Label2->geometry().bottom() + 1, w.width(), w.height());
+}
+
+QString shipped(const char *ruta)
+{
+    return QStringLiteral(SUITE_SOURCE_DIR "/assets/korvad/") + QString::fromUtf8(ruta);
+}
+
+} // namespace
+
+class tst_korvad_files : public QObject {
+    Q_OBJECT
+private slots:
+    // The basic models and example compositions we ship are our writer's bytes.
+    // KORVAD_REGENERATE=1 writes them again.
+    void shippedFiles_data()
+    {
+        QTest::addColumn<int>("indice");
+        for (int i = 0; i < int(std::size(kActivos)); ++i)
+            QTest::newRow(kActivos[i].ruta) << i;
+    }
+    void shippedFiles()
+    {
+        QFETCH(int, indice);
+        const Activo &a = kActivos[indice];
+        const QByteArray bytes = korvad::escribeComposicion(composicionBase(a.quinielas, a.ejemplo));
+        if (qEnvironmentVariableIntValue("KORVAD_REGENERATE") == 1)
+            QVERIFY(testsupport::writeAll(shipped(a.ruta), bytes));
+        QCOMPARE(testsupport::readAll(shipped(a.ruta)), bytes);
+        QCOMPARE(korvad::LeeArchivo(shipped(a.ruta)).TIPOAS, a.quinielas);
+    }
+
+    // "Abrir" on each kind: the dialog it shows, what the window then holds, the log.
+    void openEachKind_data()
+    {
+        QTest::addColumn<QString>("ruta");
+        QTest::addColumn<bool>("quinielas");
+        for (const Activo &a : kActivos)
+            QTest::newRow(a.ruta) << QString::fromUtf8(a.ruta) << a.quinielas;
+    }
+    void openEachKind()
+    {
+        QFETCH(QString, ruta);
+        QFETCH(bool, quinielas);
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        const QString archivo = f.programFile(ruta);
+        f.dialogs.answer(platform::FileChoice{archivo, 1});
+        w.FileOpen_CLICK();
+
+        QCOMPARE(f.dialogs.questions.size(), 1);
+        const auto &q = f.dialogs.questions[0];
+        QCOMPARE(q.kind, Kind::Open);
+        QCOMPARE(q.title, QStringLiteral("Abrir"));
+        QCOMPARE(q.filter, QStringLiteral("Archivo de lotería |*.MPL"));
+        QCOMPARE(q.initialFolder, f.app.programFolder() + QStringLiteral("\\archivos\\"));
+
+        const korvad::DatosParticipacion &d = w.datos();
+        QCOMPARE(d.ficheroLOT, archivo);
+        QCOMPARE(w.Label2->text(), QStringLiteral("Archivo: [..") + archivo.right(26) + "]");
+        QCOMPARE(d.TIPOAS, quinielas);
+        QVERIFY(!d.modifica);
+        QVERIFY(d.modo);
+        QCOMPARE(w.BOLETO_AP->isVisible(), quinielas);
+        QCOMPARE(w.MATRIZ_AP->isVisible(), quinielas);
+        // The game's pictures: La Primitiva, or the pool system of the file.
+        QVERIFY(!w.Image2->picture().isNull());
+        QVERIFY(!w.Image3->picture().isNull());
+        QVERIFY(w.Image1->isVisible());
+        QCOMPARE(w.Image1->picture().toImage(), w.Image5->picture().toImage());
+        // Everything the file holds is on the window: it writes the same bytes.
+        QCOMPARE(enPantalla(w), testsupport::readAll(archivo));
+
+        const QStringList log = runLog(f);
+        QVERIFY(log.size() >= 4);
+        QCOMPARE(
+            log.mid(log.size() - 4),
+            (QStringList{QString(), "----------------------------------->NUEVO FICHERO ABIERTO: " + archivo,
+                         "PROCESO DE EJECUCIÓN", QString()}));
+    }
+
+    // Save As under a new name gives the same bytes; a second save, in place, too; and
+    // a fresh start that opens the copy shows the same slip.
+    void saveAsAndOpenAgain()
+    {
+        TemporaryRoot raiz;
+        QString copia;
+        QByteArray original;
+        QImage slip;
+        {
+            KorvadSession s(raiz.dir.filePath("ws"));
+            korvad::frmMain &w = s.app.frmMainForm();
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            original = testsupport::readAll(s.programFile("archivos/Ejemplo.MPQ"));
+            s.dialogs.answer(platform::FileChoice{s.programFile("archivos/Ejemplo.MPQ"), 1});
+            w.FileOpen_CLICK();
+            slip = w.grab(debajoDelRotulo(w)).toImage();
+            copia = s.programFile("archivos/Mi quiniela.MPQ");
+            s.dialogs.answer(platform::FileChoice{copia, 1});
+            w.mnuArchivo_Click();
+            const auto &q = s.dialogs.questions.last();
+            QCOMPARE(q.kind, Kind::Save);
+            QCOMPARE(q.title, QStringLiteral("Guardar"));
+            QCOMPARE(q.filter, QStringLiteral("Archivo de quinielas |*.MPQ"));
+            QCOMPARE(q.initialFolder, s.app.programFolder() + QStringLiteral("\\archivos\\"));
+            QCOMPARE(q.text, QString());
+            QCOMPARE(testsupport::readAll(copia), original);
+            QCOMPARE(w.datos().ficheroLOT, copia);
+            QCOMPARE(w.Label2->text(), "Archivo: [" + copia + "]");
+            QCOMPARE(s.app.helpers().resumen().lines().last(),
+                     ">>>>>>>>>>>>>>>> SE HA GUARDADO EL ARCHIVO:" + copia + " <<<<<<<<<<<<<<<<");
+
+            // In place: no dialog, the same bytes.
+            w.datos().modifica = true;
+            const auto preguntas = s.dialogs.questions.size();
+            QVERIFY(w.FileSave_Click());
+            QCOMPARE(s.dialogs.questions.size(), preguntas);
+            QVERIFY(!w.datos().modifica);
+            QCOMPARE(testsupport::readAll(copia), original);
+            QCOMPARE(QDir(s.app.programFolder() + "/archivos").entryList(QDir::Files),
+                     (QStringList{"Ejemplo.MPL", "Ejemplo.MPQ", "Mi quiniela.MPQ"}));
+        }
+        KorvadSession s(raiz.dir.filePath("ws"));
+        korvad::frmMain &w = s.app.frmMainForm();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        s.dialogs.answer(platform::FileChoice{copia, 1});
+        w.FileOpen_CLICK();
+        QCOMPARE(enPantalla(w), original);
+        // The same slip on the screen.
+        const QImage otra = w.grab(debajoDelRotulo(w)).toImage();
+        if (!qEnvironmentVariableIsEmpty("KORVAD_GRAB"))
+            otra.save(qEnvironmentVariable("KORVAD_GRAB"));
+        QCOMPARE(otra, slip);
+        QCOMPARE(s.app.module1().EmparejamientosJornada[14].Visitante, QStringLiteral("Numancia"));
+        QCOMPARE(s.app.module1().NumeroColumnas, 2);
+        QVERIFY(w.BOLETO_RES->isVisible());
+    }
+
+    // A model lends its design and settings; the composition keeps its own data.
+    void modelReading()
+    {
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        const QString ejemplo = f.programFile("archivos/Ejemplo.MPQ");
+        f.dialogs.answer(platform::FileChoice{ejemplo, 1});
+        w.FileOpen_CLICK();
+        korvad::Module1 &m = f.app.module1();
+        w.datos().Total = 99;
+        const QString modelo = f.programFile("modelos/Basico.QBS");
+        w.datos().modo = false;
+        w.MODELOP(modelo);
+
+        const korvad::DatosParticipacion &d = w.datos();
+        // Kept.
+        QCOMPARE(d.ficheroLOT, ejemplo);
+        QCOMPARE(w.Label2->text(), "Archivo: [.." + ejemplo.right(26) + "]");
+        QCOMPARE(d.Razon, QStringLiteral("Peña Los Amigos"));
+        QCOMPARE(d.NumeJor, QStringLiteral("Jornada 12"));
+        QVERIFY(m.TablaPronosticos[12]);
+        QVERIFY(m.PartidosSistema[3]);
+        QVERIFY(m.TablaCondiciones[21]);
+        // Taken.
+        QCOMPARE(d.Total, 5.6);
+        QCOMPARE(m.AjustesModuloadjunto.sistema, std::int16_t(0));
+        QVERIFY(!w.BOLETO_RES->isVisible());
+        QCOMPARE(m.EmparejamientosJornada[0].Local, QString());
+        QCOMPARE(m.NumeroColumnas, 0);
+        QCOMPARE(w.RichTextBox2[6]->toPlainText(), QStringLiteral("Publicidad"));
+        QCOMPARE(w.Image2->picture().toImage(), korvad::imagenSistema("SIMPLE").toImage());
+        // Begun from a model, the composition is not saved yet.
+        QVERIFY(d.modifica);
+        const QStringList log = runLog(f);
+        QCOMPARE(log[log.size() - 3], "----------------------------------->NUEVO MODELO ABIERTO: " + modelo);
+    }
+
+    // A damaged file: nothing of it is applied unless the user lets the reading go on,
+    // and the agent asks once for each try.
+    void damagedFile_data()
+    {
+        QTest::addColumn<QByteArray>("contenido");
+        QTest::addColumn<QString>("respuestas"); // per try: R repeat, I ignore, C cancel; "-" agent closed
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("aplicado");
+
+        const QList<QByteArray> q = lineasDe(testsupport::readAll(shipped("archivos/Ejemplo.MPQ")));
+        const qsizetype caja7 = trasCaja(q, 7);
+        const QByteArray cortado = unidas(q.mid(0, caja7 + 6)); // inside box 7's rich text
+        QTest::newRow("cut inside box 7, Cancelar") << cortado << "C" << 62 << false;
+        QTest::newRow("cut inside box 7, agent closed") << cortado << "-" << 62 << false;
+        QTest::newRow("cut inside box 7, Repetir then Cancelar") << cortado << "RC" << 62 << false;
+        QTest::newRow("cut inside box 7, Ignorar") << cortado << "I" << 62 << true;
+        QList<QByteArray> sistema = q;
+        sistema[19] = "5";
+        QTest::newRow("system 5") << unidas(sistema) << "C" << 340 << false;
+        QList<QByteArray> cuenta = q.mid(0, trasCaja(q, 14) + 31);
+        cuenta.append(" 30000");
+        QTest::newRow("huge column count") << unidas(cuenta) << "C" << 62 << false;
+    }
+    void damagedFile()
+    {
+        QFETCH(QByteArray, contenido);
+        QFETCH(QString, respuestas);
+        QFETCH(int, error);
+        QFETCH(bool, aplicado);
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        const QString archivo = f.programFile("archivos/Dañado.MPQ");
+        QVERIFY(testsupport::writeAll(archivo, contenido));
+        const QByteArray antes = enPantalla(w);
+        const QString rotuloAntes = w.Label2->text();
+        const QByteArray caja7 = w.RichTextBox2[7]->TextRTF();
+        const ComposicionArchivo antesC = w.composicionActual();
+
+        f.dialogs.answer(platform::FileChoice{archivo, 1});
+        // A number the agent's knowledge base lacks: it offers to report it, and says
+        // it has been recorded.
+        const bool desconocido = error == 340;
+        if (desconocido) {
+            f.dialogs.answer(Modal([](QDialog &) {}));
+            f.dialogs.answer(platform::vb::vbOK);
+        }
+        for (QChar r : respuestas) {
+            if (r == u'-')
+                continue; // nothing queued: the agent is closed by its close box
+            f.dialogs.answer(aceptarAgente());
+            f.dialogs.answer(elegir(r == u'R' ? 0 : r == u'I' ? 1 : 2));
+        }
+        w.FileOpen_CLICK();
+        QCOMPARE(f.dialogs.pending(), 0);
+        // Per try the agent, and the choice when the agent was left with "&Aceptar".
+        const auto ventanas = std::count_if(f.dialogs.questions.begin(), f.dialogs.questions.end(),
+                                            [](const auto &x) { return x.kind == Kind::Modal; });
+        QCOMPARE(int(ventanas), (respuestas == "-" ? 1 : 2 * int(respuestas.size())) + (desconocido ? 1 : 0));
+        QCOMPARE(f.app.module1().NumeroError, error);
+        const QString linea = QStringLiteral("Se ha producido el error: [ %1]").arg(error);
+        const QStringList log = runLog(f);
+        const auto lineasError = std::count_if(log.begin(), log.end(), [&](const QString &l) {
+            return l.startsWith(linea) &&
+                   l.endsWith("..¿Cuando? En plena ejecución, al abrir el archivo " + archivo + ".");
+        });
+        QCOMPARE(int(lineasError), std::max(1, int(respuestas.size())));
+
+        if (!aplicado) {
+            QCOMPARE(enPantalla(w), antes);
+            QCOMPARE(w.datos().ficheroLOT, QStringLiteral("Nuevo"));
+            QCOMPARE(w.Label2->text(), rotuloAntes);
+            QVERIFY(!log.last().contains("ABIERTO"));
+            QVERIFY(!w.datos().TIPOAS);
+            return;
+        }
+        // Let go on: what the file gave before the cut, the window's own after it.
+        const ComposicionArchivo c = w.composicionActual();
+        QVERIFY(c.TIPOAS);
+        QCOMPARE(c.Razon, QStringLiteral("Peña Los Amigos"));
+        QCOMPARE(w.RichTextBox2[6]->toPlainText(), QStringLiteral("Peña Los Amigos - C/ Mayor, 3 - Madrid"));
+        QCOMPARE(w.RichTextBox2[7]->TextRTF(), caja7);
+        QCOMPARE(c.RichTextBox2[13].marco, antesC.RichTextBox2[13].marco);
+        QCOMPARE(w.datos().ficheroLOT, archivo);
+    }
+
+    // A header that is not Korvad's, in either reading: the message, the log line,
+    // "Error de carga", nothing applied and the pairs emptied.
+    void refusedHeader_data()
+    {
+        QTest::addColumn<bool>("modo");
+        QTest::newRow("composition") << true;
+        QTest::newRow("model") << false;
+    }
+    void refusedHeader()
+    {
+        QFETCH(bool, modo);
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        QByteArray bytes = testsupport::readAll(shipped("archivos/Ejemplo.MPL"));
+        bytes.replace("Loterias LT\r\n", "Loterias LT \r\n");
+        const QString archivo = f.programFile("archivos/Otro.MPL");
+        QVERIFY(testsupport::writeAll(archivo, bytes));
+        f.app.module1().EmparejamientosJornada[3] = {"A", "B"};
+        const QByteArray antes = korvad::escribeComposicion([&] {
+            ComposicionArchivo c = w.composicionActual();
+            c.EmparejamientosJornada = {};
+            return c;
+        }());
+        w.datos().modo = modo;
+        w.MODELOP(archivo);
+
+        QCOMPARE(f.dialogs.questions.size(), 1);
+        QCOMPARE(f.dialogs.questions[0].kind, Kind::Message);
+        QCOMPARE(f.dialogs.questions[0].text, QStringLiteral("El archivo no es un archivo de Korvad"));
+        QCOMPARE(f.dialogs.questions[0].title, QStringLiteral("Agente de errores"));
+        QCOMPARE(f.dialogs.questions[0].icon, platform::vb::vbCritical);
+        QCOMPARE(runLog(f).last(), "Se ha producido un errorde carga al abrir el archivo " + archivo +
+                                       ". Se descarta el archivo y renombro el actual a <Error de carga>.");
+        QCOMPARE(w.datos().ficheroLOT, QStringLiteral("Error de carga"));
+        QCOMPARE(w.Label2->text(), QStringLiteral("Archivo: [Error de carga]"));
+        QCOMPARE(enPantalla(w), antes);
+    }
+
+    // Where Guardar writes: in place for a composition of its own, through Save As
+    // into the compositions' folder for anything else; a cancelled dialog changes
+    // nothing.
+    void saveRouting_data()
+    {
+        QTest::addColumn<QString>("fichero"); // below the program folder, or a name as it stands
+        QTest::addColumn<bool>("quinielas");
+        QTest::addColumn<bool>("dialogo");
+        QTest::newRow("Nuevo") << "Nuevo" << true << true;
+        QTest::newRow("Error de carga") << "Error de carga" << false << true;
+        QTest::newRow("...LBS") << "modelos/Basico.LBS" << false << true;
+        QTest::newRow("...lbs") << "modelos/basico.lbs" << false << true;
+        QTest::newRow("...QBS") << "modelos/Basico.QBS" << true << true;
+        QTest::newRow("a composition") << "archivos/Ejemplo.MPQ" << true << false;
+    }
+    void saveRouting()
+    {
+        QFETCH(QString, fichero);
+        QFETCH(bool, quinielas);
+        QFETCH(bool, dialogo);
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        const bool enDisco = fichero.contains(u'/');
+        const QString ruta = enDisco ? f.programFile(fichero) : fichero;
+        if (enDisco && !QFileInfo::exists(ruta))
+            QVERIFY(QFile::copy(f.programFile("modelos/Basico.LBS"), ruta));
+        const QByteArray antes = enDisco ? testsupport::readAll(ruta) : QByteArray();
+        w.datos().TIPOAS = quinielas;
+        w.datos().ficheroLOT = ruta;
+        w.datos().modifica = true;
+        w.datos().Razon = QStringLiteral("Cambiada");
+
+        const bool guardado = w.FileSave_Click(); // a dialog is cancelled: nothing queued
+        QCOMPARE(guardado, !dialogo);
+        if (dialogo) {
+            QCOMPARE(f.dialogs.questions.size(), 1);
+            const auto &q = f.dialogs.questions[0];
+            QCOMPARE(q.kind, Kind::Save);
+            QCOMPARE(q.title, QStringLiteral("Guardar"));
+            QCOMPARE(q.text, QString());
+            QCOMPARE(q.filter, quinielas ? QStringLiteral("Archivo de quinielas |*.MPQ")
+                                         : QStringLiteral("Archivo de lotería |*.MPL"));
+            QCOMPARE(q.initialFolder, f.app.programFolder() + QStringLiteral("\\archivos\\"));
+            QVERIFY(w.datos().modifica);
+            QCOMPARE(w.datos().ficheroLOT, ruta);
+            if (enDisco)
+                QCOMPARE(testsupport::readAll(ruta), antes); // a model is never written over
+            QVERIFY(!runLog(f).last().contains("SE HA GUARDADO"));
+        } else {
+            QVERIFY(f.dialogs.questions.isEmpty());
+            QVERIFY(!w.datos().modifica);
+            QCOMPARE(korvad::LeeArchivo(ruta).Razon, QStringLiteral("Cambiada"));
+        }
+    }
+
+    // A save that cannot be made leaves the earlier file and the unsaved changes;
+    // "&Repetir" tries again.
+    void failedSaveKeepsTheFile_data()
+    {
+        QTest::addColumn<int>("eleccion");
+        QTest::newRow("&Ignorar") << 1;
+        QTest::newRow("&Cancelar") << 2;
+        QTest::newRow("&Repetir, mended meanwhile") << 0;
+    }
+    void failedSaveKeepsTheFile()
+    {
+        QFETCH(int, eleccion);
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        const QString ruta = f.programFile("archivos/Ejemplo.MPQ");
+        f.dialogs.answer(platform::FileChoice{ruta, 1});
+        w.FileOpen_CLICK();
+        const QByteArray antes = testsupport::readAll(ruta);
+        w.datos().Razon = QStringLiteral("Cambiada");
+        w.datos().modifica = true;
+        korvad::Module1 &m = f.app.module1();
+        m.AjustesModuloadjunto.sistema = 7; // no system of the wizard: the file cannot say it
+        f.dialogs.answer(aceptarAgente([&] {
+            if (eleccion == 0)
+                m.AjustesModuloadjunto.sistema = 2;
+        }));
+        f.dialogs.answer(elegir(eleccion));
+        const bool guardado = w.FileSave_Click();
+        QCOMPARE(f.dialogs.pending(), 0);
+        QCOMPARE(guardado, eleccion == 0);
+        QCOMPARE(w.datos().ficheroLOT, ruta);
+        QStringList log = runLog(f);
+        const QString error =
+            "Se ha producido el error: [ 380]Valor de propiedad no válido..¿Cuando? En plena "
+            "ejecución, al intentar "
+            "guardar el archivo " +
+            ruta + ".";
+        QVERIFY2(log.contains(error), qPrintable(log.join('\n')));
+        if (eleccion == 0) {
+            QCOMPARE(korvad::LeeArchivo(ruta).Razon, QStringLiteral("Cambiada"));
+            QVERIFY(!w.datos().modifica);
+            QVERIFY(log.last().contains("SE HA GUARDADO EL ARCHIVO"));
+        } else {
+            QCOMPARE(testsupport::readAll(ruta), antes);
+            QVERIFY(w.datos().modifica);
+            QCOMPARE(log.last(), error);
+            QCOMPARE(QDir(f.app.programFolder() + "/archivos").entryList(QDir::Files),
+                     (QStringList{"Ejemplo.MPL", "Ejemplo.MPQ"}));
+        }
+    }
+
+    // "Nuevo" on an unchanged composition: the pool state emptied before the wizard
+    // of the kind is loaded afresh and shown; its lines come last.
+    void newWithoutChanges()
+    {
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        f.dialogs.answer(platform::FileChoice{f.programFile("archivos/Ejemplo.MPQ"), 1});
+        w.FileOpen_CLICK();
+        korvad::Module1 &m = f.app.module1();
+        QCOMPARE(m.MostrarEquipos, std::int16_t(1));
+        w.Boleto_Plq->show();
+        w.Matriz_Plq->show();
+        QPointer<korvad::moduloadjunto> anterior = &f.app.moduloadjuntoForm();
+        bool visto = false;
+        f.dialogs.answer(Modal([&](QDialog &d) {
+            QVERIFY(qobject_cast<korvad::moduloadjunto *>(&d));
+            QVERIFY(&d != anterior.data());
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            QCOMPARE(m.MostrarEquipos, std::int16_t(0));
+            QCOMPARE(m.EmparejamientosJornada[0].Local, QString());
+            QCOMPARE(m.EmparejamientosJornada[14].Visitante, QString());
+            QVERIFY(!w.Boleto_Plq->isVisible());
+            QVERIFY(!w.Matriz_Plq->isVisible());
+            QVERIFY(!w.datos().modifica);
+            visto = true;
+        }));
+        w.mnuFileNew_Click();
+        QVERIFY(visto);
+        QVERIFY(anterior.isNull());
+        QCOMPARE(f.dialogs.pending(), 0);
+        QVERIFY(w.datos().TIPOAS);
+        const QStringList log = runLog(f);
+        QCOMPARE(log.mid(log.size() - 3),
+                 (QStringList{"------------------------------->> SE HA SOLICITADO NUEVO FICHERO "
+                              "<<----------------------------------",
+                              "PROCESO DE EJECUCIÓN", QString()}));
+    }
+
+    // "Nuevo" and "Abrir" with changes: the question first; "Cancelar", and "Si" whose
+    // save does not happen, stop the command.
+    void commandsWithChanges_data()
+    {
+        QTest::addColumn<bool>("abrir");
+        QTest::addColumn<QString>("boton");
+        QTest::addColumn<QString>("guardarComo"); // "Si": the name chosen; empty: cancelled
+        QTest::addColumn<bool>("sigue");
+        for (bool abrir : {false, true}) {
+            const char *c = abrir ? "Abrir, " : "Nuevo, ";
+            QTest::newRow(qPrintable(QString(c) + "Cancelar")) << abrir << "Cancelar" << QString() << false;
+            QTest::newRow(qPrintable(QString(c) + "No")) << abrir << "No" << QString() << true;
+            QTest::newRow(qPrintable(QString(c) + "Si, saved")) << abrir << "Si"
+                                                                << "archivos/Nueva.MPL" << true;
+            QTest::newRow(qPrintable(QString(c) + "Si, Save As cancelled"))
+                << abrir << "Si" << QString() << false;
+        }
+    }
+    void commandsWithChanges()
+    {
+        QFETCH(bool, abrir);
+        QFETCH(QString, boton);
+        QFETCH(QString, guardarComo);
+        QFETCH(bool, sigue);
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        korvad::Module1 &m = f.app.module1();
+        m.MostrarEquipos = 2;
+        m.EmparejamientosJornada[0] = {"A", "B"};
+        w.datos().modifica = true;
+        const int antesLog = int(runLog(f).size());
+
+        f.dialogs.answer(pregunta(qPrintable(boton)));
+        const QString destino = guardarComo.isEmpty() ? QString() : f.programFile(guardarComo);
+        if (boton == "Si")
+            f.dialogs.answer(platform::FileChoice{destino, 1});
+        bool siguio = false;
+        if (abrir)
+            f.dialogs.answer(platform::FileChoice{}); // the open dialog, cancelled
+        else
+            f.dialogs.answer(Modal([&](QDialog &) { siguio = true; }));
+        if (abrir)
+            w.FileOpen_CLICK();
+        else
+            w.mnuFileNew_Click();
+        if (abrir)
+            siguio = f.dialogs.questions.last().kind == Kind::Open;
+        else if (!sigue)
+            QCOMPARE(f.dialogs.pending(), 1); // the wizard was never shown
+
+        QCOMPARE(m.TextoDialogo, QStringLiteral("¿Desea guardar los cambios en el archivo") + QChar(13) +
+                                     QStringLiteral("Nuevo ?"));
+        QCOMPARE(siguio, sigue);
+        QCOMPARE(QFileInfo::exists(destino), !destino.isEmpty());
+        if (!abrir)
+            QCOMPARE(m.MostrarEquipos, std::int16_t(0)); // before the question, whatever the answer
+        const QStringList log = runLog(f).mid(antesLog);
+        const QString cerrado =
+            "-----------------SE HA CERRADO EL ARCHIVO: " + (destino.isEmpty() ? QString("Nuevo") : destino) +
+            "-----------------";
+        QCOMPARE(log.contains(cerrado), sigue);
+        if (!sigue) {
+            QVERIFY(w.datos().modifica);
+            QCOMPARE(m.EmparejamientosJornada[0].Local, QStringLiteral("A"));
+        }
+    }
+
+    // The restart's "Nuevo" only settles the changes.
+    void newWhileRestarting()
+    {
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        korvad::Module1 &m = f.app.module1();
+        m.MostrarEquipos = 2;
+        m.EmparejamientosJornada[0] = {"A", "B"};
+        w.datos().relear = true;
+        const QStringList antes = runLog(f);
+        w.mnuFileNew_Click();
+        QVERIFY(f.dialogs.questions.isEmpty());
+        QCOMPARE(m.MostrarEquipos, std::int16_t(0));
+        QCOMPARE(m.EmparejamientosJornada[0].Local, QStringLiteral("A"));
+        QCOMPARE(runLog(f), antes);
+    }
+
+    // "&Plantilla" saves a basic model from the models' folder and leaves the next
+    // dialog on the compositions, whether or not the model was saved.
+    void saveAsModel_data()
+    {
+        QTest::addColumn<bool>("guardar");
+        QTest::newRow("saved") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void saveAsModel()
+    {
+        QFETCH(bool, guardar);
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        w.datos().TIPOAS = true;
+        const QString modelo = f.programFile("modelos/Mio.QBS");
+        f.dialogs.answer(platform::FileChoice{guardar ? modelo : QString(), 1});
+        w.mnuPlantilla_Click();
+        const auto q = f.dialogs.questions[0];
+        QCOMPARE(q.kind, Kind::Save);
+        QCOMPARE(q.filter, QStringLiteral("Modelo básico para quinielas |*.QBS"));
+        QCOMPARE(q.initialFolder, f.app.programFolder() + QStringLiteral("\\modelos\\"));
+        QCOMPARE(QFileInfo::exists(modelo), guardar);
+
+        w.mnuFileOpen_Click(); // cancelled
+        const auto siguiente = f.dialogs.questions.last();
+        QCOMPARE(siguiente.kind, Kind::Open);
+        QCOMPARE(siguiente.filter, QStringLiteral("Archivo de quinielas |*.MPQ"));
+        QCOMPARE(siguiente.initialFolder, f.app.programFolder() + QStringLiteral("\\archivos\\"));
+        if (!guardar)
+            return;
+        // The model just written is not written over by Guardar either.
+        w.datos().modifica = true;
+        const QByteArray bytes = testsupport::readAll(modelo);
+        w.datos().Razon = QStringLiteral("Cambiada");
+        QVERIFY(!w.FileSave_Click());
+        QCOMPARE(f.dialogs.questions.last().kind, Kind::Save);
+        QCOMPARE(testsupport::readAll(modelo), bytes);
+    }
+
+    // The file label after "Abrir", cancelled or not: long names keep their end.
+    void openLabel_data()
+    {
+        QTest::addColumn<int>("largo");
+        QTest::addColumn<bool>("corto");
+        QTest::newRow("25") << 25 << false;
+        QTest::newRow("26") << 26 << true;
+        QTest::newRow("40") << 40 << true;
+    }
+    void openLabel()
+    {
+        QFETCH(int, largo);
+        QFETCH(bool, corto);
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        QString nombre;
+        for (int i = 0; i < largo; ++i)
+            nombre += QChar(u'a' + i % 26);
+        w.datos().ficheroLOT = nombre;
+        w.datos().modo = false;
+        w.FileOpen_CLICK();
+        QCOMPARE(w.Label2->text(), "Archivo: [" + (corto ? ".." + nombre.right(26) : nombre) + "]");
+        QVERIFY(w.datos().modo);
+        QCOMPARE(w.datos().ficheroLOT, nombre);
+        QVERIFY(!runLog(f).last().contains("ABIERTO"));
+    }
+
+    void pathHelpers_data()
+    {
+        QTest::addColumn<QString>("ruta");
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("carpeta");
+        QTest::newRow("name and folder") << "C:\\Dir\\Niño.mpl"
+                                         << "NIÑO.MPL"
+                                         << "C:\\DIR";
+        QTest::newRow("no folder") << "abc"
+                                   << "ABC" << QString();
+        QTest::newRow("ends in a separator") << "C:\\DIR\\" << QString() << "C:\\DIR";
+        QTest::newRow("empty") << QString() << QString() << QString();
+    }
+    void pathHelpers()
+    {
+        QFETCH(QString, ruta);
+        QFETCH(QString, nombre);
+        QFETCH(QString, carpeta);
+        KorvadFixture f;
+        korvad::frmMain &w = f.app.frmMainForm();
+        QCOMPARE(w.COGENOMBRE(ruta), nombre);
+        QCOMPARE(w.COGEruta(ruta), carpeta);
+    }
+
+    // The logo back to the no-image picture; only a lottery composition loses its
+    // game pictures.
+    void clearPictures_data()
+    {
+        QTest::addColumn<bool>("quinielas");
+        QTest::newRow("pools") << true;
+        QTest::newRow("lottery") << false;
+    }
+    void clearPictures()
+    {
+        QFETCH(bool, quinielas);
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        w.Image1->setPicture(korvad::imagenSistema("QRED"));
+        w.Image2->setPicture(korvad::imagenSistema("QRED"));
+        w.Image3->setPicture(korvad::imagenSistema("QRED90"));
+        w.datos().TIPOAS = quinielas;
+        w.CLEAR_PICTURES();
+        QCOMPARE(w.Image1->picture().toImage(), w.Image5->picture().toImage());
+        QCOMPARE(w.Image2->picture().isNull(), !quinielas);
+        QCOMPARE(w.Image3->picture().isNull(), !quinielas);
+    }
+
+    // Each picture the files name is in the program, upright and turned.
+    void systemPictures_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        for (const char *n : {"SIMPLE", "QCOND", "QRED", "MIXTO", "PRIMI", "BONOLOTO"})
+            QTest::newRow(n) << QString::fromLatin1(n);
+    }
+    void systemPictures()
+    {
+        QFETCH(QString, nombre);
+        const QImage arriba = korvad::imagenSistema(nombre).toImage();
+        const QImage girada = korvad::imagenSistema(nombre + "90").toImage();
+        QVERIFY(!arriba.isNull());
+        QVERIFY(arriba.width() > arriba.height());
+        QCOMPARE(girada.size(), arriba.size().transposed());
+        QVERIFY(korvad::imagenSistema(nombre.toLower()).isNull());
+        QVERIFY(korvad::imagenSistema(nombre + "9").isNull());
+    }
+
+    // The game's pictures follow the first game option of a lottery file and the
+    // system of a pool file; a file that names none leaves them as they were.
+    void gamePictures_data()
+    {
+        QTest::addColumn<bool>("quinielas");
+        QTest::addColumn<int>("eleccion");   // the game option or the system; -1 none
+        QTest::addColumn<QString>("imagen"); // a picture's name, "tabla N", or "" unchanged
+        QTest::newRow("La Primitiva") << false << 1 << "PRIMI";
+        QTest::newRow("El Gordo") << false << 2 << "tabla 0";
+        QTest::newRow("Bono-Loto") << false << 5 << "BONOLOTO";
+        QTest::newRow("Euromillones") << false << 7 << "tabla 2";
+        QTest::newRow("no game") << false << -1 << "";
+        QTest::newRow("Simple") << true << 0 << "SIMPLE";
+        QTest::newRow("Reducido") << true << 2 << "QRED";
+        QTest::newRow("Mixto") << true << 3 << "MIXTO";
+        QTest::newRow("system 4") << true << 4 << "";
+    }
+    void gamePictures()
+    {
+        QFETCH(bool, quinielas);
+        QFETCH(int, eleccion);
+        QFETCH(QString, imagen);
+        KorvadFixture f;
+        // Stand-ins for the game logos the start-up loads, each told apart.
+        auto &tabla = f.app.module1().TablaImagenesJuego;
+        const char *logos[] = {"SIMPLE", "SIMPLE90", "MIXTO", "MIXTO90"};
+        for (std::size_t k = 0; k < 4; ++k)
+            tabla[k] = korvad::imagenSistema(QString::fromLatin1(logos[k]));
+        korvad::frmMain &w = shown(f);
+        ComposicionArchivo c = composicionBase(quinielas, false);
+        c.juego.Option2 = {};
+        if (!quinielas && eleccion >= 0)
+            c.juego.Option2[std::size_t(eleccion)] = true;
+        if (quinielas)
+            c.ajustes.sistema = std::int16_t(eleccion);
+        const QString archivo = f.programFile("archivos/Juego.MPL");
+        QVERIFY(testsupport::writeAll(archivo, korvad::escribeComposicion(c)));
+        const platform::Picture antes = korvad::imagenSistema("QCOND");
+        w.Image2->setPicture(antes);
+        w.Image3->setPicture(antes);
+        w.datos().modo = true;
+        w.MODELOP(archivo);
+
+        platform::Picture arriba = antes, girada = antes;
+        if (imagen.startsWith("tabla ")) {
+            const int k = imagen.mid(6).toInt();
+            QVERIFY(!tabla[std::size_t(k)].isNull());
+            arriba = tabla[std::size_t(k)];
+            girada = tabla[std::size_t(k + 1)];
+        } else if (!imagen.isEmpty()) {
+            arriba = korvad::imagenSistema(imagen);
+            girada = korvad::imagenSistema(imagen + "90");
+        }
+        QCOMPARE(w.Image2->picture().toImage(), arriba.toImage());
+        QCOMPARE(w.Image3->picture().toImage(), girada.toImage());
+    }
+
+    // The window hands each reading's follow-up to the windows that draw it.
+    void followUps_data()
+    {
+        QTest::addColumn<QString>("ruta");
+        QTest::addColumn<bool>("modo");
+        QTest::addColumn<QString>("llamadas");
+        QTest::newRow("lottery composition") << "archivos/Ejemplo.MPL" << true << "PINTALOS";
+        QTest::newRow("lottery model") << "modelos/Basico.LBS" << false << "";
+        QTest::newRow("pools composition") << "archivos/Ejemplo.MPQ" << true << "ConfecJornada";
+    }
+    void followUps()
+    {
+        QFETCH(QString, ruta);
+        QFETCH(bool, modo);
+        QFETCH(QString, llamadas);
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        QStringList hechas;
+        w.alPintarNumeros = [&] { hechas << "PINTALOS"; };
+        w.alConfecJornada = [&] { hechas << "ConfecJornada"; };
+        w.datos().modo = modo;
+        w.MODELOP(f.programFile(ruta));
+        QCOMPARE(hechas.join(' '), llamadas);
+        if (llamadas == "PINTALOS") {
+            QCOMPARE(f.app.module1().TextoForm11, QStringLiteral("04 15 23 38 42 49"));
+            QVERIFY(f.app.module1().NumerosMarcados[23]);
+        }
+        QCOMPARE(f.app.module1().LogoForm11 + f.app.module1().LogoModuloadjunto, QStringLiteral("Ninguno"));
+
+        // A logo of its own is loaded and fitted: a composition's at the size it was
+        // saved with.
+        QImage logo(120, 60, QImage::Format_RGB32);
+        logo.fill(Qt::red);
+        const QString imagen = f.programFile("logo.png");
+        QVERIFY(logo.save(imagen));
+        ComposicionArchivo c = korvad::LeeArchivo(f.programFile(ruta));
+        c.ficheroIMG = imagen;
+        c.Image1 = {2.0F, 6.0F, 2.5F, 4.0F}; // Height, Left, Top, Width
+        const QString conLogo = f.programFile("archivos/Logo.MPQ");
+        QVERIFY(testsupport::writeAll(conLogo, korvad::escribeComposicion(c)));
+        w.alPintarNumeros = nullptr;
+        w.alConfecJornada = nullptr;
+        w.datos().modo = modo;
+        w.MODELOP(conLogo);
+        QVERIFY(w.datos().proporcion);
+        QVERIFY(w.Image1->isVisible());
+        if (modo) {
+            QCOMPARE(w.datos().ficheroIMG, imagen);
+            QCOMPARE(w.Image1->picture().toImage().pixelColor(10, 10), QColor(Qt::red));
+            QCOMPARE(w.Image1->Width(), 4.0F);
+            QCOMPARE(w.Image1->Height(), 2.0F);
+        } else {
+            // A model's logo path is not taken: the composition keeps having none.
+            QCOMPARE(w.datos().ficheroIMG, QStringLiteral("Ninguno"));
+            QCOMPARE(w.Image1->picture().toImage(), w.Image5->picture().toImage());
+        }
+    }
+};
+
+QTEST_MAIN(tst_korvad_files)
+#include "tst_korvad_files.moc"
