@@ -39,6 +39,14 @@ void linea(PictureBox &caja, double x1, double y1, double x2, double y2)
     caja.Line(s(x1), s(y1), s(x2), s(y2));
 }
 
+void ancho(const PizarrasJornada &p, PictureBox &caja, double cm)
+{
+    if (p.ponAnchoCm)
+        p.ponAnchoCm(caja, cm);
+    else
+        ponAnchoCm(caja, cm);
+}
+
 void fuente(PictureBox &caja, double puntos)
 {
     caja.setFontSize(puntos);
@@ -51,11 +59,12 @@ double xNumero(PictureBox &caja, bool unaCifra)
     return unaCifra ? redondo(caja.TextWidth(QStringLiteral("1")) + 2) : 2;
 }
 
-void columnasApuesta(const ApuestaQuiniela &apuesta, PictureBox &matriz, PictureBox &boleto)
+void columnasApuesta(const ApuestaQuiniela &apuesta, const PizarrasJornada &p)
 {
+    PictureBox &matriz = *p.Matriz_Plq, &boleto = *p.Boleto_Plq;
     const int N = apuesta.NumeroColumnas;
-    ponAnchoCm(matriz, N * 0.5);
-    ponAnchoCm(boleto, N * 0.5);
+    ancho(p, matriz, N * 0.5);
+    ancho(p, boleto, N * 0.5);
     const double cw = double(matriz.ScaleWidth()) / N;
     const double rh = double(matriz.ScaleHeight()) / 16;
     for (PictureBox *b : {&matriz, &boleto}) {
@@ -119,14 +128,17 @@ void tablaCondiciones(const CasillasJornada &c, PictureBox &matriz, PictureBox &
 }
 
 void rejillaPronosticos(const CasillasJornada &c, const ApuestaQuiniela &apuesta, int columnas,
-                        PictureBox &matriz, PictureBox &boleto)
+                        const PizarrasJornada &p)
 {
+    PictureBox &matriz = *p.MATRIZ_AP, &boleto = *p.BOLETO_AP;
     const double W = matriz.ScaleWidth();
     const double cw = W / columnas;
     const double H = matriz.ScaleHeight();
     const double rh = H / 16;
     if (c.meq)
-        ponAnchoCm(boleto, 6);
+        ancho(p, boleto, 6);
+    else if (p.anchoCm)
+        ancho(p, boleto, p.anchoCm(matriz));
     else
         boleto.resize(matriz.width(), boleto.height());
     const double WB = boleto.ScaleWidth();
@@ -229,7 +241,7 @@ void ConfecJornada(const CasillasJornada &c, const ApuestaQuiniela &apuesta, con
     const int columnas = ColumnasSistema(c.sistema);
 
     if (c.PLQ && apuesta.NumeroColumnas >= 1)
-        columnasApuesta(apuesta, *p.Matriz_Plq, *p.Boleto_Plq);
+        columnasApuesta(apuesta, p);
 
     if (!apuesta.TablaDeCond) {
         p.MATRIZ_RES->hide();
@@ -240,7 +252,7 @@ void ConfecJornada(const CasillasJornada &c, const ApuestaQuiniela &apuesta, con
         tablaCondiciones(c, *p.MATRIZ_RES, *p.BOLETO_RES);
     }
 
-    rejillaPronosticos(c, apuesta, columnas, *p.MATRIZ_AP, *p.BOLETO_AP);
+    rejillaPronosticos(c, apuesta, columnas, p);
 
     for (platform::RichTextBox *caja : {p.RichTextBox2_11, p.RichTextBox2_0}) {
         // The box keeps its alignment under the new text.

@@ -15,6 +15,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace platform {
 class PictureBox;
@@ -54,6 +55,11 @@ struct PizarrasJornada {
     platform::RichTextBox *RichTextBox2_0 = nullptr;
     platform::RichTextBox *RichTextBox2_11 = nullptr;
     std::int16_t *seleccionado = nullptr;
+    // A box's width in the main window's centimetres, read and set; without them the
+    // box's pixels at 15 twips each. The main window keeps the centimetres it sets, so
+    // a composition written afterwards holds them exactly.
+    std::function<double(platform::PictureBox &)> anchoCm;
+    std::function<void(platform::PictureBox &, double)> ponAnchoCm;
 };
 
 // A picture box's width set in the main window's centimetres.

@@ -90,8 +90,24 @@ dalvora::LineObject line(const char *name, double x1, double y1, double x2, doub
 
 PizarrasJornada frmMain::pizarrasJornada()
 {
-    return {MATRIZ_AP,  BOLETO_AP, MATRIZ_RES,      BOLETO_RES,       Matriz_Plq,
-            Boleto_Plq, Boleto_eq, RichTextBox2[0], RichTextBox2[11], &registro.seleccionado};
+    PizarrasJornada p;
+    p.MATRIZ_AP = MATRIZ_AP;
+    p.BOLETO_AP = BOLETO_AP;
+    p.MATRIZ_RES = MATRIZ_RES;
+    p.BOLETO_RES = BOLETO_RES;
+    p.Matriz_Plq = Matriz_Plq;
+    p.Boleto_Plq = Boleto_Plq;
+    p.Boleto_eq = Boleto_eq;
+    p.RichTextBox2_0 = RichTextBox2[0];
+    p.RichTextBox2_11 = RichTextBox2[11];
+    p.seleccionado = &registro.seleccionado;
+    p.anchoCm = [this](platform::PictureBox &caja) { return double(marcoDe(&caja).Width); };
+    p.ponAnchoCm = [this](platform::PictureBox &caja, double cm) {
+        Marco m = marcoDe(&caja);
+        m.Width = float(cm);
+        colocaMarco(&caja, m);
+    };
+    return p;
 }
 
 QRect frmMain::pixelsOf(double left, double top, double width, double height)
@@ -121,6 +137,13 @@ frmMain::frmMain(KorvadApp &app, QWidget *parent) : QWidget(parent), app_(app)
     buildSlip();
     Form_Initialize();
     Form_Load();
+    // After a pools file the bet is drawn from the tables it filled, which a hidden
+    // pool wizard's boxes equal; the wizard's window is not loaded for it, since its
+    // load would read the basic model over the file just opened.
+    alConfecJornada = [this] {
+        Module1 &m = app_.module1();
+        ConfecJornada(casillasDeTablas(m, m.AjustesModuloadjunto, registro.NumeJor), m, pizarrasJornada());
+    };
 }
 
 frmMain::~frmMain()

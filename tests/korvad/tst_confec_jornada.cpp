@@ -3,6 +3,9 @@
 // the team lines of Boleto_eq, read back from what each box drew.
 
 #include "korvad/pool_wizard/confec_jornada.h"
+#include "korvad/window/frmMain.h"
+#include "korvad_fixture.h"
+#include "participation/window/helper_windows.h"
 #include "platform/picture_box.h"
 #include "platform/rich_text.h"
 
@@ -333,6 +336,41 @@ private slots:
         QCOMPARE(t[1].desde, QPointF(10, 10));
         QCOMPARE(t[2].desde, QPointF(85, 10));
         QCOMPARE(t[27].desde.y(), double(float(10 + 13 * paso)));
+    }
+
+    // A pools file opened on the main window before the wizard was ever shown: the
+    // blocks show its bet, and the wizard is not loaded over it (its load would read
+    // the basic model and name the composition "Nuevo").
+    void poolsFileBeforeTheWizard()
+    {
+        KorvadFixture f;
+        korvad::frmMain &w = f.app.frmMainForm();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        f.app.helpers().resumen();
+        const QString archivo = f.programFile(QStringLiteral("archivos/Ejemplo.MPQ"));
+        w.registro.TIPOAS = true;
+        w.registro.modo = true;
+        w.MODELOP(archivo);
+
+        QVERIFY(!f.app.isModuloadjuntoLoaded());
+        QCOMPARE(w.registro.ficheroLOT, archivo);
+        QCOMPARE(w.registro.seleccionado, std::int16_t(11));
+        QCOMPARE(w.RichTextBox2[11]->Text(), QStringLiteral("Jornada 12"));
+        QCOMPARE(w.RichTextBox2[0]->Text(), QStringLiteral("Jornada 12"));
+        QVERIFY(w.MATRIZ_AP->isVisible() && w.BOLETO_AP->isVisible());
+        // The file's teams: the ticket copy 6 cm wide under "P A R T I D O S".
+        QVERIFY(w.BOLETO_AP->textos().contains(QStringLiteral("P A R T I D O S")));
+        QVERIFY(w.BOLETO_AP->textos().contains(QStringLiteral("Madrid")));
+        QCOMPARE(w.BOLETO_AP->width(), 227);
+        // One sign a match, the "*" of matches 3 and 7, the conditions table shown.
+        int signos = 0;
+        for (const QString &t : w.MATRIZ_AP->textos())
+            signos += t == QStringLiteral("1") || t == QStringLiteral("X") || t == QStringLiteral("2");
+        QCOMPARE(signos, 15);
+        QCOMPARE(textosIguales(*w.MATRIZ_AP, QStringLiteral("*")).size(), 2);
+        QVERIFY(w.MATRIZ_RES->isVisible());
+        QCOMPARE(textosIguales(*w.MATRIZ_RES, QStringLiteral("X")).size(), 3);
     }
 
     // KORVAD_SHOTS=<folder> keeps a picture of the blocks with teams, columns and
