@@ -371,10 +371,12 @@ private slots:
         QCOMPARE(textosIguales(*w.MATRIZ_AP, QStringLiteral("*")).size(), 2);
         QVERIFY(w.MATRIZ_RES->isVisible());
         QCOMPARE(textosIguales(*w.MATRIZ_RES, QStringLiteral("X")).size(), 3);
+        if (const QString carpeta = qEnvironmentVariable("KORVAD_SHOTS"); !carpeta.isEmpty())
+            QVERIFY(w.grab().save(carpeta + QStringLiteral("/confec_jornada_frmMain.png")));
     }
 
-    // KORVAD_SHOTS=<folder> keeps a picture of the blocks with teams, columns and
-    // conditions.
+    // KORVAD_SHOTS=<folder> keeps a picture of the main window above and of the blocks with teams, columns
+    // and conditions.
     void picture()
     {
         const QString carpeta = qEnvironmentVariable("KORVAD_SHOTS");
