@@ -120,7 +120,7 @@ void KorvadApp::unloadFtam()
 Form11 &KorvadApp::form11Form()
 {
     if (!form11_)
-        form11_ = std::make_unique<Form11>(mainWindow());
+        form11_ = std::make_unique<Form11>(*this, mainWindow());
     return *form11_;
 }
 
@@ -131,8 +131,12 @@ void KorvadApp::unloadForm11()
 
 moduloadjunto &KorvadApp::moduloadjuntoForm()
 {
-    if (!moduloadjunto_)
-        moduloadjunto_ = std::make_unique<moduloadjunto>(mainWindow());
+    if (!moduloadjunto_) {
+        // Registered before its load runs: what the load calls (the reading of the
+        // basic model) may reach the wizard without loading a second one.
+        moduloadjunto_ = std::make_unique<moduloadjunto>(*this);
+        moduloadjunto_->Form_Load();
+    }
     return *moduloadjunto_;
 }
 

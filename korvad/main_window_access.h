@@ -1,6 +1,9 @@
 #pragma once
 // What the windows opened over Korvad's main window reach of it: the participation
-// record and the cover panel that hides the slip while a wizard is being prepared.
+// record, the cover panel that hides the slip while a wizard is being prepared, the
+// texts of the slip's boxes and its logo, and what the pool wizard's load and system
+// choice do to the window: the default design, the basic model, the file label, the
+// logo's frame and the game pictures.
 // The main window implements it; a test hands in a stand-in.
 
 class QWidget;
@@ -19,6 +22,28 @@ public:
     virtual void setLabel7Caption(const QString &caption) = 0;
     // Moves `Frame1` out of sight (Left = -500 cm) and repaints it, uncovering the slip.
     virtual void uncoverSlip() = 0;
+    // The plain text of the slip's box `RichTextBox2`(index), 0 to 13.
+    virtual QString slipBoxText(int index) const = 0;
+    // Takes the logo off the slip at once: `Image1`(0) shows the empty logo frame
+    // `Image5` at its size.
+    virtual void quitaLogoDelSlip() = 0;
+
+    // The window's default design and record.
+    virtual void Form_Initialize() = 0;
+    // The logo back to the empty frame's picture; a lottery composition also loses its
+    // game pictures.
+    virtual void CLEAR_PICTURES() = 0;
+    // Reads a composition (`modo` True) or a basic model into the window; its failures
+    // are told by its own messages.
+    virtual void MODELOP(const QString &fichero) = 0;
+    // The caption of the file label `Label2`.
+    virtual void setLabel2Caption(const QString &caption) = 0;
+    // `Image5`, the empty logo's frame, takes the width, height, left and top of the
+    // logo `Image1`(0).
+    virtual void Image5ComoLogo() = 0;
+    // The game pictures `Image2` and `Image3` show the pool system's picture of that
+    // name and its copy turned a quarter ("SIMPLE" and "SIMPLE90").
+    virtual void ponImagenesJuego(const QString &nombre) = 0;
 };
 
 } // namespace korvad

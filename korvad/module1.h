@@ -7,6 +7,7 @@
 
 #include "korvad/files/composicion_archivo.h"
 #include "korvad/pool_wizard/apuesta_quiniela.h"
+#include "korvad/pool_wizard/casillas_asistente.h"
 #include "platform/pictures.h"
 
 #include <QList>
@@ -51,13 +52,17 @@ struct Module1 : ApuestaQuiniela {
 
     // What a composition carries of the two wizards besides the pools bet; the file
     // commands read and write them whether or not a wizard is on screen.
-    std::array<bool, 55> NumerosMarcados{}; // the lottery wizard's grid marks, 1 to 54
+    // The lottery wizard's grid marks, kept while the program runs; 0 of the numbers
+    // and 10 of the stars are never marked by a click.
+    std::array<bool, 55> NumerosMarcados{};
     std::array<bool, 11> EstrellasMarcadas{};
     Form11Juego JuegoForm11;                   // Form11.Option2
     QString TextoForm11;                       // Form11.TEXT1
     moduloadjuntoAjustes AjustesModuloadjunto; // sistema, PLQ
     QString LogoForm11;                        // the wizards' logo path boxes
     QString LogoModuloadjunto;
+    // What the pool wizard's boxes hold besides its options above, loaded or not.
+    CasillasAsistente CasillasQuiniela;
 };
 
 } // namespace korvad

@@ -1,14 +1,114 @@
 #include "korvad/lottery_wizard/Form11.h"
 
 #include "korvad/datos_participacion.h"
+#include "korvad/korvad_app.h"
+#include "korvad/lottery_wizard/ajustes_fechas.h"
+#include "korvad/lottery_wizard/rejillas.h"
+#include "korvad/lottery_wizard/setin.h"
 #include "korvad/main_window_access.h"
+#include "korvad/module1.h"
+#include "korvad/pool_wizard/importes_asistente.h"
+#include "korvad/pool_wizard/logo_asistente.h"
+#include "korvad/pool_wizard/paneles_ayuda.h"
+#include "participation/files/path_helpers.h"
+#include "participation/window/error_trap.h"
+#include "participation/window/slip_objects.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/number_format.h"
+#include "platform/pictures.h"
+#include "platform/rich_text.h"
+#include "platform/workstation.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QSvgRenderer>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+static void initAsistenteResources()
+{
+    Q_INIT_RESOURCE(asistente);
+}
 
 namespace korvad {
 
 namespace {
+
+namespace nf = platform::numfmt;
+
+constexpr int Tw = 15; // twips a pixel
+
+QRect tw(int left, int top, int width, int height)
+{
+    return QRect(left / Tw, top / Tw, width / Tw, height / Tw);
+}
+
+const QString Ninguno = QStringLiteral("Ninguno");
+const QColor Azul(0, 0, 255);
+const QColor Gris(128, 128, 128);
+
+// A caption read from bottom to top, as the ticket prints the grid's titles.
+class EtiquetaVertical : public QLabel {
+public:
+    EtiquetaVertical(const QString &text, QWidget *parent) : QLabel(text, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Window));
+        p.setPen(palette().color(QPalette::WindowText));
+        p.setFont(font());
+        p.translate(0, height());
+        p.rotate(-90);
+        p.drawText(QRect(0, 0, height(), width()), Qt::AlignCenter, text());
+    }
+};
+
+QPixmap svgPixmap(const QString &resource, QSize size)
+{
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    QSvgRenderer r(resource);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    r.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+    return pm;
+}
+
+QString blancos(int n)
+{
+    return QString(n, u' ');
+}
+
+QLineEdit *campo(QWidget *parent, const char *name, const QString &text, QRect at)
+{
+    auto *e = new QLineEdit(text, parent);
+    e->setObjectName(QLatin1String(name));
+    e->setGeometry(at);
+    return e;
+}
+
+QLabel *etiqueta(QWidget *parent, const QString &text, QRect at)
+{
+    auto *l = new QLabel(text, parent);
+    l->setGeometry(at);
+    return l;
+}
 
 QCheckBox *casillaNop(QWidget *parent, const char *name, const QString &tip, QPoint at, QLabel *&nop,
                       const char *labelName)
@@ -16,44 +116,955 @@ QCheckBox *casillaNop(QWidget *parent, const char *name, const QString &tip, QPo
     auto *c = new QCheckBox(parent);
     c->setObjectName(QLatin1String(name));
     c->setToolTip(tip);
-    c->setGeometry(at.x(), at.y(), 20, 20);
+    c->setGeometry(at.x(), at.y(), 18, 18);
     nop = new QLabel(QStringLiteral("NOP"), parent);
     nop->setObjectName(QLatin1String(labelName));
-    nop->setGeometry(at.x() + 22, at.y(), 40, 20);
+    nop->setGeometry(at.x() + 19, at.y(), 30, 18);
     return c;
+}
+
+// An amount typed with "." as the decimal point; nothing when the text is no number.
+std::optional<double> importe(const QString &text)
+{
+    return importes::numeroEstricto(text);
+}
+
+// Steps of the date toolbar that fail are passed over and the next one runs.
+template <class Step> void pasaPorAlto(Step &&step)
+{
+    try {
+        step();
+    } catch (const platform::RuntimeError &) {
+    }
 }
 
 } // namespace
 
-Form11::Form11(MainWindowAccess &main, QWidget *parent) : QDialog(parent), main_(main)
+Form11::Form11(KorvadApp &app, MainWindowAccess &main, QWidget *parent)
+    : QDialog(parent), app_(app), main_(main)
+{
+    initAsistenteResources();
+    construye();
+    Form_Load();
+}
+
+Form11::~Form11()
+{
+    Form_Unload();
+    logo_.reset();
+    paneles_.reset();
+    importes_.reset();
+    // The handlers reach other controls of the window; none must run while it goes.
+    const auto hijos = findChildren<QObject *>();
+    for (QObject *o : hijos) {
+        o->disconnect(this);
+        o->removeEventFilter(this);
+    }
+}
+
+void Form11::construye()
 {
     setObjectName(QStringLiteral("Form11"));
     setWindowTitle(QStringLiteral("Asistente para crear participaciones de La Primitiva y Bono Loto"));
-    resize(640, 390);
-    Check1 = casillaNop(this, "Check1",
-                        QStringLiteral("SI lo selecciona, los datos del anunciante no se tendrán en cuenta, "
-                                       "excepto el logotipo."),
-                        QPoint(20, 20), Label1, "Label1");
-    Check2 = casillaNop(
-        this, "Check2",
-        QStringLiteral("SI lo selecciona, los datos de FECHAS DE VALIDEZ no se tendrán en cuenta."),
-        QPoint(20, 50), Label2, "Label2");
+    setFixedWidth(Anchura / Tw);
+    // The window's design font; the controls inherit it.
+    // 8 points at the 96 dots an inch the design measures in.
+    // Where the system lacks it, a face of the same widths stands in.
+    QFont fuente;
+    fuente.setFamilies(
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    fuente.setPixelSize(11);
+    setFont(fuente);
+
+    // ---- Numbers and stars ----
+    Picture2 = new QFrame(this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setGeometry(tw(60, 60, 3450, 3840));
+    auto *pronosticos = new EtiquetaVertical(QStringLiteral("P R O N Ó S T  I  C O S "), Picture2);
+    pronosticos->setGeometry(tw(30, 30, 330, 3780));
+    pronosticos->setAutoFillBackground(true);
+    {
+        QPalette pal = pronosticos->palette();
+        pal.setColor(QPalette::Window, QColor(0, 0, 160));
+        pal.setColor(QPalette::WindowText, Qt::white);
+        pronosticos->setPalette(pal);
+        QFont f = pronosticos->font();
+        f.setBold(true);
+        pronosticos->setFont(f);
+    }
+    GridLp = new RejillaBoleto(QStringLiteral("GridLp"), QStringLiteral(":/asistente/GridLp.svg"), Picture2);
+    GridLp->setGeometry(tw(390, 30, 2205, 3780));
+    EstrellaClave = new RejillaBoleto(QStringLiteral("EstrellaClave"),
+                                      QStringLiteral(":/asistente/EstrellaClave.svg"), Picture2);
+    EstrellaClave->setGeometry(tw(2700, 15, 435, 3780));
+    auto *estrellas = new EtiquetaVertical(QStringLiteral("  E S T R E L L A S    O    C L A V E"), Picture2);
+    estrellas->setGeometry(tw(3150, 30, 285, 3780));
+    {
+        QPalette pal = estrellas->palette();
+        pal.setColor(QPalette::WindowText, QColor(255, 0, 0));
+        estrellas->setPalette(pal);
+        QFont f = estrellas->font();
+        f.setBold(true);
+        estrellas->setFont(f);
+    }
+    connect(GridLp, &RejillaBoleto::MouseDown, this,
+            [this](int b, int s, float x, float y) { GridLp_MouseDown(b, s, x, y); });
+    connect(EstrellaClave, &RejillaBoleto::MouseDown, this,
+            [this](int b, int s, float x, float y) { EstrellaClave_MouseDown(b, s, x, y); });
+
+    Command3 = new QPushButton(this);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command3->setGeometry(tw(60, 3960, 480, 360));
+    Command3->setIcon(QIcon(svgPixmap(QStringLiteral(":/asistente/deshacer.svg"), QSize(16, 16))));
+    Command3->setAutoDefault(false);
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    etiqueta(this, QStringLiteral("<-- Borrar pronósticos"), tw(600, 4005, 1860, 285));
     Check3 =
         casillaNop(this, "Check3",
                    QStringLiteral("SI lo selecciona, los nuevos números introducidos en PRONÓSTICOS no se "
                                   "tendrán en cuenta."),
-                   QPoint(20, 80), Label3, "Label3");
-    Form_Load();
+                   QPoint(2550 / Tw, 4020 / Tw), Label3, "Label3");
+
+    // ---- Game ----
+    Frame1 = new QGroupBox(QStringLiteral("Tipo de sorteo"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(tw(3600, 30, 3690, 3330));
+    const char *opciones[8] = {"La Primitiva (JUEVES Y SÁBADO) ",
+                               "La Primitiva (SÁBADO)",
+                               "El Gordo de La Primitiva (DOMINGO)",
+                               "Lunes",
+                               "Martes",
+                               "Miércoles",
+                               "Viernes",
+                               "Euromillones(VIERNES)"};
+    for (int i = 0; i < 8; ++i) {
+        auto *o = new QRadioButton(QString::fromUtf8(opciones[i]), Frame1);
+        o->setObjectName(QStringLiteral("Option2_%1").arg(i));
+        o->setGeometry(tw(105, 225 + i * 225, 3480, 225));
+        connect(o, &QRadioButton::toggled, this, [this, i](bool on) {
+            // The composition's files store the options whether or not the wizard is
+            // on screen: they follow every change.
+            app_.module1().JuegoForm11.Option2[std::size_t(i)] = on;
+            if (on)
+                Option2_Click(i);
+        });
+        Option2[i] = o;
+    }
+    auto logoJuego = [this](const char *name, const char *svg) {
+        auto *l = new QLabel(Frame1);
+        l->setObjectName(QLatin1String(name));
+        l->setGeometry(tw(2520, 915, 1080, 540));
+        l->setPixmap(svgPixmap(QStringLiteral(":/asistente/") + QLatin1String(svg), l->size()));
+        l->hide();
+        return l;
+    };
+    Image5 = logoJuego("Image5", "primitiva.svg");
+    Image8 = logoJuego("Image8", "bonoloto.svg");
+    Image6 = logoJuego("Image6", "gordo.svg");
+    Image3 = logoJuego("Image3", "euromillones.svg");
+    const char *juegos[4] = {"LOTERÍA PRIMITIVA", "BONO-LOTO", "El GORDO DE LA PRIMITIVA", "EUROMILLONES"};
+    for (int k = 0; k < 4; ++k) {
+        auto *l = new QLabel(QString::fromUtf8(juegos[k]), Frame1);
+        l->setObjectName(QStringLiteral("Label7_%1").arg(k));
+        l->setGeometry(tw(105, 2055 + k * 285, 3480, 285));
+        l->setAlignment(Qt::AlignCenter);
+        QFont f = fuente;
+        f.setPixelSize(16); // 12 points
+        f.setBold(true);
+        l->setFont(f);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, Gris);
+        l->setPalette(pal);
+        Label7[k] = l;
+    }
+
+    // ---- Validity dates ----
+    etiqueta(this, QStringLiteral("Fechas de validez:"), tw(3600, 3420, 1800, 270));
+    Check2 = casillaNop(
+        this, "Check2",
+        QStringLiteral("SI lo selecciona, los datos de FECHAS DE VALIDEZ no se tendrán en cuenta."),
+        QPoint(6150 / Tw, 3420 / Tw), Label2, "Label2");
+    Text1 = new platform::RichTextBox(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(tw(3600, 3705, 3690, 900));
+    Command4[0] = new QPushButton(QStringLiteral("<< Asistente para generar FECHAS DE VALIDEZ"), this);
+    Command4[0]->setGeometry(tw(3600, 4650, 3690, 330));
+    Command4[1] = new QPushButton(QStringLiteral("Editar propiedades para el campo FECHAS"), this);
+    Command4[1]->setGeometry(tw(3600, 5010, 3690, 330));
+    for (int i = 0; i < 2; ++i) {
+        Command4[i]->setObjectName(QStringLiteral("Command4_%1").arg(i));
+        Command4[i]->setAutoDefault(false);
+        connect(Command4[i], &QPushButton::clicked, this, [this, i] { Command4_Click(i); });
+    }
+
+    // ---- Advertiser ----
+    Frame4 = new QGroupBox(QStringLiteral("Datos del anunciante"), this);
+    Frame4->setObjectName(QStringLiteral("Frame4"));
+    Frame4->setGeometry(tw(7365, 30, 4050, 2580));
+    etiqueta(Frame4, QStringLiteral("Razón Social:"), tw(90, 270, 1080, 285));
+    Razon = campo(Frame4, "Razon", QString(), tw(1170, 240, 2790, 300));
+    etiqueta(Frame4, QStringLiteral("Dirección:"), tw(90, 600, 1080, 285));
+    direccion = campo(Frame4, "direccion", QStringLiteral("c/"), tw(1170, 570, 2790, 300));
+    etiqueta(Frame4, QStringLiteral("Localidad:"), tw(90, 930, 1080, 285));
+    localidad = campo(Frame4, "localidad", QString(), tw(1170, 900, 2790, 300));
+    etiqueta(Frame4, QStringLiteral("Teléfono:"), tw(90, 1260, 1080, 285));
+    telefono = campo(Frame4, "telefono", QString(), tw(1170, 1230, 1200, 300));
+    etiqueta(Frame4, QStringLiteral("Fax:"), tw(2445, 1260, 390, 285));
+    fax = campo(Frame4, "fax", QString(), tw(2835, 1230, 1125, 300));
+    etiqueta(Frame4, QStringLiteral("C.P.:"), tw(90, 1590, 1080, 285));
+    cp = campo(Frame4, "cp", QString(), tw(1170, 1560, 750, 300));
+    etiqueta(Frame4, QStringLiteral("Provincia:"), tw(1980, 1590, 855, 285));
+    provincia = campo(Frame4, "provincia", QString(), tw(2835, 1560, 1125, 300));
+    etiqueta(Frame4, QStringLiteral("Logotipo:"), tw(90, 1920, 1080, 285));
+    logo = campo(Frame4, "logo", Ninguno, tw(1170, 1890, 1950, 300));
+    logo->setToolTip(QStringLiteral(
+        "La mejos extensión para los archivos de imagen es la BMP. Ya que no está comprimido."));
+    CambiarLogo = new QPushButton(QStringLiteral("Cambiar"), Frame4);
+    CambiarLogo->setObjectName(QStringLiteral("CambiarLogo"));
+    CambiarLogo->setGeometry(tw(3165, 1875, 795, 330));
+    CambiarLogo->setAutoDefault(false);
+    CambiarLogo->setToolTip(QStringLiteral(
+        "Utilizar archivos comprimidos o demasiado grandes ralentizará el proceso de impresión."));
+    Check1 = casillaNop(
+        Frame4, "Check1",
+        QStringLiteral(
+            "SI lo selecciona, los datos del anunciante no se tendrán en cuenta, excepto el logotipo."),
+        QPoint(1170 / Tw, 2250 / Tw), Label1, "Label1");
+    for (QLineEdit *e : {Razon, direccion, localidad, telefono, fax, cp, provincia})
+        connect(e, &QLineEdit::textChanged, this, [this] { amodifica = true; });
+    connect(Check1, &QCheckBox::toggled, this, [this] { amodifica = true; });
+
+    // ---- Logo ----
+    Shape2 = new QFrame(this);
+    Shape2->setObjectName(QStringLiteral("Shape2"));
+    Shape2->setFrameShape(QFrame::Box);
+    Shape2->setGeometry(tw(7365, 2670, 2160, 1380));
+    Image2 = new dalvora::ImageBox(QStringLiteral("Image2"), this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->Move(0, 0, dalvora::twipsToCmF(735), dalvora::twipsToCmF(570));
+    Image2->hide();
+    Image1 = new dalvora::ImageBox(QStringLiteral("Image1"), this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    {
+        VistaLogo vista;
+        vista.Image1 = Image1;
+        vista.Image2 = Image2;
+        const QRect m = Shape2->geometry();
+        vista.marco = {dalvora::twipsToCmF(m.left() * Tw), dalvora::twipsToCmF(m.top() * Tw),
+                       dalvora::twipsToCmF(m.width() * Tw), dalvora::twipsToCmF(m.height() * Tw)};
+        vista.reposoLeft = 13.758f;
+        vista.reposoTop = 4.868f;
+        vista.logo = logo;
+        logo_ = std::make_unique<LogoAsistente>(app_, vista, main_.datos(), amodifica);
+    }
+    connect(CambiarLogo, &QPushButton::clicked, this, [this] { logo_->CambiarLogo_Click(); });
+    connect(logo, &QLineEdit::textChanged, this, [this](const QString &t) { app_.module1().LogoForm11 = t; });
+    Command8 = new QPushButton(QStringLiteral("Borrar"), this);
+    Command8->setObjectName(QStringLiteral("Command8"));
+    Command8->setGeometry(tw(7365, 4080, 2160, 300));
+    Command8->setAutoDefault(false);
+    connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
+
+    // ---- Results ----
+    Frame3 = new QGroupBox(QStringLiteral("Resultados"), this);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    Frame3->setToolTip(QStringLiteral("Información de las participaciones a generar"));
+    Frame3->setGeometry(tw(9585, 2670, 1830, 1710));
+    etiqueta(Frame3, QStringLiteral("Coste del boleto:"), tw(90, 270, 1650, 255));
+    CosteTotal = etiqueta(Frame3, QStringLiteral("600"), tw(90, 525, 1020, 255));
+    CosteTotal->setObjectName(QStringLiteral("CosteTotal"));
+    etiqueta(Frame3, QStringLiteral("euros"), tw(1125, 525, 600, 255));
+    etiqueta(Frame3, QStringLiteral("Nº de boletos:"), tw(90, 825, 1650, 255));
+    boletos = etiqueta(Frame3, QStringLiteral("3"), tw(90, 1080, 1650, 255));
+    boletos->setObjectName(QStringLiteral("boletos"));
+    etiqueta(Frame3, QStringLiteral("Sobran:"), tw(90, 1350, 645, 255));
+    resto = etiqueta(Frame3, QStringLiteral("0"), tw(735, 1350, 1005, 255));
+    resto->setObjectName(QStringLiteral("resto"));
+
+    // ---- Prices ----
+    etiqueta(this, QStringLiteral("Coste del boleto (sin donativo)"), tw(7365, 4470, 2400, 270));
+    Coste = campo(this, "Coste", QStringLiteral("500"), tw(9585, 4440, 960, 285));
+    Coste->setToolTip(QStringLiteral("Es el coste de cada participación sin incluir el donativo"));
+    etiqueta(this, QStringLiteral("Donativo"), tw(7365, 4785, 900, 270));
+    Donativo = campo(this, "Donativo", QStringLiteral("100"), tw(9585, 4755, 960, 285));
+    Donativo->setToolTip(QStringLiteral("El donativo no se tiene en cuenta en los cálculos"));
+    for (int i = 0; i < 2; ++i) {
+        auto *o = new QRadioButton(this);
+        o->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        o->setGeometry(tw(8265 + i * 660, 4770, 255, 255));
+        etiqueta(this, i == 0 ? QStringLiteral("Si") : QStringLiteral("No"),
+                 tw(8520 + i * 660, 4785, 390, 270));
+        connect(o, &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                Option1_Click(i);
+        });
+        Option1[i] = o;
+    }
+    etiqueta(this, QStringLiteral("Importe total jugado "), tw(7365, 5100, 2160, 270));
+    Total = campo(this, "Total", QStringLiteral("1500"), tw(9585, 5070, 960, 285));
+    Total->setToolTip(QStringLiteral("La modificación de este valor se tendrá en cuenta aunque se seleccione "
+                                     "cancelar en este asistente."));
+    {
+        ControlesImportes c;
+        c.Coste = Coste;
+        c.Donativo = Donativo;
+        c.Total = Total;
+        c.Option1 = Option1;
+        c.CosteTotal = CosteTotal;
+        c.boletos = boletos;
+        c.resto = resto;
+        DatosParticipacion &d = main_.datos();
+        importes_ = std::make_unique<ImportesAsistente>(c, d.Total, d.Donativo, amodifica);
+    }
+    connect(Coste, &QLineEdit::textChanged, this, [this] { Coste_Change(); });
+    connect(Donativo, &QLineEdit::textChanged, this, [this] { Donativo_Change(); });
+    connect(Total, &QLineEdit::textChanged, this, [this] { Total_Change(); });
+    connect(Total, &QLineEdit::editingFinished, this, [this] { Total_LostFocus(); });
+
+    // ---- Depositary and free text ----
+    Frame5 = new QGroupBox(QStringLiteral("Depositario"), this);
+    Frame5->setObjectName(QStringLiteral("Frame5"));
+    Frame5->setGeometry(tw(60, 4380, 1740, 1425));
+    depositario = new QPlainTextEdit(QStringLiteral("No hay depositario\n"), Frame5);
+    depositario->setObjectName(QStringLiteral("depositario"));
+    depositario->setToolTip(QStringLiteral("Puede poner las líneas que le interesen"));
+    depositario->setGeometry(tw(90, 255, 1560, 1080));
+    connect(depositario, &QPlainTextEdit::textChanged, this, [this] { amodifica = true; });
+    Frame6 = new QGroupBox(QStringLiteral("Libre elección"), this);
+    Frame6->setObjectName(QStringLiteral("Frame6"));
+    Frame6->setGeometry(tw(1860, 4380, 1680, 1425));
+    Autorizacion = campo(Frame6, "Autorizacion", QString(), tw(90, 255, 1500, 300));
+
+    // ---- Commands ----
+    Command7 = new QPushButton(QStringLiteral("Abrir archiv&o"), this);
+    Command7->setObjectName(QStringLiteral("Command7"));
+    Command7->setToolTip(QStringLiteral("Cargar un archivo existente"));
+    Command7->setGeometry(tw(3600, 5400, 1815, 405));
+    cAMBIARmODELO = new QPushButton(QStringLiteral("Cargar &modelo"), this);
+    cAMBIARmODELO->setObjectName(QStringLiteral("cAMBIARmODELO"));
+    cAMBIARmODELO->setToolTip(
+        QStringLiteral("El cambio de modelo hace que la imagen actual no se tenga en cuenta. No obstante la "
+                       "podremos ver en la previsualización para que podamos volver a capturarla."));
+    cAMBIARmODELO->setGeometry(tw(5475, 5400, 1815, 405));
+    Command6 = new QPushButton(QStringLiteral("&Cancelar"), this);
+    Command6->setObjectName(QStringLiteral("Command6"));
+    Command6->setGeometry(tw(7365, 5400, 1950, 405));
+    Aceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
+    Aceptar->setObjectName(QStringLiteral("Aceptar"));
+    Aceptar->setGeometry(tw(9465, 5400, 1950, 405));
+    for (QPushButton *b : {Command7, cAMBIARmODELO, Command6, Aceptar})
+        b->setAutoDefault(false);
+    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+
+    // ---- Date panel, below what the closed height shows ----
+    Frame2 = new QGroupBox(QStringLiteral("Fecha"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setGeometry(tw(60, 5880, 11355, 2670));
+    Toolbar1 = new QToolBar(Frame2);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    Toolbar1->setIconSize(QSize(16, 16));
+    Toolbar1->setGeometry(tw(120, 300, 3000, 750));
+    const struct {
+        const char *key, *caption, *icon;
+    } botones[3] = {{"Deshacer", "Deshacer", "deshacer.svg"},
+                    {"Refresh", "Nuevo", "nuevo.svg"},
+                    {"info", "Ayuda", "ayuda.svg"}};
+    for (const auto &b : botones) {
+        QAction *a = Toolbar1->addAction(
+            QIcon(svgPixmap(QStringLiteral(":/asistente/") + QLatin1String(b.icon), QSize(16, 16))),
+            QString::fromUtf8(b.caption));
+        const QString key = QLatin1String(b.key);
+        a->setObjectName(key);
+        a->setToolTip(key == QLatin1String("Deshacer") ? key : QString());
+        connect(a, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
+    }
+    MonthView1 = new QCalendarWidget(Frame2);
+    MonthView1->setObjectName(QStringLiteral("MonthView1"));
+    MonthView1->setGeometry(tw(3240, 225, 4200, 2400));
+    MonthView1->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
+    MonthView1->setFirstDayOfWeek(Qt::Monday);
+    MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    connect(MonthView1, &QCalendarWidget::clicked, this, [this](QDate d) { MonthView1_DateClick(d); });
+    Text2 = new platform::RichTextBox(Frame2);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setGeometry(tw(7200, 300, 3600, 600));
+    Text2->hide();
+
+    // ---- Work boxes of the apply step ----
+    RTF1 = new platform::RichTextBox(this);
+    RTF2 = new platform::RichTextBox(this);
+    RichTextBox1 = new platform::RichTextBox(this);
+    RTF1->setObjectName(QStringLiteral("RTF1"));
+    RTF2->setObjectName(QStringLiteral("RTF2"));
+    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    for (auto *r : {RTF1, RTF2, RichTextBox1})
+        r->hide();
+
+    // ---- Help ----
+    const QChar comillas(u'"');
+    const QString textos[6] = {
+        QStringLiteral("     El campo FECHAS DE VALIDEZ se puede llenar de forma automática pulsando  en  ") +
+            comillas + QStringLiteral(" <<  Asistente  para  generar  FECHAS  DE  VALIDEZ ") + comillas +
+            QStringLiteral(
+                "  y siguiendo  las  instrucciones  que  se detallan en la ayuda en linea o si  lo  "
+                "prefiere,  puede  introducir  directamente  lo  que  usted  desee  como  en "
+                "cualquier otro campo."),
+        QStringLiteral(
+            "Para marcar un número, sitúe el cursor del ratón encima del número deseado y haga clic "
+            "con el botón izquierdo del ratón."),
+        QStringLiteral(
+            "    En este apartado podemos incluir los datos de nuestro anunciante. Si activamos la "
+            "casilla NOP, los datos que introduzcamos no se tendrán en cuenta. Se mantendrán los "
+            "datos que teníamos al entrar en el asistente. Lo  que  sí  se  tendrá  en cuenta es el "
+            "logotipo seleccionado, ya que el cambio del mismo en las participaciones es de caracter "
+            "inmediato.") +
+            blancos(60) + QStringLiteral("ATENCIÓN") + blancos(57) +
+            QStringLiteral(
+                "Es  conveniente  que  las  imágenes no sean archivos muy grandes o  comprimidos  "
+                "(como los JPEG),  ya  que  este tipo de archivos ralentizan mucho la impresión. La "
+                "mejor extensión para los archivos  de  imagen es BMP (Bitmap de Windows)."),
+        QStringLiteral(
+            "Para quitar la selección de un número, haga lo mismo que para marcarlo sobre el número "
+            "ya marcado."),
+        QString(),
+        QStringLiteral(
+            "     Si  lo  prefiere,  puede  seleccionar  la  fechas de sorteo de una forma cómoda  "
+            "mediante  el  calendario.  Lo  único  que  debe  hacer  es selec- cionar el día fijado "
+            "para el sorteo y automáticamente el asistente gestiona- rá y determinará el TIPO DE "
+            "SORTEO.") +
+            blancos(186) + QStringLiteral("Con este botón podrá deshacer la última modificación.") +
+            blancos(149) + QStringLiteral("Con este botón borramos todo el contenido del campo FECHAS."),
+    };
+    paneles_ = std::make_unique<PanelesAyuda>();
+    const QRect paneles[4] = {tw(3600, 2430, 3690, 2940), tw(60, 60, 3450, 2400), tw(7365, 30, 4050, 3780),
+                              tw(6960, 5880, 4455, 2670)};
+    const int panelDeTexto[6] = {0, 1, 2, 1, -1, 3};
+    for (int i = 0; i < 4; ++i) {
+        auto *p = new PanelAyuda(this, paneles[i]);
+        p->setObjectName(QStringLiteral("Picture1_%1").arg(i));
+        p->Command2->setObjectName(QStringLiteral("Command2_%1").arg(i));
+        Picture1[i] = p;
+        Command2[i] = p->Command2;
+    }
+    int siguienteY[4] = {4, 4, 4, 4};
+    for (int i = 0; i < 6; ++i) {
+        if (panelDeTexto[i] < 0)
+            continue;
+        PanelAyuda *p = Picture1[panelDeTexto[i]];
+        const int ancho = p->width() - 34;
+        QLabel *l = p->agregaTexto(textos[i], QRect());
+        l->setObjectName(QStringLiteral("Label6_%1").arg(i));
+        QFont f = l->font();
+        f.setPointSizeF(f.pointSizeF() * 0.9);
+        l->setFont(f);
+        const int alto = l->heightForWidth(ancho);
+        l->setGeometry(6, siguienteY[panelDeTexto[i]] + 20, ancho, alto);
+        siguienteY[panelDeTexto[i]] += alto + 8;
+        paneles_->ponTexto(i, l);
+        Label6[i] = l;
+    }
+    const QPoint ayudas[3] = {QPoint(5775 / Tw, 3390 / Tw), QPoint(2220 / Tw, 3990 / Tw),
+                              QPoint(3000 / Tw, 2220 / Tw)};
+    for (int i = 0; i < 3; ++i) {
+        QToolButton *b = botonAyuda(i == 2 ? static_cast<QWidget *>(Frame4) : this, ayudas[i]);
+        b->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        Command1[i] = b;
+        paneles_->pon(i, b, Picture1[i]);
+    }
+    // The date panel's help has no button of its own: the toolbar opens it.
+    paneles_->Picture1[3] = Picture1[3];
+    PanelesAyuda *ayuda = paneles_.get();
+    connect(Picture1[3]->Command2, &QToolButton::clicked, ayuda, [ayuda] { ayuda->Command2_Click(3); });
+    connect(Picture1[3], &PanelAyuda::pulsado, ayuda, [ayuda] { ayuda->Picture1_Click(3); });
 }
+
+int Form11::alturaTwips() const
+{
+    return height() * Tw;
+}
+
+void Form11::colocaAltura(int twips)
+{
+    setFixedHeight(twips / Tw);
+    const QSize pantalla = app_.workstation().screenSize();
+    move(x(), (pantalla.height() * Tw - twips - MargenInferior) / Tw);
+}
+
+QString Form11::textoDepositario() const
+{
+    QString t = depositario->toPlainText();
+    t.replace(u'\n', QStringLiteral("\r\n"));
+    return t;
+}
+
+// ---------------------------------------------------------------------------------
+// Opening, activation, cancel and unload
 
 void Form11::Form_Load()
 {
-    Check1->setChecked(false);
-    Check2->setChecked(false);
-    Check3->setChecked(false);
+    // Every step is trapped on its own: a failing step is logged and shown in the
+    // error agent, and the opening goes on with the next one, so the window never
+    // opens half filled without a word.
+    const QString cuando = QStringLiteral("..¿Cuando? Al cargar el asistente de lotería.");
+    auto paso = [&](auto &&step) { dalvora::trapError(app_.helpers(), cuando, step); };
     DatosParticipacion &d = main_.datos();
     d.TIPOAS = false;
+
+    // A composition read before the window was loaded has chosen its game already.
+    paso([&] { aplicaJuego(); });
+    paso([&] { MonthView1->setSelectedDate(QDate::currentDate()); });
+    paso([&] {
+        const QSize pantalla = app_.workstation().screenSize();
+        setFixedHeight(AlturaCerrada / Tw);
+        move((pantalla.width() * Tw - Anchura) / 2 / Tw,
+             (pantalla.height() * Tw - AlturaCerrada - MargenInferior) / Tw);
+    });
+    paso([&] {
+        Check1->setChecked(false);
+        Check2->setChecked(false);
+        Check3->setChecked(false);
+    });
+    paso([&] { leeAjustesFechas(); });
+    paso([&] {
+        Text2->setText(Enter1 ? Header + QChar(13) : Header);
+        Text1->setTextRTF(Text2->TextRTF());
+    });
+    logo_->LogoCambiado = false;
+    AbriendoPathFiles = true;
+    SinPathFiles = false;
+    try {
+        pasoModeloBasico();
+    } catch (const platform::RuntimeError &) {
+        // The index's own step tells the user that it is missing.
+        SinPathFiles = true;
+    }
+    AbriendoPathFiles = false;
+
+    rellenaCampos(true);
     amodifica = d.modifica;
+}
+
+void Form11::pasoModeloBasico() {}
+
+void Form11::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The desktop's own showing (a restore from the task bar) is no activation.
+    if (!event->spontaneous())
+        Form_Activate();
+}
+
+void Form11::Form_Activate()
+{
+    Module1 &m = app_.module1();
+    for (int i = 1; i <= 54; ++i)
+        m.NumerosMarcados[i] = m.NumerosBoleto[i];
+    PINTALOS();
+    for (int i = 0; i <= 10; ++i)
+        m.EstrellasMarcadas[i] = m.EstrellasBoleto[i];
+    PINTA_CLAVE();
+    const DatosParticipacion &d = main_.datos();
+    logo->setText(d.ficheroIMG);
+    if (d.ficheroIMG != Ninguno)
+        muestraLogoEnVista(d.ficheroIMG);
+    CargaDatosBoleto();
+}
+
+void Form11::CargaDatosBoleto()
+{
+    rellenaCampos(false);
+}
+
+void Form11::rellenaCampos(bool apertura)
+{
+    // On opening the validity-date field keeps the heading just composed, and the
+    // logo is looked at before its box is filled.
+    const QString cuando = apertura ? QStringLiteral("..¿Cuando? Al cargar el asistente de lotería.")
+                                    : QStringLiteral("..¿Cuando? Al mostrar el asistente de lotería.");
+    auto paso = [&](auto &&step) { dalvora::trapError(app_.helpers(), cuando, step); };
+    const DatosParticipacion &d = main_.datos();
+    paso([&] {
+        Razon->setText(d.Razon);
+        direccion->setText(d.direccion);
+        cp->setText(d.cp);
+        telefono->setText(d.tel);
+        fax->setText(d.fax);
+        localidad->setText(d.poblacion);
+    });
+    paso([&] {
+        Autorizacion->setText(main_.slipBoxText(13));
+        provincia->setText(d.provincia);
+    });
+    if (!apertura)
+        paso([&] { Text1->setText(main_.slipBoxText(11)); });
+    paso([&] {
+        Coste->setText(nf::toText(d.Coste));
+        Total->setText(nf::toText(d.Total));
+        Donativo->setText(nf::toText(d.Donativo));
+    });
+    paso([&] { seleccionaOption1(d.DONATIVOS ? 0 : 1); });
+    paso([&] {
+        const QString t = main_.slipBoxText(12);
+        if (textoDepositario() != t)
+            depositario->setPlainText(QString(t).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    });
+    paso([&] {
+        const double p = nf::val(Coste->text());
+        if (p != 0) {
+            const double n = nf::fix(d.Total / p);
+            boletos->setText(nf::toText(n));
+            resto->setText(nf::format(d.Total - n * p, u"0.####"));
+        }
+    });
+    paso([&] {
+        const bool conLogo = d.ficheroIMG != Ninguno && !d.erroneo;
+        if (apertura) {
+            muestraLogoEnVista(conLogo ? d.ficheroIMG : Ninguno);
+            logo->setText(d.ficheroIMG);
+        } else {
+            logo->setText(d.ficheroIMG);
+            if (conLogo)
+                muestraLogoEnVista(d.ficheroIMG);
+        }
+    });
+}
+
+void Form11::seleccionaOption1(int index)
+{
+    // Selecting the option from code counts as a click on it. Selected already, it is
+    // no change of the option, but the fields still follow it: "No" with a donation
+    // typed since would otherwise show that donation.
+    if (Option1[index]->isChecked())
+        aplicaDonativo(index);
+    else
+        Option1[index]->setChecked(true);
+}
+
+void Form11::Form_Unload()
+{
+    Module1 &m = app_.module1();
+    m.NumerosMarcados.fill(false);
+    m.EstrellasMarcadas.fill(false);
+}
+
+void Form11::Command6_Click()
+{
+    QDialog::reject();
+}
+
+void Form11::reject()
+{
+    Command6_Click();
+}
+
+// ---------------------------------------------------------------------------------
+// Grids
+
+void Form11::GridLp_MouseDown(int, int, float X, float Y)
+{
+    const int n = rejilla::numeroEn(GridLp->anchoInterior(), GridLp->altoInterior(), X, Y);
+    if (n == 0)
+        return;
+    Module1 &m = app_.module1();
+    m.NumerosMarcados[n] = !m.NumerosMarcados[n];
+    PINTALOS();
+}
+
+void Form11::EstrellaClave_MouseDown(int, int, float X, float Y)
+{
+    const int r =
+        rejilla::casillaEstrellaEn(EstrellaClave->anchoInterior(), EstrellaClave->altoInterior(), X, Y);
+    if (r < 0)
+        return;
+    Module1 &m = app_.module1();
+    m.EstrellasMarcadas[r] = !m.EstrellasMarcadas[r];
+    PINTA_CLAVE();
+}
+
+void Form11::PINTALOS()
+{
+    GridLp->limpiaTrazos();
+    const Module1 &m = app_.module1();
+    for (int n = 1; n <= 54; ++n)
+        if (m.NumerosMarcados[n])
+            GridLp->traza(rejilla::cruzNumero(n));
+}
+
+void Form11::PINTA_CLAVE()
+{
+    EstrellaClave->limpiaTrazos();
+    const Module1 &m = app_.module1();
+    for (int r = 0; r <= 9; ++r)
+        if (m.EstrellasMarcadas[r])
+            EstrellaClave->traza(rejilla::cruzEstrella(r));
+}
+
+void Form11::Command3_Click()
+{
+    Module1 &m = app_.module1();
+    for (int n = 1; n <= 54; ++n)
+        m.NumerosMarcados[n] = false;
+    PINTALOS();
+    m.EstrellasMarcadas.fill(false);
+    PINTA_CLAVE();
+}
+
+// ---------------------------------------------------------------------------------
+// Game and draw dates
+
+void Form11::Option2_Click(int Index)
+{
+    int juego = 1; // Bono-Loto
+    if (Index <= 1)
+        juego = 0;
+    else if (Index == 2)
+        juego = 2;
+    else if (Index == 7)
+        juego = 3;
+    for (int k = 0; k < 4; ++k) {
+        QPalette pal = Label7[k]->palette();
+        pal.setColor(QPalette::WindowText, k == juego ? Azul : Gris);
+        Label7[k]->setPalette(pal);
+    }
+    QLabel *logos[4] = {Image5, Image8, Image6, Image3};
+    for (int k = 0; k < 4; ++k)
+        logos[k]->setVisible(k == juego);
+}
+
+void Form11::MonthView1_DateClick(const QDate &DateClicked)
+{
+    FechasAnteriores = Text1->TextRTF();
+    Text2->setTextRTF(Text1->TextRTF());
+    // Qt counts Monday 1 to Sunday 7; the draws go by Sunday 1 to Saturday 7.
+    const int diaSemana = DateClicked.dayOfWeek() % 7 + 1;
+    static constexpr int opcion[8] = {-1, 2, 3, 4, 5, 0, 6, 0};
+    int i = opcion[diaSemana];
+    if (diaSemana == 6 && Option2[7]->isChecked())
+        i = 7;
+    Option2[i]->setChecked(true);
+    Text2->setText(Text2->Text() + PrevText + DateClicked.toString(QStringLiteral("dd/MM/yyyy")) + PostText);
+    if (Enter2)
+        Text2->setText(Text2->Text() + QChar(13));
+    Text1->setTextRTF(Text2->TextRTF());
+}
+
+void Form11::aplicaJuego()
+{
+    const std::array<bool, 8> juego = app_.module1().JuegoForm11.Option2;
+    bool alguna = false;
+    for (int i = 0; i < 8; ++i)
+        if (juego[std::size_t(i)]) {
+            Option2[i]->setChecked(true);
+            alguna = true;
+        }
+    if (alguna)
+        return;
+    for (QRadioButton *o : Option2) {
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+}
+
+QToolButton *Form11::botonToolbar(const QString &key) const
+{
+    for (QAction *a : Toolbar1->actions())
+        if (a->objectName() == key)
+            return qobject_cast<QToolButton *>(Toolbar1->widgetForAction(a));
+    return nullptr;
+}
+
+void Form11::Toolbar1_ButtonClick(const QString &Key)
+{
+    if (Key == QLatin1String("Deshacer")) {
+        // Before any date click there is nothing to go back to: the field stays.
+        if (!FechasAnteriores.isEmpty())
+            pasaPorAlto([&] { Text1->setTextRTF(FechasAnteriores); });
+    } else if (Key == QLatin1String("Refresh")) {
+        pasaPorAlto([&] { Text2->setText(Enter1 ? Header + QChar(13) : Header); });
+        pasaPorAlto([&] { Text1->setTextRTF(Text2->TextRTF()); });
+        pasaPorAlto([&] {
+            Image5->hide();
+            Image8->hide();
+            Image6->hide();
+            for (int i = 0; i <= 6; ++i) {
+                Option2[i]->setAutoExclusive(false);
+                Option2[i]->setChecked(false);
+                Option2[i]->setAutoExclusive(true);
+            }
+        });
+        pasaPorAlto([&] {
+            for (int k = 0; k <= 2; ++k) {
+                QPalette pal = Label7[k]->palette();
+                pal.setColor(QPalette::WindowText, Gris);
+                Label7[k]->setPalette(pal);
+            }
+        });
+    } else if (Key == QLatin1String("info")) {
+        pasaPorAlto([&] { Command1_Click(3); });
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// Validity dates
+
+void Form11::leeAjustesFechas()
+{
+    const AjustesFechas a = AjustesFechas::lee(app_.settings());
+    Header = a.Header;
+    PrevText = a.PrevText;
+    PostText = a.PostText;
+    Enter1 = a.Enter1;
+    Enter2 = a.Enter2;
+}
+
+void Form11::Command4_Click(int Index)
+{
+    if (Index == 0) {
+        if (alturaTwips() != AlturaAbierta) {
+            colocaAltura(AlturaAbierta);
+            Command4[0]->setText(QStringLiteral(">> Asistente para generar FECHAS DE VALIDEZ"));
+        } else {
+            colocaAltura(AlturaCerrada);
+            Command4[0]->setText(QStringLiteral("<< Asistente para generar FECHAS DE VALIDEZ"));
+        }
+    } else {
+        {
+            setin ventana(app_, this);
+            app_.dialogs().showModal(ventana);
+        }
+        dalvora::trapError(app_.helpers(),
+                           QStringLiteral("..¿Cuando? Al leer las propiedades del campo FECHAS."),
+                           [&] { leeAjustesFechas(); });
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// Prices and logo
+
+void Form11::recalcula()
+{
+    const std::optional<double> p = importe(Coste->text());
+    if (p && *p != 0) {
+        if (const auto d = importe(Donativo->text()))
+            CosteTotal->setText(nf::toText(*p + *d));
+        if (const auto t = importe(Total->text())) {
+            const double n = nf::fix(*t / *p);
+            boletos->setText(nf::toText(n));
+            resto->setText(nf::format(*t - n * *p, u"0.####"));
+        }
+    }
+    amodifica = true;
+}
+
+void Form11::Coste_Change()
+{
+    recalcula();
+}
+
+void Form11::Donativo_Change()
+{
+    recalcula();
+}
+
+void Form11::Option1_Click(int Index)
+{
+    importes_->Option1_Click(Index);
+}
+
+void Form11::aplicaDonativo(int Index)
+{
+    // The option's effect on the boxes without counting as a click: the donation box
+    // changing still counts, through its own handler.
+    const bool antes = amodifica;
+    const QString donativo = Donativo->text();
+    importes_->Option1_Click(Index);
+    amodifica = antes || Donativo->text() != donativo;
+}
+
+void Form11::Total_Change()
+{
+    importes_->Total_Change();
+}
+
+void Form11::Total_LostFocus()
+{
+    importes_->Total_LostFocus();
+}
+
+void Form11::muestraLogoEnVista(const QString &path)
+{
+    // The agent backs the picture up and shows it fitted; what it makes of the path
+    // is not kept.
+    QString copia = path;
+    if (copia == Ninguno)
+        logo_->alReposo();
+    else
+        logo_->CopiaSeguridadImagen(copia);
+}
+
+void Form11::centraVista()
+{
+    const QRect m = Shape2->geometry();
+    const double left = m.left() * Tw / 567.0, top = m.top() * Tw / 567.0;
+    const double width = m.width() * Tw / 567.0, height = m.height() * Tw / 567.0;
+    Image1->setLeft(float(left + (width - double(Image1->Width())) / 2));
+    Image1->setTop(float(top + (height - double(Image1->Height())) / 2));
+}
+
+void Form11::Command8_Click()
+{
+    Image1->hide();
+    main_.datos().ficheroIMG = Ninguno;
+    Image1->setPicture(Image2->picture());
+    Image1->setWidth(Image2->Width());
+    Image1->setHeight(Image2->Height());
+    centraVista();
+    logo->setText(Ninguno);
+    logo_->LogoCambiado = true;
+    main_.quitaLogoDelSlip();
+    Image1->show();
+}
+
+// ---------------------------------------------------------------------------------
+// Help panels
+
+void Form11::Command1_Click(int Index)
+{
+    paneles_->Command1_Click(Index);
+}
+
+void Form11::Command2_Click(int Index)
+{
+    paneles_->Command2_Click(Index);
+}
+
+void Form11::Label6_Click(int Index)
+{
+    paneles_->Label6_Click(Index);
+}
+
+void Form11::Picture1_Click(int Index)
+{
+    paneles_->Picture1_Click(Index);
+}
+
+// ---------------------------------------------------------------------------------
+
+QString Form11::COGENOMBRE(const QString &path)
+{
+    return dalvora::COGENOMBRE(path);
+}
+
+QString Form11::COGEruta(const QString &path)
+{
+    return dalvora::COGEruta(path);
+}
+
+void mostrarForm11(KorvadApp &app)
+{
+    app.dialogs().showModal(app.form11Form());
 }
 
 } // namespace korvad

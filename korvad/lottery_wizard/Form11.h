@@ -1,40 +1,225 @@
 #pragma once
 // The lottery-games wizard "Asistente para crear participaciones de La Primitiva y
-// Bono Loto" (La Primitiva, Bono-Loto, El Gordo and Euromillones). So far the window
-// and what its load does to the main window's record; the game, the grids, the
-// advertiser's data and the prices come with their own pages.
+// Bono Loto" (La Primitiva, Bono-Loto, El Gordo and Euromillones): the game and its
+// draw dates, the numbers and stars or key number on two pictures of the ticket, the
+// validity dates, the advertiser and logo, the depositary, a free text and the prices.
+// It opens filled from the main window's record and slip; what is typed stays in the
+// window until it is accepted or cancelled.
+//
+//   mostrarForm11(app);   // the main window's wizard command for a lottery composition
+//
+// Geometry is the window's design in twips, placed at 15 twips a pixel.
 
 #include <QDialog>
+#include <QString>
+#include <array>
+#include <memory>
 
+class QCalendarWidget;
 class QCheckBox;
+class QFrame;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QToolBar;
+class QToolButton;
+
+namespace platform {
+class RichTextBox;
+}
+
+namespace dalvora {
+class ImageBox;
+}
 
 namespace korvad {
 
+class ImportesAsistente;
+class KorvadApp;
+class LogoAsistente;
 class MainWindowAccess;
+class PanelAyuda;
+class PanelesAyuda;
+class RejillaBoleto;
 
 class Form11 : public QDialog {
     Q_OBJECT
 public:
-    // Loading the window runs Form_Load.
-    explicit Form11(MainWindowAccess &main, QWidget *parent = nullptr);
+    // Heights with the date panel hidden and shown, and the gap kept under the window.
+    static constexpr int AlturaCerrada = 5865;
+    static constexpr int AlturaAbierta = 8625;
+    static constexpr int MargenInferior = 400;
+    static constexpr int Anchura = 11490;
 
-    // The "NOP" boxes: leave out of the slip the advertiser's data (but the logo), the
-    // validity dates, and newly entered forecast numbers.
-    QCheckBox *Check1;
+    // Loading the window runs Form_Load.
+    Form11(KorvadApp &app, MainWindowAccess &main, QWidget *parent = nullptr);
+    // Unloading it runs Form_Unload.
+    ~Form11() override;
+
+    // ---- Game: frame "Tipo de sorteo" ----
+    QGroupBox *Frame1;
+    std::array<QRadioButton *, 8> Option2{};
+    std::array<QLabel *, 4> Label7{}; // game names: 0 La Primitiva, 1 Bono-Loto, 2 El Gordo, 3 Euromillones
+    QLabel *Image3;                   // Euromillones logo
+    QLabel *Image5;                   // La Primitiva
+    QLabel *Image6;                   // El Gordo
+    QLabel *Image8;                   // Bono-Loto
+
+    // ---- Date panel: frame "Fecha" ----
+    QGroupBox *Frame2;
+    QToolBar *Toolbar1;
+    QCalendarWidget *MonthView1;
+    platform::RichTextBox *Text2; // where the field is rebuilt as plain text; never seen
+
+    // ---- Validity dates ----
+    platform::RichTextBox *Text1;
+    std::array<QPushButton *, 2> Command4{};
     QCheckBox *Check2;
+
+    // ---- Numbers and stars: picture box Picture2 ----
+    QFrame *Picture2;
+    RejillaBoleto *GridLp;
+    RejillaBoleto *EstrellaClave;
+    QPushButton *Command3;
     QCheckBox *Check3;
-    QLabel *Label1; // "NOP" beside each box
+
+    // ---- Advertiser: frame "Datos del anunciante" ----
+    QGroupBox *Frame4;
+    QLineEdit *Razon, *direccion, *localidad, *telefono, *fax, *cp, *provincia, *logo;
+    QPushButton *CambiarLogo;
+    QCheckBox *Check1;
+    QLabel *Label1; // "NOP" beside Check1, Check2 and Check3
     QLabel *Label2;
     QLabel *Label3;
 
-    // The wizard's data were changed: starts as the main window's `modifica`.
-    bool amodifica = false;
+    // ---- Logo ----
+    QFrame *Shape2;
+    dalvora::ImageBox *Image1; // the preview
+    dalvora::ImageBox *Image2; // the picture shown when there is no logo; never seen itself
+    QPushButton *Command8;
+
+    // ---- Depositary and free text ----
+    QGroupBox *Frame5;
+    QPlainTextEdit *depositario;
+    QGroupBox *Frame6;
+    QLineEdit *Autorizacion;
+
+    // ---- Prices and results ----
+    QLineEdit *Coste, *Donativo, *Total;
+    std::array<QRadioButton *, 2> Option1{}; // 0 "Si", 1 "No"
+    QGroupBox *Frame3;
+    QLabel *CosteTotal, *boletos, *resto;
+
+    // ---- Commands ----
+    QPushButton *Aceptar, *Command6, *Command7, *cAMBIARmODELO;
+
+    // ---- Help ----
+    std::array<QToolButton *, 3> Command1{};
+    std::array<PanelAyuda *, 4> Picture1{}; // 3 is opened by the date toolbar
+    std::array<QToolButton *, 4> Command2{};
+    std::array<QLabel *, 6> Label6{}; // 4 does not exist
+
+    // ---- Work boxes of the apply step ----
+    platform::RichTextBox *RTF1, *RTF2, *RichTextBox1;
+
+    // ---- The wizard's state ----
+    bool amodifica = false; // the wizard's data differ from the main window's
+    bool AbriendoPathFiles = false;
+    bool SinPathFiles = false;
+    QString Header, PrevText, PostText;
+    bool Enter1 = false, Enter2 = false;
+    QByteArray FechasAnteriores; // Text1's rich text before the last date click
+
+    // The logo agent: the preview, "Cambiar" and `LogoCambiado`; the amounts; the help panels.
+    LogoAsistente &logoAsistente() { return *logo_; }
+    ImportesAsistente &importes() { return *importes_; }
+    PanelesAyuda &paneles() { return *paneles_; }
+
+    // The window's height in twips.
+    int alturaTwips() const;
+    // The depositary's text with its line breaks as CR LF, as the slip's boxes keep them.
+    QString textoDepositario() const;
 
     void Form_Load();
+    // Reloads the grids, the logo and every field from the main window. It runs when
+    // the window is shown, and the design-file opening calls it after a file has been
+    // read; windows of ours that open over the wizard do not, so a question or the
+    // settings window never throws away what was typed.
+    void Form_Activate();
+    void CargaDatosBoleto();
+    void Form_Unload();
+    void Command6_Click();
+
+    // Grids.
+    void GridLp_MouseDown(int Button, int Shift, float X, float Y);
+    void EstrellaClave_MouseDown(int Button, int Shift, float X, float Y);
+    void PINTALOS();
+    void PINTA_CLAVE();
+    void Command3_Click();
+
+    // Game and draw dates.
+    void Option2_Click(int Index);
+    // Sets the game options from the composition read into the shared module, as the
+    // design-file reader does: a set option runs Option2_Click.
+    void aplicaJuego();
+    void MonthView1_DateClick(const QDate &DateClicked);
+    void Toolbar1_ButtonClick(const QString &Key);
+    QToolButton *botonToolbar(const QString &key) const;
+
+    // Validity dates.
+    void Command4_Click(int Index);
+    void leeAjustesFechas();
+
+    // Prices and logo.
+    void Coste_Change();
+    void Donativo_Change();
+    void Option1_Click(int Index);
+    void Total_Change();
+    void Total_LostFocus();
+    void Command8_Click();
+
+    // Help panels.
+    void Command1_Click(int Index);
+    void Command2_Click(int Index);
+    void Label6_Click(int Index);
+    void Picture1_Click(int Index);
+
+    // The upper-cased file-name part and folder part of a path.
+    static QString COGENOMBRE(const QString &path);
+    static QString COGEruta(const QString &path);
+
+    void reject() override; // Escape and the close box cancel
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void construye();
+    void colocaAltura(int twips);
+    void rellenaCampos(bool apertura);
+    void seleccionaOption1(int index);
+    void aplicaDonativo(int index);
+    void muestraLogoEnVista(const QString &path);
+    void centraVista();
+    void recalcula();
+    // The basic-model step of the opening: opens the basic-model index and then loads
+    // the basic lottery model into the main window, resets it, or says there is none.
+    // Until the design files offer the index the main window's design stays as it is.
+    void pasoModeloBasico();
+
+    KorvadApp &app_;
     MainWindowAccess &main_;
+    // Before the controls they work on go: each disconnects its own connections.
+    std::unique_ptr<LogoAsistente> logo_;
+    std::unique_ptr<ImportesAsistente> importes_;
+    std::unique_ptr<PanelesAyuda> paneles_;
 };
+
+// The main window's wizard command for a lottery composition: shows the wizard
+// modally, loading it first when it is not loaded.
+void mostrarForm11(KorvadApp &app);
 
 } // namespace korvad

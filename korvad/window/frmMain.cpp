@@ -1,5 +1,6 @@
 #include "korvad/window/frmMain.h"
 
+#include "korvad/files/imagenes_sistema.h"
 #include "korvad/korvad_app.h"
 #include "korvad/lottery_wizard/Form11.h"
 #include "participation/window/error_trap.h"
@@ -335,6 +336,38 @@ void frmMain::uncoverSlip()
     Frame1->move(int(std::lround(platform::units::twipsToPixels(-500 * logo_diseno::TwipsPorCm))),
                  Frame1->y());
     Frame1->repaint();
+}
+
+void frmMain::setLabel2Caption(const QString &caption)
+{
+    Label2->setText(caption);
+}
+
+QString frmMain::slipBoxText(int index) const
+{
+    return RichTextBox2[std::size_t(index)]->Text();
+}
+
+void frmMain::Image5ComoLogo()
+{
+    Image5->setWidth(Image1->Width());
+    Image5->setHeight(Image1->Height());
+    Image5->setLeft(Image1->Left());
+    Image5->setTop(Image1->Top());
+}
+
+void frmMain::ponImagenesJuego(const QString &nombre)
+{
+    Image2->setPicture(imagenSistema(nombre));
+    Image3->setPicture(imagenSistema(nombre + QStringLiteral("90")));
+}
+
+void frmMain::quitaLogoDelSlip()
+{
+    Image1->hide();
+    Image1->setPicture(Image5->picture());
+    Image1->Move(Image1->Left(), Image1->Top(), Image5->Width(), Image5->Height());
+    Image1->show();
 }
 
 void frmMain::fillFontLists()

@@ -41,9 +41,14 @@ public:
     DatosParticipacion &datos() override { return registro; }
     void setLabel7Caption(const QString &caption) override;
     void uncoverSlip() override;
+    QString slipBoxText(int index) const override;
+    void quitaLogoDelSlip() override;
+    void setLabel2Caption(const QString &caption) override;
+    void Image5ComoLogo() override;
+    void ponImagenesJuego(const QString &nombre) override;
 
     // The start values of the record and the design state; again from the wizards.
-    void Form_Initialize();
+    void Form_Initialize() override;
     void Form_Load();
     // The close: the save question, the other windows, the calculator, the game tables,
     // the window's rectangle and the separators. `Cancel` set keeps the window open.
@@ -60,7 +65,7 @@ public:
     bool GuardaArchivo();
     // Reads a composition (`modo` True) or a basic model (`modo` False) and applies it
     // in one step once the whole file has been read.
-    void MODELOP(const QString &fichero);
+    void MODELOP(const QString &fichero) override;
     void FileOpen_CLICK();
     // The open dialog on the folder and filter the caller set, then MODELOP.
     void mnuFileOpen_Click();
@@ -74,7 +79,7 @@ public:
     QString COGEruta(const QString &path) const;
     // The logo back to the no-image picture; a lottery composition also loses its
     // game pictures.
-    void CLEAR_PICTURES();
+    void CLEAR_PICTURES() override;
 
     // What the wizards do after a reading, called when set: the lottery wizard's number
     // grid, the pool wizard's matchday drawing on the pools blocks.

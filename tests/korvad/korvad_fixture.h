@@ -7,6 +7,7 @@
 #include "korvad/korvad_app.h"
 #include "korvad/main_window_access.h"
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "platform/processes.h"
 #include "platform/regional.h"
 #include "platform/settings_store.h"
@@ -16,9 +17,12 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <array>
 #include <cmath>
+#include <functional>
 
 // A main window with nothing but its cover panel `Frame1` and its label `Label7`.
 class MainStandIn : public QWidget, public korvad::MainWindowAccess {
@@ -41,10 +45,39 @@ public:
         Frame1->move(int(std::lround(platform::units::cmToPixels(-500))), Frame1->y());
         Frame1->repaint();
     }
+    QString slipBoxText(int index) const override
+    {
+        if (falla13 && index == 13)
+            platform::raise(platform::err::FileNotFound);
+        return cajas[std::size_t(index)];
+    }
+    void quitaLogoDelSlip() override { ++logosQuitados; }
+
+    void Form_Initialize() override { ++formInitialize; }
+    void CLEAR_PICTURES() override { llamadas << QStringLiteral("CLEAR_PICTURES"); }
+    void MODELOP(const QString &fichero) override
+    {
+        llamadas << QStringLiteral("MODELOP ") + fichero;
+        if (alModelop)
+            alModelop(fichero);
+    }
+    void setLabel2Caption(const QString &caption) override { Label2 = caption; }
+    void Image5ComoLogo() override { llamadas << QStringLiteral("Image5ComoLogo"); }
+    void ponImagenesJuego(const QString &nombre) override { imagenesJuego = nombre; }
 
     korvad::DatosParticipacion record = korvad::datosIniciales();
+    // What the wizards did to the window.
+    int formInitialize = 0;
+    QStringList llamadas;
+    std::function<void(const QString &)> alModelop;
+    QString Label2;
+    QString imagenesJuego;
     QFrame *Frame1;
     QLabel *Label7;
+    // The texts of the slip's boxes, as the default design has them.
+    std::array<QString, 14> cajas{};
+    int logosQuitados = 0;
+    bool falla13 = false; // reading box 13 raises error 53
 };
 
 // One run of Korvad on the workstation below `root`.

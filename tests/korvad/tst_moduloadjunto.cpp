@@ -1,0 +1,637 @@
+// The pool wizard's window as the user meets it: what its load restores from the
+// settings store and the basic-model index, what its unload keeps, the pages, the
+// captions retitled by double click, and the refill of the bet boxes on each showing.
+#include "korvad/Entrada.h"
+#include "korvad/files/imagenes_sistema.h"
+#include "korvad/pool_wizard/casillas_asistente.h"
+#include "korvad/pool_wizard/moduloadjunto.h"
+#include "korvad/pool_wizard/pagina_numeracion.h"
+#include "korvad/pool_wizard/pagina_publicidad.h"
+#include "korvad/pool_wizard/reglas.h"
+#include "korvad/window/frmMain.h"
+#include "korvad_fixture.h"
+#include "participation/window/helper_windows.h"
+#include "participation/window/resumen.h"
+#include "platform/rich_text.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QToolButton>
+#include <QtTest>
+
+using korvad::moduloadjunto;
+using Kind = platform::ScriptedDialogs::Kind;
+using Modal = platform::ScriptedDialogs::ModalAction;
+
+namespace {
+
+const QString kPrograma = QStringLiteral("Korvad");
+const QString kSeccion = QStringLiteral("settings");
+
+QString guardado(const KorvadFixture &f, const QString &clave, const QString &sin = QStringLiteral("<nada>"))
+{
+    return f.settings.getSetting(kPrograma, kSeccion, clave, sin);
+}
+
+void guarda(KorvadFixture &f, const QString &clave, const QString &valor)
+{
+    f.settings.saveSetting(kPrograma, kSeccion, clave, valor);
+}
+
+// The wizard loaded and shown as the main window shows it.
+moduloadjunto &muestra(KorvadFixture &f)
+{
+    moduloadjunto &w = f.app.moduloadjuntoForm();
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w))
+        qWarning("the wizard was not exposed");
+    return w;
+}
+
+QStringList lineasTexto(const moduloadjunto &w)
+{
+    QStringList l = w.RTF1->Text().split(QStringLiteral("\r\n"));
+    if (!l.isEmpty() && l.constLast().isEmpty())
+        l.removeLast();
+    return l;
+}
+
+void clicPestana(QTabBar *barra, int i)
+{
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(i).center());
+}
+
+QList<platform::ScriptedDialogs::Question> mensajes(const KorvadFixture &f)
+{
+    QList<platform::ScriptedDialogs::Question> m;
+    for (const auto &q : f.dialogs.questions)
+        if (q.kind == Kind::Message)
+            m << q;
+    return m;
+}
+
+} // namespace
+
+class tst_moduloadjunto : public QObject {
+    Q_OBJECT
+private slots:
+    void emptyStoreGivesTheDesign();
+    void defaultLinesAtTheirLengths_data();
+    void defaultLinesAtTheirLengths();
+    void storedLineCount_data();
+    void storedLineCount();
+    void emptyStoredLineIsLeftOutAndNotRepeated();
+    void fewerLinesAtUnloadBlankTheRest();
+    void saveThenLoadGivesTheSameText();
+    void emptyTextWritesOnlyAnEmptyFirstLine();
+    void gestionIsKept();
+    void anUnwritableStoreIsReportedAtUnload();
+    void basicModelIndex_data();
+    void basicModelIndex();
+    void missingIndexGivesBothMessagesAndTheDefaultDesign();
+    void aFailingStepIsReportedAndTheLoadGoesOn();
+    void tabsSwitchThePages();
+    void captionRetitledByDoubleClick();
+    void showingRefillsTheBoxes();
+    void windowsClosedOverItKeepTheTicks();
+    void fileReadingKeepsTheBoxes();
+    void chooserOpensItOnTheBasicModel();
+    void captura();
+};
+
+void tst_moduloadjunto::emptyStoreGivesTheDesign()
+{
+    KorvadFixture f;
+    f.main.record.modifica = true;
+    moduloadjunto &w = muestra(f);
+    const auto diseno = korvad::CasillasAsistente::disenoLabel21();
+    for (int i = 0; i < 13; ++i)
+        QCOMPARE(w.Label21[std::size_t(i)]->text(), diseno[std::size_t(i)]);
+    QVERIFY(w.gestion->isChecked());
+    QCOMPARE(w.Reglas, korvad::ReglasAsistente{});
+    QCOMPARE(lineasTexto(w).size(), 15);
+    // Every line ends with its break.
+    QVERIFY(w.RTF1->Text().endsWith(QStringLiteral("\r\n")));
+    QCOMPARE(f.main.Label2, QStringLiteral("Archivo: [Nuevo]"));
+    QCOMPARE(f.main.record.ficheroLOT, QStringLiteral("Nuevo"));
+    QVERIFY(f.main.record.TIPOAS);
+    QVERIFY(f.main.record.modo);
+    QVERIFY(w.amodifica);
+    QVERIFY(!w.publicidad->Check1->isChecked());
+    QVERIFY(mensajes(f).isEmpty());
+}
+
+void tst_moduloadjunto::defaultLinesAtTheirLengths_data()
+{
+    QTest::addColumn<int>("linea");
+    QTest::addColumn<int>("largo");
+    QTest::addColumn<QString>("comienzo");
+    const int largos[] = {81, 83, 83, 83, 83, 102, 102, 102, 59, 65, 71, 71, 66, 71, 71};
+    const char *const comienzos[] = {"PRIMERA: 4 triples",
+                                     "1º   1 1 1 X",
+                                     "2º   1 X 2",
+                                     "3º   1 X 2 X",
+                                     "4º   1 X 2 2",
+                                     " ",
+                                     " ",
+                                     " ",
+                                     " ",
+                                     "   Dobles   1º",
+                                     " ",
+                                     " ",
+                                     "   Triples    1º",
+                                     " ",
+                                     " "};
+    for (int i = 0; i < 15; ++i)
+        QTest::addRow("R%d", i + 1) << i + 1 << largos[i] << QString::fromUtf8(comienzos[i]);
+}
+
+void tst_moduloadjunto::defaultLinesAtTheirLengths()
+{
+    QFETCH(int, linea);
+    QFETCH(int, largo);
+    QFETCH(QString, comienzo);
+    KorvadFixture f;
+    moduloadjunto &w = muestra(f);
+    const QString l = lineasTexto(w).at(linea - 1);
+    QCOMPARE(l.size(), largo);
+    QVERIFY2(l.startsWith(comienzo), qPrintable(l));
+    QCOMPARE(w.LineasReduccion.at(linea), l);
+}
+
+void tst_moduloadjunto::storedLineCount_data()
+{
+    QTest::addColumn<QString>("N");
+    QTest::addColumn<int>("lineas");
+    QTest::newRow("20 with R16 to R20") << "20" << 20;
+    QTest::newRow("3 still loads fifteen") << "3" << 15;
+    QTest::newRow("no number") << "abc" << 15;
+    QTest::newRow("beyond 16 bits") << "99999" << 15;
+    QTest::newRow("16.4 rounds") << "16.4" << 16;
+}
+
+void tst_moduloadjunto::storedLineCount()
+{
+    QFETCH(QString, N);
+    QFETCH(int, lineas);
+    KorvadFixture f;
+    guarda(f, QStringLiteral("N"), N);
+    for (int i = 16; i <= 20; ++i)
+        guarda(f, QStringLiteral("R%1").arg(i), QStringLiteral("linea %1").arg(i));
+    moduloadjunto &w = muestra(f);
+    const QStringList l = lineasTexto(w);
+    QCOMPARE(l.size(), lineas);
+    if (lineas > 15)
+        QCOMPARE(l.constLast(), QStringLiteral("linea %1").arg(lineas));
+}
+
+// A line stored empty is left out of the text; the unload then writes the lines one
+// key lower and blanks the last, so no line comes back twice at the next load.
+void tst_moduloadjunto::emptyStoredLineIsLeftOutAndNotRepeated()
+{
+    KorvadFixture f;
+    guarda(f, QStringLiteral("R3"), QString());
+    QStringList antes;
+    {
+        moduloadjunto &w = muestra(f);
+        antes = lineasTexto(w);
+        QCOMPARE(antes.size(), 14);
+        f.app.unloadModuloadjunto();
+    }
+    QCOMPARE(guardado(f, QStringLiteral("R15")), QString());
+    QCOMPARE(guardado(f, QStringLiteral("R3")), antes.at(2));
+    QCOMPARE(guardado(f, QStringLiteral("N")), QStringLiteral("15"));
+    moduloadjunto &w = muestra(f);
+    const QStringList despues = lineasTexto(w);
+    QCOMPARE(despues, antes);
+    QCOMPARE(QSet<QString>(despues.begin(), despues.end()).size(), despues.size());
+}
+
+void tst_moduloadjunto::fewerLinesAtUnloadBlankTheRest()
+{
+    KorvadFixture f;
+    guarda(f, QStringLiteral("N"), QStringLiteral("20"));
+    for (int i = 16; i <= 20; ++i)
+        guarda(f, QStringLiteral("R%1").arg(i), QStringLiteral("linea %1").arg(i));
+    moduloadjunto &w = muestra(f);
+    clicPestana(w.TabStrip1, 2);
+    clicPestana(w.TbsOpcion, 2);
+    QVERIFY(w.RTF1->isVisible());
+    // The user takes the last four lines out: from the end, four lines up, Delete.
+    w.RTF1->setFocus();
+    QTest::keyClick(w.RTF1, Qt::Key_End, Qt::ControlModifier);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(w.RTF1, Qt::Key_Up, Qt::ShiftModifier);
+    QTest::keyClick(w.RTF1, Qt::Key_Delete);
+    QCOMPARE(lineasTexto(w).size(), 16);
+    f.app.unloadModuloadjunto();
+    QCOMPARE(guardado(f, QStringLiteral("N")), QStringLiteral("16"));
+    QCOMPARE(guardado(f, QStringLiteral("R16")), QStringLiteral("linea 16"));
+    for (int i = 17; i <= 20; ++i)
+        QCOMPARE(guardado(f, QStringLiteral("R%1").arg(i)), QString());
+    QCOMPARE(lineasTexto(muestra(f)).size(), 16);
+}
+
+void tst_moduloadjunto::saveThenLoadGivesTheSameText()
+{
+    KorvadFixture f;
+    QString texto = muestra(f).RTF1->Text();
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        f.app.unloadModuloadjunto();
+        const QString otra = muestra(f).RTF1->Text();
+        QCOMPARE(otra, texto);
+    }
+    QCOMPARE(guardado(f, QStringLiteral("N")), QStringLiteral("15"));
+    QCOMPARE(guardado(f, QStringLiteral("R16")), QStringLiteral("<nada>"));
+}
+
+void tst_moduloadjunto::emptyTextWritesOnlyAnEmptyFirstLine()
+{
+    KorvadFixture f;
+    moduloadjunto &w = muestra(f);
+    w.RTF1->setFocus();
+    QTest::keyClick(w.RTF1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.RTF1, Qt::Key_Delete);
+    QCOMPARE(w.RTF1->Text(), QString());
+    f.app.unloadModuloadjunto();
+    for (int i = 1; i <= 15; ++i)
+        QCOMPARE(guardado(f, QStringLiteral("R%1").arg(i)), QString());
+    QVERIFY(lineasTexto(muestra(f)).isEmpty());
+}
+
+void tst_moduloadjunto::gestionIsKept()
+{
+    KorvadFixture f;
+    moduloadjunto &w = muestra(f);
+    clicPestana(w.TabStrip1, 2);
+    QTest::mouseClick(w.gestion, Qt::LeftButton);
+    QVERIFY(!w.gestion->isChecked());
+    f.app.unloadModuloadjunto();
+    QCOMPARE(guardado(f, QStringLiteral("Kashmir")), QStringLiteral("0"));
+    QVERIFY(!muestra(f).gestion->isChecked());
+
+    KorvadFixture g;
+    guarda(g, QStringLiteral("Kashmir"), QStringLiteral("1.0"));
+    QVERIFY(!muestra(g).gestion->isChecked()); // only "1" itself ticks it
+}
+
+// The unload's writes fail: the error is logged and shown, and the window still goes.
+void tst_moduloadjunto::anUnwritableStoreIsReportedAtUnload()
+{
+    KorvadFixture f;
+    muestra(f);
+    QVERIFY(QDir(f.settings.folder()).removeRecursively());
+    QVERIFY(testsupport::writeAll(f.settings.folder(), "not a folder"));
+    f.app.unloadModuloadjunto();
+    QVERIFY(!f.app.isModuloadjuntoLoaded());
+    const QStringList log = f.app.helpers().resumen().lines();
+    QCOMPARE(log.size(), 1);
+    QVERIFY(log.at(0).contains(QStringLiteral("Al cerrar el asistente de quinielas")));
+    bool agente = false;
+    for (const auto &q : f.dialogs.questions)
+        agente = agente || q.kind == Kind::Modal;
+    QVERIFY(agente);
+}
+
+void tst_moduloadjunto::basicModelIndex_data()
+{
+    QTest::addColumn<QByteArray>("contenido");
+    QTest::addColumn<QString>("modelo"); // empty: the "<Quinielas>" message
+    QTest::newRow("lottery first, one field a line")
+        << QByteArray("[LOTO]\r\nmodelos\\Basico.LBS\r\n[QUIN-COND]\r\nmodelos\\Otro.QBS\r\n")
+        << "modelos\\Otro.QBS";
+    QTest::newRow("quoted, on one line")
+        << QByteArray("\"[QUIN-COND]\", \"modelos\\Q, uno.QBS\"\r\n") << "modelos\\Q, uno.QBS";
+    QTest::newRow("marker with nothing after it")
+        << QByteArray("[LOTO]\r\nmodelos\\Basico.LBS\r\n[QUIN-COND]\r\n") << QString();
+    QTest::newRow("no marker") << QByteArray("[LOTO]\r\nmodelos\\Basico.LBS\r\n") << QString();
+    QTest::newRow("empty file") << QByteArray() << QString();
+}
+
+void tst_moduloadjunto::basicModelIndex()
+{
+    QFETCH(QByteArray, contenido);
+    QFETCH(QString, modelo);
+    KorvadFixture f;
+    QFile indice(f.programFile(QStringLiteral("PathFiles.dat")));
+    QVERIFY(indice.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    indice.write(contenido);
+    indice.close();
+    muestra(f);
+    const auto m = mensajes(f);
+    if (modelo.isEmpty()) {
+        QCOMPARE(m.size(), 1);
+        QCOMPARE(m[0].text, QStringLiteral("No se puede localizar modelo básico para <Quinielas>. Póngase en "
+                                           "contacto con sus distribuidor."));
+        QCOMPARE(m[0].title, QStringLiteral("Korvad"));
+        QCOMPARE(m[0].icon, platform::vb::vbExclamation);
+        QVERIFY(f.main.llamadas.filter(QStringLiteral("MODELOP")).isEmpty());
+    } else {
+        QVERIFY(m.isEmpty());
+        const int clear = int(f.main.llamadas.indexOf(QStringLiteral("CLEAR_PICTURES")));
+        const int lee =
+            int(f.main.llamadas.indexOf(QStringLiteral("MODELOP ") + f.app.programFolder() + "\\" + modelo));
+        QVERIFY2(clear >= 0 && lee == clear + 1, qPrintable(f.main.llamadas.join(" | ")));
+    }
+    // The load went on to its end either way.
+    QCOMPARE(f.main.Label2, QStringLiteral("Archivo: [Nuevo]"));
+    QCOMPARE(f.main.formInitialize, 0);
+    QVERIFY(f.main.llamadas.contains(QStringLiteral("Image5ComoLogo")));
+}
+
+void tst_moduloadjunto::missingIndexGivesBothMessagesAndTheDefaultDesign()
+{
+    KorvadFixture f;
+    QVERIFY(QFile::remove(f.programFile(QStringLiteral("PathFiles.dat"))));
+    f.main.record.TIPOAS = false;
+    muestra(f);
+    const auto m = mensajes(f);
+    QCOMPARE(m.size(), 2);
+    QCOMPARE(m[0].text,
+             QStringLiteral("No se puede localizar el fichero PathFiles. Este fichero debería estar en "
+                            "el directorio de la aplicación: ") +
+                 f.app.programFolder() +
+                 QStringLiteral(". Si no lo encuentra puede que lo haya eliminado sin querer. Puede "
+                                "copiarlo de nuevo desde el CD-ROM del sistema Korvad, en el directorio "
+                                "<Config>. NO ES NECESARIO REINSTALAR TODO EL SISTEMA."));
+    QCOMPARE(m[1].text,
+             QStringLiteral("Se recomienda cerrar Korvad y solucionar el problema, de lo contrario "
+                            "podría ocasionar graves problemas al asistente."));
+    for (const auto &q : m) {
+        QCOMPARE(q.title, QStringLiteral("Agente de errores"));
+        QCOMPARE(q.icon, platform::vb::vbExclamation);
+        QCOMPARE(q.buttons, platform::vb::vbOKOnly);
+    }
+    QCOMPARE(f.main.formInitialize, 1);
+    QVERIFY(f.main.record.TIPOAS);
+    QCOMPARE(f.main.Label2, QStringLiteral("Archivo: [Nuevo]"));
+    QVERIFY(f.main.llamadas.filter(QStringLiteral("MODELOP")).isEmpty());
+    QCOMPARE(f.app.module1().NumeroError, -1);
+}
+
+// A step that fails is logged and shown in the error agent, and the load goes on
+// with the next one: the composition is still named "Nuevo" and the panel filled.
+void tst_moduloadjunto::aFailingStepIsReportedAndTheLoadGoesOn()
+{
+    KorvadFixture f;
+    f.main.alModelop = [](const QString &) { platform::raise(platform::err::FileNotFound); };
+    f.main.record.Razon = QStringLiteral("Peña La Quiniela");
+    f.main.record.modifica = false;
+    moduloadjunto &w = muestra(f);
+    QCOMPARE(f.app.helpers().resumen().lines().size(), 1);
+    QVERIFY(f.app.helpers().resumen().lines().at(0).contains(
+        QStringLiteral("Al cargar el asistente de quinielas")));
+    QCOMPARE(f.main.Label2, QStringLiteral("Archivo: [Nuevo]"));
+    QCOMPARE(w.publicidad->Razon->text(), QStringLiteral("Peña La Quiniela"));
+    QVERIFY(f.main.llamadas.contains(QStringLiteral("Image5ComoLogo")));
+}
+
+void tst_moduloadjunto::tabsSwitchThePages()
+{
+    KorvadFixture f;
+    moduloadjunto &w = muestra(f);
+    const int izquierda = int(std::lround(platform::units::cmToPixels(2.9)));
+    for (int t : {1, 2, 0}) {
+        clicPestana(w.TabStrip1, t);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(w.Picture5[std::size_t(i)]->isVisible(), i == t);
+            QCOMPARE(w.Picture5[std::size_t(i)]->x(),
+                     i == t ? izquierda : int(std::lround(platform::units::cmToPixels(-50))));
+        }
+    }
+    clicPestana(w.TabStrip1, 2);
+    for (int t : {1, 2, 0}) {
+        clicPestana(w.TbsOpcion, t);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(w.tb[std::size_t(i)]->isVisible(), i == t);
+            QCOMPARE(w.tb[std::size_t(i)]->x(), i == t ? 33 : -1333);
+        }
+        // The matches in the system stay in sight on every sub-page.
+        QVERIFY(w.C_PC[1]->isVisible() && w.Command6->isVisible());
+    }
+}
+
+void tst_moduloadjunto::captionRetitledByDoubleClick()
+{
+    KorvadFixture f;
+    {
+        moduloadjunto &w = muestra(f);
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QLabel *moneda = w.Label21[0];
+        QVERIFY(moneda->isVisible());
+        QVERIFY(!w.intro[0]->isVisible() && !w.Label24[0]->isVisible());
+        QTest::mouseDClick(moneda, Qt::LeftButton);
+        QVERIFY(w.intro[0]->isVisible() && w.Label24[0]->isVisible());
+        QCOMPARE(w.intro[0]->text(), QStringLiteral("euros"));
+        QTRY_VERIFY(w.intro[0]->hasFocus());
+        QTest::keyClick(w.intro[0], Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w.intro[0], Qt::Key_Delete);
+        QStringList vistos;
+        for (QChar c : QStringLiteral("pesetas")) {
+            QTest::keyClick(w.intro[0], c.toLatin1());
+            vistos << moneda->text();
+        }
+        QCOMPARE(vistos, (QStringList{"p", "pe", "pes", "pese", "peset", "peseta", "pesetas"}));
+        QTest::mouseClick(w.numeracion->Coste, Qt::LeftButton);
+        QVERIFY(!w.intro[0]->isVisible() && !w.Label24[0]->isVisible());
+        QCOMPARE(f.settings.getSetting(kPrograma, QStringLiteral("Settings"), QStringLiteral("Set0")),
+                 QStringLiteral("pesetas"));
+
+        // The letter of a system in the grid is kept where the grid reads it.
+        clicPestana(w.TabStrip1, 2);
+        QTest::mouseDClick(w.Label21[11], Qt::LeftButton);
+        QTRY_VERIFY(w.intro[11]->hasFocus());
+        QTest::keyClick(w.intro[11], Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w.intro[11], QStringLiteral("Q"));
+        QCOMPARE(f.app.module1().CasillasQuiniela.Label21[11], QStringLiteral("Q"));
+        QTest::mouseClick(w.Text1, Qt::LeftButton);
+        QVERIFY(!w.intro[11]->isVisible());
+    }
+    f.app.unloadModuloadjunto();
+    moduloadjunto &w = muestra(f);
+    QCOMPARE(w.Label21[0]->text(), QStringLiteral("pesetas"));
+    QCOMPARE(w.Label21[11]->text(), QStringLiteral("Q"));
+    QCOMPARE(w.Label21[10]->text(), QStringLiteral("C"));
+}
+
+void tst_moduloadjunto::showingRefillsTheBoxes()
+{
+    KorvadFixture f;
+    korvad::Module1 &m = f.app.module1();
+    m.TablaPronosticos[31] = m.TablaPronosticos[32] = true;
+    m.PartidosSistema[3] = true;
+    m.TablaCondiciones[21] = true;
+    m.MostrarEquipos = 1;
+    f.main.record.NumeJor = QStringLiteral("Jornada 3");
+    moduloadjunto &w = muestra(f);
+    QCOMPARE(w.Text1->text(), QStringLiteral("Jornada 3"));
+    QVERIFY(w.C_pronos[31]->isChecked() && w.C_pronos[32]->isChecked() && !w.C_pronos[33]->isChecked());
+    QVERIFY(w.C_PC[3]->isChecked() && !w.C_PC[4]->isChecked());
+    QVERIFY(w.cond[21]->isChecked() && !w.cond[1]->isChecked());
+    QVERIFY(w.meq->isChecked());
+    QVERIFY(!w.oem);
+    // The refill shows no warning: the guard holds while it ticks.
+    QVERIFY(mensajes(f).isEmpty());
+
+    // Ticks the user did not apply go at the next showing; the boxes follow the tables.
+    clicPestana(w.TabStrip1, 2);
+    QTest::mouseClick(w.C_pronos[51], Qt::LeftButton);
+    QVERIFY(m.CasillasQuiniela.C_pronos[51]);
+    QVERIFY(!m.TablaPronosticos[51]);
+    w.hide();
+    m.TablaPronosticos[151] = true;
+    m.AjustesModuloadjunto.sistema = 3; // as a reading leaves it
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(!w.C_pronos[51]->isChecked());
+    QVERIFY(w.C_pronos[151]->isChecked());
+    QVERIFY(w.sistema[3]->isChecked());
+    // The refill that a toolbar command runs after reading a file does the same.
+    m.TablaPronosticos[151] = false;
+    m.AjustesModuloadjunto.sistema = 2;
+    w.Form_Activate();
+    QVERIFY(!w.C_pronos[151]->isChecked());
+    QVERIFY(w.sistema[2]->isChecked());
+
+    // A pools file sets the boxes itself: the next showing leaves them.
+    w.hide();
+    QTest::mouseClick(w.C_pronos[61], Qt::LeftButton);
+    m.NoRecargarAsistente = true;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.C_pronos[61]->isChecked());
+    QVERIFY(!m.NoRecargarAsistente);
+    QVERIFY(!w.oem);
+}
+
+void tst_moduloadjunto::windowsClosedOverItKeepTheTicks()
+{
+    KorvadFixture f;
+    moduloadjunto &w = muestra(f);
+    clicPestana(w.TabStrip1, 2);
+    QTest::mouseClick(w.C_pronos[11], Qt::LeftButton);
+    QTest::mouseClick(w.C_pronos[12], Qt::LeftButton);
+    QTest::mouseClick(w.C_PC[1], Qt::LeftButton);
+    // The rules dialog, closed with Cancelar.
+    f.dialogs.answer(Modal([](QDialog &d) {
+        auto &r = static_cast<korvad::reglas &>(d);
+        QVERIFY(QTest::qWaitForWindowExposed(&r));
+        QTest::mouseClick(r.Command6, Qt::LeftButton);
+    }));
+    QTest::mouseClick(w.Command5, Qt::LeftButton);
+    QVERIFY(w.C_pronos[11]->isChecked() && w.C_pronos[12]->isChecked() && w.C_PC[1]->isChecked());
+    // The matchday editor, closed with Aceptar: the boxes still answer to clicks.
+    f.dialogs.answer(Modal([](QDialog &d) {
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("Command1_0")), Qt::LeftButton);
+    }));
+    QTest::mouseClick(w.Command9, Qt::LeftButton);
+    QVERIFY(w.C_pronos[11]->isChecked() && w.C_pronos[12]->isChecked() && w.C_PC[1]->isChecked());
+    QVERIFY(!w.oem);
+    QTest::mouseClick(w.C_pronos[13], Qt::LeftButton);
+    QVERIFY(w.C_pronos[13]->isChecked());
+    QCOMPARE(f.app.module1().CasillasQuiniela.C_pronos[13], true);
+}
+
+// A reading while the wizard is loaded sets what the boxes hold; they show it.
+void tst_moduloadjunto::fileReadingKeepsTheBoxes()
+{
+    KorvadFixture f;
+    moduloadjunto &w = muestra(f);
+    korvad::Module1 &m = f.app.module1();
+    m.AjustesModuloadjunto.sistema = 2;
+    m.AjustesModuloadjunto.PLQ = true;
+    m.CasillasQuiniela.TablaCond = true;
+    m.CasillasQuiniela.Text1 = QStringLiteral("Jornada 12");
+    const bool antes = w.amodifica;
+    w.muestraCasillas();
+    QVERIFY(w.sistema[2]->isChecked());
+    QVERIFY(w.Option2[1]->isChecked());
+    QVERIFY(w.TablaCond->isChecked());
+    QCOMPARE(w.Text1->text(), QStringLiteral("Jornada 12"));
+    QCOMPARE(w.amodifica, antes);
+    QVERIFY(mensajes(f).isEmpty());
+    QCOMPARE(f.main.imagenesJuego, QString()); // the reading places the slip's pictures itself
+}
+
+// The chooser's pools button over the real main window: the wizard opens on the basic
+// model named in the shipped index, the composition counts as new, and the system
+// chosen in it puts its pictures on the slip.
+void tst_moduloadjunto::chooserOpensItOnTheBasicModel()
+{
+    KorvadFixture f;
+    korvad::frmMain &principal = f.app.frmMainForm();
+    principal.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&principal));
+    principal.registro.ficheroLOT = QStringLiteral("C:\\Otro.MPQ");
+    bool visto = false;
+    f.dialogs.answer(Modal([](QDialog &d) {
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QTest::mouseClick(static_cast<korvad::Entrada &>(d).Command1[0], Qt::LeftButton);
+    }));
+    f.dialogs.answer(Modal([&](QDialog &d) {
+        auto *w = qobject_cast<moduloadjunto *>(&d);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(principal.Label2->text(), QStringLiteral("Archivo: [Nuevo]"));
+        QCOMPARE(principal.registro.ficheroLOT, QStringLiteral("Nuevo"));
+        QVERIFY(principal.registro.TIPOAS);
+        // The empty logo's frame is the model's logo frame.
+        QCOMPARE(principal.Image5->geometryCm().Left, principal.Image1->geometryCm().Left);
+        QCOMPARE(principal.Image5->geometryCm().Top, principal.Image1->geometryCm().Top);
+        QCOMPARE(principal.Image5->geometryCm().Width, principal.Image1->geometryCm().Width);
+        QCOMPARE(principal.Image5->geometryCm().Height, principal.Image1->geometryCm().Height);
+        clicPestana(w->TabStrip1, 2);
+        QTest::mouseClick(w->sistema[1], Qt::LeftButton);
+        QCOMPARE(principal.Image2->picture().toImage(), korvad::imagenSistema("QCOND").toImage());
+        QCOMPARE(principal.Image3->picture().toImage(), korvad::imagenSistema("QCOND90").toImage());
+        QVERIFY(w->TablaCond->isChecked());
+        visto = true;
+    }));
+    korvad::mostrarEntrada(f.app);
+    QVERIFY(visto);
+    QVERIFY(mensajes(f).isEmpty());
+    QVERIFY(f.app.helpers().resumen().lines().join("\n").contains(QStringLiteral("Basico.QBS")));
+}
+
+// The three pages as the user sees them, with a forecast, a system and columns set.
+void tst_moduloadjunto::captura()
+{
+    const QString carpeta = qEnvironmentVariable("KORVAD_SHOTS");
+    if (carpeta.isEmpty())
+        QSKIP("KORVAD_SHOTS not set");
+    KorvadFixture f;
+    korvad::Module1 &m = f.app.module1();
+    for (int k : {11, 12, 23, 31, 32, 33, 41, 52, 53, 63, 151})
+        m.TablaPronosticos[std::size_t(k)] = true;
+    m.PartidosSistema[1] = m.PartidosSistema[3] = true;
+    f.main.record.NumeJor = QStringLiteral("Jornada 12");
+    moduloadjunto &w = muestra(f);
+    QVERIFY(w.grab().save(carpeta + "/moduloadjunto_numeracion.png"));
+    clicPestana(w.TabStrip1, 1);
+    QVERIFY(w.grab().save(carpeta + "/moduloadjunto_publicidad.png"));
+    clicPestana(w.TabStrip1, 2);
+    QTest::mouseClick(w.sistema[1], Qt::LeftButton);
+    QTest::mouseClick(w.Option2[1], Qt::LeftButton);
+    QTest::mouseClick(w.NuCol[0], Qt::LeftButton);
+    QTest::mouseClick(w.C_X[2], Qt::LeftButton);
+    QTest::mouseClick(w.NuCol[0], Qt::LeftButton);
+    QVERIFY(w.grab().save(carpeta + "/moduloadjunto_apuestas.png"));
+    clicPestana(w.TbsOpcion, 1);
+    QTest::mouseClick(w.cond[21], Qt::LeftButton);
+    QVERIFY(w.grab().save(carpeta + "/moduloadjunto_condiciones.png"));
+    clicPestana(w.TbsOpcion, 2);
+    QVERIFY(w.grab().save(carpeta + "/moduloadjunto_reducciones.png"));
+    clicPestana(w.TbsOpcion, 0);
+    QTest::mouseDClick(w.Label21[4], Qt::LeftButton);
+    QVERIFY(w.grab().save(carpeta + "/moduloadjunto_titulo.png"));
+}
+
+QTEST_MAIN(tst_moduloadjunto)
+#include "tst_moduloadjunto.moc"

@@ -1,0 +1,375 @@
+// The pool wizard's bets page driven by clicks: the forecast with its row colours,
+// the single sign of match 15 and the rule warnings, the named bet columns, the
+// system choice with its pictures, the matches in the system and the conditions.
+#include "korvad/pool_wizard/casillas_asistente.h"
+#include "korvad/pool_wizard/moduloadjunto.h"
+#include "korvad_fixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QToolButton>
+#include <QtTest>
+
+using korvad::moduloadjunto;
+using Kind = platform::ScriptedDialogs::Kind;
+
+namespace {
+
+const QString kDobles =
+    QStringLiteral("   Está seleccionando un número de partidos DOBLES mayor de lo permitido "
+                   "en las reglas del asistente.");
+const QString kLimiteSistema = QStringLiteral("Está seleccionando un número de partidos en sistema mayor al "
+                                              "establecido como límite en las reglas del asistente.");
+const QString kUnaSeleccion =
+    QStringLiteral("   La fila correspondiente a este partido únicamente contiene una "
+                   "selección. Debería contener dos selecciones o más, para ser "
+                   "múltiple.");
+
+// The bets page of the wizard, shown.
+struct Apuestas : KorvadFixture {
+    Apuestas()
+    {
+        w = &app.moduloadjuntoForm();
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w))
+            qWarning("the wizard was not exposed");
+        QTest::mouseClick(w->TabStrip1, Qt::LeftButton, {}, w->TabStrip1->tabRect(2).center());
+        dialogs.questions.clear();
+        w->amodifica = false;
+    }
+    void clic(QAbstractButton *b) { QTest::mouseClick(b, Qt::LeftButton); }
+    void signo(int partido, int s) { clic(w->C_pronos[std::size_t(partido * 10 + s)]); }
+    QColor color(int partido) const
+    {
+        return w->Label1[std::size_t(partido - 1)]->palette().color(QPalette::Window);
+    }
+    QStringList avisos() const
+    {
+        QStringList t;
+        for (const auto &q : dialogs.questions)
+            if (q.kind == Kind::Message) {
+                if (q.title != QStringLiteral("ATENCION") || q.icon != platform::vb::vbExclamation ||
+                    q.buttons != platform::vb::vbOKOnly)
+                    t << QStringLiteral("<otro aviso>");
+                t << q.text;
+            }
+        return t;
+    }
+    moduloadjunto *w = nullptr;
+};
+
+} // namespace
+
+class tst_moduloadjunto_apuestas : public QObject {
+    Q_OBJECT
+private slots:
+    void rowColoursOfAMatchInTheSystem();
+    void matchFifteenHoldsOneSign();
+    void tenthDoubleWarns();
+    void verifyDbTr_data();
+    void verifyDbTr();
+    void clearingTheForecast();
+    void columnsAddedRemovedAndMoved();
+    void systemChoice_data();
+    void systemChoice();
+    void matchesInTheSystem();
+    void eleventhMatchInTheSystemWarns();
+    void clearingSystemAndConditions();
+};
+
+void tst_moduloadjunto_apuestas::rowColoursOfAMatchInTheSystem()
+{
+    Apuestas a;
+    QCOMPARE(a.color(3), moduloadjunto::colorFila());
+    QCOMPARE(moduloadjunto::colorFila(), QColor(196, 222, 232));
+    a.clic(a.w->C_PC[3]);
+    QCOMPARE(a.color(3), moduloadjunto::colorAlerta());
+    a.signo(3, 1);
+    a.signo(3, 2);
+    QCOMPARE(a.color(3), QColor(196, 222, 232));
+    a.signo(3, 2);
+    QCOMPARE(a.color(3), QColor(255, 0, 0));
+    // A match not in the system is never turned red by the forecast.
+    a.signo(5, 1);
+    a.signo(5, 1);
+    QCOMPARE(a.color(5), moduloadjunto::colorFila());
+    // The clicks in the forecast do not mark the job changed.
+    QVERIFY(!a.w->amodifica);
+}
+
+void tst_moduloadjunto_apuestas::matchFifteenHoldsOneSign()
+{
+    Apuestas a;
+    a.signo(15, 1);
+    a.signo(15, 2);
+    QVERIFY(!a.w->C_pronos[151]->isChecked());
+    QVERIFY(a.w->C_pronos[152]->isChecked());
+    a.signo(15, 3);
+    QVERIFY(!a.w->C_pronos[152]->isChecked() && a.w->C_pronos[153]->isChecked());
+    a.signo(15, 3);
+    for (int k = 151; k <= 153; ++k)
+        QVERIFY(!a.w->C_pronos[std::size_t(k)]->isChecked());
+    QVERIFY(!a.w->oem);
+    // No sign of match 15 counts as a double.
+    std::int16_t d = 0, t = 0;
+    a.signo(15, 1);
+    a.w->Get_DbTr(d, t);
+    QCOMPARE(d, std::int16_t(0));
+}
+
+void tst_moduloadjunto_apuestas::tenthDoubleWarns()
+{
+    Apuestas a;
+    for (int p = 1; p <= 9; ++p) {
+        a.signo(p, 1);
+        a.signo(p, 3);
+    }
+    QVERIFY(a.avisos().isEmpty());
+    a.signo(10, 1);
+    QVERIFY(a.avisos().isEmpty());
+    a.signo(10, 2);
+    QCOMPARE(a.avisos(), QStringList{kDobles});
+    // Every later forecast click warns while ten doubles stand.
+    a.signo(11, 1);
+    QCOMPARE(a.avisos(), (QStringList{kDobles, kDobles}));
+    std::int16_t d = 0, t = 0;
+    a.dialogs.questions.clear();
+    a.w->Get_DbTr(d, t);
+    QCOMPARE(d, std::int16_t(10));
+    QCOMPARE(t, std::int16_t(0));
+}
+
+void tst_moduloadjunto_apuestas::verifyDbTr_data()
+{
+    QTest::addColumn<int>("dobles");
+    QTest::addColumn<int>("triples");
+    QTest::addColumn<QString>("aviso");
+    QTest::newRow("none at all") << 0 << 0 << "No ha seleccionado ningún DOBLE ni TRIPLE.";
+    QTest::newRow("two triples") << 0 << 2 << "No ha seleccionado ningún DOBLE.";
+    QTest::newRow("a double") << 1 << 0 << "No ha seleccionado ningún TRIPLE.";
+    QTest::newRow("both") << 1 << 1 << QString();
+}
+
+void tst_moduloadjunto_apuestas::verifyDbTr()
+{
+    QFETCH(int, dobles);
+    QFETCH(int, triples);
+    QFETCH(QString, aviso);
+    Apuestas a;
+    int p = 1;
+    for (int i = 0; i < dobles; ++i, ++p) {
+        a.signo(p, 1);
+        a.signo(p, 2);
+    }
+    for (int i = 0; i < triples; ++i, ++p)
+        for (int s = 1; s <= 3; ++s)
+            a.signo(p, s);
+    a.dialogs.questions.clear();
+    QCOMPARE(a.w->Verify_DbTr(), aviso.isEmpty());
+    QCOMPARE(a.avisos(), aviso.isEmpty() ? QStringList() : QStringList{aviso});
+}
+
+void tst_moduloadjunto_apuestas::clearingTheForecast()
+{
+    Apuestas a;
+    a.clic(a.w->C_PC[2]);
+    a.signo(2, 1);
+    a.signo(2, 2);
+    a.signo(15, 3);
+    a.dialogs.questions.clear();
+    a.clic(a.w->Command4);
+    for (int p = 1; p <= 15; ++p)
+        for (int s = 1; s <= 3; ++s)
+            QVERIFY(!a.w->C_pronos[std::size_t(p * 10 + s)]->isChecked());
+    QVERIFY((a.app.module1().CasillasQuiniela.C_pronos == std::array<bool, 154>{}));
+    // Each untick ran its click: the match in the system is red again.
+    QCOMPARE(a.color(2), moduloadjunto::colorAlerta());
+    QVERIFY(a.w->amodifica);
+}
+
+void tst_moduloadjunto_apuestas::columnsAddedRemovedAndMoved()
+{
+    Apuestas a;
+    korvad::Module1 &m = a.app.module1();
+    a.clic(a.w->Option2[1]);
+    QVERIFY(a.w->Picture4->isVisible());
+    // Moving with nothing there changes nothing.
+    a.clic(a.w->cmdDown);
+    a.clic(a.w->NuCol[1]);
+    QCOMPARE(m.NumeroColumnas, std::int16_t(0));
+
+    const QString nombres[] = {QStringLiteral("Uno"), QStringLiteral("Dos"), QStringLiteral("Tres")};
+    for (int k = 1; k <= 3; ++k) {
+        a.clic(a.w->NuCol[0]);
+        QCOMPARE(a.w->LiCols->currentRow(), k - 1);
+        QVERIFY(a.w->NomCol->text().isEmpty());
+        QTest::keyClicks(a.w->NomCol, nombres[k - 1]);
+        a.clic(a.w->C_1[std::size_t(k)]);
+        a.clic(a.w->C_2[std::size_t(k)]);
+    }
+    QCOMPARE(a.w->LiCols->count(), 3);
+    for (int k = 1; k <= 3; ++k)
+        QCOMPARE(a.w->LiCols->item(k - 1)->text(), QStringLiteral("Columna %1").arg(k));
+    QCOMPARE(m.ColumnaApuesta[3].Nombre, QStringLiteral("Tres"));
+    QVERIFY(m.ColumnaApuesta[3].Signos[3][0] && !m.ColumnaApuesta[3].Signos[3][1] &&
+            m.ColumnaApuesta[3].Signos[3][2]);
+    QVERIFY(!a.w->amodifica);
+
+    // The second one goes: the third takes its place, the last entry is selected.
+    QTest::mouseClick(a.w->LiCols->viewport(), Qt::LeftButton, {},
+                      a.w->LiCols->visualItemRect(a.w->LiCols->item(1)).center());
+    QCOMPARE(a.w->NomCol->text(), QStringLiteral("Dos"));
+    QVERIFY(a.w->C_1[2]->isChecked());
+    a.clic(a.w->NuCol[1]);
+    QCOMPARE(m.NumeroColumnas, std::int16_t(2));
+    QCOMPARE(a.w->LiCols->count(), 2);
+    QCOMPARE(a.w->LiCols->item(1)->text(), QStringLiteral("Columna 2"));
+    QCOMPARE(a.w->LiCols->currentRow(), 1);
+    QCOMPARE(m.ColumnaApuesta[2].Nombre, QStringLiteral("Tres"));
+    QVERIFY(m.ColumnaApuesta[2].Signos[3][0]);
+    QCOMPARE(a.w->NomCol->text(), QStringLiteral("Tres"));
+    QVERIFY(a.w->C_1[3]->isChecked() && !a.w->C_1[2]->isChecked());
+
+    // The last one moved up and back down again.
+    a.clic(a.w->cmdDown); // already the last: nothing
+    QCOMPARE(m.ColumnaApuesta[2].Nombre, QStringLiteral("Tres"));
+    a.clic(a.w->cmdUp);
+    QCOMPARE(a.w->LiCols->currentRow(), 0);
+    QCOMPARE(m.ColumnaApuesta[1].Nombre, QStringLiteral("Tres"));
+    QCOMPARE(m.ColumnaApuesta[2].Nombre, QStringLiteral("Uno"));
+    QCOMPARE(a.w->LiCols->item(0)->text(), QStringLiteral("Columna 1"));
+    a.clic(a.w->cmdDown);
+    QCOMPARE(m.ColumnaApuesta[2].Nombre, QStringLiteral("Tres"));
+
+    // The rest go: no column, no selection, every column box unticked.
+    a.clic(a.w->NuCol[1]);
+    a.clic(a.w->NuCol[1]);
+    QCOMPARE(m.NumeroColumnas, std::int16_t(0));
+    QCOMPARE(m.ColumnaApuesta.size(), 1);
+    QCOMPARE(a.w->LiCols->count(), 0);
+    QCOMPARE(a.w->LiCols->currentRow(), -1);
+    for (int p = 1; p <= 14; ++p)
+        QVERIFY(!a.w->C_1[std::size_t(p)]->isChecked() && !a.w->C_X[std::size_t(p)]->isChecked() &&
+                !a.w->C_2[std::size_t(p)]->isChecked());
+    // A name typed with no column is kept nowhere.
+    QTest::keyClicks(a.w->NomCol, QStringLiteral("x"));
+    QCOMPARE(m.ColumnaApuesta.size(), 1);
+
+    // "Oficiales" hides the panel; the columns are kept either way.
+    a.clic(a.w->NuCol[0]);
+    a.clic(a.w->Option2[0]);
+    QVERIFY(!a.w->Picture4->isVisible());
+    QCOMPARE(m.NumeroColumnas, std::int16_t(1));
+    QVERIFY(!m.AjustesModuloadjunto.PLQ);
+}
+
+void tst_moduloadjunto_apuestas::systemChoice_data()
+{
+    QTest::addColumn<int>("opcion");
+    QTest::addColumn<QString>("imagen");
+    QTest::addColumn<bool>("tabla");
+    QTest::newRow("Condicionado") << 1 << "QCOND" << true;
+    QTest::newRow("Reducido") << 2 << "QRED" << false;
+    QTest::newRow("Mixto") << 3 << "MIXTO" << true;
+}
+
+void tst_moduloadjunto_apuestas::systemChoice()
+{
+    QFETCH(int, opcion);
+    QFETCH(QString, imagen);
+    QFETCH(bool, tabla);
+    Apuestas a;
+    const QImage antes = a.w->Image6->pixmap().toImage();
+    a.clic(a.w->sistema[std::size_t(opcion)]);
+    QCOMPARE(a.main.imagenesJuego, imagen);
+    QCOMPARE(a.w->TablaCond->isChecked(), tabla);
+    QCOMPARE(a.app.module1().CasillasQuiniela.TablaCond, tabla);
+    QCOMPARE(a.app.module1().AjustesModuloadjunto.sistema, std::int16_t(opcion));
+    QVERIFY(a.w->Image6->pixmap().toImage() != antes);
+    QVERIFY(a.w->amodifica);
+
+    // "Personalizado.." changes no picture and leaves the table box, but marks the job.
+    a.w->amodifica = false;
+    const QImage vista = a.w->Image6->pixmap().toImage();
+    a.clic(a.w->sistema[4]);
+    QCOMPARE(a.main.imagenesJuego, imagen);
+    QCOMPARE(a.w->Image6->pixmap().toImage(), vista);
+    QCOMPARE(a.w->TablaCond->isChecked(), tabla);
+    QVERIFY(a.w->amodifica);
+
+    // "Simple" afterwards unticks the table.
+    a.clic(a.w->sistema[0]);
+    QCOMPARE(a.main.imagenesJuego, QStringLiteral("SIMPLE"));
+    QVERIFY(!a.w->TablaCond->isChecked());
+}
+
+void tst_moduloadjunto_apuestas::matchesInTheSystem()
+{
+    Apuestas a;
+    a.signo(4, 2);
+    a.clic(a.w->C_PC[4]);
+    QCOMPARE(a.avisos(), QStringList{kUnaSeleccion});
+    QCOMPARE(a.color(4), moduloadjunto::colorAlerta());
+    a.clic(a.w->C_PC[4]);
+    QCOMPARE(a.avisos().size(), 1);
+    QCOMPARE(a.color(4), moduloadjunto::colorFila());
+    a.dialogs.questions.clear();
+    a.clic(a.w->C_PC[5]);
+    QCOMPARE(a.avisos(), QStringList{QStringLiteral("   La fila correspondiente a este partido no contiene "
+                                                    "selección alguna. Por lo menos debería contener dos "
+                                                    "selecciones para ser múltiple.")});
+    QVERIFY(a.app.module1().CasillasQuiniela.C_PC[5]);
+    QVERIFY(!a.app.module1().PartidosSistema[5]);
+    QVERIFY(!a.w->amodifica);
+}
+
+void tst_moduloadjunto_apuestas::eleventhMatchInTheSystemWarns()
+{
+    Apuestas a;
+    QCOMPARE(a.w->Reglas.ReglaPXPS, std::int16_t(10));
+    for (int p = 1; p <= 11; ++p) {
+        a.signo(p, 1);
+        a.signo(p, 2);
+    }
+    for (int p = 1; p <= 10; ++p)
+        a.clic(a.w->C_PC[std::size_t(p)]);
+    a.dialogs.questions.clear(); // the doubles' own warnings
+    a.clic(a.w->C_PC[10]);
+    a.clic(a.w->C_PC[10]);
+    QVERIFY(a.avisos().isEmpty());
+    a.clic(a.w->C_PC[11]);
+    QCOMPARE(a.avisos(), QStringList{kLimiteSistema});
+    a.clic(a.w->C_PC[11]);
+    QCOMPARE(a.avisos().size(), 1);
+}
+
+void tst_moduloadjunto_apuestas::clearingSystemAndConditions()
+{
+    Apuestas a;
+    for (int p = 1; p <= 12; ++p)
+        a.clic(a.w->C_PC[std::size_t(p)]);
+    QTest::mouseClick(a.w->TbsOpcion, Qt::LeftButton, {}, a.w->TbsOpcion->tabRect(1).center());
+    a.clic(a.w->cond[1]);
+    a.clic(a.w->cond[143]);
+    QVERIFY(a.w->amodifica);
+    a.w->amodifica = false;
+    a.dialogs.questions.clear();
+    a.clic(a.w->Command6);
+    for (int p = 1; p <= 14; ++p)
+        QVERIFY(!a.w->C_PC[std::size_t(p)]->isChecked());
+    QVERIFY(a.avisos().isEmpty());
+    QVERIFY(a.w->amodifica);
+    a.w->amodifica = false;
+    a.clic(a.w->Command7);
+    QVERIFY(!a.w->cond[1]->isChecked() && !a.w->cond[143]->isChecked());
+    QVERIFY((a.app.module1().CasillasQuiniela.cond == std::array<bool, 144>{}));
+    QVERIFY(a.w->amodifica);
+}
+
+QTEST_MAIN(tst_moduloadjunto_apuestas)
+#include "tst_moduloadjunto_apuestas.moc"
