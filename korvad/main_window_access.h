@@ -6,6 +6,8 @@
 // logo's frame and the game pictures.
 // The main window implements it; a test hands in a stand-in.
 
+#include "korvad/pool_wizard/confec_jornada.h"
+
 class QWidget;
 class QString;
 
@@ -44,6 +46,10 @@ public:
     // The game pictures `Image2` and `Image3` show the pool system's picture of that
     // name and its copy turned a quarter ("SIMPLE" and "SIMPLE90").
     virtual void ponImagenesJuego(const QString &nombre) = 0;
+
+    // The pools blocks, slip boxes 0 and 11 and `seleccionado` that the pool wizard's
+    // grid drawing writes; a stand-in without a slip has none.
+    virtual PizarrasJornada pizarrasJornada() { return {}; }
 };
 
 } // namespace korvad

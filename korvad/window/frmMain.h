@@ -113,7 +113,7 @@ public:
     platform::PictureBox *Boleto_Plq = nullptr;
     platform::PictureBox *Boleto_eq = nullptr;
     // The pools blocks, slip boxes 0 and 11 and `seleccionado`, for the grid drawing.
-    PizarrasJornada pizarrasJornada();
+    PizarrasJornada pizarrasJornada() override;
     std::array<QLabel *, 2> Label1{};
     QLabel *Label3 = nullptr;
     QLabel *Label5 = nullptr;
