@@ -1,7 +1,7 @@
 #include "brasolin/cpag.h"
 
+#include "brasolin/Principal.h"
 #include "brasolin/measures.h"
-#include "brasolin/principal.h"
 #include "brasolin/vp.h"
 #include "platform/dialogs.h"
 

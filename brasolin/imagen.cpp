@@ -2,7 +2,7 @@
 // copy fitted into its panel's picture frame with its proportions kept and centred
 // there. The print run prints the picture at the size it has on the current panel.
 
-#include "brasolin/principal.h"
+#include "brasolin/Principal.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/pictures.h"

@@ -3,8 +3,8 @@
 // format, a 1:1 copy of its preview panel, in two columns from the top of the sheet
 // down to its bottom. The copies of the sheet are the printer's copy count.
 
+#include "brasolin/Principal.h"
 #include "brasolin/measures.h"
-#include "brasolin/principal.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"

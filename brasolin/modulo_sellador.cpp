@@ -1,6 +1,6 @@
 #include "brasolin/modulo_sellador.h"
 
-#include "brasolin/principal.h"
+#include "brasolin/Principal.h"
 #include "platform/workstation.h"
 
 namespace brasolin {

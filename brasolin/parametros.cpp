@@ -1,8 +1,8 @@
 // The stamp settings file "parametros.dat": the last design and the page setup, one
 // value a line, read at start and written on demand and on closing.
 
+#include "brasolin/Principal.h"
 #include "brasolin/measures.h"
-#include "brasolin/principal.h"
 #include "platform/codepage1252.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"

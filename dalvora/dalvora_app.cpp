@@ -23,7 +23,7 @@ const QString &DalvoraApp::programName()
     return name;
 }
 
-DalvoraApp::DalvoraApp(Services services) : services_(services) {}
+DalvoraApp::DalvoraApp(Services services) : ProgramServices(programName(), services) {}
 
 // ---- Windows ----
 DalvoraApp::~DalvoraApp()
@@ -78,26 +78,6 @@ StartupWindows &DalvoraApp::startupWindows()
     return *startupWindows_;
 }
 // ---- end of windows ----
-
-QString DalvoraApp::programFolder() const
-{
-    return services_.workstation.programFolder(programName());
-}
-
-QString DalvoraApp::dataDir()
-{
-#ifdef SUITE_DATA_DIR
-    return platform::Workstation::findDataDir(programName(), QStringLiteral(SUITE_DATA_DIR));
-#else
-    return platform::Workstation::findDataDir(programName(), QString());
-#endif
-}
-
-QString DalvoraApp::prepareProgramFolder(const QString &dataDir) const
-{
-    return services_.workstation.prepareProgramFolder(programName(),
-                                                      dataDir.isEmpty() ? DalvoraApp::dataDir() : dataDir);
-}
 
 } // namespace dalvora
 

@@ -4,6 +4,7 @@
 // build it with fakes and a temporary workstation; nothing here is static.
 
 #include "dalvora/module1.h"
+#include "participation/program_services.h"
 #include "participation/window/error_trap.h"
 #include "participation/window/helper_windows.h"
 
@@ -28,15 +29,9 @@ class StartupWindows;
 class frmMain;
 class frmSplash;
 
-struct Services {
-    platform::Workstation &workstation;
-    platform::Dialogs &dialogs;
-    platform::Processes &processes;
-    platform::SettingsStore &settings;
-    platform::Regional &regional;
-};
+using Services = participation::Services;
 
-class DalvoraApp {
+class DalvoraApp : public participation::ProgramServices {
 public:
     // The program's name: its folder in the workstation and its application name in
     // the settings store.
@@ -50,21 +45,8 @@ public:
     Module1 &module1() { return module1_; }
     const Module1 &module1() const { return module1_; }
 
-    platform::Workstation &workstation() const { return services_.workstation; }
-    platform::Dialogs &dialogs() const { return services_.dialogs; }
-    platform::Processes &processes() const { return services_.processes; }
-    platform::SettingsStore &settings() const { return services_.settings; }
-    platform::Regional &regional() const { return services_.regional; }
-
-    // The program folder (real path, no trailing separator).
-    QString programFolder() const;
-
-    // Creates the program folder and seeds it from `dataDir` (empty: the data the
-    // build installed). Raises error 75 when it cannot be created.
-    QString prepareProgramFolder(const QString &dataDir = QString()) const;
-
     // Where the seed data of this program is found.
-    static QString dataDir();
+    static QString dataDir() { return dataDirOf(programName()); }
 
     // ---- Windows: each is loaded on first use and unloaded explicitly ----
     class frmMain &frmMainForm();
@@ -80,7 +62,6 @@ public:
     StartupWindows &startupWindows();
 
 private:
-    Services services_;
     Module1 module1_;
     std::unique_ptr<StartupWindows> startupWindows_;
     std::unique_ptr<class frmSplash> frmSplash_;

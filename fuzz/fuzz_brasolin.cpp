@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to Brasolin's reader of "parametros.dat", the stamp window's
 // settings: reading must not crash or hang, it either takes the file or says it cannot,
 // and settings it took, written and read again, read again without complaint.
+#include "brasolin/Principal.h"
 #include "brasolin/modulo_sellador.h"
-#include "brasolin/principal.h"
 #include "fuzz_support.h"
 #include "platform/dialogs.h"
 #include "platform/processes.h"

@@ -11,6 +11,10 @@
 #include "participation/window/program_profile.h"
 #include "participation/window/startup_windows.h"
 #include "platform/errors.h"
+#include "platform/print_setup.h"
+#include "platform/printer.h"
+#include "platform/printer_backends.h"
+#include "platform/printer_choice.h"
 #include "platform/workstation.h"
 
 #include <stdexcept>
@@ -23,7 +27,7 @@ const QString &KorvadApp::programName()
     return name;
 }
 
-KorvadApp::KorvadApp(Services services) : services_(services) {}
+KorvadApp::KorvadApp(Services services) : ProgramServices(programName(), services) {}
 
 KorvadApp::~KorvadApp()
 {
@@ -35,26 +39,6 @@ KorvadApp::~KorvadApp()
     moduloadjunto_.reset();
     frmMain_.reset();
     frmSplash_.reset();
-}
-
-QString KorvadApp::programFolder() const
-{
-    return services_.workstation.programFolder(programName());
-}
-
-QString KorvadApp::dataDir()
-{
-#ifdef SUITE_DATA_DIR
-    return platform::Workstation::findDataDir(programName(), QStringLiteral(SUITE_DATA_DIR));
-#else
-    return platform::Workstation::findDataDir(programName(), QString());
-#endif
-}
-
-QString KorvadApp::prepareProgramFolder(const QString &dataDir) const
-{
-    return services_.workstation.prepareProgramFolder(programName(),
-                                                      dataDir.isEmpty() ? KorvadApp::dataDir() : dataDir);
 }
 
 void KorvadApp::loadGamePictures()
@@ -209,3 +193,42 @@ dalvora::StartupWindows &KorvadApp::startupWindows()
 // ---- end of windows ----
 
 } // namespace korvad
+
+// --- Printer and print set-up ---
+namespace korvad {
+
+platform::Printer &KorvadApp::printer()
+{
+    if (!printer_) {
+        printer_ = std::make_unique<platform::Printer>(std::make_unique<platform::CupsBackend>());
+        printerChoice().apply(*printer_);
+    }
+    return *printer_;
+}
+
+void KorvadApp::setPrinter(std::unique_ptr<platform::Printer> printer)
+{
+    printer_ = std::move(printer);
+    if (printer_)
+        printerChoice().apply(*printer_);
+}
+
+platform::PrinterChoice KorvadApp::printerChoice() const
+{
+    return platform::PrinterChoice(services_.settings, services_.workstation, programName());
+}
+
+platform::PrintSetup &KorvadApp::printSetup()
+{
+    if (!printSetup_)
+        printSetup_ = std::make_unique<platform::QtPrintSetup>();
+    return *printSetup_;
+}
+
+void KorvadApp::setPrintSetup(std::unique_ptr<platform::PrintSetup> setup)
+{
+    printSetup_ = std::move(setup);
+}
+
+} // namespace korvad
+// --- end of the printer ---

@@ -4,12 +4,16 @@
 // Tests build it with fakes and a temporary workstation; nothing here is static.
 
 #include "korvad/module1.h"
+#include "participation/program_services.h"
 
 #include <QString>
 #include <memory>
 
 namespace platform {
 class Dialogs;
+class Printer;
+class PrinterChoice;
+class PrintSetup;
 class Processes;
 class Regional;
 class SettingsStore;
@@ -33,15 +37,9 @@ class ftam;
 class hacer;
 class moduloadjunto;
 
-struct Services {
-    platform::Workstation &workstation;
-    platform::Dialogs &dialogs;
-    platform::Processes &processes;
-    platform::SettingsStore &settings;
-    platform::Regional &regional;
-};
+using Services = participation::Services;
 
-class KorvadApp {
+class KorvadApp : public participation::ProgramServices {
 public:
     // The program's name: its folder in the workstation and its application name in
     // the settings store.
@@ -55,21 +53,8 @@ public:
     Module1 &module1() { return module1_; }
     const Module1 &module1() const { return module1_; }
 
-    platform::Workstation &workstation() const { return services_.workstation; }
-    platform::Dialogs &dialogs() const { return services_.dialogs; }
-    platform::Processes &processes() const { return services_.processes; }
-    platform::SettingsStore &settings() const { return services_.settings; }
-    platform::Regional &regional() const { return services_.regional; }
-
-    // The program folder (real path, no trailing separator).
-    QString programFolder() const;
-
-    // Creates the program folder and seeds it from `dataDir` (empty: the data the
-    // build installed). Raises error 75 when it cannot be created.
-    QString prepareProgramFolder(const QString &dataDir = QString()) const;
-
     // Where the seed data of this program is found.
-    static QString dataDir();
+    static QString dataDir() { return dataDirOf(programName()); }
 
     // Fills entries 0 to 3 of `TablaImagenesJuego` from the game pictures in the
     // program folder and empties entry 4. A picture that is missing or cannot be read
@@ -111,8 +96,21 @@ public:
     // The run log and the checks window as the start-up and the initializer use them.
     dalvora::StartupWindows &startupWindows();
 
+    // --- Printer and print set-up ---
+    // The program's printer: the queue its print set-up last chose, else the system's
+    // default CUPS queue, unless a test replaced it (a recording back end, a PDF file).
+    platform::Printer &printer();
+    void setPrinter(std::unique_ptr<platform::Printer> printer);
+    // The queue chosen in the print set-up, kept in the program's settings.
+    platform::PrinterChoice printerChoice() const;
+    // The print set-up dialog: Qt's print dialog unless replaced (a scripted one).
+    platform::PrintSetup &printSetup();
+    void setPrintSetup(std::unique_ptr<platform::PrintSetup> setup);
+    // --- end of the printer ---
+
 private:
-    Services services_;
+    std::unique_ptr<platform::Printer> printer_;
+    std::unique_ptr<platform::PrintSetup> printSetup_;
     Module1 module1_;
     MainWindowAccess *mainWindow_ = nullptr;
     std::unique_ptr<Entrada> entrada_;

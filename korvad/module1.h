@@ -33,7 +33,7 @@ struct Module1 : ApuestaQuiniela {
 
     // The system calculator the program started, which the close ends.
     bool CalculadoraAbierta = false;
-    std::int64_t ProcesoCalculadora = 0;
+    qint64 ProcesoCalculadora = 0; // the id the processes service gave it
 
     QString CarpetaSistema;
     QString RutaHistorial; // CarpetaSistema & "\POIPOP2.INF"

@@ -22,6 +22,13 @@ constexpr double twipsToCm(double twips)
 {
     return twips / TwipsPerCm;
 }
+// Twips to the centimetres a design keeps, in single precision as the old windows
+// held their measures: every position, size and grip of the surface goes through it,
+// so the same twips give the same centimetres everywhere.
+constexpr float twipsToCmF(double twips)
+{
+    return float(twips / TwipsPerCm);
+}
 constexpr double mmToTwips(double mm)
 {
     return mm * TwipsPerMm;

@@ -9,6 +9,7 @@
 #include "participation/printing/print_run.h"
 #include "participation/printing/ventana_impresion.h"
 #include "participation/window/slip_objects.h"
+#include "participation/window/slip_window.h"
 
 #include <QList>
 #include <QPointF>
@@ -35,8 +36,9 @@ namespace dalvora {
 
 class DalvoraApp;
 class editar;
+struct TamanoDestino;
 
-class frmMain : public QWidget {
+class frmMain : public QWidget, public SlipWindow {
     Q_OBJECT
 public:
     // Creating the window builds its design and runs Form_Initialize.
@@ -48,14 +50,9 @@ public:
     DatosParticipacion datos;
 
     // ---- Fields the window's procedures share (not saved as such) ----
-    std::array<bool, 14> CajaJustificada{};
     std::int16_t CajaAgarrada = 0;
-    std::int16_t CajaAnterior = 0;
     std::int16_t NumGrupo = 0;
     std::vector<float> AgarreX, AgarreY, CursorX, CursorY;
-    float InicioBandaX = 0, InicioBandaY = 0, AnchoBanda = 0, AltoBanda = 0;
-    bool modoGrupo = false;
-    bool modoLinea = false;
     std::int32_t DesfaseNumeracion = 0;
     std::array<double, 3> TablaAncho3{}, TablaAlto3{}, TablaLef3{};
     std::array<double, 3> TablaAncho4{}, TablaAlto4{}, TablaLef4{};
@@ -65,7 +62,7 @@ public:
     int ScaleMode = 7;
 
     // ---- The slip ----
-    std::array<SlipBox *, 14> RichTextBox2{};
+    // RichTextBox2, CajaJustificada, Combo1, Combo2 and Label4: SlipWindow.
     std::array<ImageBox *, 2> Image1{};
     ImageBox *Image2 = nullptr;
     ImageBox *Image3 = nullptr;
@@ -79,11 +76,8 @@ public:
     // ---- Other controls ----
     QWidget *tapa = nullptr;
     QGroupBox *Frame2 = nullptr;
-    QLabel *Label4 = nullptr;
     QGroupBox *Frame3 = nullptr;
     QLabel *Label2 = nullptr;
-    QComboBox *Combo1 = nullptr;
-    QComboBox *Combo2 = nullptr;
     QToolBar *tbToolBar = nullptr;
     QWidget *Picture1 = nullptr;
     QToolBar *Toolbar2 = nullptr;
@@ -177,7 +171,6 @@ public:
     void RichTextBox2_MouseMove(int Index, int Button, int Shift, float X, float Y);
     void RichTextBox2_MouseUp(int Index, int Button, int Shift, float X, float Y);
     void RichTextBox2_Click(int Index);
-    void RichTextBox2_LostFocus(int Index);
     // The participation pictures (Index 0, 1) and the two lottery pictures; twips.
     void Image1_MouseDown(int Index, int Button, int Shift, float X, float Y);
     void Image1_MouseMove(int Index, int Button, int Shift, float X, float Y);
@@ -189,29 +182,25 @@ public:
     // placeholder of the font lists included); Buttons[0] is null.
     QList<QAction *> Buttons;
     static QString Key(const QAction *button); // "" for separators and the placeholder
-    QAction *Button(const QString &key) const;
+    QAction *Button(const QString &key) const override;
     bool ButtonDown(int index) const;
     void setButtonDown(int index, bool down);
     void tbToolBar_ButtonClick(QAction *Button);
 
-    // The current box and its format.
-    void RichTextBox2_GotFocus(int Index);
-    void RichTextBox2_SelChange(int Index);
-    void Combo1_Click();
-    void Combo2_Click();
-    // Edit menu commands; the menu bar places these actions.
-    QAction *mnuCortar = nullptr;   // "C&ortar sin formato"
-    QAction *mnuCopiar = nullptr;   // "&Copiar sin formato"
-    QAction *mnuPegar = nullptr;    // "&Pegar"
-    QAction *mnuEditUndo = nullptr; // "&Deshacer"
-    void mnuCortar_Click();
-    void mnuCopiar_Click();
-    void mnuPegar_Click();
-    void mnuEditUndo_Click();
-
-    // The box editor, created on first use and kept hidden between uses.
-    void RichTextBox2_DblClick(int Index);
-    editar &editarForm();
+    // The current box and its format, the edit commands and the box editor:
+    // SlipWindow, on what the window gives it.
+    QWidget &slipWindowWidget() override { return *this; }
+    CamposPapeleta campos() override;
+    bool trapStep(const QString &situation, const std::function<void()> &step) override;
+    void reportStep(const platform::RuntimeError &e, const QString &situation) override;
+    QChar decimalSeparator() const override;
+    const ProgramProfile &programProfile() const override;
+    const bool &closingProgram() const override;
+    platform::Dialogs &windowDialogs() override;
+    ShapeObject &selectionBand() override { return Shape5; }
+    const ShapeObject &slipOutline() const override { return Shape3; }
+    LineObject &slipLine() override { return Line1; }
+    void surfaceChanged() override;
 
 protected:
     void mousePressEvent(QMouseEvent *e) override;
@@ -223,21 +212,12 @@ private:
     void setUpSurface(); // after Form_Initialize: the toolbar and the handlers
     void buildToolbar();
     void connectSurface();
-    void connectFormat();
-    void EditarCaja();
-    void openInEditor(const QString &situation);
-    void followSelection();
-    void setCurrentMark(int index, bool previous);
-    // Colour: blue, black, or as it is (nullopt).
-    void showReadout(const QString &caption, std::optional<bool> blue);
     void lotteryMove(ImageBox &pic, int Button, float X, float Y, const QString &situation);
-    QString readoutNumber(double value) const;
     void dragGroupTo(float left, float top);
     void endDrag();
 
     QPointF surfacePoint(const QMouseEvent &e) const;
     QWidget *bandOverlay_ = nullptr;
-    editar *editar_ = nullptr; // a child of the window
     // ==== end of the design surface, toolbar, formatting and box editor =========
     // ==== Print run (frmMain_print.cpp) ====
 public:
@@ -357,5 +337,11 @@ private:
     bool relevoEleccion_ = false;
     // ---- end of participation pictures ----
 };
+
+// The picture-size dialog over the window's two pictures.
+TamanoDestino destinoTamano(frmMain &w);
+void mostrarTamano(frmMain &w);
+// Gives the second picture the empty-picture placeholder and no file.
+void BorrarImagen2(frmMain &w);
 
 } // namespace dalvora

@@ -5,7 +5,7 @@
 #include "dalvora/startup.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/wizard/Asistente.h"
-#include "participation/window/dialog.h"
+#include "participation/window/Dialog.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/workstation.h"

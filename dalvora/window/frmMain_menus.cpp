@@ -3,15 +3,14 @@
 // small commands that only show a window, switch a bar or close the window.
 
 #include "dalvora/dalvora_app.h"
-#include "dalvora/window/Alinear.h"
-#include "dalvora/window/Form1.h"
-#include "dalvora/window/Tamano.h"
 #include "dalvora/window/frmMain.h"
-#include "dalvora/window/ini.h"
-#include "dalvora/window/programas_externos.h"
+#include "dalvora/window/shared_windows.h"
 #include "dalvora/wizard/Asistente.h"
+#include "participation/window/Alinear.h"
+#include "participation/window/Tamano.h"
 #include "participation/window/error_trap.h"
 #include "platform/dialogs.h"
+#include "platform/workstation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -165,34 +164,38 @@ void frmMain::buildMenus()
             [this] { Picture1->setVisible(mnuViewAccesos->isChecked()); });
 
     mnuacce = submenu(MenuBar, "mnuacce", "A&ccesorios");
-    mnucalc = entry(mnuacce, "mnucalc", "Abrir la &calculadora del sistema", [this] { mnucalc_Click(app_); });
+    mnucalc = entry(mnuacce, "mnucalc", "Abrir la &calculadora del sistema",
+                    [this] { mnucalc_Click(outsidePrograms(app_)); });
     ListPtr = entry(mnuacce, "ListPtr", "&Listar trabajos realizados", [this] { ListPtr_Click(); });
     mnuacce->addSeparator();
     initio = entry(mnuacce, "initio", "Modelo predeterminado para el &inicio", [this] { initio_Click(); });
-    aces = entry(mnuacce, "aces", "&Acceder al archivo de inicio", [this] { aces_Click(app_); });
+    aces = entry(mnuacce, "aces", "&Acceder al archivo de inicio",
+                 [this] { aces_Click(outsidePrograms(app_)); });
 
     // Closing the window may still be refused by its save question.
     const auto unloadMain = [this] { mnuFileExit_Click(); };
     inst = submenu(MenuBar, "inst", "&Programas");
     clitra = entry(inst, "clitra", "Instalar PDF &Factory",
-                   [this, unloadMain] { clitra_Click(app_, unloadMain); });
+                   [this, unloadMain] { clitra_Click(outsidePrograms(app_), unloadMain); });
     reader = entry(inst, "reader", "Instalar Acrobat &Reader 6.0",
-                   [this, unloadMain] { reader_Click(app_, unloadMain); });
+                   [this, unloadMain] { reader_Click(outsidePrograms(app_), unloadMain); });
     inst->addSeparator();
-    mnuBrasolin = entry(inst, "mnuBrasolin", "&Brasolin", [this] { mnuBrasolin_Click(app_); });
+    mnuBrasolin =
+        entry(inst, "mnuBrasolin", "&Brasolin", [this] { mnuBrasolin_Click(outsidePrograms(app_)); });
 
     ncd = submenu(MenuBar, "ncd", "&Novedades");
-    htmlar = entry(ncd, "htmlar", "", [this] { htmlar_Click(app_); });
-    htmlar->setText(asCaption(direccionAcrobat(app_)));
-    mnuWebFabricante = entry(ncd, "mnuWebFabricante", "", [this] { mnuWebFabricante_Click(app_); });
-    mnuWebFabricante->setText(asCaption(direccionFabricante(app_)));
+    htmlar = entry(ncd, "htmlar", "", [this] { htmlar_Click(outsidePrograms(app_)); });
+    htmlar->setText(asCaption(direccionAcrobat(outsidePrograms(app_))));
+    mnuWebFabricante =
+        entry(ncd, "mnuWebFabricante", "", [this] { mnuWebFabricante_Click(outsidePrograms(app_)); });
+    mnuWebFabricante->setText(asCaption(direccionFabricante(outsidePrograms(app_))));
 
     mnuHelp = submenu(MenuBar, "mnuHelp", "Ay&uda");
     vp = entry(mnuHelp, "vp", "¿Cómo obtener una &vista preliminar?", [this] { vp_Click(); });
     MNUERR = entry(mnuHelp, "MNUERR", "&Lista de la ejecución", [this] { MNUERR_Click(); });
     mnutabla = entry(mnuHelp, "mnutabla", "Consultar al Agente de &errores", [this] { mnutabla_Click(); });
-    mnuHelpContents =
-        entry(mnuHelp, "mnuHelpContents", "&Contenido", [this] { mnuHelpContents_Click(app_, datos.CDOK); });
+    mnuHelpContents = entry(mnuHelp, "mnuHelpContents", "&Contenido",
+                            [this] { mnuHelpContents_Click(outsidePrograms(app_), datos.CDOK); });
     mnuHelp->addSeparator();
     mnuHelpAbout = entry(mnuHelp, "mnuHelpAbout", "&Acerca de DALVORA", [this] { mnuHelpAbout_Click(); });
 
@@ -206,9 +209,9 @@ void frmMain::buildMenus()
     MenuBar->addAction(Lic);
 
     // The maker's address under the window's header opens the maker's page.
-    Label5->setText(direccionFabricante(app_));
+    Label5->setText(direccionFabricante(outsidePrograms(app_)));
     Label5->setCursor(Qt::PointingHandCursor);
-    new EventHook(Label5, QEvent::MouseButtonRelease, [this] { Label5_Click(app_); });
+    new EventHook(Label5, QEvent::MouseButtonRelease, [this] { Label5_Click(outsidePrograms(app_)); });
 
     buildShortcutBar();
 
@@ -267,7 +270,7 @@ void frmMain::Toolbar2_ButtonClick(QAction *Button)
 {
     const QString key = Button ? Button->property(KeyProperty).toString() : QString();
     if (key == QStringLiteral("Braso"))
-        mnuBrasolin_Click(app_);
+        mnuBrasolin_Click(outsidePrograms(app_));
     else if (key == QStringLiteral("AS"))
         mnuModoAutomatico_Click();
     else if (key == QStringLiteral("CL"))
@@ -281,7 +284,7 @@ void frmMain::Toolbar2_ButtonClick(QAction *Button)
     else if (key == QStringLiteral("MI"))
         initio_Click();
     else if (key == QStringLiteral("AYUD"))
-        mnuHelpContents_Click(app_, datos.CDOK);
+        mnuHelpContents_Click(outsidePrograms(app_), datos.CDOK);
 }
 
 void frmMain::mnuFileExit_Click()
@@ -322,18 +325,18 @@ void frmMain::mnuViewAccesos_Click()
 
 void frmMain::ListPtr_Click()
 {
-    Form1 w(app_, app_.printer(), this);
+    Form1 w(serviciosHistorial(app_, app_.printer()), this);
     app_.dialogs().showModal(w);
 }
 
 void frmMain::initio_Click()
 {
-    muestraIni(app_, this);
+    muestraIni(app_.helpers(), iniGlobals(app_), this);
 }
 
 void frmMain::vp_Click()
 {
-    dalvora::vp_Click(app_);
+    dalvora::vp_Click(outsidePrograms(app_));
 }
 
 void frmMain::MNUERR_Click()
@@ -350,12 +353,40 @@ void frmMain::mnutabla_Click()
 
 void frmMain::mnuHelpAbout_Click()
 {
-    dalvora::mnuHelpAbout_Click(app_, this);
+    dalvora::mnuHelpAbout_Click(outsidePrograms(app_), this);
 }
 
 void frmMain::Lic_Click()
 {
-    dalvora::Lic_Click(app_, app_.printer());
+    dalvora::Lic_Click(outsidePrograms(app_), app_.printer());
+}
+
+TamanoDestino destinoTamano(frmMain &w)
+{
+    TamanoDestino d;
+    d.Image1 = w.Image1;
+    d.Ancho = {&w.datos.Ancho, &w.datos.Ancho2};
+    d.Alto = {&w.datos.Alto, &w.datos.Alto2};
+    d.Shape3 = &w.Shape3;
+    d.Tipo = &w.datos.Tipo;
+    d.modifica = &w.datos.modifica;
+    d.ocultar = &w.TamanoOcultar;
+    return d;
+}
+
+void mostrarTamano(frmMain &w)
+{
+    mostrarTamano(destinoTamano(w), w.app().dialogs(), w.app().workstation().screenSize(), &w);
+}
+
+void BorrarImagen2(frmMain &w)
+{
+    w.Image1[1]->setPicture(w.Image4[1]->picture());
+    // Removing a picture changes the design: marked, so that closing asks to save it
+    // instead of dropping the removal without a word.
+    if (w.datos.FicheroIMG2 != QStringLiteral("Ninguno"))
+        w.datos.modifica = true;
+    w.datos.FicheroIMG2 = QStringLiteral("Ninguno");
 }
 
 } // namespace dalvora

@@ -1,6 +1,7 @@
 // The main window's slip as the print run reads it.
 
 #include "dalvora/window/frmMain.h"
+#include "platform/units.h"
 
 #include <algorithm>
 
@@ -21,8 +22,8 @@ SlipSnapshot frmMain::fotoPapeleta() const
     for (int i = 0; i < 14; ++i) {
         SlipBox &box = *RichTextBox2[std::size_t(i)];
         SlipTextBox &b = s.boxes[std::size_t(i)];
-        b = slipBox(box, double(box.Left()) * 567.0, double(box.Top()) * 567.0, double(box.Width()) * 567.0,
-                    box.Visible(), CajaJustificada[std::size_t(i)]);
+        b = slipBox(box, platform::units::cmToTwips(box.Left()), platform::units::cmToTwips(box.Top()),
+                    platform::units::cmToTwips(box.Width()), box.Visible(), CajaJustificada[std::size_t(i)]);
         // The surface wraps the box's document at the control's own width inside its
         // frame (the slip's boxes have no document margin).
         b.wrapWidth = std::max(1, box.width() - 2 * box.frameWidth());

@@ -24,45 +24,6 @@ namespace dalvora {
 namespace {
 
 constexpr std::int16_t NoBox = 100;
-constexpr std::uint32_t Blue = 0xFF0000;
-
-int buttonMask(Qt::MouseButtons b)
-{
-    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
-}
-
-int shiftMask(Qt::KeyboardModifiers m)
-{
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
-           (m & Qt::AltModifier ? 4 : 0);
-}
-
-void moveTo(SlipPlaced &o, float left, float top)
-{
-    o.Move(left, top, o.Width(), o.Height());
-}
-
-// Draws the rubber band above the boxes it crosses; the mouse goes through it.
-class BandOverlay : public QWidget {
-public:
-    BandOverlay(const ShapeObject &band, QWidget *parent) : QWidget(parent), band_(band)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_NoSystemBackground);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        if (!band_.Visible)
-            return;
-        QPainter p(this);
-        drawShape(p, band_, 1.0 / platform::units::TwipsPerPixel);
-    }
-
-private:
-    const ShapeObject &band_;
-};
 
 } // namespace
 
@@ -72,13 +33,20 @@ void frmMain::setUpSurface()
     AgarreY.assign(3, 0.0f);
     CursorX.assign(3, 0.0f);
     CursorY.assign(3, 0.0f);
-    bandOverlay_ = new BandOverlay(Shape5, client_);
+    bandOverlay_ = createBandOverlay(Shape5, client_);
     bandOverlay_->setObjectName(QStringLiteral("Shape5"));
     bandOverlay_->setGeometry(client_->rect());
     bandOverlay_->hide();
     buildToolbar();
     connectSurface();
-    connectFormat();
+    connectSlipEditing();
+}
+
+void frmMain::surfaceChanged()
+{
+    update();
+    if (bandOverlay_)
+        bandOverlay_->update();
 }
 
 void frmMain::connectSurface()
@@ -97,39 +65,12 @@ void frmMain::connectSurface()
             RichTextBox2_MouseUp(i, b, s, float(x), float(y));
             RichTextBox2_Click(i);
         });
-        connect(box, &platform::RichTextBox::LostFocus, this, [this, i] { RichTextBox2_LostFocus(i); });
-        connect(box, &platform::RichTextBox::GotFocus, this, [this, i] { RichTextBox2_GotFocus(i); });
-        connect(box, &platform::RichTextBox::SelChange, this, [this, i] { RichTextBox2_SelChange(i); });
-        connect(box, &platform::RichTextBox::DblClick, this, [this, i] { RichTextBox2_DblClick(i); });
-        // Every edit of a box is an unsaved change, whatever made it.
-        connect(box, &platform::RichTextBox::Change, this, [this] {
-            if (!datos.IMPRIMIENDO)
-                datos.modifica = true;
-        });
     }
     for (QWidget *img : {static_cast<QWidget *>(Image1[0]), static_cast<QWidget *>(Image1[1]),
                          static_cast<QWidget *>(Image2), static_cast<QWidget *>(Image3)}) {
         img->setMouseTracking(true);
         img->installEventFilter(this);
     }
-}
-
-// ---- Readout ----------------------------------------------------------------------
-
-QString frmMain::readoutNumber(double value) const
-{
-    const QString sep = app_.regional().decimalSeparator();
-    return platform::numfmt::format(value, u"###0.00", sep.isEmpty() ? QChar(u'.') : sep.front());
-}
-
-void frmMain::showReadout(const QString &caption, std::optional<bool> blue)
-{
-    if (blue) {
-        QPalette pal = Label4->palette();
-        pal.setColor(QPalette::WindowText, *blue ? vbColor(Blue) : vbColor(0));
-        Label4->setPalette(pal);
-    }
-    Label4->setText(caption);
 }
 
 // ---- The free surface ---------------------------------------------------------------
@@ -149,21 +90,21 @@ void frmMain::mousePressEvent(QMouseEvent *e)
         e->ignore();
         return;
     }
-    Form_MouseDown(buttonMask(e->button()), shiftMask(e->modifiers()),
+    Form_MouseDown(buttonState(e->button()), shiftState(e->modifiers()),
                    float(platform::units::pixelsToCm(p.x())), float(platform::units::pixelsToCm(p.y())));
 }
 
 void frmMain::mouseMoveEvent(QMouseEvent *e)
 {
     const QPointF p = surfacePoint(*e);
-    Form_MouseMove(buttonMask(e->buttons()), shiftMask(e->modifiers()),
+    Form_MouseMove(buttonState(e->buttons()), shiftState(e->modifiers()),
                    float(platform::units::pixelsToCm(p.x())), float(platform::units::pixelsToCm(p.y())));
 }
 
 void frmMain::mouseReleaseEvent(QMouseEvent *e)
 {
     const QPointF p = surfacePoint(*e);
-    Form_MouseUp(buttonMask(e->button()), shiftMask(e->modifiers()),
+    Form_MouseUp(buttonState(e->button()), shiftState(e->modifiers()),
                  float(platform::units::pixelsToCm(p.x())), float(platform::units::pixelsToCm(p.y())));
 }
 
@@ -187,26 +128,13 @@ void frmMain::Form_MouseDown(int Button, int Shift, float X, float Y)
         Grupo.clear();
     });
     trapError(app_, situation, [&] { datos.SELECCIONA = true; });
-    if (!datos.pulsada) {
-        for (SlipBox *box : RichTextBox2)
-            trapError(app_, situation, [&] {
-                if (box->BorderStyle() == 1)
-                    box->setBorderStyle(0);
-            });
-    }
+    if (!datos.pulsada)
+        trapError(app_, situation, [&] { clearGroup(); });
     trapError(app_, situation, [&] {
         bandOverlay_->setGeometry(client_->rect());
         bandOverlay_->raise();
         bandOverlay_->show();
-        Shape5.Left = X;
-        Shape5.Top = Y;
-        InicioBandaX = X;
-        InicioBandaY = Y;
-        Shape5.Width = 0;
-        Shape5.Height = 0;
-        Shape5.Visible = true;
-        update();
-        bandOverlay_->update();
+        startBand(X, Y);
     });
 }
 
@@ -223,11 +151,7 @@ void frmMain::Form_MouseMove(int Button, int Shift, float X, float Y)
         });
     }
     trapError(app_, situation, [&] { ScaleMode = 7; });
-    trapError(app_, situation, [&] {
-        showReadout(QStringLiteral("Posición X: ") + readoutNumber(X) + QStringLiteral("   Posición Y: ") +
-                        readoutNumber(double(Y) - double(Shape3.Top)),
-                    std::nullopt);
-    });
+    trapError(app_, situation, [&] { showReadout(positionReadout(X, Y), std::nullopt); });
     if (Button == 2 && CajaAgarrada != NoBox) {
         trapError(app_, situation, [&] {
             CursorX[0] = X;
@@ -237,26 +161,7 @@ void frmMain::Form_MouseMove(int Button, int Shift, float X, float Y)
         });
     }
     if (Button == 1 && CajaAgarrada == NoBox) {
-        trapError(app_, situation, [&] {
-            AnchoBanda = X - InicioBandaX;
-            if (AnchoBanda < 0) {
-                Shape5.Left = X;
-                Shape5.Width = InicioBandaX - X;
-            } else {
-                Shape5.Left = InicioBandaX;
-                Shape5.Width = AnchoBanda;
-            }
-            AltoBanda = Y - InicioBandaY;
-            if (AltoBanda < 0) {
-                Shape5.Top = Y;
-                Shape5.Height = InicioBandaY - Y;
-            } else {
-                Shape5.Top = InicioBandaY;
-                Shape5.Height = AltoBanda;
-            }
-            update();
-            bandOverlay_->update();
-        });
+        trapError(app_, situation, [&] { followBand(X, Y); });
     }
 }
 
@@ -272,32 +177,11 @@ void frmMain::Form_MouseUp(int Button, int Shift, float X, float Y)
         return;
     }
     if (CajaAgarrada == NoBox && datos.SELECCIONA) {
-        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         trapError(app_, situation, [&] {
             datos.SELECCIONA = false;
-            x1 = InicioBandaX;
-            y1 = InicioBandaY;
-            x2 = X;
-            y2 = Y;
-            Shape5.Visible = false;
             bandOverlay_->hide();
-            update();
+            closeBand(X, Y);
         });
-        trapError(app_, situation, [&] {
-            if (x2 < x1)
-                std::swap(x1, x2);
-            if (y2 < y1)
-                std::swap(y1, y2);
-            InicioBandaX = x1;
-            InicioBandaY = y1;
-        });
-        for (SlipBox *box : RichTextBox2) {
-            trapError(app_, situation, [&] {
-                if (box->Left() > x1 && box->Left() + box->Width() < x2 && box->Top() > y1 &&
-                    box->Top() + box->Height() < y2)
-                    box->setBorderStyle(1);
-            });
-        }
     }
 }
 
@@ -400,10 +284,7 @@ void frmMain::RichTextBox2_MouseMove(int Index, int Button, int Shift, float X, 
         return;
     }
     trapError(app_, situation, [&] {
-        showReadout(QStringLiteral("Posición X: ") + readoutNumber(double(box.Left()) + X / 567.0) +
-                        QStringLiteral("   Posición Y: ") +
-                        readoutNumber(double(box.Top()) + Y / 567.0 - double(Shape3.Top)),
-                    false);
+        showReadout(positionReadout(double(box.Left()) + X / 567.0, double(box.Top()) + Y / 567.0), false);
     });
 }
 
@@ -412,22 +293,13 @@ void frmMain::RichTextBox2_MouseUp(int Index, int Button, int Shift, float X, fl
     Q_UNUSED(Button);
     Q_UNUSED(Shift);
     const SlipBox &box = *RichTextBox2.at(Index);
-    showReadout(QStringLiteral("Posición X: ") + readoutNumber(double(box.Left()) + X / 567.0) +
-                    QStringLiteral("   Posición Y: ") +
-                    readoutNumber(double(box.Top()) + Y / 567.0 - double(Shape3.Top)),
-                false);
+    showReadout(positionReadout(double(box.Left()) + X / 567.0, double(box.Top()) + Y / 567.0), false);
     endDrag();
 }
 
 void frmMain::RichTextBox2_Click(int Index)
 {
     Q_UNUSED(Index);
-}
-
-void frmMain::RichTextBox2_LostFocus(int Index)
-{
-    Q_UNUSED(Index);
-    CajaAnterior = datos.indice;
 }
 
 // ---- The pictures -----------------------------------------------------------------------
@@ -440,9 +312,9 @@ bool frmMain::eventFilter(QObject *watched, QEvent *e)
     auto *me = static_cast<QMouseEvent *>(e);
     const float x = float(platform::units::pixelsToTwips(me->position().x()));
     const float y = float(platform::units::pixelsToTwips(me->position().y()));
-    const int shift = shiftMask(me->modifiers());
-    const int pressed = buttonMask(me->button());
-    const int held = buttonMask(me->buttons());
+    const int shift = shiftState(me->modifiers());
+    const int pressed = buttonState(me->button());
+    const int held = buttonState(me->buttons());
     for (int i = 0; i < 2; ++i) {
         if (watched != Image1[i])
             continue;
@@ -525,10 +397,7 @@ void frmMain::Image1_MouseMove(int Index, int Button, int Shift, float X, float 
         return;
     }
     trapError(app_, situation, [&] {
-        showReadout(QStringLiteral("Posición X: ") + readoutNumber(X / 567.0 + double(img.Left())) +
-                        QStringLiteral("   Posición Y: ") +
-                        readoutNumber(Y / 567.0 + double(img.Top()) - double(Shape3.Top)),
-                    false);
+        showReadout(positionReadout(X / 567.0 + double(img.Left()), Y / 567.0 + double(img.Top())), false);
     });
 }
 
@@ -536,10 +405,7 @@ void frmMain::Image1_MouseUp(int Index, int Button, int Shift, float X, float Y)
 {
     Q_UNUSED(Shift);
     const ImageBox &img = *Image1.at(Index);
-    showReadout(QStringLiteral("Posición X: ") + readoutNumber(X / 567.0 + double(img.Left())) +
-                    QStringLiteral("   Posición Y: ") +
-                    readoutNumber(Y / 567.0 + double(img.Top()) - double(Shape3.Top)),
-                false);
+    showReadout(positionReadout(X / 567.0 + double(img.Left()), Y / 567.0 + double(img.Top())), false);
     if (Button == 2 && CajaAgarrada != NoBox)
         endDrag();
 }
@@ -548,9 +414,7 @@ void frmMain::Image1_MouseUp(int Index, int Button, int Shift, float X, float Y)
 void frmMain::lotteryMove(ImageBox &pic, int Button, float X, float Y, const QString &situation)
 {
     trapError(app_, situation, [&] {
-        showReadout(QStringLiteral("Posición X: ") + readoutNumber(X / 567.0 + double(pic.Left())) +
-                        QStringLiteral("   Posición Y: ") +
-                        readoutNumber(Y / 567.0 + double(pic.Top()) - double(Shape3.Top)),
+        showReadout(positionReadout(X / 567.0 + double(pic.Left()), Y / 567.0 + double(pic.Top())),
                     std::nullopt);
     });
     if (Button == 2 && CajaAgarrada != NoBox) {

@@ -6,10 +6,11 @@
 
 #include "dalvora/dalvora_app.h"
 #include "dalvora/window/frmMain.h"
-#include "dalvora/window/programas_externos.h"
+#include "dalvora/window/shared_windows.h"
 #include "dalvora/wizard/tour_asistente.h"
 #include "platform/dialogs.h"
 #include "platform/rich_text.h"
+#include "platform/units.h"
 #include "platform/workstation.h"
 
 #include <QAction>
@@ -370,8 +371,9 @@ void Asistente::buildHelpPanel()
     ContextAyuda = new PanelAsistente(this);
     ContextAyuda->setObjectName(QStringLiteral("ContextAyuda"));
     ContextAyuda->setFrameShape(QFrame::StyledPanel);
-    ContextAyuda->Move(0.0f, float(AlturaSinAyuda / 567.0), float(Anchura / 567.0),
-                       float((AlturaConAyuda - AlturaSinAyuda) / 567.0));
+    ContextAyuda->Move(0.0f, platform::units::twipsToCmF(AlturaSinAyuda),
+                       platform::units::twipsToCmF(Anchura),
+                       platform::units::twipsToCmF(AlturaConAyuda - AlturaSinAyuda));
     ContextAyuda->setVisible(false);
 
     QWidget *p = ContextAyuda;
@@ -518,7 +520,7 @@ void Asistente::ayuda_Click(int index)
 
 void Asistente::ayude_Click()
 {
-    mnuHelpContents_Click(app_, principal().datos.CDOK);
+    mnuHelpContents_Click(outsidePrograms(app_), principal().datos.CDOK);
 }
 
 QAction *Asistente::botonToolbar1(const QString &key) const

@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
+#include "platform/units.h"
 #include "platform/workstation.h"
 
 #include <QCheckBox>
@@ -266,7 +267,8 @@ void Asistente::AplicaAsistente()
                 platform::loadPicture(app_.workstation().nativePath(m.datos.FicheroIMG1));
             ImageBox &img = *m.Image1[0];
             const QSizeF twips = imagen.naturalSizeTwips();
-            const double W = twips.width() / 567.0, H = twips.height() / 567.0;
+            const double W = platform::units::twipsToCm(twips.width()),
+                         H = platform::units::twipsToCm(twips.height());
             img.setVisible(false);
             img.setPicture(imagen);
             img.setStretch(true);

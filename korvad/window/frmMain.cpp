@@ -10,12 +10,14 @@
 #include "platform/number_format.h"
 #include "platform/units.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
+#include <QToolBar>
 #include <cmath>
 
 namespace korvad {
@@ -59,15 +61,16 @@ const BoxDesign kBoxes[14] = {
 
 const QString kInitSituation = QStringLiteral("..¿Cuando? Durante la inicialización del código base.");
 
+// The design gives twips; the slip's objects keep centimetres.
 dalvora::ShapeObject shape(const char *name, double l, double t, double w, double h, int fillStyle,
                            QColor fill, int borderStyle, bool visible = true)
 {
     dalvora::ShapeObject s;
     s.Name = QString::fromLatin1(name);
-    s.Left = float(l);
-    s.Top = float(t);
-    s.Width = float(w);
-    s.Height = float(h);
+    s.Left = dalvora::twipsToCmF(l);
+    s.Top = dalvora::twipsToCmF(t);
+    s.Width = dalvora::twipsToCmF(w);
+    s.Height = dalvora::twipsToCmF(h);
     s.FillStyle = fillStyle;
     s.FillColor = fill;
     s.BorderStyle = borderStyle;
@@ -79,10 +82,10 @@ dalvora::LineObject line(const char *name, double x1, double y1, double x2, doub
 {
     dalvora::LineObject l;
     l.Name = QString::fromLatin1(name);
-    l.X1 = float(x1);
-    l.Y1 = float(y1);
-    l.X2 = float(x2);
-    l.Y2 = float(y2);
+    l.X1 = dalvora::twipsToCmF(x1);
+    l.Y1 = dalvora::twipsToCmF(y1);
+    l.X2 = dalvora::twipsToCmF(x2);
+    l.Y2 = dalvora::twipsToCmF(y2);
     l.BorderColor = colour;
     return l;
 }
@@ -135,7 +138,11 @@ frmMain::frmMain(KorvadApp &app, QWidget *parent) : QWidget(parent), app_(app)
     setWindowTitle(QStringLiteral("Korvad v4.0"));
     resize(px(12400), px(8400));         // its normal size; a resize would end the maximized state
     setWindowState(Qt::WindowMaximized); // the window is designed to open maximized
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("clientArea"));
+    client_->setMouseTracking(true);
     buildSlip();
+    buildSurface();
     Form_Initialize();
     Form_Load();
     // After a pools file the bet is drawn from the tables it filled, which a hidden
@@ -149,9 +156,22 @@ frmMain::frmMain(KorvadApp &app, QWidget *parent) : QWidget(parent), app_(app)
 
 frmMain::~frmMain()
 {
+    // The boxes outlive this object's own destructor and report their focus loss on
+    // the way out; by then there is no window to hear it.
+    disconnectSlipEditing();
+    for (dalvora::SlipBox *box : RichTextBox2)
+        if (box)
+            box->disconnect(this);
     // The pictures outlive this part of the window while it is destroyed.
     for (dalvora::ImageBox *img : {Image1, Image2, Image3})
         disconnect(img, &dalvora::ImageBox::DblClick, this, nullptr);
+    // Nor does the surface hear their mouse any more.
+    for (QWidget *w : std::initializer_list<QWidget *>{Image1, Image2, Image3, MATRIZ_AP, Matriz_Plq,
+                                                       Boleto_Plq, MATRIZ_RES, BOLETO_AP, BOLETO_RES})
+        if (w)
+            w->removeEventFilter(this);
+    if (tbToolBar)
+        tbToolBar->disconnect(this);
 }
 
 void frmMain::buildSlip()
@@ -162,7 +182,7 @@ void frmMain::buildSlip()
               shape("Shape7", 210, 7800, 5685, 165, 0, grey, 0),
               shape("Shape8", 105, 6765, 5685, 1065, 0, pale, 1),
               shape("Shape4", 170, 794, 12076, 5783, 0, grey, 0),
-              shape("Shape3", 30, 780, 11910, 5610, 0, palette().color(QPalette::Window), 1),
+              shape("Shape3", 30, 780, 11910, 5610, 1, QColor(0xE0, 0xE0, 0xE0), 1),
               shape("Shape1", 3435, 794, 75, 5612, 0, grey, 0),
               shape("Shape2", 6265, 5897, 75, 5612, 0, Qt::white, 0, false),
               shape("Shape5", 195, 975, 315, 210, 1, Qt::black, 3, false)};
@@ -172,9 +192,12 @@ void frmMain::buildSlip()
         line("Line3", 30, 5955, 11936, 5955, lightBlue),  line("Line4", 570, 795, 570, 6390, lightBlue),
         line("Line5", 0, 1077, 11906, 1077, lightBlue),   line("Line6", 11625, 795, 11625, 6390, lightBlue),
         line("Line9", 60, 4740, 11880, 4740, Qt::blue)};
+    // The slip face is opaque in the window's colour; its fill shows the grid.
+    Shape3().BackStyle = 1;
+    Shape3().BackColor = palette().color(QPalette::Window);
 
     auto label = [this](const char *name, const QString &text, int l, int t, int w, int h) {
-        auto *lab = new QLabel(text, this);
+        auto *lab = new QLabel(text, client_);
         lab->setObjectName(QString::fromLatin1(name));
         lab->setGeometry(pixelsOf(l, t, w, h));
         lab->setWordWrap(true);
@@ -210,7 +233,7 @@ void frmMain::buildSlip()
     // The pictures keep their place in the window's centimetres, which the logo's
     // fitting and the size dialog read and set.
     auto image = [this](const char *name, int l, int t, int w, int h) {
-        auto *img = new dalvora::ImageBox(QString::fromLatin1(name), this);
+        auto *img = new dalvora::ImageBox(QString::fromLatin1(name), client_);
         img->Move(float(twipsToCm(l)), float(twipsToCm(t)), float(twipsToCm(w)), float(twipsToCm(h)));
         img->setStretch(true);
         return img;
@@ -235,7 +258,7 @@ void frmMain::buildSlip()
     connect(Image3, &dalvora::ImageBox::DblClick, this, &frmMain::Image3_DblClick);
 
     auto block = [this](const char *name, int l, int t, int w, int h) {
-        auto *b = new platform::PictureBox(this);
+        auto *b = new platform::PictureBox(client_);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(pixelsOf(l, t, w, h));
         b->setBackColor(dalvora::vbColor(0x80000005u));
@@ -256,8 +279,9 @@ void frmMain::buildSlip()
 
     for (int i = 0; i < 14; ++i) {
         const BoxDesign &d = kBoxes[i];
-        auto *box = new dalvora::SlipBox(i, this);
-        static_cast<QWidget *>(box)->setGeometry(pixelsOf(d.left, d.top, d.width, d.height));
+        auto *box = new dalvora::SlipBox(i, client_);
+        box->Move(dalvora::twipsToCmF(d.left), dalvora::twipsToCmF(d.top), dalvora::twipsToCmF(d.width),
+                  dalvora::twipsToCmF(d.height));
         QFont f(QString::fromLatin1(d.font));
         f.setPointSizeF(d.size);
         f.setBold(d.bold);
@@ -271,25 +295,27 @@ void frmMain::buildSlip()
         box->setSelBold(d.bold);
         box->setSelItalic(d.italic);
         box->setSelStart(0);
+        // Out of the group: the mark is the box's border, which only a group shows.
+        box->setBorderStyle(0);
         RichTextBox2[i] = box;
     }
     RichTextBox2[6]->setToolTip(QStringLiteral("Aquí van los datos del anunciante.."));
     RichTextBox2[8]->setToolTip(QStringLiteral("Se genera con la impresión.."));
     RichTextBox2[9]->setToolTip(QStringLiteral("Se genera con la impresión.."));
 
-    Label2 = new QLabel(QStringLiteral(" Archivo"), this);
+    Label2 = new QLabel(QStringLiteral(" Archivo"), client_);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(px(60), px(60), px(5000), px(300));
-    Combo1 = new QComboBox(this);
+    Combo1 = new QComboBox(client_);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(true); // it shows the box's font even when the system lacks it
     Combo1->setGeometry(px(5400), px(30), px(3000), px(330));
-    Combo2 = new QComboBox(this);
+    Combo2 = new QComboBox(client_);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->setEditable(true);
     Combo2->setGeometry(px(8500), px(30), px(900), px(330));
 
-    Frame1 = new QFrame(this);
+    Frame1 = new QFrame(client_);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setAutoFillBackground(true);
     Frame1->setGeometry(0, 0, width(), height());
@@ -301,26 +327,16 @@ void frmMain::buildSlip()
 
 void frmMain::paintEvent(QPaintEvent *)
 {
+    // Under the client area, which lets them through; the band is drawn above the
+    // boxes by its own overlay.
     QPainter p(this);
-    for (const dalvora::ShapeObject &s : shapes) {
-        if (!s.Visible)
-            continue;
-        const QRect r = pixelsOf(s.Left, s.Top, s.Width, s.Height);
-        if (s.FillStyle == 0)
-            p.fillRect(r, s.FillColor);
-        if (s.BorderStyle != 0) {
-            QPen pen(s.BorderColor);
-            pen.setStyle(s.BorderStyle == 3 ? Qt::DotLine : Qt::SolidLine);
-            p.setPen(pen);
-            p.drawRect(r.adjusted(0, 0, -1, -1));
-        }
-    }
-    for (const dalvora::LineObject &l : lines) {
-        if (!l.Visible)
-            continue;
-        p.setPen(l.BorderColor);
-        p.drawLine(px(l.X1), px(l.Y1), px(l.X2), px(l.Y2));
-    }
+    p.translate(client_->pos());
+    const double devicePerTwip = 1.0 / platform::units::TwipsPerPixel;
+    for (const dalvora::ShapeObject &s : shapes)
+        if (s.Name != QStringLiteral("Shape5"))
+            dalvora::drawShape(p, s, devicePerTwip);
+    for (const dalvora::LineObject &l : lines)
+        dalvora::drawLine(p, l, devicePerTwip);
 }
 
 void frmMain::setLabel7Caption(const QString &caption)
@@ -412,6 +428,11 @@ void frmMain::Form_Initialize()
             d.NumeJor.clear();
             d.proporcion = true;
             d.concero = true;
+            modoGrupo = false;
+            modoLinea = false;
+            for (const char *key : {"Añadir", "Linea"})
+                if (QAction *b = Button(QString::fromUtf8(key)))
+                    b->setChecked(false);
         }))
         return;
     if (!step([&] { d.filtro = d.TIPOAS ? FiltroQuinielas : FiltroLoteria; }))

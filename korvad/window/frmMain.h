@@ -11,8 +11,10 @@
 #include "korvad/main_window_access.h"
 #include "korvad/pool_wizard/confec_jornada.h"
 #include "participation/window/slip_objects.h"
+#include "participation/window/slip_window.h"
 #include "platform/picture_box.h"
 
+#include <QList>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -20,15 +22,19 @@
 #include <map>
 #include <vector>
 
+class QAction;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QMenu;
+class QMenuBar;
+class QToolBar;
 
 namespace korvad {
 
 class KorvadApp;
 
-class frmMain : public QWidget, public MainWindowAccess {
+class frmMain : public QWidget, public MainWindowAccess, public dalvora::SlipWindow {
     Q_OBJECT
 public:
     // Builds the window's design and runs `Form_Initialize` and `Form_Load`.
@@ -97,8 +103,7 @@ public:
     ComposicionArchivo composicionActual() const;
     void aplicaComposicion(const ComposicionArchivo &c, bool modo);
 
-    std::array<dalvora::SlipBox *, 14> RichTextBox2{};
-    std::array<bool, 14> CajaJustificada{};
+    // RichTextBox2, CajaJustificada, Combo1, Combo2 and Label4: dalvora::SlipWindow.
     dalvora::ImageBox *Image1 = nullptr; // the entity's logo, Image1(0)
     dalvora::ImageBox *Image2 = nullptr;
     dalvora::ImageBox *Image3 = nullptr;
@@ -121,8 +126,6 @@ public:
     QLabel *Label2 = nullptr; // " Archivo"
     QFrame *Frame1 = nullptr; // the cover panel
     QLabel *Label7 = nullptr;
-    QComboBox *Combo1 = nullptr; // font names
-    QComboBox *Combo2 = nullptr; // font sizes
 
     std::vector<dalvora::ShapeObject> shapes; // back to front
     std::vector<dalvora::LineObject> lines;
@@ -162,6 +165,114 @@ public:
     // fitted with `proporcion` as given (off for a composition, whose frame was read
     // with it; on for a basic model), and `proporcion` back on afterwards.
     void representaLogo(bool proporcion);
+
+    // ==== Design surface, toolbar and menus ===================================
+    // (frmMain_surface.cpp, frmMain_toolbar.cpp, frmMain_menus.cpp,
+    // frmMain_commands.cpp, frmMain_slip_window.cpp)
+public:
+    // The client area below the menu bar: the slip and every control stand on it, at
+    // their design places measured from its corner.
+    QWidget *clientArea() const { return client_; }
+    // The named shapes and line of `shapes` and `lines`, in centimetres.
+    dalvora::ShapeObject &Shape3();
+    dalvora::ShapeObject &Shape5();
+    dalvora::LineObject &Line1();
+
+    // The grab point in the object being dragged (cm), and its copy at a box's press.
+    float AgarreX = 0, AgarreY = 0, AgarreCajaX = 0, AgarreCajaY = 0;
+
+    // The free surface; X and Y in centimetres of the surface.
+    void Form_MouseDown(int Button, int Shift, float X, float Y);
+    void Form_MouseMove(int Button, int Shift, float X, float Y);
+    void Form_MouseUp(int Button, int Shift, float X, float Y);
+    // The boxes; X and Y in twips from the box's corner.
+    void RichTextBox2_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void RichTextBox2_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void RichTextBox2_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    // The logo, the game pictures and the six pools picture boxes; twips.
+    void Image1_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void Image1_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void Image2_MouseDown(int Button, int Shift, float X, float Y);
+    void Image2_MouseMove(int Button, int Shift, float X, float Y);
+    void Image3_MouseDown(int Button, int Shift, float X, float Y);
+    void Image3_MouseMove(int Button, int Shift, float X, float Y);
+    // The picture boxes by name ("MATRIZ_AP", ...).
+    void PictureBox_MouseDown(QWidget *box, int Button, int Shift, float X, float Y);
+    void PictureBox_MouseMove(QWidget *box, int Button, int Shift, float X, float Y);
+
+    // The toolbar: Buttons[1] .. Buttons[27] in the bar's order, separators included;
+    // Buttons[0] is null.
+    QToolBar *tbToolBar = nullptr;
+    QWidget *Toolbar1 = nullptr; // the strip of the readout and the file label
+    QList<QAction *> Buttons;
+    static QString Key(const QAction *button); // "" for separators
+    QAction *Button(const QString &key) const override;
+    bool ButtonDown(int index) const;
+    void tbToolBar_ButtonClick(QAction *Button);
+
+    // The menu bar and its entries.
+    QMenuBar *MenuBar = nullptr;
+    QMenu *mnufile = nullptr, *mnuFileSaveAs = nullptr, *mnuEdit = nullptr, *mnuacce = nullptr,
+          *mnuHelp = nullptr;
+    QAction *RS = nullptr, *mnuFileNew = nullptr, *FileOpen = nullptr, *filesave = nullptr,
+            *mnuArchivo = nullptr, *mnuPlantilla = nullptr, *mnuFilePrintConfig = nullptr,
+            *mnuFilePrint = nullptr, *mnuFileExit = nullptr;
+    QAction *mnuTama = nullptr, *mnuAling = nullptr, *mnuModoAutomatico = nullptr, *mnu_meq = nullptr;
+    QAction *mnucalc = nullptr, *ListPtr = nullptr;
+    QAction *MNUERR = nullptr, *mnutabla = nullptr, *mnuHelpContents = nullptr, *mnuHelpAbout = nullptr;
+
+    // Commands that other work connects: each entry and key calls its hook when set.
+    std::function<void()> alImprimir;       // "Imprimir", "I&mprimir...": mnuFilePrint_Click
+    std::function<void()> alEquipos;        // "MEQ", "&Editar equipos": the teams editor
+    std::function<void()> alCalculadora;    // "Calculadora", "Abrir la &calculadora del sistema"
+    std::function<void()> alListarTrabajos; // "&Listar progreso de impresión"
+    std::function<void()> alAyuda;          // "&Contenido"
+    // The session restart: the save question, the cover, the wizard unloaded, the chooser.
+    void RS_Click();
+    void mnuModoAutomatico_Click();
+    void mnuFilePrintConfig_Click();
+    void mnuHelpAbout_Click();
+    void mnuFileExit_Click();
+    void mnuTama_Click();
+    void mnuAling_Click();
+    void MNUERR_Click();
+    void mnutabla_Click();
+
+    // dalvora::SlipWindow
+    QWidget &slipWindowWidget() override { return *this; }
+    dalvora::CamposPapeleta campos() override;
+    bool trapStep(const QString &situation, const std::function<void()> &step) override;
+    void reportStep(const platform::RuntimeError &e, const QString &situation) override;
+    QChar decimalSeparator() const override;
+    const dalvora::ProgramProfile &programProfile() const override;
+    const bool &closingProgram() const override;
+    platform::Dialogs &windowDialogs() override;
+    dalvora::ShapeObject &selectionBand() override { return Shape5(); }
+    const dalvora::ShapeObject &slipOutline() const override;
+    dalvora::LineObject &slipLine() override { return Line1(); }
+    void surfaceChanged() override;
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void buildSurface();
+    void buildToolbar();
+    void buildMenus();
+    void placeMenuBar();
+    void connectSurface();
+    QPointF surfacePoint(const QMouseEvent &e) const;
+    // One picture or picture box dragged by the right button, without limits.
+    void dragObject(QWidget &object, int Button, float X, float Y, const QString &situation, bool isLogo);
+    QWidget *client_ = nullptr;
+    QWidget *bandOverlay_ = nullptr;
+    bool preguntaSigue_ = true; // the last save question let its command go on
+    bool tamanoOcultar_ = false;
+    // ==== end of the design surface, toolbar and menus ========================
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -11,7 +11,7 @@
 #include "korvad/pool_wizard/moduloadjunto.h"
 #include "korvad/window/frmMain.h"
 #include "participation/files/path_helpers.h"
-#include "participation/window/dialog.h"
+#include "participation/window/Dialog.h"
 #include "participation/window/error_trap.h"
 #include "participation/window/helper_windows.h"
 #include "platform/dialogs.h"
@@ -565,7 +565,9 @@ void frmMain::mnuFileNew_Click()
     DatosParticipacion &d = registro;
     dalvora::HelperWindows &host = app_.helpers();
     m.MostrarEquipos = 0;
-    if (!PreguntaGuardar())
+    // The restart reads whether the question let the command go on.
+    preguntaSigue_ = PreguntaGuardar();
+    if (!preguntaSigue_)
         return;
     if (d.relear)
         return;

@@ -4,7 +4,7 @@
 #include "korvad/Entrada.h"
 #include "korvad/korvad_app.h"
 #include "korvad/window/frmMain.h"
-#include "participation/window/dialog.h"
+#include "participation/window/Dialog.h"
 #include "participation/window/error_trap.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/window_place.h"
@@ -124,6 +124,7 @@ void frmMain::Form_Unload(bool &Cancel)
             host.unloadDialogo();
             host.unloadDialog();
             host.unloadAgente();
+            unloadEditar();
         }))
         return finishClose();
     if (m.CalculadoraAbierta && !step([&] {

@@ -5,6 +5,7 @@
 #include "participation/printing/params_dat.h"
 #include "participation/window/error_trap.h"
 #include "participation/window/helper_windows.h"
+#include "participation/window/twips.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
@@ -46,14 +47,15 @@ void setIfDifferent(QLineEdit *box, const QString &text)
 
 } // namespace
 
-QFrame *pageFrame(QWidget *parent, const QString &name, int n, int columns, int width, int height)
+QFrame *pageFrame(QWidget *parent, const QString &name, int n, int columns, double width, double height)
 {
     auto *f = new QFrame(parent);
     f->setObjectName(name);
-    f->setGeometry(10, 20, width, height);
+    twips::place(f, 150, 300, width, height);
+    // The slips are drawn on whole pixels of the frame so that they come out evenly spaced.
     const int rows = n / columns;
-    const int w = (width - 10) / columns;
-    const int h = (height - 20) / rows;
+    const int w = (f->width() - 10) / columns;
+    const int h = (f->height() - 20) / rows;
     for (int i = 0; i < n; ++i) {
         auto *r = new QFrame(f);
         r->setFrameShape(QFrame::Box);
@@ -88,109 +90,114 @@ Imprimir::Imprimir(VentanaImpresion ventana, QWidget *parent) : QDialog(parent),
 
 void Imprimir::build()
 {
-    resize(640, 470);
+    resize(twips::px(9600), twips::px(7050));
 
     Frame3 = new QGroupBox(QStringLiteral("RANGO DE IMPRESION"), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
-    Frame3->setGeometry(10, 10, 400, 190);
+    twips::place(Frame3, 150, 150, 6000, 2850);
     Option2[0] = new QRadioButton(QStringLiteral("Todo"), Frame3);
     Option2[0]->setObjectName(QStringLiteral("Option2_0"));
-    Option2[0]->setGeometry(10, 20, 380, 22);
+    twips::place(Option2[0], 150, 300, 5700, 330);
     Option2[1] = new QRadioButton(QStringLiteral("Imprimir bloque de participaciones"), Frame3);
     Option2[1]->setObjectName(QStringLiteral("Option2_1"));
-    Option2[1]->setGeometry(10, 44, 380, 22);
+    twips::place(Option2[1], 150, 660, 5700, 330);
     selnumpart = new QRadioButton(QStringLiteral("Selección por número de particiación"), Frame3);
     selnumpart->setObjectName(QStringLiteral("selnumpart"));
-    selnumpart->setGeometry(10, 68, 380, 22);
+    twips::place(selnumpart, 150, 1020, 5700, 330);
     selnumpart->setEnabled(false);
 
+    // Each control at its place in twips: left, top, width and height.
     auto label = [](const QString &text, const QString &name, QWidget *parent, QRect g) {
         auto *l = new QLabel(text, parent);
         l->setObjectName(name);
-        l->setGeometry(g);
+        twips::place(l, g.x(), g.y(), g.width(), g.height());
         return l;
     };
     auto edit = [](const QString &text, const QString &name, QWidget *parent, QRect g) {
         auto *e = new QLineEdit(text, parent);
         e->setObjectName(name);
-        e->setGeometry(g);
+        twips::place(e, g.x(), g.y(), g.width(), g.height());
         return e;
     };
     auto button = [](const QString &text, const QString &name, QWidget *parent, QRect g) {
         auto *b = new QPushButton(text, parent);
         b->setObjectName(name);
-        b->setGeometry(g);
+        twips::place(b, g.x(), g.y(), g.width(), g.height());
         return b;
     };
 
-    Label2 = label(QStringLiteral("Desde la hoja nº"), QStringLiteral("Label2"), Frame3, {10, 96, 110, 22});
-    Desde = edit(QStringLiteral("1"), QStringLiteral("Desde"), Frame3, {120, 96, 70, 22});
-    Label3 = label(QStringLiteral("hasta la nº"), QStringLiteral("Label3"), Frame3, {200, 96, 80, 22});
-    Hasta = edit(QStringLiteral("maxpart"), QStringLiteral("Hasta"), Frame3, {280, 96, 70, 22});
-    lpi = label(QStringLiteral("Participación inicial:"), QStringLiteral("lpi"), Frame3, {10, 96, 140, 22});
-    pi = edit(QStringLiteral("1"), QStringLiteral("pi"), Frame3, {150, 96, 60, 22});
-    lfi = label(QStringLiteral("Participación final:"), QStringLiteral("lfi"), Frame3, {215, 96, 120, 22});
-    pf = edit(QStringLiteral("1"), QStringLiteral("pf"), Frame3, {335, 96, 60, 22});
+    Label2 =
+        label(QStringLiteral("Desde la hoja nº"), QStringLiteral("Label2"), Frame3, {150, 1440, 1650, 330});
+    Desde = edit(QStringLiteral("1"), QStringLiteral("Desde"), Frame3, {1800, 1440, 1050, 330});
+    Label3 = label(QStringLiteral("hasta la nº"), QStringLiteral("Label3"), Frame3, {3000, 1440, 1200, 330});
+    Hasta = edit(QStringLiteral("maxpart"), QStringLiteral("Hasta"), Frame3, {4200, 1440, 1050, 330});
+    lpi = label(QStringLiteral("Participación inicial:"), QStringLiteral("lpi"), Frame3,
+                {150, 1440, 2100, 330});
+    pi = edit(QStringLiteral("1"), QStringLiteral("pi"), Frame3, {2250, 1440, 900, 330});
+    lfi =
+        label(QStringLiteral("Participación final:"), QStringLiteral("lfi"), Frame3, {3225, 1440, 1800, 330});
+    pf = edit(QStringLiteral("1"), QStringLiteral("pf"), Frame3, {5025, 1440, 900, 330});
     lpi->hide();
     pi->hide();
     lfi->hide();
     pf->hide();
     Command5 = button(QStringLiteral("Localizar participación"), QStringLiteral("Command5"), Frame3,
-                      {10, 126, 180, 26});
+                      {150, 1890, 2700, 390});
     Command4 = button(QStringLiteral("¿Cómo localizar una hoja según el número de participación?"),
-                      QStringLiteral("Command4"), Frame3, {10, 156, 380, 26});
+                      QStringLiteral("Command4"), Frame3, {150, 2340, 5700, 390});
 
-    label13 =
-        label(QStringLiteral("Base de la numeración:"), QStringLiteral("label13"), this, {10, 210, 150, 22});
-    BASE = edit(QStringLiteral("1"), QStringLiteral("BASE"), this, {160, 210, 90, 22});
+    label13 = label(QStringLiteral("Base de la numeración:"), QStringLiteral("label13"), this,
+                    {150, 3150, 2250, 330});
+    BASE = edit(QStringLiteral("1"), QStringLiteral("BASE"), this, {2400, 3150, 1350, 330});
     conceros = new QCheckBox(QStringLiteral("Añadir un cero a la izquierda de la numeración"), this);
     conceros->setObjectName(QStringLiteral("conceros"));
-    conceros->setGeometry(10, 236, 400, 22);
+    twips::place(conceros, 150, 3540, 6000, 330);
     corre = new QCheckBox(QStringLiteral("Numeración correlativa"), this);
     corre->setObjectName(QStringLiteral("corre"));
-    corre->setGeometry(10, 260, 400, 22);
+    twips::place(corre, 150, 3900, 6000, 330);
     fondo = new QCheckBox(QStringLiteral("Incluir fondo para envío por correo electrónico"), this);
     fondo->setObjectName(QStringLiteral("fondo"));
-    fondo->setGeometry(10, 284, 400, 22);
+    twips::place(fondo, 150, 4260, 6000, 330);
 
     Frame10 = new QGroupBox(QStringLiteral("HOJA DE PRUEBA"), this);
     Frame10->setObjectName(QStringLiteral("Frame10"));
-    Frame10->setGeometry(10, 312, 400, 100);
-    Label14 =
-        label(QStringLiteral("Hoja seleccionada:"), QStringLiteral("Label14"), Frame10, {10, 22, 120, 22});
-    prueba = edit(QStringLiteral("1"), QStringLiteral("prueba"), Frame10, {130, 22, 70, 22});
-    Command2 =
-        button(QStringLiteral("PRUEBA DE PÁGINA 1"), QStringLiteral("Command2"), Frame10, {210, 20, 180, 26});
+    twips::place(Frame10, 150, 4680, 6000, 1500);
+    Label14 = label(QStringLiteral("Hoja seleccionada:"), QStringLiteral("Label14"), Frame10,
+                    {150, 330, 1800, 330});
+    prueba = edit(QStringLiteral("1"), QStringLiteral("prueba"), Frame10, {1950, 330, 1050, 330});
+    Command2 = button(QStringLiteral("PRUEBA DE PÁGINA 1"), QStringLiteral("Command2"), Frame10,
+                      {3150, 300, 2700, 390});
     Command3 = button(QStringLiteral("Capturar la última participación"), QStringLiteral("Command3"), Frame10,
-                      {10, 56, 380, 26});
+                      {150, 840, 5700, 390});
 
     Frame4 = new QGroupBox(QStringLiteral("Part. por página"), this);
     Frame4->setObjectName(QStringLiteral("Frame4"));
-    Frame4->setGeometry(420, 10, 210, 160);
-    Frame5 = pageFrame(Frame4, QStringLiteral("Frame5"), 3, 1, 90, 130);
-    Frame6 = pageFrame(Frame4, QStringLiteral("Frame6"), 4, 1, 90, 130);
-    Frame8 = pageFrame(Frame4, QStringLiteral("Frame8"), 8, 2, 190, 130);
-    Frame9 = pageFrame(Frame4, QStringLiteral("Frame9"), 6, 2, 190, 130);
+    twips::place(Frame4, 6300, 150, 3150, 2400);
+    Frame5 = pageFrame(Frame4, QStringLiteral("Frame5"), 3, 1, 1350, 1950);
+    Frame6 = pageFrame(Frame4, QStringLiteral("Frame6"), 4, 1, 1350, 1950);
+    Frame8 = pageFrame(Frame4, QStringLiteral("Frame8"), 8, 2, 2850, 1950);
+    Frame9 = pageFrame(Frame4, QStringLiteral("Frame9"), 6, 2, 2850, 1950);
 
     Frame7 = new QGroupBox(QStringLiteral("DISPOSITIVO SELECCIONADO"), this);
     Frame7->setObjectName(QStringLiteral("Frame7"));
-    Frame7->setGeometry(420, 175, 210, 50);
-    Label10 = label(QString(), QStringLiteral("Label10"), Frame7, {10, 20, 190, 22});
+    twips::place(Frame7, 6300, 2625, 3150, 750);
+    Label10 = label(QString(), QStringLiteral("Label10"), Frame7, {150, 300, 2850, 330});
 
     Frame2 = new QGroupBox(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setGeometry(420, 230, 210, 60);
-    Label9 = label(QStringLiteral("Offset (mm) [x,y]"), QStringLiteral("Label9"), Frame2, {10, 5, 190, 20});
+    twips::place(Frame2, 6300, 3450, 3150, 900);
+    Label9 =
+        label(QStringLiteral("Offset (mm) [x,y]"), QStringLiteral("Label9"), Frame2, {150, 75, 2850, 300});
     offset = edit(QString::fromLatin1(ParamsDat::OffsetDefecto), QStringLiteral("offset"), Frame2,
-                  {10, 28, 50, 22});
+                  {150, 420, 750, 330});
     UpDown1 = new QSpinBox(Frame2);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
-    UpDown1->setGeometry(60, 28, 40, 22);
+    twips::place(UpDown1, 900, 420, 600, 330);
     OFFSETY = edit(QString::fromLatin1(ParamsDat::OffsetYDefecto), QStringLiteral("OFFSETY"), Frame2,
-                   {110, 28, 50, 22});
+                   {1650, 420, 750, 330});
     UpDown2 = new QSpinBox(Frame2);
     UpDown2->setObjectName(QStringLiteral("UpDown2"));
-    UpDown2->setGeometry(160, 28, 40, 22);
+    twips::place(UpDown2, 2400, 420, 600, 330);
     for (QSpinBox *s : {UpDown1, UpDown2}) {
         s->setRange(-int(ParamsDat::LimiteMm), int(ParamsDat::LimiteMm));
         s->setButtonSymbols(QSpinBox::UpDownArrows);
@@ -203,19 +210,19 @@ void Imprimir::build()
 
     Frame1 = new QGroupBox(QStringLiteral("DATOS DE CLIENTE"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(420, 295, 210, 80);
+    twips::place(Frame1, 6300, 4425, 3150, 1200);
     Label8 = label(QStringLiteral("Dinero a jugar (en euros):"), QStringLiteral("Label8"), Frame1,
-                   {10, 20, 150, 22});
-    Label7 = label(QString(), QStringLiteral("Label7"), Frame1, {160, 20, 45, 22});
+                   {150, 300, 2250, 330});
+    Label7 = label(QString(), QStringLiteral("Label7"), Frame1, {2400, 300, 675, 330});
     // Two lines: the caption is wider than the room the amount leaves it.
     Label1 = label(QStringLiteral("Coste de la participación (en euros):"), QStringLiteral("Label1"), Frame1,
-                   {10, 46, 150, 30});
+                   {150, 690, 2250, 450});
     Label1->setWordWrap(true);
-    Label6 = label(QString(), QStringLiteral("Label6"), Frame1, {160, 46, 45, 30});
+    Label6 = label(QString(), QStringLiteral("Label6"), Frame1, {2400, 690, 675, 450});
 
-    Aceptar = button(QStringLiteral("Aceptar"), QStringLiteral("Aceptar"), this, {420, 420, 100, 30});
+    Aceptar = button(QStringLiteral("Aceptar"), QStringLiteral("Aceptar"), this, {6300, 6300, 1500, 450});
     Aceptar->setToolTip(QStringLiteral("¡ATENCION:  DEBERIA IMPRIMIR UNA HOJA DE PRUEBA ANTES!"));
-    Cancelar = button(QStringLiteral("Cancelar"), QStringLiteral("Cancelar"), this, {530, 420, 100, 30});
+    Cancelar = button(QStringLiteral("Cancelar"), QStringLiteral("Cancelar"), this, {7950, 6300, 1500, 450});
     for (QPushButton *b : {Aceptar, Cancelar, Command2, Command3, Command4, Command5})
         b->setAutoDefault(false);
 

@@ -21,8 +21,9 @@ class QSpinBox;
 
 namespace dalvora {
 
-// A hidden frame picturing a sheet of `n` slips as rectangles, `columns` side by side.
-QFrame *pageFrame(QWidget *parent, const QString &name, int n, int columns, int width, int height);
+// A hidden frame picturing a sheet of `n` slips as rectangles, `columns` side by side;
+// `width` and `height` in twips.
+QFrame *pageFrame(QWidget *parent, const QString &name, int n, int columns, double width, double height);
 
 class Imprimir : public QDialog {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "participation/printing/aviso.h"
 
+#include "participation/window/twips.h"
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -9,24 +11,24 @@ aviso::aviso(VentanaImpresion ventana, QWidget *parent) : QDialog(parent), main_
 {
     setObjectName(QStringLiteral("aviso"));
     setWindowTitle(QStringLiteral("Agente de Impresión:  A V I S O"));
-    resize(480, 260);
+    resize(twips::px(7200), twips::px(3900));
     esesto1 = new QLabel(this);
     esesto1->setObjectName(QStringLiteral("esesto1"));
     esesto1->setWordWrap(true);
-    esesto1->setGeometry(15, 15, 450, 90);
+    twips::place(esesto1, 225, 225, 6750, 1350);
     esesto2 = new QLabel(this);
     esesto2->setObjectName(QStringLiteral("esesto2"));
     esesto2->setWordWrap(true);
-    esesto2->setGeometry(15, 110, 450, 70);
+    twips::place(esesto2, 225, 1650, 6750, 1050);
     Command1 = new QPushButton(QStringLiteral("HOJA DE PRUEBA"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(15, 200, 140, 32);
+    twips::place(Command1, 225, 3000, 2100, 480);
     Command2 = new QPushButton(QStringLiteral("Continuar >>"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(170, 200, 140, 32);
+    twips::place(Command2, 2550, 3000, 2100, 480);
     Command3 = new QPushButton(QStringLiteral("Abortar"), this);
     Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setGeometry(325, 200, 140, 32);
+    twips::place(Command3, 4875, 3000, 2100, 480);
     connect(Command1, &QPushButton::clicked, this, &aviso::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &aviso::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &aviso::Command3_Click);

@@ -2,6 +2,7 @@
 
 #include "participation/printing/Imprimir.h"
 #include "participation/window/helper_windows.h"
+#include "participation/window/twips.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
@@ -30,65 +31,68 @@ localizar::localizar(VentanaImpresion ventana, Imprimir &dialogo, QWidget *paren
 {
     setObjectName(QStringLiteral("localizar"));
     setWindowTitle(QStringLiteral("Agente de localización"));
-    resize(520, 230);
+    resize(twips::px(7800), twips::px(3450));
 
     label1 = new QLabel(QStringLiteral("Número de participación a buscar:"), this);
     label1->setObjectName(QStringLiteral("label1"));
-    label1->setGeometry(10, 10, 220, 22);
+    twips::place(label1, 150, 150, 3300, 330);
     part = new QLineEdit(QStringLiteral("1"), this);
     part->setObjectName(QStringLiteral("part"));
-    part->setGeometry(235, 10, 90, 22);
+    twips::place(part, 3525, 150, 1350, 330);
 
     Frame1 = new QGroupBox(QStringLiteral("Resultados"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(10, 40, 330, 70);
+    twips::place(Frame1, 150, 600, 4950, 1050);
     parti = new QLabel(QStringLiteral("La participación nº 1"), Frame1);
     parti->setObjectName(QStringLiteral("parti"));
-    parti->setGeometry(10, 20, 310, 20);
+    twips::place(parti, 150, 300, 4650, 300);
     pagina = new QLabel(QStringLiteral("se encuentra en la página 1."), Frame1);
     pagina->setObjectName(QStringLiteral("pagina"));
-    pagina->setGeometry(10, 42, 310, 20);
+    twips::place(pagina, 150, 630, 4650, 300);
 
     Frame2 = new QGroupBox(QStringLiteral("Colocar en"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setGeometry(10, 115, 330, 60);
+    twips::place(Frame2, 150, 1725, 4950, 900);
+    // Each button at its place in twips: left, top, width and height.
     auto button = [](const QString &text, const QString &name, const QString &tip, QWidget *p, QRect g) {
         auto *b = new QPushButton(text, p);
         b->setObjectName(name);
         b->setToolTip(tip);
-        b->setGeometry(g);
+        twips::place(b, g.x(), g.y(), g.width(), g.height());
         b->setAutoDefault(false);
         return b;
     };
     Command3 = button(QStringLiteral("DESDE"), QStringLiteral("Command3"),
                       QStringLiteral("Se refiere a situar el número de página actual en la casilla DESDE del "
                                      "rango de impresión"),
-                      Frame2, {10, 22, 90, 28});
+                      Frame2, {150, 330, 1350, 420});
     Command2 = button(QStringLiteral("HASTA"), QStringLiteral("Command2"),
                       QStringLiteral("Se refiere a situar el número de página actual en la casilla HASTA del "
                                      "rango de impresión"),
-                      Frame2, {110, 22, 90, 28});
+                      Frame2, {1650, 330, 1350, 420});
     Command4 = button(QStringLiteral("PÁGINA DE PRUEBA"), QStringLiteral("Command4"),
                       QStringLiteral("Se refiere a seleccionar la página actual como PÁGINA DE PRUEBA"),
-                      Frame2, {210, 22, 110, 28});
+                      Frame2, {3150, 330, 1650, 420});
     // The test-sheet button gets the width its caption needs; the other two share the rest.
     {
-        const int ancho4 = std::max(110, Command4->sizeHint().width());
-        const int ancho = (Frame2->width() - 40 - ancho4) / 2;
-        Command3->setGeometry(10, 22, ancho, 28);
-        Command2->setGeometry(20 + ancho, 22, ancho, 28);
-        Command4->setGeometry(30 + 2 * ancho, 22, ancho4, 28);
+        // Measured in whole pixels, as the caption's width is.
+        const int ancho4 = std::max(twips::px(1650), Command4->sizeHint().width());
+        const int ancho = (Frame2->width() - twips::px(600) - ancho4) / 2;
+        const auto tw = [](int pixels) { return platform::units::pixelsToTwips(pixels); };
+        twips::place(Command3, 150, 330, tw(ancho), 420);
+        twips::place(Command2, 300 + tw(ancho), 330, tw(ancho), 420);
+        twips::place(Command4, 450 + tw(2 * ancho), 330, tw(ancho4), 420);
     }
     Command1 = button(QStringLiteral("Salir"), QStringLiteral("Command1"),
-                      QStringLiteral("Volver a PARÁMETROS DE IMPRESIÓN"), this, {10, 185, 330, 30});
+                      QStringLiteral("Volver a PARÁMETROS DE IMPRESIÓN"), this, {150, 2775, 4950, 450});
 
     Frame4 = new QGroupBox(QStringLiteral("Part.  por página"), this);
     Frame4->setObjectName(QStringLiteral("Frame4"));
-    Frame4->setGeometry(350, 10, 160, 165);
-    Frame5 = pageFrame(Frame4, QStringLiteral("Frame5"), 3, 1, 80, 120);
-    Frame6 = pageFrame(Frame4, QStringLiteral("Frame6"), 4, 1, 80, 120);
-    Frame8 = pageFrame(Frame4, QStringLiteral("Frame8"), 8, 2, 140, 120);
-    Frame9 = pageFrame(Frame4, QStringLiteral("Frame9"), 6, 2, 140, 120);
+    twips::place(Frame4, 5250, 150, 2400, 2475);
+    Frame5 = pageFrame(Frame4, QStringLiteral("Frame5"), 3, 1, 1200, 1800);
+    Frame6 = pageFrame(Frame4, QStringLiteral("Frame6"), 4, 1, 1200, 1800);
+    Frame8 = pageFrame(Frame4, QStringLiteral("Frame8"), 8, 2, 2100, 1800);
+    Frame9 = pageFrame(Frame4, QStringLiteral("Frame9"), 6, 2, 2100, 1800);
 
     connect(part, &QLineEdit::textChanged, this, &localizar::part_Change);
     connect(part, &QLineEdit::editingFinished, this, &localizar::part_Validate);
@@ -101,7 +105,7 @@ localizar::localizar(VentanaImpresion ventana, Imprimir &dialogo, QWidget *paren
 bool localizar::Form_Load()
 {
     const QSize screen = main_.helpers.workstation().screenSize();
-    move(screen.width() / 2 - width() / 2, screen.height() - height() - 50 / 15);
+    move(screen.width() / 2 - width() / 2, screen.height() - height() - twips::px(50));
 
     const bool a4 = main_.printer().paperSize() == platform::paper::A4;
     if (a4 && main_.Tipo == 3) {

@@ -4,6 +4,7 @@
 #include "participation/printing/sheet_drawing.h"
 #include "platform/errors.h"
 #include "platform/printer.h"
+#include "platform/units.h"
 
 #include <QColor>
 #include <algorithm>
@@ -94,9 +95,9 @@ bool PrintRun::ImprimeTextos()
 {
     texto_.reset();
     dibujo_.reset();
-    const double top = double(slip_.Shape3.Top) * 567.0;
-    const double width = double(slip_.Shape3.Width) * 567.0;
-    const double height = double(slip_.Shape3.Height) * 567.0;
+    const double top = platform::units::cmToTwips(slip_.Shape3.Top);
+    const double width = platform::units::cmToTwips(slip_.Shape3.Width);
+    const double height = platform::units::cmToTwips(slip_.Shape3.Height);
     auto texto = std::make_shared<SlipText>();
 
     // A failed step is reported and may be tried again; giving up ends the run. The

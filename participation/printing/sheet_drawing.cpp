@@ -3,6 +3,7 @@
 #include "participation/printing/numeracion.h"
 #include "platform/printer.h"
 #include "platform/rich_text.h"
+#include "platform/units.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -12,7 +13,7 @@ namespace dalvora {
 
 namespace {
 
-constexpr double TwipsPorCm = 567.0;
+constexpr double TwipsPorCm = platform::units::TwipsPerCm;
 
 double twips(float cm)
 {

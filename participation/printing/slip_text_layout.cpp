@@ -188,8 +188,9 @@ SlipText beginSlipText(const QString &offset, const QString &offsetY, double sha
 SlipText beginSlipText(double offsetMm, double offsetYMm, double shape3Top, Printer &printer)
 {
     SlipText s;
-    s.desplx = offsetMm * 0.1 * 567;
-    s.desply = offsetYMm * 0.1 * 567;
+    // A tenth of the millimetres, in the window's centimetres.
+    s.desplx = platform::units::cmToTwips(offsetMm * 0.1);
+    s.desply = platform::units::cmToTwips(offsetYMm * 0.1);
     s.origenx = 0;
     s.origeny = wholeTwips(shape3Top);
     printer.setCurrentX(0);

@@ -1,10 +1,10 @@
 #include "participation/window/helper_windows.h"
 
+#include "participation/window/Dialog.h"
+#include "participation/window/Dialogo.h"
+#include "participation/window/LISTAR.h"
 #include "participation/window/agente.h"
 #include "participation/window/ayuda.h"
-#include "participation/window/dialog.h"
-#include "participation/window/dialogo.h"
-#include "participation/window/listar.h"
 #include "participation/window/resumen.h"
 #include "platform/dialogs.h"
 #include "platform/workstation.h"

@@ -192,8 +192,15 @@ void drawShape(QPainter &painter, const ShapeObject &shape, double devicePerTwip
         return;
     const QRectF r = deviceRect(shape.rect(), devicePerTwip);
     painter.save();
+    if (shape.BackStyle == 1)
+        painter.fillRect(r, shape.BackColor);
+    static const Qt::BrushStyle patterns[] = {Qt::SolidPattern, Qt::NoBrush,         Qt::HorPattern,
+                                              Qt::VerPattern,   Qt::BDiagPattern,    Qt::FDiagPattern,
+                                              Qt::CrossPattern, Qt::DiagCrossPattern};
     if (shape.FillStyle == 0)
         painter.fillRect(r, shape.FillColor);
+    else if (shape.FillStyle > 1 && shape.FillStyle < 8)
+        painter.fillRect(r, QBrush(shape.FillColor, patterns[shape.FillStyle]));
     if (shape.BorderStyle != 0) {
         QPen pen = borderPen(shape.BorderColor, shape.BorderWidth, shape.BorderStyle, devicePerTwip);
         pen.setJoinStyle(Qt::MiterJoin);

@@ -9,6 +9,7 @@
 
 #include "platform/pictures.h"
 #include "platform/rich_text.h"
+#include "platform/units.h"
 
 #include <QColor>
 #include <QRect>
@@ -26,10 +27,7 @@ namespace dalvora {
 QColor vbColor(std::uint32_t value);
 
 // Twips of the window's design to the centimetres it keeps.
-constexpr float twipsToCmF(double twips)
-{
-    return float(twips / 567.0);
-}
+using platform::units::twipsToCmF;
 
 struct CmRect {
     float Left = 0;
@@ -122,8 +120,12 @@ struct ShapeObject {
     int BorderStyle = 1;                            // 0 none, 1 solid, 2 dash, 3 dot
     QColor BorderColor = Qt::black;
     int BorderWidth = 1; // pixels of the screen
-    int FillStyle = 1;   // 0 solid, 1 transparent
+    // 0 solid, 1 transparent, 2 horizontal lines, 3 vertical lines, 4 upward
+    // diagonals, 5 downward diagonals, 6 cross-hatch, 7 diagonal cross-hatch.
+    int FillStyle = 1;
     QColor FillColor = Qt::black;
+    int BackStyle = 0; // 0 transparent, 1 opaque in BackColor, under the fill
+    QColor BackColor = Qt::white;
     bool Visible = true;
 
     CmRect rect() const { return {Left, Top, Width, Height}; }

@@ -2,8 +2,8 @@
 // A Brasolin program over a temporary workstation, scripted dialogs and fake processes,
 // with the user's decimal separator chosen by the test.
 
+#include "brasolin/Principal.h"
 #include "brasolin/modulo_sellador.h"
-#include "brasolin/principal.h"
 #include "platform/dialogs.h"
 #include "platform/processes.h"
 #include "platform/regional.h"

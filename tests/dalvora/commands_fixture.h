@@ -6,7 +6,7 @@
 #include "dalvora/dalvora_app.h"
 #include "dalvora/files/design_file.h"
 #include "dalvora/window/frmMain.h"
-#include "participation/window/dialog.h"
+#include "participation/window/Dialog.h"
 #include "participation/window/startup_windows.h"
 #include "platform/number_format.h"
 #include "startup_fixture.h"

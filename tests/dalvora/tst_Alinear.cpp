@@ -1,5 +1,5 @@
-#include "dalvora/window/Alinear.h"
 #include "dalvora/window/frmMain.h"
+#include "participation/window/Alinear.h"
 #include "startup_fixture.h"
 
 #include <QPushButton>

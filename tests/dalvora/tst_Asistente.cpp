@@ -1,7 +1,7 @@
 #include "dalvora/startup.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/wizard/Asistente.h"
-#include "participation/window/dialog.h"
+#include "participation/window/Dialog.h"
 #include "participation/window/resumen.h"
 #include "startup_fixture.h"
 

@@ -1,5 +1,5 @@
-#include "dalvora/window/Tamano.h"
 #include "dalvora/window/frmMain.h"
+#include "participation/window/Tamano.h"
 #include "startup_fixture.h"
 
 #include <QCheckBox>

@@ -6,11 +6,11 @@
 
 #include "commands_fixture.h"
 #include "dalvora/files/design_file.h"
-#include "dalvora/window/ini.h"
+#include "dalvora/window/shared_windows.h"
 #include "participation/files/picture_backup.h"
 #include "participation/printing/params_dat.h"
 #include "participation/printing/registro_trabajo.h"
-#include "participation/window/listar.h"
+#include "participation/window/LISTAR.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -192,7 +192,7 @@ private slots:
         const QByteArray earlier = "[CONFIGURACI\xd3N REGIONAL]\r\n.\r\n[CALCULADORA]\r\n0\r\n"
                                    "[INICIO]\r\n-->\r\nBasico.MBS\r\n";
         QVERIFY(writeAll(path, earlier));
-        ini window(f->app);
+        ini window(f->app.helpers(), iniGlobals(f->app));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(window.FLB->count() > 0);

@@ -1,5 +1,5 @@
 #include "dalvora/window/frmMain.h"
-#include "dalvora/window/programas_externos.h"
+#include "dalvora/window/shared_windows.h"
 #include "dalvora/wizard/Asistente.h"
 #include "participation/window/startup_windows.h"
 #include "print_fixture.h"
@@ -172,7 +172,8 @@ private slots:
         StartupFixture f;
         f.settings.saveSetting("DalvoraV4", "Novedades", "Fabricante", "https://example.org/?a=1&b=2");
         frmMain &w = f.app.frmMainForm();
-        QCOMPARE(entries(w.ncd), (QStringList{direccionAcrobat(f.app), "https://example.org/?a=1&&b=2"}));
+        QCOMPARE(entries(w.ncd),
+                 (QStringList{direccionAcrobat(outsidePrograms(f.app)), "https://example.org/?a=1&&b=2"}));
         // The caption shows the "&" itself.
         QCOMPARE(QAction(w.mnuWebFabricante->text()).iconText(), QString("https://example.org/?a=1&b=2"));
     }
@@ -586,9 +587,9 @@ private slots:
         PrintFixture f;
         frmMain &w = *f.main;
         w.show();
-        QCOMPARE(w.Label5->text(), direccionFabricante(f.app));
+        QCOMPARE(w.Label5->text(), direccionFabricante(outsidePrograms(f.app)));
         QTest::mouseClick(w.Label5, Qt::LeftButton);
-        QCOMPARE(effects(f), QStringList{"address:" + direccionFabricante(f.app)});
+        QCOMPARE(effects(f), QStringList{"address:" + direccionFabricante(outsidePrograms(f.app))});
     }
 
     // The menu bar sits above the client area, whose corner is where the design's

@@ -1,6 +1,6 @@
 #include "commands_fixture.h"
 #include "dalvora/startup.h"
-#include "dalvora/window/ini.h"
+#include "dalvora/window/shared_windows.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -46,7 +46,7 @@ private slots:
         CommandsFixture f;
         file.replace("Ó", "\xd3");
         writeOptions(*f, file);
-        ini window(f->app);
+        ini window(f->app.helpers(), iniGlobals(f->app));
         QCOMPARE(window.windowTitle(), QStringLiteral("Modelo predeterminado para <Inicio de Dalvora>"));
         QCOMPARE(window.lmod->text(), shown);
         QCOMPARE(window.InicioLeido, inicioLeido);
@@ -62,7 +62,7 @@ private slots:
         addModel(*f, "Zeta.MBS");
         addModel(*f, "alfa.mbs");
         addModel(*f, "notas.txt");
-        ini window(f->app);
+        ini window(f->app.helpers(), iniGlobals(f->app));
         QStringList names;
         for (int i = 0; i < window.FLB->count(); ++i)
             names << window.FLB->item(i)->text();
@@ -95,7 +95,7 @@ private slots:
         Module1 &m = f->app.module1();
         m.InicioDefinido = false;
 
-        ini window(f->app);
+        ini window(f->app.helpers(), iniGlobals(f->app));
         const auto items = window.FLB->findItems("Nuevo.MBS", Qt::MatchExactly);
         QCOMPARE(items.size(), 1);
         window.FLB->setCurrentItem(items[0]);
@@ -113,7 +113,7 @@ private slots:
         // The next start reads what the window wrote.
         Session &next = f.restart();
         QVERIFY(!next.app.module1().InicioDefinido);
-        ini again(next.app);
+        ini again(next.app.helpers(), iniGlobals(next.app));
         QCOMPARE(again.lmod->text(), QStringLiteral("Nuevo.MBS"));
         QVERIFY(again.InicioLeido);
         QCOMPARE(again.Calculadora, calculator == "1");
@@ -127,7 +127,7 @@ private slots:
         w.datos.ficheroLOT = f->app.programFolder() + "/Modelos/Mio.MBS";
         designSomething(w);
         QVERIFY(w.GuardaArchivo());
-        ini window(f->app);
+        ini window(f->app.helpers(), iniGlobals(f->app));
         window.FLB->setCurrentItem(window.FLB->findItems("Mio.MBS", Qt::MatchExactly).value(0));
         window.cmdOK_Click();
         w.datos.anunciante.Razon.clear();
@@ -141,7 +141,7 @@ private slots:
     {
         CommandsFixture f;
         addModel(*f, "Otro.MBS");
-        ini window(f->app);
+        ini window(f->app.helpers(), iniGlobals(f->app));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.activateWindow();
@@ -167,7 +167,7 @@ private slots:
         Module1 &m = f->app.module1();
         m.InicioDefinido = false;
         m.ModeloInicio = QStringLiteral("Antes.MBS");
-        ini window(f->app);
+        ini window(f->app.helpers(), iniGlobals(f->app));
         window.FLB->setCurrentRow(0);
         window.cmdCANCEL->click();
         QCOMPARE(window.result(), int(QDialog::Rejected));

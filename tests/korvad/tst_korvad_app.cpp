@@ -1,3 +1,4 @@
+#include "korvad/shared_windows.h"
 #include "korvad_fixture.h"
 
 #include <QDir>
@@ -20,6 +21,7 @@ private slots:
         QTest::newRow("El Gordo turned") << "Gordo90.wmf" << false;
         QTest::newRow("Euromillones") << "Euromillones.WMF" << false;
         QTest::newRow("Euromillones turned") << "Euromillones90.WMF" << false;
+        QTest::newRow("help contents") << "ayuda.htm" << false;
     }
     void seedsItsFolder()
     {
@@ -89,6 +91,42 @@ private slots:
             QVERIFY2(tabla[i].isNull() == (i == empty), qPrintable(QString::number(i)));
         QVERIFY(tabla[4].isNull());
         QVERIFY(f.dialogs.questions.isEmpty());
+    }
+
+    // The calculator started from the menus is the one the close ends: its flag and
+    // process are Korvad's own globals, and its message names Korvad.
+    void calculatorInTheModule()
+    {
+        KorvadFixture f;
+        korvad::Module1 &m = f.app.module1();
+        m.CarpetaWindows = f.workstation.windowsFolder();
+        dalvora::mnucalc_Click(korvad::outsidePrograms(f.app));
+        QCOMPARE(f.processes.starts.size(), 1);
+        QCOMPARE(f.processes.starts.last().programPath, f.workstation.windowsFolder() + "\\CALC.EXE");
+        QCOMPARE(f.processes.starts.last().style, platform::WindowStyle::MinimizedNoFocus);
+        QVERIFY(m.CalculadoraAbierta);
+        QCOMPARE(m.ProcesoCalculadora, f.processes.starts.last().id);
+        const qint64 first = m.ProcesoCalculadora;
+        f.processes.failingNames.insert("calc.exe");
+        dalvora::mnucalc_Click(korvad::outsidePrograms(f.app));
+        QCOMPARE(f.processes.ended, QList<qint64>{first});
+        QVERIFY(!m.CalculadoraAbierta);
+        QCOMPARE(
+            testsupport::messageTexts(f.dialogs),
+            QStringList{"Se ha intentado lanzar la carculadora del sistema como accesorio de Korvad pero el "
+                        "Agente de inicialización no la ha encontrado. Asegúrese de que la tiene "
+                        "correctamente instalada. Consulte la ayuda de Windows"});
+        QCOMPARE(f.dialogs.questions.last().title, "Agente de inicialización");
+    }
+
+    // The help's contents page is the one shipped in the program folder.
+    void helpFromTheProgramFolder()
+    {
+        KorvadFixture f;
+        bool CDOK = false;
+        dalvora::mnuHelpContents_Click(korvad::outsidePrograms(f.app), CDOK);
+        QCOMPARE(f.processes.openedFiles, QStringList{f.programFile("ayuda.htm")});
+        QVERIFY(testsupport::messageTexts(f.dialogs).isEmpty());
     }
 };
 

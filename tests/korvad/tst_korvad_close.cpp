@@ -3,11 +3,12 @@
 
 #include "korvad/files/composicion_archivo.h"
 #include "korvad/hacer.h"
+#include "korvad/shared_windows.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
-#include "participation/window/dialog.h"
+#include "participation/window/Dialog.h"
+#include "participation/window/LISTAR.h"
 #include "participation/window/helper_windows.h"
-#include "participation/window/listar.h"
 #include "participation/window/window_place.h"
 
 #include <QDir>
@@ -48,6 +49,28 @@ korvad::frmMain &shown(KorvadFixture &f)
 class tst_korvad_close : public QObject {
     Q_OBJECT
 private slots:
+    // The calculator the menus started goes with the window; a second command had
+    // already ended the first one.
+    void theCalculatorEndsWithTheWindow()
+    {
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        f.app.helpers().resumen();
+        f.app.module1().CarpetaWindows = f.workstation.windowsFolder();
+        dalvora::mnucalc_Click(korvad::outsidePrograms(f.app));
+        const qint64 first = f.processes.starts.last().id;
+        dalvora::mnucalc_Click(korvad::outsidePrograms(f.app));
+        const qint64 second = f.processes.starts.last().id;
+        QCOMPARE(f.processes.ended, QList<qint64>{first});
+        QCOMPARE(f.processes.running, QSet<qint64>{second});
+
+        w.close();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(f.processes.ended, (QList<qint64>{first, second}));
+        QVERIFY(f.processes.running.isEmpty());
+        QVERIFY(!f.app.module1().CalculadoraAbierta);
+    }
+
     void saveQuestion_data()
     {
         QTest::addColumn<QString>("boton");

@@ -10,9 +10,9 @@
 #include "korvad/pool_wizard/moduloadjunto.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
-#include "participation/window/dialog.h"
+#include "participation/window/Dialog.h"
+#include "participation/window/LISTAR.h"
 #include "participation/window/helper_windows.h"
-#include "participation/window/listar.h"
 #include "participation/window/resumen.h"
 #include "participation/window/slip_objects.h"
 
@@ -278,7 +278,9 @@ qsizetype trasCaja(const QList<QByteArray> &l, int n)
 // The window below the file label, which names each file differently.
 QRect debajoDelRotulo(const korvad::frmMain &w)
 {
-    return QRect(0, w.Label2->geometry().bottom() + 1, w.width(), w.height());
+    // The label stands on the strip above the slip, below the menu bar and the toolbar.
+    const int below = w.Label2->mapTo(&w, QPoint(0, w.Label2->height())).y();
+    return QRect(0, below, w.width(), w.height());
 }
 
 QString shipped(const char *ruta)

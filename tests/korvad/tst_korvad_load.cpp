@@ -5,8 +5,8 @@
 #include "korvad/hacer.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
+#include "participation/window/LISTAR.h"
 #include "participation/window/helper_windows.h"
-#include "participation/window/listar.h"
 #include "participation/window/resumen.h"
 
 #include <QFrame>

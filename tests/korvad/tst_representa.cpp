@@ -253,11 +253,13 @@ private slots:
         }
         // What the slip shows: the logo's colour at its centre, the slip's beside it.
         testsupport::grabForLooking(f.w, QStringLiteral("korvad-logo-") + QTest::currentDataTag());
+        // The slip lies on the client area, below the menu bar.
         const QImage shot = f.w.grab().toImage();
-        QCOMPARE(shot.pixelColor(img.center()), QColor(0x20, 0x40, 0xC0));
+        const QPoint onWindow = f.w.clientArea()->pos();
+        QCOMPARE(shot.pixelColor(img.center() + onWindow), QColor(0x20, 0x40, 0xC0));
         const QPoint outside =
             w > h ? QPoint(img.center().x(), img.bottom() + 3) : QPoint(img.right() + 3, img.center().y());
-        QVERIFY(shot.pixelColor(outside) != QColor(0x20, 0x40, 0xC0));
+        QVERIFY(shot.pixelColor(outside + onWindow) != QColor(0x20, 0x40, 0xC0));
     }
 
     // The game pictures' sizes typed into "Tamaños especiales": the leading number

@@ -4,9 +4,9 @@
 
 #include "korvad/hacer.h"
 #include "korvad_fixture.h"
+#include "participation/window/LISTAR.h"
 #include "participation/window/error_trap.h"
 #include "participation/window/helper_windows.h"
-#include "participation/window/listar.h"
 #include "participation/window/resumen.h"
 
 #include <QPushButton>

@@ -3,6 +3,8 @@
 #include "platform/units.h"
 
 #include <QtTest>
+#include <cstring>
+#include <type_traits>
 
 using namespace platform;
 
@@ -25,6 +27,29 @@ private slots:
         QFETCH(double, got);
         QFETCH(double, want);
         QVERIFY(qAbs(got - want) < 1e-9);
+    }
+
+    // The surface's centimetres are Singles: the same value the old window's single
+    // division gave, not a double rounded later, and exact where a Single can be.
+    void singleCentimetres_data()
+    {
+        QTest::addColumn<float>("twips");
+        QTest::addColumn<float>("want");
+        QTest::newRow("1 cm") << 567.0f << 1.0f;
+        QTest::newRow("a grip of 100 twips") << 100.0f << 100.0f / 567.0f;
+        QTest::newRow("a mouse position with a fraction") << 1234.5f << 1234.5f / 567.0f;
+        QTest::newRow("negative") << -15.0f << -15.0f / 567.0f;
+        QTest::newRow("the wizard's help panel") << 5610.0f << 5610.0f / 567.0f;
+        QTest::newRow("0") << 0.0f << 0.0f;
+    }
+    void singleCentimetres()
+    {
+        QFETCH(float, twips);
+        QFETCH(float, want);
+        const float got = units::twipsToCmF(twips);
+        QCOMPARE(got, want); // QCOMPARE on floats is fuzzy: also compare the bits
+        QCOMPARE(std::memcmp(&got, &want, sizeof got), 0);
+        static_assert(std::is_same_v<decltype(units::twipsToCmF(0)), float>);
     }
 
     void errorNumbersAndTexts()

@@ -1,7 +1,7 @@
 // The licence viewer: the shipped licence text in its box, the window's buttons, and
 // the printing of the licence page picture.
 
-#include "dalvora/window/programas_externos.h"
+#include "dalvora/window/shared_windows.h"
 #include "helper_fixture.h"
 #include "participation/window/Licencia.h"
 #include "platform/errors.h"
@@ -187,7 +187,7 @@ private slots:
             w.Command1[0]->click();
             closed = !w.isVisible() && w.result() == QDialog::Accepted;
         }));
-        Lic_Click(*f.app, f.printer);
+        Lic_Click(outsidePrograms(*f.app), f.printer);
         QCOMPARE(f.modals(), QStringList{"Licencia de uso"});
         QVERIFY(filled);
         QVERIFY(closed);

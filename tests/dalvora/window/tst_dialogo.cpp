@@ -1,8 +1,8 @@
 // The two question windows: the question they show and the answer they hand back.
 
 #include "helper_fixture.h"
-#include "participation/window/dialog.h"
-#include "participation/window/dialogo.h"
+#include "participation/window/Dialog.h"
+#include "participation/window/Dialogo.h"
 
 #include <QLabel>
 #include <QPushButton>

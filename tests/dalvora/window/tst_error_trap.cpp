@@ -2,8 +2,8 @@
 // agent opened on the error, and the procedure going on.
 
 #include "helper_fixture.h"
+#include "participation/window/LISTAR.h"
 #include "participation/window/error_trap.h"
-#include "participation/window/listar.h"
 #include "participation/window/resumen.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The about window: its texts in both programs, its buttons, the system information
 // tool, and its showing from the help menu.
 
-#include "dalvora/window/programas_externos.h"
+#include "dalvora/window/shared_windows.h"
 #include "helper_fixture.h"
 #include "participation/window/frmAbout.h"
 
@@ -132,7 +132,7 @@ private slots:
             static_cast<frmAbout &>(d).cmdOK->click();
             closed = !d.isVisible() && d.result() == QDialog::Accepted;
         }));
-        mnuHelpAbout_Click(*f.app, &owner);
+        mnuHelpAbout_Click(outsidePrograms(*f.app), &owner);
         QCOMPARE(f.modals(), QStringList{"Acerca de Dalvora"});
         QCOMPARE(parent, &owner);
         QVERIFY(closed);

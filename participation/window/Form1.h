@@ -24,8 +24,6 @@ class Printer;
 
 namespace dalvora {
 
-class DalvoraApp;
-
 // Which program's window this is.
 enum class ProgramaHistorial {
     DalvoraV4, // year filter, "Trabajos realizados"
@@ -48,9 +46,6 @@ public:
     // Loads the window: sets the printer's font for the listing and lists the history.
     // A missing history file lists nothing; one that cannot be read is told in a message box.
     explicit Form1(ServiciosHistorial servicios, QWidget *parent = nullptr);
-    // DalvoraV4's window over the program's FicheroHistorial (the system folder's
-    // "OIEMRUT3.INF" while start-up has not set it).
-    Form1(DalvoraApp &app, platform::Printer &printer, QWidget *parent = nullptr);
 
     // The text without its trailing blanks.
     static QString QUITAESPACIOS(const QString &texto);

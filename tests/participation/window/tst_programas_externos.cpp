@@ -1,20 +1,28 @@
 // The outside programs the main window starts (installers, Brasolin, calculator,
-// text editor, web pages), the help pages, and the windows the help menu shows.
+// text editor, web pages), the help pages, and the windows the help menu shows, for
+// DalvoraV4 and for Korvad, which carries the calculator and the help.
 
-#include "dalvora/window/programas_externos.h"
-#include "helper_fixture.h"
 #include "participation/window/AyudaVP.h"
+#include "participation/window/frmAbout.h"
+#include "participation/window/helper_windows.h"
+#include "participation/window/programas_externos.h"
+#include "platform/dialogs.h"
+#include "platform/processes.h"
+#include "platform/regional.h"
+#include "platform/settings_store.h"
+#include "platform/workstation.h"
 #include "support/test_support.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 
 using namespace dalvora;
-using helperstest::Fixture;
 using platform::WindowStyle;
 using Modal = platform::ScriptedDialogs::ModalAction;
 namespace vb = platform::vb;
@@ -23,6 +31,89 @@ Q_DECLARE_METATYPE(platform::WindowStyle)
 
 namespace {
 
+// One program's helper windows and shared-module globals over a temporary
+// workstation, scripted dialogs and recorded starts.
+struct Fixture {
+    explicit Fixture(bool korvad = false)
+        : korvad(korvad), workstation(dir.filePath("ws")), settings(workstation.settingsFolder()),
+          regional(workstation.regionalFile()), dialogs(korvad ? "Korvad" : "DALVORA"),
+          helpers(korvad ? ProgramProfile::korvad() : ProgramProfile::dalvora(),
+                  HelperGlobals{TextoDialogo, NumeroError, ErrorRegistrado, ComprobacionFallida,
+                                SalidaSolicitada},
+                  dialogs, workstation, regional, workstation.root() + (korvad ? "/Korvad" : "/DalvoraV4"))
+    {
+        workstation.setScreenSizeOverride(QSize(1024, 768));
+        QDir().mkpath(programFolder());
+    }
+
+    QString programFolder() const { return helpers.programFolder(); }
+    QString settingsApplication() const { return korvad ? "Korvad" : "DalvoraV4"; }
+
+    // As each program hands them over: Korvad keeps only the calculator's flag and
+    // process, and its help's contents page lies in the program folder itself.
+    OutsidePrograms programs()
+    {
+        if (korvad)
+            return {helpers,     processes,      settings, settingsApplication(),
+                    "ayuda.htm", CarpetaWindows, calcOpen, calcProcess};
+        return {helpers,           processes,      settings,        settingsApplication(),
+                "ayuda/ayuda.htm", CarpetaWindows, calcOpen,        calcProcess,
+                &RutaPrograma,     &IdPrograma,    &ProgramaLanzado};
+    }
+
+    // The help pages DalvoraV4 ships, or a contents page of Korvad's own.
+    void seedHelp()
+    {
+        if (korvad) {
+            QFile::copy(QStringLiteral(SUITE_SOURCE_DIR "/assets/korvad/ayuda.htm"),
+                        programFolder() + "/ayuda.htm");
+            return;
+        }
+        const QDir from(QStringLiteral(SUITE_SOURCE_DIR "/assets/dalvora/ayuda"));
+        QDir().mkpath(programFolder() + "/ayuda");
+        for (const QString &name : from.entryList(QDir::Files))
+            QFile::copy(from.filePath(name), programFolder() + "/ayuda/" + name);
+    }
+
+    // The messages asked so far, as "title|text".
+    QStringList messages() const
+    {
+        QStringList all;
+        for (const auto &q : dialogs.questions)
+            if (q.kind == platform::ScriptedDialogs::Kind::Message)
+                all.append(q.title + "|" + q.text);
+        return all;
+    }
+    QStringList modals() const
+    {
+        QStringList all;
+        for (const auto &q : dialogs.questions)
+            if (q.kind == platform::ScriptedDialogs::Kind::Modal)
+                all.append(q.title);
+        return all;
+    }
+
+    bool korvad;
+    QTemporaryDir dir;
+    platform::Workstation workstation;
+    platform::SettingsStore settings;
+    platform::Regional regional;
+    platform::ScriptedDialogs dialogs;
+    platform::FakeProcesses processes;
+    QString TextoDialogo;
+    std::int32_t NumeroError = 0;
+    bool ErrorRegistrado = false;
+    bool ComprobacionFallida = false;
+    bool SalidaSolicitada = false;
+    QString CarpetaWindows;
+    bool calcOpen = false;
+    qint64 calcProcess = 0;
+    QString RutaPrograma;
+    std::int32_t IdPrograma = 0;
+    std::int32_t ProgramaLanzado = 0;
+    HelperWindows helpers;
+};
+
 struct Run {
     std::function<void()> unloadMain;
     int unloads = 0;
@@ -30,26 +121,28 @@ struct Run {
 
 void runHandler(const QString &name, Fixture &f, Run &run)
 {
-    DalvoraApp &app = *f.app;
+    const OutsidePrograms p = f.programs();
     run.unloadMain = [&run] { ++run.unloads; };
     if (name == "clitra")
-        clitra_Click(app, run.unloadMain);
+        clitra_Click(p, run.unloadMain);
     else if (name == "reader")
-        reader_Click(app, run.unloadMain);
+        reader_Click(p, run.unloadMain);
     else if (name == "Brasolin")
-        mnuBrasolin_Click(app);
+        mnuBrasolin_Click(p);
     else if (name == "calc")
-        mnucalc_Click(app);
+        mnucalc_Click(p);
     else if (name == "aces")
-        aces_Click(app);
+        aces_Click(p);
     else
         QFAIL("unknown handler");
 }
 
-const char *calcFailure =
-    "Se ha intentado lanzar la carculadora del sistema como accesorio de DALVORA pero el "
-    "Agente de inicialización no la ha encontrado. Asegúrese de que la tiene correctamente "
-    "instalada. Consulte la ayuda de Windows";
+QString calcFailure(const QString &program)
+{
+    return "Se ha intentado lanzar la carculadora del sistema como accesorio de " + program +
+           " pero el Agente de inicialización no la ha encontrado. Asegúrese de que la tiene correctamente "
+           "instalada. Consulte la ayuda de Windows";
+}
 
 } // namespace
 
@@ -66,34 +159,41 @@ private slots:
         QTest::addColumn<QString>("failure");
         QTest::addColumn<int>("icon");
         QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("korvad");
         QTest::newRow("PDF printer installer")
             << "clitra"
             << "fpp202.exe"
             << "program" << WindowStyle::NormalNoFocus << true
             << "Se ha producido un error al iniciar el Asistente para la instalación de PDF Factory."
-            << vb::vbCritical << "Agente de seguridad";
+            << vb::vbCritical << "Agente de seguridad" << false;
         QTest::newRow("PDF reader installer")
             << "reader"
             << "AdbeRdr60_esp_full.exe"
             << "program" << WindowStyle::NormalNoFocus << true
             << "Se ha producido un error al iniciar el Asistente para la instalación de Acrobat Reader 6.0."
-            << vb::vbCritical << "Agente de seguridad";
+            << vb::vbCritical << "Agente de seguridad" << false;
         QTest::newRow("Brasolin") << "Brasolin"
                                   << "Brasolin.exe"
                                   << "program" << WindowStyle::NormalFocus << false
                                   << "Se ha producido un error al iniciar Brasolin." << vb::vbCritical
-                                  << "Agente de seguridad";
+                                  << "Agente de seguridad" << false;
         QTest::newRow("calculator") << "calc"
                                     << "CALC.EXE"
-                                    << "windows" << WindowStyle::MinimizedNoFocus << false << calcFailure
-                                    << vb::vbInformation << "Agente de inicialización";
+                                    << "windows" << WindowStyle::MinimizedNoFocus << false
+                                    << calcFailure("DALVORA") << vb::vbInformation
+                                    << "Agente de inicialización" << false;
+        QTest::newRow("Korvad's calculator")
+            << "calc"
+            << "CALC.EXE"
+            << "windows" << WindowStyle::MinimizedNoFocus << false << calcFailure("Korvad")
+            << vb::vbInformation << "Agente de inicialización" << true;
         QTest::newRow("text editor") << "aces"
                                      << "notepad.exe"
                                      << "windows" << WindowStyle::NormalFocus << false
                                      << "Se ha intentado abrir el archivo de configuración. Compruebe que "
                                         "tiene cargado el bloc de notas "
                                         "en Windows."
-                                     << vb::vbExclamation << "Agente de configuración";
+                                     << vb::vbExclamation << "Agente de configuración" << false;
     }
 
     void starts()
@@ -103,24 +203,25 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(platform::WindowStyle, style);
         QFETCH(bool, unloadsMain);
-        Fixture f;
-        f.app->module1().CarpetaWindows = f.workstation.windowsFolder();
+        QFETCH(bool, korvad);
+        Fixture f(korvad);
+        f.CarpetaWindows = f.workstation.windowsFolder();
         Run run;
         runHandler(handler, f, run);
         QCOMPARE(f.processes.starts.size(), 1);
         const auto &s = f.processes.starts.first();
-        const QString base = folder == "program" ? f.app->programFolder() : f.workstation.windowsFolder();
+        const QString base = folder == "program" ? f.programFolder() : f.workstation.windowsFolder();
         QCOMPARE(s.programPath, base + "\\" + fileName);
         QCOMPARE(s.style, style);
         QVERIFY(s.id != 0);
         QCOMPARE(run.unloads, unloadsMain ? 1 : 0);
         QVERIFY(f.messages().isEmpty());
         if (handler == "aces")
-            QCOMPARE(s.arguments, QStringList{f.app->programFolder() + "/InicioDLV3.txt"});
+            QCOMPARE(s.arguments, QStringList{f.programFolder() + "/InicioDLV3.txt"});
         else
             QVERIFY(s.arguments.isEmpty());
         if (handler != "calc" && handler != "aces")
-            QCOMPARE(qint64(f.app->module1().ProgramaLanzado), s.id);
+            QCOMPARE(qint64(f.ProgramaLanzado), s.id);
     }
 
     void failedStarts_data() { starts_data(); }
@@ -131,7 +232,8 @@ private slots:
         QFETCH(QString, failure);
         QFETCH(int, icon);
         QFETCH(QString, title);
-        Fixture f;
+        QFETCH(bool, korvad);
+        Fixture f(korvad);
         f.processes.failingNames.insert(fileName);
         Run run;
         runHandler(handler, f, run);
@@ -141,7 +243,7 @@ private slots:
         // A failed installer never closes the main window.
         QCOMPARE(run.unloads, 0);
         if (handler != "calc" && handler != "aces")
-            QCOMPARE(f.app->module1().ProgramaLanzado, 0);
+            QCOMPARE(f.ProgramaLanzado, 0);
     }
 
     void aFailureAfterASuccessShowsItsOwnMessage()
@@ -150,50 +252,61 @@ private slots:
         f.processes.failingNames.insert("fpp202.exe");
         Run run;
         runHandler("Brasolin", f, run);
-        QVERIFY(f.app->module1().ProgramaLanzado != 0);
+        QVERIFY(f.ProgramaLanzado != 0);
         runHandler("clitra", f, run);
-        QCOMPARE(f.app->module1().ProgramaLanzado, 0);
+        QCOMPARE(f.ProgramaLanzado, 0);
         QCOMPARE(f.messages(),
                  QStringList{"Agente de seguridad|Se ha producido un error al iniciar el Asistente "
                              "para la instalación de PDF Factory."});
         QCOMPARE(run.unloads, 0);
     }
 
+    void programs_data()
+    {
+        QTest::addColumn<bool>("korvad");
+        QTest::newRow("DalvoraV4") << false;
+        QTest::newRow("Korvad") << true;
+    }
+
+    void twoCalculatorCommandsLeaveOneCalculator_data() { programs_data(); }
     void twoCalculatorCommandsLeaveOneCalculator()
     {
-        Fixture f;
-        Module1 &m = f.app->module1();
-        mnucalc_Click(*f.app);
+        QFETCH(bool, korvad);
+        Fixture f(korvad);
+        mnucalc_Click(f.programs());
         const qint64 first = f.processes.starts.last().id;
-        QVERIFY(m.CalculadoraLanzada);
-        QCOMPARE(m.ProcesoPrograma, first);
-        mnucalc_Click(*f.app);
+        QVERIFY(f.calcOpen);
+        QCOMPARE(f.calcProcess, first);
+        mnucalc_Click(f.programs());
         const qint64 second = f.processes.starts.last().id;
         QCOMPARE(f.processes.ended, QList<qint64>{first});
         QCOMPARE(f.processes.running, QSet<qint64>{second});
-        QCOMPARE(m.ProcesoPrograma, second);
-        QCOMPARE(qint64(m.IdPrograma), second);
-        QCOMPARE(m.RutaPrograma, "\\CALC.EXE"); // CarpetaWindows not set in this run
-        QVERIFY(m.CalculadoraLanzada);
+        QCOMPARE(f.calcProcess, second);
+        QVERIFY(f.calcOpen);
         QVERIFY(f.messages().isEmpty());
+        if (!korvad) {
+            QCOMPARE(qint64(f.IdPrograma), second);
+            QCOMPARE(f.RutaPrograma, "\\CALC.EXE"); // CarpetaWindows not set in this run
+        }
     }
 
+    void aFailedCalculatorIsNotRecorded_data() { programs_data(); }
     void aFailedCalculatorIsNotRecorded()
     {
-        Fixture f;
-        Module1 &m = f.app->module1();
-        mnucalc_Click(*f.app);
+        QFETCH(bool, korvad);
+        Fixture f(korvad);
+        mnucalc_Click(f.programs());
         const qint64 first = f.processes.starts.last().id;
         f.processes.failingNames.insert("calc.exe");
-        mnucalc_Click(*f.app);
+        mnucalc_Click(f.programs());
         QCOMPARE(f.processes.ended, QList<qint64>{first});
-        QVERIFY(!m.CalculadoraLanzada);
+        QVERIFY(!f.calcOpen);
         QCOMPARE(f.messages().size(), 1);
         // Nothing left to end: the next start ends nothing.
         f.processes.failingNames.clear();
-        mnucalc_Click(*f.app);
+        mnucalc_Click(f.programs());
         QCOMPARE(f.processes.ended, QList<qint64>{first});
-        QVERIFY(m.CalculadoraLanzada);
+        QVERIFY(f.calcOpen);
     }
 
     void webPages_data()
@@ -214,19 +327,19 @@ private slots:
         Fixture f;
         const auto open = [&] {
             if (entry == "htmlar")
-                htmlar_Click(*f.app);
+                htmlar_Click(f.programs());
             else if (entry == "mnuWebFabricante")
-                mnuWebFabricante_Click(*f.app);
+                mnuWebFabricante_Click(f.programs());
             else
-                Label5_Click(*f.app);
+                Label5_Click(f.programs());
         };
         // The default address, then the one the settings give.
         open();
         QCOMPARE(f.processes.openedAddresses.size(), 1);
         QCOMPARE(f.processes.openedAddresses.last().toString(),
-                 key == "Acrobat" ? direccionAcrobat(*f.app) : direccionFabricante(*f.app));
+                 key == "Acrobat" ? direccionAcrobat(f.programs()) : direccionFabricante(f.programs()));
         QVERIFY(f.processes.openedAddresses.last().scheme().startsWith("http"));
-        f.settings.saveSetting(DalvoraApp::programName(), seccionNovedades(), key,
+        f.settings.saveSetting(f.settingsApplication(), seccionNovedades(), key,
                                "https://www.ejemplo.es/ruta");
         open();
         QCOMPARE(f.processes.openedAddresses.last(), QUrl("https://www.ejemplo.es/ruta"));
@@ -239,43 +352,66 @@ private slots:
         QCOMPARE(f.dialogs.questions.last().icon, vb::vbInformation);
     }
 
+    void helpOpensItsContentsPage_data()
+    {
+        QTest::addColumn<bool>("korvad");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("DalvoraV4") << false << "/ayuda/ayuda.htm";
+        QTest::newRow("Korvad") << true << "/ayuda.htm";
+    }
     void helpOpensItsContentsPage()
     {
-        Fixture f;
-        f.app->prepareProgramFolder(QStringLiteral(SUITE_SOURCE_DIR "/assets/dalvora"));
+        QFETCH(bool, korvad);
+        QFETCH(QString, page);
+        Fixture f(korvad);
+        f.seedHelp();
+        QCOMPARE(paginaAyuda(f.programs()), f.programFolder() + page);
         bool CDOK = false;
-        mnuHelpContents_Click(*f.app, CDOK);
+        mnuHelpContents_Click(f.programs(), CDOK);
         QVERIFY(CDOK);
-        QCOMPARE(f.processes.openedFiles, QStringList{f.app->programFolder() + "/ayuda/ayuda.htm"});
+        QCOMPARE(f.processes.openedFiles, QStringList{f.programFolder() + page});
         QVERIFY(f.messages().isEmpty());
     }
 
     void missingHelp_data()
     {
+        QTest::addColumn<bool>("korvad");
         QTest::addColumn<bool>("present");
         QTest::addColumn<bool>("opens");
-        QTest::newRow("no help pages") << false << true;
-        QTest::newRow("the desktop cannot open them") << true << false;
+        for (bool korvad : {false, true}) {
+            const char *program = korvad ? "Korvad: " : "DalvoraV4: ";
+            QTest::addRow("%sno help pages", program) << korvad << false << true;
+            QTest::addRow("%sthe desktop cannot open them", program) << korvad << true << false;
+        }
     }
     void missingHelp()
     {
+        QFETCH(bool, korvad);
         QFETCH(bool, present);
         QFETCH(bool, opens);
-        Fixture f;
+        Fixture f(korvad);
         if (present)
-            f.app->prepareProgramFolder(QStringLiteral(SUITE_SOURCE_DIR "/assets/dalvora"));
+            f.seedHelp();
         f.processes.openSucceeds = opens;
         bool CDOK = false;
-        mnuHelpContents_Click(*f.app, CDOK);
+        mnuHelpContents_Click(f.programs(), CDOK);
         QVERIFY(CDOK);
         QCOMPARE(f.messages(), QStringList{"Agente de errores|No se encuentra el archivo de ayuda."});
         QCOMPARE(f.dialogs.questions.last().icon, vb::vbExclamation);
     }
 
     // Every page the help links to is shipped, and each page leads back to the contents.
+    void helpPagesLinkToPagesThatExist_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<int>("fewestPages");
+        QTest::newRow("DalvoraV4") << QStringLiteral(SUITE_SOURCE_DIR "/assets/dalvora/ayuda") << 5;
+        QTest::newRow("Korvad") << QStringLiteral(SUITE_SOURCE_DIR "/assets/korvad") << 1;
+    }
     void helpPagesLinkToPagesThatExist()
     {
-        const QString folder = QStringLiteral(SUITE_SOURCE_DIR "/assets/dalvora/ayuda");
+        QFETCH(QString, folder);
+        QFETCH(int, fewestPages);
         const QByteArray contents = testsupport::readAll(folder + "/ayuda.htm");
         QVERIFY(!contents.isEmpty());
         const QRegularExpression href(QStringLiteral("href=\"([^\"#]+)\""));
@@ -292,7 +428,7 @@ private slots:
                     pages.append(target);
             }
         }
-        QVERIFY(pages.size() >= 5);
+        QVERIFY(pages.size() >= fewestPages);
     }
 
     void previewHelpWindow()
@@ -314,7 +450,7 @@ private slots:
             w.Command1->click();
             closed = !w.isVisible() && w.result() == QDialog::Accepted;
         }));
-        vp_Click(*f.app);
+        vp_Click(f.programs());
         QCOMPARE(caption, "¿Cómo obtener una vista preliminar?");
         QCOMPARE(f.modals(), QStringList{"¿Cómo obtener una vista preliminar?"});
         QCOMPARE(first, QRect(59, 62, 339, 19));
@@ -322,6 +458,32 @@ private slots:
                  "3.- Ahora, cuando se imprima un trabajo nos saldrá una pantalla con una vista preliminar "
                  "del mismo. Entre otras tendremos la opción de \"enviar\" (en inglés \"Send\").");
         QVERIFY(closed);
+    }
+
+    // The about box over the main window, captioned with the program's name.
+    void aboutBoxOverTheMainWindow_data()
+    {
+        QTest::addColumn<bool>("korvad");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("DalvoraV4") << false << "Acerca de Dalvora";
+        QTest::newRow("Korvad") << true << "Acerca de Korvad";
+    }
+    void aboutBoxOverTheMainWindow()
+    {
+        QFETCH(bool, korvad);
+        QFETCH(QString, caption);
+        Fixture f(korvad);
+        QWidget owner;
+        QWidget *parent = nullptr;
+        f.dialogs.answer(Modal([&](QDialog &d) {
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            parent = d.parentWidget();
+            QTest::mouseClick(static_cast<frmAbout &>(d).cmdOK, Qt::LeftButton);
+        }));
+        mnuHelpAbout_Click(f.programs(), &owner);
+        QCOMPARE(f.modals(), QStringList{caption});
+        QCOMPARE(parent, &owner);
+        QVERIFY(f.messages().isEmpty());
     }
 
     // SHOTS=<folder> keeps a picture of the preview-help window.

@@ -5,7 +5,7 @@
 
 using platform::RichTextBox;
 
-class tst_pontexto : public QObject {
+class tst_PONTEXTO : public QObject {
     Q_OBJECT
 private slots:
     void keepsTheAlignment_data()
@@ -78,5 +78,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_pontexto)
-#include "tst_pontexto.moc"
+QTEST_MAIN(tst_PONTEXTO)
+#include "tst_PONTEXTO.moc"

@@ -1,4 +1,4 @@
-#include "brasolin/principal.h"
+#include "brasolin/Principal.h"
 
 #include "brasolin/cpag.h"
 #include "brasolin/measures.h"

@@ -1,4 +1,4 @@
-#include "participation/window/dialog.h"
+#include "participation/window/Dialog.h"
 
 #include "participation/window/dialog_common.h"
 #include "participation/window/helper_windows.h"

@@ -41,7 +41,7 @@ QAction *boton(Principal &w, const char *key)
 
 } // namespace
 
-class tst_principal : public QObject {
+class tst_Principal : public QObject {
     Q_OBJECT
 private slots:
     void opensAsDesignedWithoutSettings()
@@ -657,5 +657,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_principal)
-#include "tst_principal.moc"
+QTEST_MAIN(tst_Principal)
+#include "tst_Principal.moc"

@@ -4,7 +4,7 @@
 // rectangle. A small preview shows the chosen options on three sample shapes of the
 // dialog's own; it never touches the slip. Korvad carries the same window.
 //
-//   mostrarAlinear(frmMain);   // mnuAling_Click and the toolbar key "Aling"
+//   mostrarAlinear(window);   // mnuAling_Click and the toolbar key "Aling"
 
 #include <QDialog>
 #include <cstdint>
@@ -17,7 +17,7 @@ class QRadioButton;
 namespace dalvora {
 
 class SlipBox;
-class frmMain;
+class SlipWindow;
 
 class Alinear : public QDialog {
     Q_OBJECT
@@ -58,6 +58,6 @@ private:
 };
 
 // Loads the dialog over the main window's boxes, shows it modally and unloads it.
-void mostrarAlinear(frmMain &w);
+void mostrarAlinear(SlipWindow &w);
 
 } // namespace dalvora

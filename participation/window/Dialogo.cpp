@@ -1,4 +1,4 @@
-#include "participation/window/dialogo.h"
+#include "participation/window/Dialogo.h"
 
 #include "participation/window/dialog_common.h"
 #include "participation/window/helper_windows.h"

@@ -12,13 +12,21 @@ class QPushButton;
 
 namespace dalvora {
 
-class DalvoraApp;
+class HelperWindows;
+
+// The globals of the program's shared module the window reads and writes.
+struct IniGlobals {
+    const QString &SeparadorDecimal; // written into the file; "." while unset
+    bool &InicioDefinido;            // set with ModeloInicio once the file holds the pick
+    QString &ModeloInicio;
+};
 
 class ini : public QDialog {
     Q_OBJECT
 public:
     // Creating the window loads it (Form_Load); show it through the program's dialogs.
-    explicit ini(DalvoraApp &app, QWidget *parent = nullptr);
+    // The helper windows give the program folder, the dialogs and the error trap.
+    ini(HelperWindows &helpers, IniGlobals globals, QWidget *parent = nullptr);
 
     QLabel *Label1 = nullptr;
     QLabel *lmod = nullptr;
@@ -42,10 +50,11 @@ public:
 private:
     QString fichero() const;
 
-    DalvoraApp &app_;
+    HelperWindows &helpers_;
+    IniGlobals globals_;
 };
 
 // Loads the window, shows it modally and unloads it.
-void muestraIni(DalvoraApp &app, QWidget *parent = nullptr);
+void muestraIni(HelperWindows &helpers, IniGlobals globals, QWidget *parent = nullptr);
 
 } // namespace dalvora

@@ -1,7 +1,7 @@
-#include "dalvora/window/ini.h"
+#include "participation/window/ini.h"
 
-#include "dalvora/dalvora_app.h"
 #include "participation/window/error_trap.h"
+#include "participation/window/helper_windows.h"
 #include "participation/window/twips.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -30,10 +30,12 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, double lef
 
 } // namespace
 
-ini::ini(DalvoraApp &app, QWidget *parent) : QDialog(parent), app_(app)
+ini::ini(HelperWindows &helpers, IniGlobals globals, QWidget *parent)
+    : QDialog(parent), helpers_(helpers), globals_(globals)
 {
     setObjectName(QStringLiteral("ini"));
-    setWindowTitle(QStringLiteral("Modelo predeterminado para <Inicio de Dalvora>"));
+    const QString &sistema = helpers_.profile().systemName;
+    setWindowTitle(QStringLiteral("Modelo predeterminado para <Inicio de ") + sistema + u'>');
     twips::clientSize(this, 6960, 4620);
 
     Label1 = label(this, "Label1", QStringLiteral("Modelo predeterminado:"), 120, 120, 2400, 255);
@@ -41,9 +43,10 @@ ini::ini(DalvoraApp &app, QWidget *parent) : QDialog(parent), app_(app)
     QFont bold = lmod->font();
     bold.setBold(true);
     lmod->setFont(bold);
-    Label2 = label(this, "Label2",
-                   QStringLiteral("Lista de modelos disponibles en el directorio <Modelos> de Dalvora:"), 120,
-                   480, 6720, 255);
+    Label2 =
+        label(this, "Label2",
+              QStringLiteral("Lista de modelos disponibles en el directorio <Modelos> de ") + sistema + u':',
+              120, 480, 6720, 255);
     FLB = new QListWidget(this);
     FLB->setObjectName(QStringLiteral("FLB"));
     FLB->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -77,13 +80,14 @@ ini::ini(DalvoraApp &app, QWidget *parent) : QDialog(parent), app_(app)
 
 QString ini::fichero() const
 {
-    return app_.workstation().nativePath(app_.programFolder() + QStringLiteral("\\InicioDLV3.txt"));
+    return helpers_.workstation().nativePath(helpers_.programFolder() + QStringLiteral("\\InicioDLV3.txt"));
 }
 
 void ini::Form_Load()
 {
     // The basic models, as a file list with the pattern "*.MBS" shows them.
-    const QDir modelos(app_.workstation().nativePath(app_.programFolder() + QStringLiteral("\\Modelos")));
+    const QDir modelos(
+        helpers_.workstation().nativePath(helpers_.programFolder() + QStringLiteral("\\Modelos")));
     FLB->clear();
     FLB->addItems(modelos.entryList({QStringLiteral("*.MBS")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
 
@@ -121,10 +125,10 @@ void ini::FLB_Click()
 
 void ini::cmdOK_Click()
 {
-    Module1 &m = app_.module1();
-    const QString separador = m.SeparadorDecimal.isEmpty() ? QStringLiteral(".") : m.SeparadorDecimal;
+    const QString separador =
+        globals_.SeparadorDecimal.isEmpty() ? QStringLiteral(".") : globals_.SeparadorDecimal;
     const bool escrito = trapError(
-        app_, QStringLiteral("..¿Cuando? En plena ejecución, al guardar el archivo de inicio."), [&] {
+        helpers_, QStringLiteral("..¿Cuando? En plena ejecución, al guardar el archivo de inicio."), [&] {
             platform::TextFileWriter file(fichero());
             for (const QString &l :
                  {QStringLiteral("[CONFIGURACIÓN REGIONAL]"), separador, QStringLiteral("[CALCULADORA]"),
@@ -136,8 +140,8 @@ void ini::cmdOK_Click()
     if (!escrito)
         return; // the window stays up: the user may try again or cancel
     // The file now holds the section, so the model counts from now on.
-    m.InicioDefinido = true;
-    m.ModeloInicio = ModeloElegido;
+    globals_.InicioDefinido = true;
+    globals_.ModeloInicio = ModeloElegido;
     accept();
 }
 
@@ -146,10 +150,10 @@ void ini::cmdCANCEL_Click()
     reject();
 }
 
-void muestraIni(DalvoraApp &app, QWidget *parent)
+void muestraIni(HelperWindows &helpers, IniGlobals globals, QWidget *parent)
 {
-    ini window(app, parent);
-    app.dialogs().showModal(window);
+    ini window(helpers, globals, parent);
+    helpers.dialogs().showModal(window);
 }
 
 } // namespace dalvora

@@ -1,6 +1,5 @@
-#include "dalvora/dalvora_app.h"
-#include "dalvora/window/Form1.h"
 #include "participation/printing/registro_trabajo.h"
+#include "participation/window/Form1.h"
 #include "platform/dialogs.h"
 #include "platform/number_format.h"
 #include "platform/printer.h"
@@ -634,48 +633,6 @@ private slots:
         f.dialogs.showModal(w);
         QVERIFY(!w.isVisible());
         QCOMPARE(w.result(), int(QDialog::Rejected));
-    }
-
-    void fromTheProgram_data()
-    {
-        QTest::addColumn<QString>("programPath"); // FicheroHistorial; empty before start-up sets it
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("word");
-        QTest::newRow("as start-up writes it") << "C:\\Windows\\System32\\OIEMRUT3.INF"
-                                               << "español (España)"
-                                               << "Verdadero";
-        QTest::newRow("other case") << "C:\\WINDOWS\\SYSTEM32\\oiemrut3.inf"
-                                    << "English (United States)"
-                                    << "True";
-        QTest::newRow("not set yet") << ""
-                                     << "español (México)"
-                                     << "Verdadero";
-    }
-    void fromTheProgram()
-    {
-        QFETCH(QString, programPath);
-        QFETCH(QString, language);
-        QFETCH(QString, word);
-        QTemporaryDir dir;
-        platform::Workstation workstation(dir.filePath("ws"));
-        platform::SettingsStore settings(workstation.settingsFolder());
-        platform::Regional regional(workstation.regionalFile());
-        platform::ScriptedDialogs dialogs("DalvoraV4");
-        platform::FakeProcesses processes;
-        DalvoraApp app({workstation, dialogs, processes, settings, regional});
-        app.prepareProgramFolder();
-        QVERIFY(regional.setLanguageName(language));
-        app.module1().FicheroHistorial = programPath;
-        RegistroTrabajo r = run("17/05/2026", 1);
-        r.Prueba = true;
-        QVERIFY(testsupport::writeAll(workstation.systemFolder() + "/OIEMRUT3.INF", history({r})));
-
-        platform::Printer printer(std::make_unique<platform::RecordingBackend>());
-        Form1 w(app, printer);
-        w.Check1->setChecked(true);
-        QVERIFY(dialogs.questions.isEmpty());
-        QCOMPARE(w.TextMatrix(1, 3), QString("C:\\LOTERIA\\RUN1.LOT"));
-        QCOMPARE(w.TextMatrix(1, 6), word);
     }
 
     void screenshot()

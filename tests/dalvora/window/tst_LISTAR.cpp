@@ -2,10 +2,10 @@
 // registrations, and Korvad's variant.
 
 #include "helper_fixture.h"
+#include "participation/window/Dialogo.h"
+#include "participation/window/LISTAR.h"
 #include "participation/window/agents_inf.h"
-#include "participation/window/dialogo.h"
 #include "participation/window/error_trap.h"
-#include "participation/window/listar.h"
 #include "participation/window/resumen.h"
 #include "support/test_support.h"
 
@@ -71,7 +71,7 @@ qint64 recordsIn(const QString &path)
 
 } // namespace
 
-class tst_listar : public QObject {
+class tst_LISTAR : public QObject {
     Q_OBJECT
 private slots:
     void automaticOpeningShowsTheFirstRecord_data()
@@ -358,5 +358,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_listar)
-#include "tst_listar.moc"
+QTEST_MAIN(tst_LISTAR)
+#include "tst_LISTAR.moc"

@@ -1,8 +1,7 @@
-#include "dalvora/window/Alinear.h"
+#include "participation/window/Alinear.h"
 
-#include "dalvora/dalvora_app.h"
-#include "dalvora/window/frmMain.h"
 #include "participation/window/slip_objects.h"
+#include "participation/window/slip_window.h"
 #include "participation/window/twips.h"
 #include "platform/dialogs.h"
 
@@ -254,10 +253,10 @@ void Alinear::reject()
     Command2_Click();
 }
 
-void mostrarAlinear(frmMain &w)
+void mostrarAlinear(SlipWindow &w)
 {
-    Alinear dialogo(std::span<SlipBox *const>(w.RichTextBox2), w.datos.modifica, &w);
-    w.app().dialogs().showModal(dialogo);
+    Alinear dialogo(std::span<SlipBox *const>(w.RichTextBox2), w.campos().modifica, &w.slipWindowWidget());
+    w.windowDialogs().showModal(dialogo);
 }
 
 } // namespace dalvora

@@ -1,7 +1,5 @@
-#include "dalvora/window/Tamano.h"
+#include "participation/window/Tamano.h"
 
-#include "dalvora/dalvora_app.h"
-#include "dalvora/window/frmMain.h"
 #include "participation/window/slip_objects.h"
 #include "participation/window/twips.h"
 #include "platform/dialogs.h"
@@ -49,19 +47,6 @@ QString formato(double v)
 }
 
 } // namespace
-
-TamanoDestino destinoTamano(frmMain &w)
-{
-    TamanoDestino d;
-    d.Image1 = w.Image1;
-    d.Ancho = {&w.datos.Ancho, &w.datos.Ancho2};
-    d.Alto = {&w.datos.Alto, &w.datos.Alto2};
-    d.Shape3 = &w.Shape3;
-    d.Tipo = &w.datos.Tipo;
-    d.modifica = &w.datos.modifica;
-    d.ocultar = &w.TamanoOcultar;
-    return d;
-}
 
 Tamano::Tamano(TamanoDestino destino, platform::Dialogs &dialogs, QSize screen, QWidget *parent)
     : QDialog(parent), d_(destino), dialogs_(dialogs)
@@ -356,20 +341,10 @@ void Tamano::Command1_Click()
     done(QDialog::Accepted);
 }
 
-void mostrarTamano(frmMain &w)
+void mostrarTamano(const TamanoDestino &destino, platform::Dialogs &dialogs, QSize screen, QWidget *owner)
 {
-    Tamano dialogo(destinoTamano(w), w.app().dialogs(), w.app().workstation().screenSize(), &w);
-    w.app().dialogs().showModal(dialogo);
-}
-
-void BorrarImagen2(frmMain &w)
-{
-    w.Image1[1]->setPicture(w.Image4[1]->picture());
-    // Removing a picture changes the design: marked, so that closing asks to save it
-    // instead of dropping the removal without a word.
-    if (w.datos.FicheroIMG2 != QStringLiteral("Ninguno"))
-        w.datos.modifica = true;
-    w.datos.FicheroIMG2 = QStringLiteral("Ninguno");
+    Tamano dialogo(destino, dialogs, screen, owner);
+    dialogs.showModal(dialogo);
 }
 
 } // namespace dalvora

@@ -1,13 +1,11 @@
-#include "dalvora/window/Form1.h"
+#include "participation/window/Form1.h"
 
-#include "dalvora/dalvora_app.h"
+#include "participation/window/twips.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
 #include "platform/printer.h"
-#include "platform/regional.h"
 #include "platform/units.h"
-#include "platform/workstation.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -33,11 +31,8 @@ constexpr int AnchoVentana = 11400, AltoVentana = 6300;
 constexpr int AltoFrame1 = 1200, AltoFrame1Korvad = 660, AnchoFrame1 = 9000;
 constexpr int AnchoCommand1 = 1215, AltoCommand1 = 495;
 
-int px(double twips)
-{
-    return int(std::lround(platform::units::twipsToPixels(twips)));
-}
-double twips(int pixels)
+using twips::px;
+double enTwips(int pixels)
 {
     return platform::units::pixelsToTwips(pixels);
 }
@@ -71,26 +66,7 @@ QPixmap dibujoLupa()
     return p;
 }
 
-ServiciosHistorial serviciosDe(DalvoraApp &app, platform::Printer &printer)
-{
-    const QString &programada = app.module1().FicheroHistorial;
-    const QString ruta = programada.isEmpty() ? app.workstation().systemFolder() + u'/' +
-                                                    QLatin1String(HistorialTrabajos::NombreDalvora)
-                                              : app.workstation().nativePath(programada);
-    return {ProgramaHistorial::DalvoraV4,
-            ruta,
-            app.dialogs(),
-            printer,
-            PalabrasVerdad::deIdioma(app.regional().languageName()),
-            QDate::currentDate()};
-}
-
 } // namespace
-
-Form1::Form1(DalvoraApp &app, platform::Printer &printer, QWidget *parent)
-    : Form1(serviciosDe(app, printer), parent)
-{
-}
 
 Form1::Form1(ServiciosHistorial servicios, QWidget *parent)
     : QDialog(parent), servicios_(std::move(servicios))
@@ -130,47 +106,48 @@ void Form1::creaControles()
 
     Frame1 = new QGroupBox(this);
     nombra(Frame1, "Frame1");
-    Frame1->setGeometry(px(100), 0, px(AnchoFrame1), px(korvad ? AltoFrame1Korvad : AltoFrame1));
+    twips::place(Frame1, 100, 0, AnchoFrame1, korvad ? AltoFrame1Korvad : AltoFrame1);
 
     auto etiqueta = [&](const char *nombre, const QString &texto, QRect sitio) {
         auto *l = new QLabel(texto, Frame1);
         nombra(l, nombre);
-        l->setGeometry(sitio);
+        twips::place(l, sitio.x(), sitio.y(), sitio.width(), sitio.height());
         return l;
     };
     auto caja = [&](const char *nombre, const QString &texto, QRect sitio) {
         auto *t = new QLineEdit(texto, Frame1);
         nombra(t, nombre);
-        t->setGeometry(sitio);
+        twips::place(t, sitio.x(), sitio.y(), sitio.width(), sitio.height());
         return t;
     };
-    const int fila = korvad ? 11 : 14;
+    // The frame's row of controls, in twips as the rest.
+    const int fila = korvad ? 165 : 210;
     Label1 =
         etiqueta("Label1", korvad ? QStringLiteral("Registro INI:") : QStringLiteral("Registro inicial:"),
-                 QRect(8, fila + 3, 90, 17));
-    Text1 = caja("Text1", QStringLiteral("1"), QRect(100, fila, 60, 22));
+                 QRect(120, fila + 45, 1350, 255));
+    Text1 = caja("Text1", QStringLiteral("1"), QRect(1500, fila, 900, 330));
     Label2 = etiqueta("Label2", korvad ? QStringLiteral("Registro FIN:") : QStringLiteral("Registro final:"),
-                      QRect(175, fila + 3, 85, 17));
-    Text2 = caja("Text2", QStringLiteral("XX"), QRect(262, fila, 60, 22));
+                      QRect(2625, fila + 45, 1275, 255));
+    Text2 = caja("Text2", QStringLiteral("XX"), QRect(3930, fila, 900, 330));
 
     Command2 = new QPushButton(QStringLiteral("Imprimir"), Frame1);
     nombra(Command2, "Command2");
     if (korvad) {
-        Command2->setGeometry(340, fila - 1, 90, 25);
+        twips::place(Command2, 5100, fila - 15, 1350, 375);
     } else {
-        Command2->setGeometry(8, 46, 90, 25);
-        Label3 = etiqueta("Label3", QStringLiteral("Año:"), QRect(340, fila + 3, 30, 17));
-        an = caja("an", QStringLiteral("03"), QRect(372, fila, 40, 22));
+        twips::place(Command2, 120, 690, 1350, 375);
+        Label3 = etiqueta("Label3", QStringLiteral("Año:"), QRect(5100, fila + 45, 450, 255));
+        an = caja("an", QStringLiteral("03"), QRect(5580, fila, 600, 330));
         Command3 = new QPushButton(Frame1);
         nombra(Command3, "Command3");
         Command3->setIcon(dibujoLupa());
         Command3->setIconSize(QSize(16, 15));
-        Command3->setGeometry(418, fila, 24, 22);
+        twips::place(Command3, 6270, fila, 360, 330);
         Check1 = new QCheckBox(QStringLiteral("Mostrar &todo"), Frame1);
         nombra(Check1, "Check1");
-        Check1->setGeometry(455, fila + 2, 120, 19);
+        twips::place(Check1, 6825, fila + 30, 1800, 285);
         Label4 = etiqueta("Label4", QStringLiteral("Para poder imprimir, el valor de Año tiene que ser: XX"),
-                          QRect(108, 50, 460, 17));
+                          QRect(1620, 750, 6900, 255));
     }
 
     Command1 = new QPushButton(korvad ? QStringLiteral("Aceptar") : QStringLiteral("&Salir"), this);
@@ -404,11 +381,11 @@ void Form1::Form_Resize()
 {
     // The outer size, title bar and borders included, as the layout was worked out on.
     const QSize borde = isVisible() ? frameGeometry().size() - geometry().size() : QSize();
-    const double W = twips(width() + borde.width());
-    const double H = twips(height() + borde.height());
-    const double altoCommand1 = twips(Command1->height());
-    const double altoFrame1 = twips(Frame1->height());
-    Command1->move(std::max(0, px(W - twips(Command1->width()) - 100)),
+    const double W = enTwips(width() + borde.width());
+    const double H = enTwips(height() + borde.height());
+    const double altoCommand1 = enTwips(Command1->height());
+    const double altoFrame1 = enTwips(Frame1->height());
+    Command1->move(std::max(0, px(W - enTwips(Command1->width()) - 100)),
                    std::max(0, px(H - altoCommand1 - 400)));
     Frame1->move(Frame1->x(), std::max(0, px(H - altoFrame1 - 400)));
     double ancho, alto;
@@ -420,7 +397,7 @@ void Form1::Form_Resize()
         alto = H - 550 - altoFrame1;
     }
     // A window made smaller than its margins keeps an empty grid rather than a negative one.
-    fgrid1->setGeometry(px(100), px(100), std::max(0, px(ancho)), std::max(0, px(alto)));
+    twips::place(fgrid1, 100, 100, std::max(0.0, ancho), std::max(0.0, alto));
 }
 
 } // namespace dalvora

@@ -1,7 +1,7 @@
-#include "participation/window/listar.h"
+#include "participation/window/LISTAR.h"
 
+#include "participation/window/Dialogo.h"
 #include "participation/window/agents_inf.h"
-#include "participation/window/dialogo.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/twips.h"
 #include "platform/dialogs.h"

@@ -7,8 +7,7 @@
 // Korvad carries the same window with one picture only (the logo) and no choice of
 // picture: give it a target whose second picture is null.
 //
-//   mostrarTamano(frmMain);   // mnuTama_Click and the toolbar key "tamagno"
-//   BorrarImagen2(frmMain);   // the shortcut bar's "Borrar imagen 2" (key "CL")
+//   mostrarTamano(destino, dialogs, screen, &window);   // mnuTama_Click, toolbar "tamagno"
 
 #include <QDialog>
 #include <QSize>
@@ -30,7 +29,6 @@ namespace dalvora {
 
 class ImageBox;
 struct ShapeObject;
-class frmMain;
 
 // What the dialog works on, all owned by the main window.
 struct TamanoDestino {
@@ -42,8 +40,6 @@ struct TamanoDestino {
     bool *modifica = nullptr;
     bool *ocultar = nullptr; // hide while resizing; outlives the dialog
 };
-
-TamanoDestino destinoTamano(frmMain &w);
 
 class Tamano : public QDialog {
     Q_OBJECT
@@ -111,9 +107,6 @@ private:
 };
 
 // Loads the dialog over the main window's pictures, shows it modally and unloads it.
-void mostrarTamano(frmMain &w);
-
-// Gives the second picture the empty-picture placeholder and no file.
-void BorrarImagen2(frmMain &w);
+void mostrarTamano(const TamanoDestino &destino, platform::Dialogs &dialogs, QSize screen, QWidget *owner);
 
 } // namespace dalvora

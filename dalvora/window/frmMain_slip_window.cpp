@@ -1,0 +1,49 @@
+// What the shared slip procedures (SlipWindow) take of DalvoraV4's window: its record,
+// its traps, which report and go on, its program's texts and its surface.
+
+#include "dalvora/dalvora_app.h"
+#include "dalvora/window/frmMain.h"
+#include "participation/window/error_trap.h"
+#include "platform/regional.h"
+
+namespace dalvora {
+
+CamposPapeleta frmMain::campos()
+{
+    return {datos.indice,   datos.modifica,   datos.pulsada,    datos.dibujar,
+            datos.hazlinea, datos.SELECCIONA, datos.IMPRIMIENDO};
+}
+
+bool frmMain::trapStep(const QString &situation, const std::function<void()> &step)
+{
+    trapError(app_, situation, step);
+    return true;
+}
+
+void frmMain::reportStep(const platform::RuntimeError &e, const QString &situation)
+{
+    reportError(app_, e, situation);
+}
+
+QChar frmMain::decimalSeparator() const
+{
+    const QString sep = app_.regional().decimalSeparator();
+    return sep.isEmpty() ? QChar(u'.') : sep.front();
+}
+
+const ProgramProfile &frmMain::programProfile() const
+{
+    return app_.profile();
+}
+
+const bool &frmMain::closingProgram() const
+{
+    return app_.module1().CerrandoPrograma;
+}
+
+platform::Dialogs &frmMain::windowDialogs()
+{
+    return app_.dialogs();
+}
+
+} // namespace dalvora

@@ -1,0 +1,14 @@
+#pragma once
+// Korvad's side of the procedures it shares with DalvoraV4: its services, folder and
+// shared-module globals, handed over in the form each of them takes.
+
+#include "participation/window/programas_externos.h"
+
+namespace korvad {
+
+class KorvadApp;
+
+// The calculator, the help pages (the program folder's "ayuda.htm") and the about box.
+dalvora::OutsidePrograms outsidePrograms(KorvadApp &app);
+
+} // namespace korvad

@@ -1,0 +1,49 @@
+// What the shared slip procedures (SlipWindow) take of Korvad's window: its record,
+// its traps, which let the user repeat, skip or leave, its program's texts and its
+// surface. While a print run is on, the boxes' focus and selection handlers do nothing.
+
+#include "korvad/korvad_app.h"
+#include "korvad/window/frmMain.h"
+#include "participation/window/error_trap.h"
+#include "platform/regional.h"
+
+namespace korvad {
+
+dalvora::CamposPapeleta frmMain::campos()
+{
+    return {registro.indice,   registro.modifica,   registro.pulsada, registro.dibujar,
+            registro.hazlinea, registro.SELECCIONA, ImpresionEnCurso};
+}
+
+bool frmMain::trapStep(const QString &situation, const std::function<void()> &step)
+{
+    return dalvora::trapRetry(app_.helpers(), situation, step) != dalvora::TrapOutcome::Cancelled;
+}
+
+void frmMain::reportStep(const platform::RuntimeError &e, const QString &situation)
+{
+    dalvora::reportError(app_.helpers(), e, situation);
+}
+
+QChar frmMain::decimalSeparator() const
+{
+    const QString sep = app_.regional().decimalSeparator();
+    return sep.isEmpty() ? QChar(u'.') : sep.front();
+}
+
+const dalvora::ProgramProfile &frmMain::programProfile() const
+{
+    return KorvadApp::profile();
+}
+
+const bool &frmMain::closingProgram() const
+{
+    return app_.module1().CerrandoPrograma;
+}
+
+platform::Dialogs &frmMain::windowDialogs()
+{
+    return app_.dialogs();
+}
+
+} // namespace korvad

@@ -1,0 +1,185 @@
+// Korvad's main toolbar: 27 positions addressed by key and by position, one click
+// handler whose trap names the key pressed. The format, alignment and mode keys are
+// the ones DalvoraV4's window has (SlipWindow::formatKey); "CUADRO" shows or hides the
+// grid on the slip face; "ENTRAR" restarts the session. The font lists stand after the
+// last key, and the strip below the bar holds the position readout and the file label.
+
+#include "korvad/korvad_app.h"
+#include "korvad/window/frmMain.h"
+#include "participation/window/toolbar_icons.h"
+#include "participation/window/twips.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolBar>
+
+namespace korvad {
+
+namespace {
+
+enum class Kind { Normal, Check, Separator };
+
+struct Entry {
+    const char *key; // also the tooltip unless `tip` is given
+    const char *tip;
+    Kind kind;
+};
+
+// In the bar's order; the position of an entry is its index from 1.
+const Entry toolbarEntries[] = {
+    {"Nuevo", nullptr, Kind::Normal},
+    {"Abrir", nullptr, Kind::Normal},
+    {"Guardar", nullptr, Kind::Normal},
+    {"Imprimir", nullptr, Kind::Normal},
+    {"", nullptr, Kind::Separator},
+    {"Negrita", nullptr, Kind::Check},
+    {"Cursiva", nullptr, Kind::Check},
+    {"Subrayado", nullptr, Kind::Check},
+    {"Alinear a la izquierda", nullptr, Kind::Check},
+    {"Centrar", nullptr, Kind::Check},
+    {"Alinear a la derecha", nullptr, Kind::Check},
+    {"Justificar", nullptr, Kind::Check},
+    {"", nullptr, Kind::Separator},
+    {"Modo automático", nullptr, Kind::Normal},
+    {"CUADRO", "Ver/Ocultar cuadrícula", Kind::Check},
+    {"", nullptr, Kind::Separator},
+    {"Añadir", "Añadir al grupo", Kind::Check},
+    {"Aling", "Alinear objetos", Kind::Normal},
+    {"Editar", "Editar caja de texto actual", Kind::Normal},
+    {"tamagno", "Variar tamaño del logotipo", Kind::Normal},
+    {"insertar", "Cambiar imagen", Kind::Normal},
+    {"Linea", "Dibujar línea", Kind::Check},
+    {"", nullptr, Kind::Separator},
+    {"Calculadora", "Abre la calculadora del sistema", Kind::Normal},
+    {"ENTRAR", "Reiniciar sesión", Kind::Normal},
+    {"", nullptr, Kind::Separator},
+    {"MEQ", "Editar equipos en competición", Kind::Normal},
+};
+
+const char *const KeyProperty = "toolbarKey";
+
+} // namespace
+
+QString frmMain::Key(const QAction *button)
+{
+    return button ? button->property(KeyProperty).toString() : QString();
+}
+
+QAction *frmMain::Button(const QString &key) const
+{
+    for (QAction *b : Buttons)
+        if (b && !key.isEmpty() && Key(b) == key)
+            return b;
+    return nullptr;
+}
+
+bool frmMain::ButtonDown(int index) const
+{
+    QAction *b = Buttons.value(index);
+    return b && b->isChecked();
+}
+
+void frmMain::buildToolbar()
+{
+    tbToolBar = new QToolBar(client_);
+    tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
+    tbToolBar->setIconSize(QSize(16, 16));
+    tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    tbToolBar->setMovable(false);
+    dalvora::twips::place(tbToolBar, 0, 0, 12400, 390);
+    Buttons.clear();
+    Buttons.append(nullptr);
+    for (const Entry &e : toolbarEntries) {
+        QAction *a = nullptr;
+        if (e.kind == Kind::Separator) {
+            a = tbToolBar->addSeparator();
+        } else {
+            const QString key = QString::fromUtf8(e.key);
+            a = tbToolBar->addAction(dalvora::toolbarIcon(key), QString());
+            a->setToolTip(e.tip ? QString::fromUtf8(e.tip) : key);
+            a->setObjectName(QStringLiteral("tbToolBar_%1").arg(Buttons.size()));
+            a->setProperty(KeyProperty, key);
+            a->setCheckable(e.kind == Kind::Check);
+        }
+        Buttons.append(a);
+    }
+    // The font lists, after the last key.
+    auto *room = new QWidget(tbToolBar);
+    room->setObjectName(QStringLiteral("tbToolBar_fontLists"));
+    auto *layout = new QHBoxLayout(room);
+    layout->setContentsMargins(6, 0, 2, 0);
+    layout->setSpacing(4);
+    Combo1->setParent(room);
+    Combo1->setFixedWidth(150);
+    Combo2->setParent(room);
+    Combo2->setFixedWidth(60);
+    layout->addWidget(Combo1);
+    layout->addWidget(Combo2);
+    tbToolBar->addSeparator();
+    tbToolBar->addWidget(room);
+    connect(tbToolBar, &QToolBar::actionTriggered, this, [this](QAction *a) {
+        if (!Key(a).isEmpty())
+            tbToolBar_ButtonClick(a);
+    });
+
+    // The strip of the readout and the file label.
+    Toolbar1 = new QWidget(client_);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    dalvora::twips::place(Toolbar1, 0, 390, 12400, 390);
+    Label4 = new QLabel(QStringLiteral("Coordenadas"), Toolbar1);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    dalvora::twips::place(Label4, 90, 60, 4200, 270);
+    Label2->setParent(Toolbar1);
+    dalvora::twips::place(Label2, 4500, 60, 7800, 270);
+    Label2->show();
+}
+
+void frmMain::tbToolBar_ButtonClick(QAction *Button)
+{
+    const QString key = Key(Button);
+    const QString situation =
+        QStringLiteral("..¿Cuando? En plena ejecución, al pulsar ") + key + QLatin1Char('.');
+    auto step = [&](const std::function<void()> &s) { return trapStep(situation, s); };
+    auto hook = [&](const std::function<void()> &h) {
+        if (h)
+            step(h);
+    };
+    if (key == QStringLiteral("CUADRO")) {
+        step([&] {
+            dalvora::ShapeObject &face = Shape3();
+            face.FillStyle = face.FillStyle == 6 ? 1 : 6;
+            update();
+        });
+    } else if (key == QStringLiteral("ENTRAR")) {
+        step([&] { RS_Click(); });
+    } else if (key == QStringLiteral("Nuevo")) {
+        step([&] { mnuFileNew_Click(); });
+    } else if (key == QStringLiteral("Abrir")) {
+        step([&] { FileOpen_CLICK(); });
+    } else if (key == QStringLiteral("Guardar")) {
+        step([&] { FileSave_Click(); });
+    } else if (key == QStringLiteral("Imprimir")) {
+        hook(alImprimir);
+    } else if (key == QStringLiteral("Aling")) {
+        step([&] { mnuAling_Click(); });
+    } else if (key == QStringLiteral("Modo automático")) {
+        step([&] { mnuModoAutomatico_Click(); });
+    } else if (key == QStringLiteral("Editar")) {
+        step([&] { EditarCaja(); });
+    } else if (key == QStringLiteral("tamagno")) {
+        step([&] { mnuTama_Click(); });
+    } else if (key == QStringLiteral("insertar")) {
+        step([&] { insertarLogo(); });
+    } else if (key == QStringLiteral("Calculadora")) {
+        hook(alCalculadora);
+    } else if (key == QStringLiteral("MEQ")) {
+        // The key opens the teams editor, as the menu entry does.
+        hook(alEquipos);
+    } else {
+        formatKey(key, step);
+    }
+}
+
+} // namespace korvad

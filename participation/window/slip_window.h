@@ -1,0 +1,165 @@
+#pragma once
+// What both participation main windows do with their slip in the same way: the
+// current box and its format on the toolbar and the font lists, fonts chosen from the
+// lists, the plain-text clipboard, undo, the box editor, the format and mode keys of
+// the toolbar, and on the design surface the group marks, the rubber band with its
+// strict containment, the position readout and the moves of boxes and pictures.
+//
+// A main window derives from SlipWindow, gives it the few things that differ (its
+// record's fields, its traps, its toolbar, its band and frame, its program's texts)
+// and calls these procedures from its own event handlers, which keep what each
+// program does differently (which button drags what, the limits, the situation texts).
+//
+//   class frmMain : public QWidget, public SlipWindow { ... };
+//   connectSlipEditing();              // once the boxes, lists and toolbar exist
+//   Form_MouseDown -> startBand(X, Y); Form_MouseMove -> followBand(X, Y) ...
+
+#include "participation/window/slip_objects.h"
+
+#include <QString>
+#include <Qt>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QWidget;
+
+namespace platform {
+class Dialogs;
+class RuntimeError;
+} // namespace platform
+
+namespace dalvora {
+
+class editar;
+struct ProgramProfile;
+
+// The record fields the shared procedures read and set, by reference.
+struct CamposPapeleta {
+    std::int16_t &indice; // the current box
+    bool &modifica;
+    bool &pulsada; // add-to-group mode
+    bool &dibujar; // line tool
+    bool &hazlinea;
+    bool &SELECCIONA;
+    const bool &imprimiendo; // the boxes are being rewritten by a print run
+};
+
+// The rubber band drawn above the boxes it crosses, over the whole of `surface`; the
+// mouse goes through it. Hidden until the band is drawn.
+QWidget *createBandOverlay(const ShapeObject &band, QWidget *surface);
+
+class SlipWindow {
+public:
+    virtual ~SlipWindow();
+
+    // ---- The slip's controls, as both windows name them ----
+    std::array<SlipBox *, 14> RichTextBox2{};
+    // Box i is justified: shown left-aligned, printed justified.
+    std::array<bool, 14> CajaJustificada{};
+    std::int16_t CajaAnterior = 0;
+    QComboBox *Combo1 = nullptr; // font names
+    QComboBox *Combo2 = nullptr; // font sizes
+    QLabel *Label4 = nullptr;    // the position readout
+    // Edit menu commands on the current box; connectSlipEditing creates them and the
+    // window's menu bar places them.
+    QAction *mnuCortar = nullptr;   // "C&ortar sin formato"
+    QAction *mnuCopiar = nullptr;   // "&Copiar sin formato"
+    QAction *mnuPegar = nullptr;    // "&Pegar"
+    QAction *mnuEditUndo = nullptr; // "&Deshacer"
+    // The pressed state of the toolbar's "Añadir" and "Linea".
+    bool modoGrupo = false;
+    bool modoLinea = false;
+    // The corner where the rubber band started (cm).
+    float AnclaX = 0, AnclaY = 0;
+
+    // ---- What the window gives ----
+    virtual QWidget &slipWindowWidget() = 0;
+    virtual CamposPapeleta campos() = 0;
+    // A toolbar button by key, null when the bar has none.
+    virtual QAction *Button(const QString &key) const = 0;
+    // Runs one step under the window's trap: its line in the run log, the error agent
+    // and, where the program asks, the user's choice. False: leave the procedure.
+    virtual bool trapStep(const QString &situation, const std::function<void()> &step) = 0;
+    // Reports an error the way the window's traps do, without a choice.
+    virtual void reportStep(const platform::RuntimeError &e, const QString &situation) = 0;
+    virtual QChar decimalSeparator() const = 0;
+    virtual const ProgramProfile &programProfile() const = 0;
+    virtual const bool &closingProgram() const = 0; // the shared module's CerrandoPrograma
+    virtual platform::Dialogs &windowDialogs() = 0;
+    virtual ShapeObject &selectionBand() = 0;           // Shape5
+    virtual const ShapeObject &slipOutline() const = 0; // Shape3
+    virtual LineObject &slipLine() = 0;                 // Line1
+    // The band or the line changed: the surface is drawn again.
+    virtual void surfaceChanged() = 0;
+
+    // ---- The current box and its format ----
+    void RichTextBox2_GotFocus(int Index);
+    void RichTextBox2_SelChange(int Index);
+    void RichTextBox2_LostFocus(int Index);
+    void Combo1_Click();
+    void Combo2_Click();
+    void mnuCortar_Click();
+    void mnuCopiar_Click();
+    void mnuPegar_Click();
+    void mnuEditUndo_Click();
+
+    // ---- The box editor, created on first use and kept hidden between uses ----
+    void EditarCaja();
+    void RichTextBox2_DblClick(int Index);
+    editar &editarForm();
+    bool isEditarLoaded() const { return editar_ != nullptr; }
+    // The program's close: the editor goes with the window.
+    void unloadEditar();
+
+    // The toolbar's format and mode keys ("Negrita", "Cursiva", "Subrayado", the four
+    // alignments, "Añadir", "Linea") on the current box. Each statement runs through
+    // `step`, which returns false to leave. False when `key` is none of them.
+    using Step = std::function<bool(const std::function<void()> &)>;
+    bool formatKey(const QString &key, const Step &step);
+
+    // ---- The design surface (cm of the window) ----
+    // Every box marked 1 goes back to 0: the group is empty.
+    void clearGroup();
+    // A mark of 0 becomes 1 and 1 becomes 0.
+    static void toggleMark(SlipBox &box);
+    // The band starts at (X, Y) with no size and shows.
+    void startBand(float X, float Y);
+    // The band spans from its anchor to (X, Y), whichever way it is drawn.
+    void followBand(float X, float Y);
+    // The band hides and marks 1 every box strictly inside it, from its anchor to
+    // (X, Y); the boxes outside keep their marks.
+    void closeBand(float X, float Y);
+    // "###0.00" in the user's decimal separator.
+    QString readoutNumber(double value) const;
+    // "Posición X: ..   Posición Y: .." of a point of the surface; Y from the slip
+    // outline's top.
+    QString positionReadout(double X, double Y) const;
+    // Colour: blue, black, or as it is (nullopt).
+    void showReadout(const QString &caption, std::optional<bool> blue);
+    static void moveTo(SlipPlaced &o, float left, float top);
+    // The old toolkit's button (1 left, 2 right, 4 middle) and shift (1 Shift, 2 Ctrl,
+    // 4 Alt) states of a mouse event.
+    static int buttonState(Qt::MouseButtons buttons);
+    static int shiftState(Qt::KeyboardModifiers modifiers);
+
+protected:
+    // The boxes' focus, selection, double click and change, the font lists and the
+    // edit commands; once the boxes, the lists and the toolbar exist.
+    void connectSlipEditing();
+    // The boxes stop reporting to the window; from the window's destructor, since the
+    // boxes outlive it and report their focus loss on the way out.
+    void disconnectSlipEditing();
+
+private:
+    void followSelection();
+    void setCurrentMark(int index, bool previous);
+    void openInEditor(const QString &situation);
+    editar *editar_ = nullptr; // a child of the window
+};
+
+} // namespace dalvora

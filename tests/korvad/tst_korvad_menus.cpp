@@ -1,0 +1,526 @@
+// Korvad's menu bar used as a person would: its menus and entries, every entry
+// reaching its command, the shortcuts while a box has the focus, the session restart
+// and its save question, the error agent opened by hand, the logo's size dialog, the
+// printer set-up on the program's printer, the edit commands on the current box, the
+// box editor's font lists, the about box and the exit.
+
+#include "korvad/Entrada.h"
+#include "korvad/lottery_wizard/Form11.h"
+#include "korvad/window/frmMain.h"
+#include "korvad_fixture.h"
+#include "participation/window/Tamano.h"
+#include "participation/window/Dialog.h"
+#include "participation/window/editar.h"
+#include "participation/window/helper_windows.h"
+#include "participation/window/LISTAR.h"
+#include "participation/window/resumen.h"
+#include "platform/print_setup.h"
+#include "platform/printer.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QtTest>
+
+namespace {
+
+using Kind = platform::ScriptedDialogs::Kind;
+
+korvad::frmMain &shown(KorvadFixture &f)
+{
+    korvad::frmMain &w = f.app.frmMainForm();
+    w.showNormal();
+    w.resize(1000, 700);
+    [&] { QVERIFY(QTest::qWaitForWindowExposed(&w)); }();
+    return w;
+}
+
+QStringList modalTitles(const platform::ScriptedDialogs &d)
+{
+    QStringList out;
+    for (const auto &q : d.questions)
+        if (q.kind == Kind::Modal)
+            out.append(q.title);
+    return out;
+}
+
+// The file dialogs asked for, in order.
+QList<int> fileDialogs(const platform::ScriptedDialogs &d)
+{
+    QList<int> out;
+    for (const auto &q : d.questions)
+        if (q.kind == Kind::Open || q.kind == Kind::Save)
+            out.append(int(q.kind));
+    return out;
+}
+
+QStringList captions(const QMenu *menu)
+{
+    QStringList out;
+    for (const QAction *a : menu->actions())
+        if (!a->isSeparator())
+            out.append(a->text());
+    return out;
+}
+
+// Opens `menu` from the bar and clicks the entry `caption`, key by key as a user
+// would: the menu's access key, then the entry's.
+void choose(korvad::frmMain &w, QMenu *menu, QAction *entry)
+{
+    w.MenuBar->setActiveAction(menu->menuAction());
+    QTRY_VERIFY(menu->isVisible());
+    QMenu *holder = menu;
+    if (!menu->actions().contains(entry)) {
+        // An entry of a submenu.
+        for (QAction *a : menu->actions())
+            if (a->menu() && a->menu()->actions().contains(entry)) {
+                menu->setActiveAction(a);
+                holder = a->menu();
+                holder->popup(menu->actionGeometry(a).topRight() + menu->pos());
+                QTRY_VERIFY(holder->isVisible());
+            }
+    }
+    QTest::mouseClick(holder, Qt::LeftButton, {}, holder->actionGeometry(entry).center());
+}
+
+void ask(platform::ScriptedDialogs &d, QPushButton *dalvora::Dialog::*button)
+{
+    d.answer(platform::ScriptedDialogs::ModalAction([button](QDialog &w) {
+        QTest::mouseClick(static_cast<dalvora::Dialog &>(w).*button, Qt::LeftButton);
+    }));
+}
+
+} // namespace
+
+class tst_korvad_menus : public QObject {
+    Q_OBJECT
+private slots:
+    void menusAndTheirEntries_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("Archivo") << "mnufile"
+                                 << "&Archivo" << QStringList{"Reiniciar &sesión", "&Nuevo",
+                                                              "A&brir...",         "&Guardar",
+                                                              "G&uardar como...",  "Configurar &Impresora",
+                                                              "I&mprimir...",      "&Salir"};
+        QTest::newRow("Guardar como") << "mnuFileSaveAs"
+                                      << "G&uardar como..." << QStringList{"A&rchivo", "&Plantilla"};
+        QTest::newRow("Edición") << "mnuEdit"
+                                 << "&Edición" << QStringList{"&Deshacer",           "C&ortar sin formato",
+                                                              "&Copiar sin formato", "&Pegar",
+                                                              "&Tamaño de imagen",   "&Alinear objetos",
+                                                              "&Modo automático",    "&Editar equipos"};
+        QTest::newRow("Accesorios") << "mnuacce"
+                                    << "A&ccesorios"
+                                    << QStringList{"Abrir la &calculadora del sistema",
+                                                   "&Listar progreso de impresión"};
+        QTest::newRow("Ayuda") << "mnuHelp"
+                               << "Ay&uda"
+                               << QStringList{"&Lista de la ejecución", "Consultar al Agente de &errores",
+                                              "&Contenido", "&Acerca de Korvad"};
+    }
+    void menusAndTheirEntries()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, title);
+        QFETCH(QStringList, entries);
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        auto *m = w.findChild<QMenu *>(menu);
+        QVERIFY(m);
+        QCOMPARE(m->title(), title);
+        QCOMPARE(captions(m), entries);
+        // The bar above the slip, the slip where it was designed below it.
+        QCOMPARE(w.clientArea()->y(), w.MenuBar->height());
+    }
+
+    // Each entry, chosen with the mouse, runs its command.
+    void everyEntryReachesItsCommand_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("hook");
+        QTest::addColumn<QString>("modal");
+        QTest::addColumn<int>("file"); // the file dialog it opens, -1 none
+        const QString none;
+        const QString lottery =
+            QStringLiteral("Asistente para crear participaciones de La Primitiva y Bono Loto");
+        const int noFile = -1, open = int(Kind::Open), save = int(Kind::Save);
+        QTest::newRow("Reiniciar sesión")
+            << "RS" << none << "Bienvenido a Korvad, ¿Qué trabajo quiere realizar?" << noFile;
+        QTest::newRow("Nuevo") << "mnuFileNew" << none << lottery << noFile;
+        QTest::newRow("Abrir") << "FileOpen" << none << none << open;
+        QTest::newRow("Guardar") << "filesave" << none << none << save;
+        QTest::newRow("Archivo") << "mnuArchivo" << none << none << save;
+        QTest::newRow("Plantilla") << "mnuPlantilla" << none << none << save;
+        QTest::newRow("Imprimir") << "mnuFilePrint"
+                                  << "alImprimir" << none << noFile;
+        QTest::newRow("Tamaño de imagen") << "mnuTama" << none << "Tamaño del logotipo" << noFile;
+        QTest::newRow("Alinear objetos") << "mnuAling" << none << "Alinear objetos" << noFile;
+        QTest::newRow("Modo automático") << "mnuModoAutomatico" << none << lottery << noFile;
+        QTest::newRow("Editar equipos") << "mnu_meq"
+                                        << "alEquipos" << none << noFile;
+        QTest::newRow("calculadora") << "mnucalc"
+                                     << "alCalculadora" << none << noFile;
+        QTest::newRow("Listar progreso") << "ListPtr"
+                                         << "alListarTrabajos" << none << noFile;
+        QTest::newRow("Lista de la ejecución")
+            << "MNUERR" << none << "Lista de la ejecución del Sistema Korvad" << noFile;
+        QTest::newRow("Contenido") << "mnuHelpContents"
+                                   << "alAyuda" << none << noFile;
+    }
+    void everyEntryReachesItsCommand()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, hook);
+        QFETCH(QString, modal);
+        QFETCH(int, file);
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        QStringList called;
+        const std::pair<const char *, std::function<void()> korvad::frmMain::*> hooks[] = {
+            {"alImprimir", &korvad::frmMain::alImprimir},
+            {"alEquipos", &korvad::frmMain::alEquipos},
+            {"alCalculadora", &korvad::frmMain::alCalculadora},
+            {"alListarTrabajos", &korvad::frmMain::alListarTrabajos},
+            {"alAyuda", &korvad::frmMain::alAyuda},
+        };
+        for (const auto &[name, member] : hooks)
+            w.*member = [&called, name = QString::fromLatin1(name)] { called.append(name); };
+        auto *a = w.findChild<QAction *>(entry);
+        QVERIFY(a);
+        QMenu *menu = nullptr;
+        for (QMenu *m : {w.mnufile, w.mnuEdit, w.mnuacce, w.mnuHelp})
+            if (m->actions().contains(a) || m->findChildren<QMenu *>().contains(a->parent()))
+                menu = m;
+        if (w.mnuFileSaveAs->actions().contains(a))
+            menu = w.mnufile;
+        QVERIFY(menu);
+        choose(w, menu, a);
+        QTRY_COMPARE(called, hook.isEmpty() ? QStringList{} : QStringList{hook});
+        QCOMPARE(modalTitles(f.dialogs), modal.isEmpty() ? QStringList{} : QStringList{modal});
+        QCOMPARE(fileDialogs(f.dialogs), file < 0 ? QList<int>{} : QList<int>{file});
+    }
+
+    // The shortcuts are the window's: they work while a box of the slip is focused.
+    void shortcutsWorkWithABoxFocused_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("hook");
+        QTest::addColumn<QString>("modal");
+        QTest::addColumn<int>("file");
+        const QString lottery =
+            QStringLiteral("Asistente para crear participaciones de La Primitiva y Bono Loto");
+        QTest::newRow("Ctrl+N") << int(Qt::Key_N) << "" << lottery << -1;
+        QTest::newRow("Ctrl+O") << int(Qt::Key_O) << ""
+                                << "" << int(Kind::Open);
+        QTest::newRow("Ctrl+S") << int(Qt::Key_S) << ""
+                                << "" << int(Kind::Save);
+        QTest::newRow("Ctrl+P") << int(Qt::Key_P) << "alImprimir"
+                                << "" << -1;
+        QTest::newRow("Ctrl+T") << int(Qt::Key_T) << ""
+                                << "Tamaño del logotipo" << -1;
+        QTest::newRow("Ctrl+L") << int(Qt::Key_L) << ""
+                                << "Alinear objetos" << -1;
+        QTest::newRow("Ctrl+W") << int(Qt::Key_W) << "" << lottery << -1;
+    }
+    void shortcutsWorkWithABoxFocused()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, hook);
+        QFETCH(QString, modal);
+        QFETCH(int, file);
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        QStringList called;
+        w.alImprimir = [&] { called.append("alImprimir"); };
+        QTest::mouseClick(w.RichTextBox2[6]->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+        QTRY_VERIFY(w.RichTextBox2[6]->hasFocus());
+        const QString text = w.RichTextBox2[6]->toPlainText();
+        QTest::keyClick(w.RichTextBox2[6], Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(called, hook.isEmpty() ? QStringList{} : QStringList{hook});
+        QCOMPARE(modalTitles(f.dialogs), modal.isEmpty() ? QStringList{} : QStringList{modal});
+        QCOMPARE(w.RichTextBox2[6]->toPlainText(), text);
+        QCOMPARE(fileDialogs(f.dialogs), file < 0 ? QList<int>{} : QList<int>{file});
+    }
+
+    // The restart: the save question of a changed design, the cover over the slip,
+    // the wizard of the current kind unloaded, the chooser.
+    void sessionRestart_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("goesOn");     // past the question: the cover, the unload
+        QTest::addColumn<QString>("chooser"); // "modal", "modeless", ""
+        QTest::newRow("unchanged") << false << "" << true << "modal";
+        QTest::newRow("changed, No") << true << "No" << true << "modeless";
+        QTest::newRow("changed, Cancelar") << true << "Cancelar" << false << "";
+        QTest::newRow("changed, Si, Save As cancelled") << true << "Si" << false << "";
+        QTest::newRow("changed, Si, saved") << true << "Si saved" << true << "modal";
+    }
+    void sessionRestart()
+    {
+        QFETCH(bool, changed);
+        QFETCH(QString, answer);
+        QFETCH(bool, goesOn);
+        QFETCH(QString, chooser);
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        f.app.form11Form(); // the wizard of the current kind, loaded
+        w.registro.modifica = changed;
+        if (answer == QStringLiteral("Si saved"))
+            w.registro.ficheroLOT = f.programFile("archivos/PRUEBA.MPL");
+        if (answer.startsWith(QStringLiteral("Si")))
+            ask(f.dialogs, &dalvora::Dialog::OKButton);
+        else if (answer == QStringLiteral("No"))
+            ask(f.dialogs, &dalvora::Dialog::Command1);
+        else if (answer == QStringLiteral("Cancelar"))
+            ask(f.dialogs, &dalvora::Dialog::CancelButton);
+        bool coveredAtChooser = false;
+        if (chooser == QStringLiteral("modal"))
+            f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &) {
+                coveredAtChooser = w.Frame1->isVisible() && w.Frame1->x() == 0 && w.Label7->text().isEmpty();
+            }));
+        w.RS_Click();
+        QVERIFY(!w.registro.relear);
+        // The restart stops after the question: no new design is asked for.
+        const QString nuevo =
+            QStringLiteral("------------------------------->> SE HA SOLICITADO NUEVO FICHERO "
+                           "<<----------------------------------");
+        QVERIFY(!f.app.helpers().resumen().lines().contains(nuevo));
+        const QStringList titles = modalTitles(f.dialogs);
+        const QString entrada = QStringLiteral("Bienvenido a Korvad, ¿Qué trabajo quiere realizar?");
+        QCOMPARE(titles.contains(QStringLiteral(" Sistema Korvad")), changed);
+        QCOMPARE(titles.contains(entrada), chooser == QStringLiteral("modal"));
+        QCOMPARE(coveredAtChooser, chooser == QStringLiteral("modal"));
+        QCOMPARE(f.app.isEntradaLoaded() && f.app.entradaForm().isVisible(),
+                 chooser == QStringLiteral("modeless"));
+        QCOMPARE(f.app.isForm11Loaded(), !goesOn);
+        // The cover stays over the slip while a modeless chooser is open; a chooser
+        // closed without a choice leaves the slip uncovered.
+        const bool covered = w.Frame1->isVisible() && w.Frame1->x() == 0;
+        QCOMPARE(covered, chooser == QStringLiteral("modeless"));
+        if (chooser == QStringLiteral("modeless")) {
+            f.app.entradaForm().close();
+            QVERIFY(!w.Frame1->isVisible());
+        }
+        const bool saved = answer == QStringLiteral("Si saved");
+        QCOMPARE(w.registro.modifica, changed && !saved);
+        QCOMPARE(QFileInfo::exists(f.programFile("archivos/PRUEBA.MPL")), saved);
+        const QStringList log = f.app.helpers().resumen().lines();
+        const QString closed = QStringLiteral("-----------------SE HA CERRADO EL ARCHIVO: ") +
+                               w.registro.ficheroLOT + QStringLiteral("-----------------");
+        QCOMPARE(log.contains(closed), answer == QStringLiteral("No") || saved);
+        if (f.app.isEntradaLoaded())
+            f.app.unloadEntrada();
+    }
+
+    // "Nuevo" on a changed design asks first; "Cancelar" stops it, "No" goes on.
+    void newDesignAsksFirst_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("No") << false;
+        QTest::newRow("Cancelar") << true;
+    }
+    void newDesignAsksFirst()
+    {
+        QFETCH(bool, cancel);
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        w.registro.modifica = true;
+        f.app.module1().MostrarEquipos = 1;
+        QString question;
+        f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
+            auto &q = static_cast<dalvora::Dialog &>(d);
+            question = q.Label1->text();
+            QTest::mouseClick(cancel ? q.CancelButton : q.Command1, Qt::LeftButton);
+        }));
+        w.mnuFileNew_Click();
+        QCOMPARE(f.app.module1().TextoDialogo, QStringLiteral("¿Desea guardar los cambios en el archivo") +
+                                                   QChar(13) + QStringLiteral("Nuevo ?"));
+        QCOMPARE(question, QStringLiteral("¿Desea guardar los cambios en el archivo\nNuevo ?"));
+        // "No" goes on to the new design: the wizard of its kind.
+        QCOMPARE(modalTitles(f.dialogs).size(), cancel ? 1 : 2);
+        QCOMPARE(f.app.module1().MostrarEquipos, 0);
+    }
+
+    // The wizard of the current kind, shown modally.
+    void wizardOfTheCurrentKind_data()
+    {
+        QTest::addColumn<bool>("pools");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("lottery") << false
+                                 << "Asistente para crear participaciones de La Primitiva y Bono Loto";
+        QTest::newRow("pools") << true << "Asistente para crear participaciones para quinielas";
+    }
+    void wizardOfTheCurrentKind()
+    {
+        QFETCH(bool, pools);
+        QFETCH(QString, title);
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        w.registro.TIPOAS = pools;
+        choose(w, w.mnuEdit, w.mnuModoAutomatico);
+        QTRY_COMPARE(modalTitles(f.dialogs), QStringList{title});
+    }
+
+    // Opened from the menu the error agent is in its manual mode, even after a trap.
+    void errorAgentFromTheMenuOpensManually()
+    {
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        f.app.module1().ErrorRegistrado = true;
+        QString mode;
+        f.dialogs.answer(platform::ScriptedDialogs::ModalAction(
+            [&](QDialog &d) { mode = static_cast<dalvora::LISTAR &>(d).modo->text(); }));
+        choose(w, w.mnuHelp, w.mnutabla);
+        QTRY_COMPARE(mode, QStringLiteral("APERTURA MANUAL DEL AGENTE DE ERRORES"));
+        QVERIFY(!f.app.module1().ErrorRegistrado);
+    }
+
+    // The size dialog in its logo-only form, on the record's measures.
+    void logoSizeDialogWorksOnTheLogoAlone()
+    {
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
+            auto &t = static_cast<dalvora::Tamano &>(d);
+            QVERIFY(!t.Option1[1] || !t.Option1[1]->isVisible());
+            t.Text1->selectAll();
+            QTest::keyClicks(t.Text1, QStringLiteral("3"));
+            QTest::mouseClick(t.Command1, Qt::LeftButton);
+        }));
+        w.mnuTama_Click();
+        QCOMPARE(w.registro.ancho, 3.0);
+        QVERIFY(w.registro.modifica);
+    }
+
+    // The set-up changes the program's printer and keeps its queue for the program;
+    // cancelled it changes nothing.
+    void printerSetUpOnTheProgramsPrinter()
+    {
+        KorvadFixture f;
+        auto setup = std::make_unique<platform::ScriptedPrintSetup>();
+        platform::ScriptedPrintSetup *scripted = setup.get();
+        f.app.setPrintSetup(std::move(setup));
+        f.app.setPrinter(std::make_unique<platform::Printer>(std::make_unique<platform::RecordingBackend>()));
+        f.workstation.setPrinterQueuesOverride(QStringList{"PDF", "Oficina"});
+        korvad::frmMain &w = shown(f);
+        w.mnuFilePrintConfig_Click(); // cancelled
+        QCOMPARE(scripted->shown, 1);
+        QVERIFY(f.settings.getSetting("Korvad", "Impresora", "Dispositivo").isEmpty());
+        QVERIFY(f.dialogs.questions.isEmpty());
+        scripted->answers.append({true, std::nullopt, std::nullopt, 2, QStringLiteral("Oficina")});
+        choose(w, w.mnufile, w.mnuFilePrintConfig);
+        QTRY_COMPARE(scripted->shown, 2);
+        QCOMPARE(f.app.printer().deviceName(), QStringLiteral("Oficina"));
+        QCOMPARE(f.app.printer().copies(), 2);
+        QCOMPARE(f.settings.getSetting("Korvad", "Impresora", "Dispositivo"), QStringLiteral("Oficina"));
+        QCOMPARE(f.workstation.defaultPrinter().deviceName, QStringLiteral("PDF"));
+    }
+
+    // Cut, copy and paste as plain text, and undo, on the current box.
+    void editCommandsOnTheCurrentBox()
+    {
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        dalvora::SlipBox &b = *w.RichTextBox2[13];
+        QTest::mouseClick(b.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        b.setSelStart(0);
+        b.setSelLength(4);
+        QCOMPARE(w.registro.indice, std::int16_t(13));
+        QVERIFY(w.mnuCortar->isEnabled() && w.mnuCopiar->isEnabled());
+        choose(w, w.mnuEdit, w.mnuCopiar);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Caja"));
+        choose(w, w.mnuEdit, w.mnuCortar);
+        QTRY_COMPARE(b.toPlainText(), QStringLiteral(" de libre elección"));
+        b.setSelStart(b.toPlainText().size());
+        choose(w, w.mnuEdit, w.mnuPegar);
+        QTRY_COMPARE(b.toPlainText(), QStringLiteral(" de libre elecciónCaja"));
+        w.registro.modifica = false;
+        choose(w, w.mnuEdit, w.mnuEditUndo);
+        QTRY_COMPARE(b.toPlainText(), QStringLiteral(" de libre elección"));
+        QVERIFY(w.registro.modifica);
+    }
+
+    // The box editor carries the window's font lists, and goes with the window.
+    void boxEditorHasTheFontListsAndGoesAtClose()
+    {
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        int sizes = 0, names = 0;
+        f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
+            auto &e = static_cast<dalvora::editar &>(d);
+            sizes = e.Combo2->count();
+            names = e.Combo1->count();
+        }));
+        w.RichTextBox2_DblClick(3);
+        QCOMPARE(sizes, 95);
+        QCOMPARE(names, w.Combo1->count());
+        QVERIFY(w.isEditarLoaded());
+        w.registro.modifica = false;
+        w.close();
+        QVERIFY(!w.isEditarLoaded());
+    }
+
+    void aboutBoxOverTheWindow()
+    {
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        QWidget *owner = nullptr;
+        f.dialogs.answer(
+            platform::ScriptedDialogs::ModalAction([&](QDialog &d) { owner = d.parentWidget(); }));
+        choose(w, w.mnuHelp, w.mnuHelpAbout);
+        QTRY_COMPARE(owner, static_cast<QWidget *>(&w));
+        QCOMPARE(modalTitles(f.dialogs).size(), 1);
+        QVERIFY(modalTitles(f.dialogs)[0].contains(QStringLiteral("Korvad")));
+    }
+
+    // "&Salir" unloads the window through its close, which asks first.
+    void exitRunsTheClose()
+    {
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        w.registro.modifica = true;
+        ask(f.dialogs, &dalvora::Dialog::CancelButton);
+        choose(w, w.mnufile, w.mnuFileExit);
+        QTRY_COMPARE(modalTitles(f.dialogs), QStringList{QStringLiteral(" Sistema Korvad")});
+        QVERIFY(w.isVisible());
+        w.registro.modifica = false;
+        choose(w, w.mnufile, w.mnuFileExit);
+        QTRY_VERIFY(!w.isVisible());
+    }
+
+    // Each menu opened from the bar, as the user sees it.
+    void openMenusShowTheirEntries()
+    {
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        for (QMenu *m : {w.mnufile, w.mnuEdit, w.mnuacce, w.mnuHelp}) {
+            w.MenuBar->setActiveAction(m->menuAction());
+            QTRY_VERIFY(m->isVisible());
+            QVERIFY(QTest::qWaitForWindowExposed(m));
+            QTest::qWait(100);
+            QVERIFY(m->geometry().top() >= w.MenuBar->mapToGlobal(QPoint(0, 0)).y());
+            // On a real display the screen shows the menu over the window.
+            const QPixmap screen = w.screen()->grabWindow(0);
+            (screen.isNull() ? m->grab() : screen)
+                .save(
+                    QDir::temp().filePath(QStringLiteral("korvad_surface_menu_%1.png").arg(m->objectName())));
+            m->hide();
+        }
+    }
+};
+
+QTEST_MAIN(tst_korvad_menus)
+#include "tst_korvad_menus.moc"
