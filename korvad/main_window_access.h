@@ -50,6 +50,8 @@ public:
     // The pools blocks, slip boxes 0 and 11 and `seleccionado` that the pool wizard's
     // grid drawing writes; a stand-in without a slip has none.
     virtual PizarrasJornada pizarrasJornada() { return {}; }
+    // The about window over the main window; a stand-in has none to show.
+    virtual void mnuHelpAbout_Click() {}
 };
 
 } // namespace korvad

@@ -58,6 +58,10 @@ void moduloadjunto::construyeBarra()
 void moduloadjunto::Toolbar1_ButtonClick(const QString &key)
 {
     TeclasBarra t;
+    t.Acerca = [&] {
+        dalvora::trapError(app_.helpers(), situacionBarra(main_.datos().TIPOAS),
+                           [&] { main_.mnuHelpAbout_Click(); });
+    };
     t.Cancelar = [&] { Cancelar_Click(); };
     korvad::Toolbar1_ButtonClick(key, t);
 }

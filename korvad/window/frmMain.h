@@ -231,7 +231,7 @@ public:
     void RS_Click();
     void mnuModoAutomatico_Click();
     void mnuFilePrintConfig_Click();
-    void mnuHelpAbout_Click();
+    void mnuHelpAbout_Click() override;
     void mnuFileExit_Click();
     void mnuTama_Click();
     void mnuAling_Click();

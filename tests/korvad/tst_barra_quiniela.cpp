@@ -4,6 +4,7 @@
 #include "korvad/pool_wizard/barra_quiniela.h"
 #include "korvad/pool_wizard/moduloadjunto.h"
 #include "korvad/pool_wizard/pagina_publicidad.h"
+#include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/slip_objects.h"
@@ -120,6 +121,29 @@ private slots:
         w.Cancelar_Click();
         QCOMPARE(w.publicidad->logo->text(), QStringLiteral("Ninguno"));
         QCOMPARE(w.publicidad->Image1->picture().toImage(), w.publicidad->Image2->picture().toImage());
+    }
+
+    // "Korvad" opens the about window over the main window; the wizard stays open.
+    void aboutKey()
+    {
+        KorvadFixture f;
+        korvad::frmMain &main = f.app.frmMainForm();
+        f.app.setMainWindow(&main);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        moduloadjunto &w = f.app.moduloadjuntoForm();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        f.dialogs.questions.clear();
+        QAction *acerca = w.Toolbar1->findChild<QAction *>(QStringLiteral("Acerca"));
+        QVERIFY(acerca);
+        QCOMPARE(acerca->text(), QStringLiteral("Korvad"));
+        QCOMPARE(acerca->toolTip(), QStringLiteral("Acerca de Korvad"));
+        QTest::mouseClick(w.Toolbar1->widgetForAction(acerca), Qt::LeftButton);
+        QCOMPARE(f.dialogs.questions.size(), 1);
+        QCOMPARE(f.dialogs.questions[0].kind, platform::ScriptedDialogs::Kind::Modal);
+        QVERIFY(f.dialogs.questions[0].title.startsWith(QStringLiteral("Acerca de")));
+        QVERIFY(w.isVisible());
     }
 
     // KORVAD_SHOTS=<folder> keeps a picture of the wizard with its toolbar.
