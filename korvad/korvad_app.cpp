@@ -192,10 +192,7 @@ dalvora::StartupWindows &KorvadApp::startupWindows()
 }
 // ---- end of windows ----
 
-} // namespace korvad
-
 // --- Printer and print set-up ---
-namespace korvad {
 
 platform::Printer &KorvadApp::printer()
 {
@@ -229,6 +226,6 @@ void KorvadApp::setPrintSetup(std::unique_ptr<platform::PrintSetup> setup)
 {
     printSetup_ = std::move(setup);
 }
+// --- end of the printer ---
 
 } // namespace korvad
-// --- end of the printer ---

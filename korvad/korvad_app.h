@@ -97,13 +97,12 @@ public:
     dalvora::StartupWindows &startupWindows();
 
     // --- Printer and print set-up ---
-    // The program's printer: the queue its print set-up last chose, else the system's
-    // default CUPS queue, unless a test replaced it (a recording back end, a PDF file).
+    // The program's current printer: the queue its print set-up last chose, else the
+    // workstation's default printer. A printer handed in is put on the chosen queue too.
     platform::Printer &printer();
     void setPrinter(std::unique_ptr<platform::Printer> printer);
-    // The queue chosen in the print set-up, kept in the program's settings.
+    // Where the program keeps the queue its print set-up chose.
     platform::PrinterChoice printerChoice() const;
-    // The print set-up dialog: Qt's print dialog unless replaced (a scripted one).
     platform::PrintSetup &printSetup();
     void setPrintSetup(std::unique_ptr<platform::PrintSetup> setup);
     // --- end of the printer ---

@@ -1,6 +1,7 @@
 #include "korvad/shared_windows.h"
 
 #include "korvad/korvad_app.h"
+#include "platform/regional.h"
 
 namespace korvad {
 
@@ -15,6 +16,16 @@ dalvora::OutsidePrograms outsidePrograms(KorvadApp &app)
             m.CarpetaWindows,
             m.CalculadoraAbierta,
             m.ProcesoCalculadora};
+}
+
+dalvora::ServiciosHistorial serviciosHistorial(KorvadApp &app)
+{
+    return {dalvora::ProgramaHistorial::Korvad,
+            app.module1().RutaHistorial,
+            app.dialogs(),
+            app.printer(),
+            dalvora::PalabrasVerdad::deIdioma(app.regional().languageName()),
+            QDate::currentDate()};
 }
 
 } // namespace korvad

@@ -2,6 +2,7 @@
 // Korvad's side of the procedures it shares with DalvoraV4: its services, folder and
 // shared-module globals, handed over in the form each of them takes.
 
+#include "participation/window/Form1.h"
 #include "participation/window/programas_externos.h"
 
 namespace korvad {
@@ -10,5 +11,8 @@ class KorvadApp;
 
 // The calculator, the help pages (the program folder's "ayuda.htm") and the about box.
 dalvora::OutsidePrograms outsidePrograms(KorvadApp &app);
+
+// The print history "POIPOP2.INF" in the system folder, listed on the program's printer.
+dalvora::ServiciosHistorial serviciosHistorial(KorvadApp &app);
 
 } // namespace korvad

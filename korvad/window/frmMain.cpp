@@ -143,6 +143,7 @@ frmMain::frmMain(KorvadApp &app, QWidget *parent) : QWidget(parent), app_(app)
     client_->setMouseTracking(true);
     buildSlip();
     buildSurface();
+    conectaOrdenes();
     Form_Initialize();
     Form_Load();
     // After a pools file the bet is drawn from the tables it filled, which a hidden

@@ -10,6 +10,8 @@
 #include "korvad/files/composicion_archivo.h"
 #include "korvad/main_window_access.h"
 #include "korvad/pool_wizard/confec_jornada.h"
+#include "korvad/printing/hojas_korvad.h"
+#include "participation/printing/ventana_impresion.h"
 #include "participation/window/slip_objects.h"
 #include "participation/window/slip_window.h"
 #include "platform/picture_box.h"
@@ -32,6 +34,7 @@ class QToolBar;
 
 namespace korvad {
 
+class Imprimir;
 class KorvadApp;
 
 class frmMain : public QWidget, public MainWindowAccess, public dalvora::SlipWindow {
@@ -141,6 +144,35 @@ public:
     // The placeholder picture of the logo boxes: 200 x 150, grey-scale, a white field
     // with a thin frame and both diagonals.
     static platform::Picture placeholder();
+
+    // ---- Print run ----
+    // The menu's "I&mprimir..." and the toolbar's "Imprimir": the print parameters, the
+    // warning, the job, the history record and the sheets.
+    void mnuFilePrint_Click();
+    // The print-parameters dialog, loaded on first use and only hidden afterwards.
+    Imprimir &ImprimirForm();
+    bool isImprimirLoaded() const { return Imprimir_ != nullptr; }
+    // What the dialogs of the run reach of the window.
+    dalvora::VentanaImpresion ventanaImpresion();
+    // The design as the run prints it, read in twips.
+    DisenoImpresion disenoImpresion() const;
+    // The pools ticket grid of a football-pool run: made once as the run begins its
+    // sheets, on the run's printer with the dialog's offset boxes, then called once per
+    // sheet. It is the block of the composition on the window unless a test hands in
+    // another; an empty one prints no grid.
+    using FabricaConfecBol = std::function<LlamadaConfecBol(platform::Printer &printer, const QString &offset,
+                                                            const QString &OFFSETY, bool hojaprueba)>;
+    FabricaConfecBol ConfecBol = [this](platform::Printer &p, const QString &ox, const QString &oy, bool t) {
+        return boletoDeTirada(p, ox, oy, t);
+    };
+    LlamadaConfecBol boletoDeTirada(platform::Printer &printer, const QString &offset, const QString &OFFSETY,
+                                    bool hojaprueba) const;
+    // The pool wizard's conditions table and system, read once at the start of a run.
+    std::function<ArgumentosQuiniela()> argumentosQuiniela = [this] { return argumentosDeTirada(); };
+    ArgumentosQuiniela argumentosDeTirada() const;
+    // The history record of the last run that began its job (0: none).
+    qint64 RegistroHistorial = 0;
+    // ---- end of the print run ----
 
     // ---- The advertiser's logo and the game pictures' sizes (frmMain_pictures.cpp) ----
     //
@@ -261,6 +293,8 @@ protected:
 
 private:
     void buildSurface();
+    // The commands of other windows that the toolbar keys and menu entries reach.
+    void conectaOrdenes();
     void buildToolbar();
     void buildMenus();
     void placeMenuBar();
@@ -305,6 +339,10 @@ private:
     bool relevoEleccion_ = false;
 
     KorvadApp &app_;
+    // The print run's hand-overs the shared dialogs take by reference.
+    Imprimir *Imprimir_ = nullptr;
+    bool corre_ = false;       // Korvad numbers every run stacked
+    std::int32_t boletos_ = 0; // participations of the last run counted
     bool fontListsFilled_ = false;
     bool cerrada_ = false;
     QRect logoTwips_{3630, 1245, 2505, 2745};

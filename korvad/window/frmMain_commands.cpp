@@ -6,11 +6,13 @@
 #include "korvad/Entrada.h"
 #include "korvad/korvad_app.h"
 #include "korvad/lottery_wizard/Form11.h"
+#include "korvad/pool_wizard/Equipos.h"
 #include "korvad/pool_wizard/moduloadjunto.h"
+#include "korvad/shared_windows.h"
 #include "korvad/window/frmMain.h"
 #include "participation/window/Alinear.h"
-#include "participation/window/Tamano.h"
 #include "participation/window/Dialog.h"
+#include "participation/window/Tamano.h"
 #include "participation/window/error_trap.h"
 #include "participation/window/frmAbout.h"
 #include "participation/window/helper_windows.h"
@@ -60,6 +62,25 @@ void frmMain::RS_Click()
         connect(&chooser, &QDialog::finished, this, uncoverUnchosen);
         chooser.show();
     }
+}
+
+void frmMain::conectaOrdenes()
+{
+    alImprimir = [this] { mnuFilePrint_Click(); };
+    alEquipos = [this] { mostrarEquipos(app_); };
+    alCalculadora = [this] { dalvora::mnucalc_Click(outsidePrograms(app_)); };
+    alAyuda = [this] { dalvora::mnuHelpContents_Click(outsidePrograms(app_), registro.CDOK); };
+    alListarTrabajos = [this] {
+        dalvora::Form1 listado(serviciosHistorial(app_), this);
+        app_.dialogs().showModal(listado);
+    };
+    // A reading repaints the lottery wizard's grids when the wizard is loaded.
+    alPintarNumeros = [this] {
+        if (app_.isForm11Loaded()) {
+            app_.form11Form().aplicaJuego();
+            app_.form11Form().PINTALOS();
+        }
+    };
 }
 
 void frmMain::mnuModoAutomatico_Click()

@@ -27,7 +27,15 @@ localizar::~localizar()
 }
 
 localizar::localizar(VentanaImpresion ventana, Imprimir &dialogo, QWidget *parent)
-    : QDialog(parent), main_(std::move(ventana)), dialogo_(dialogo)
+    : localizar(
+          std::move(ventana),
+          CasillasLocalizar{dialogo.BASE, dialogo.Desde, dialogo.Hasta, dialogo.prueba, dialogo.Option2[1]},
+          parent)
+{
+}
+
+localizar::localizar(VentanaImpresion ventana, CasillasLocalizar casillas, QWidget *parent)
+    : QDialog(parent), main_(std::move(ventana)), dialogo_(casillas)
 {
     setObjectName(QStringLiteral("localizar"));
     setWindowTitle(QStringLiteral("Agente de localización"));
@@ -185,13 +193,13 @@ void localizar::Command1_Click()
 void localizar::Command2_Click()
 {
     dialogo_.Hasta->setText(Imprimir::conBlanco(hoja));
-    dialogo_.Option2[1]->setChecked(true);
+    dialogo_.bloque->setChecked(true);
 }
 
 void localizar::Command3_Click()
 {
     dialogo_.Desde->setText(Imprimir::conBlanco(hoja));
-    dialogo_.Option2[1]->setChecked(true);
+    dialogo_.bloque->setChecked(true);
 }
 
 void localizar::Command4_Click()

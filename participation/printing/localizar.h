@@ -15,14 +15,27 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 namespace dalvora {
 
 class Imprimir;
 
+// The boxes of the print dialog the locator reads (the base) and fills in (the range
+// and the test sheet), and the option that opens the range for editing. Each program's
+// dialog hands its own.
+struct CasillasLocalizar {
+    QLineEdit *BASE = nullptr;
+    QLineEdit *Desde = nullptr;
+    QLineEdit *Hasta = nullptr;
+    QLineEdit *prueba = nullptr;
+    QRadioButton *bloque = nullptr; // "Imprimir bloque de participaciones"
+};
+
 class localizar : public QDialog {
     Q_OBJECT
 public:
+    localizar(VentanaImpresion ventana, CasillasLocalizar casillas, QWidget *parent = nullptr);
     localizar(VentanaImpresion ventana, Imprimir &dialogo, QWidget *parent = nullptr);
     ~localizar() override;
 
@@ -60,7 +73,7 @@ private:
     std::optional<numeracion::Localizacion> locate() const;
 
     VentanaImpresion main_;
-    Imprimir &dialogo_;
+    CasillasLocalizar dialogo_;
     double hojascompletas = 0;
     double participaciones = 0;
     int restantes = 0;

@@ -68,6 +68,29 @@ ParamsDat leeParamsDat(const QString &ruta)
     }
 }
 
+QStringList leeLineasParamsDat(const QString &ruta, double minimo, double maximo)
+{
+    QStringList lineas;
+    try {
+        platform::TextFileReader reader(ruta);
+        while (lineas.size() < 2 && !reader.atEnd()) {
+            const QString linea = reader.lineInput();
+            double v = 0;
+            try {
+                v = numfmt::cDbl(QStringView(linea));
+            } catch (const platform::RuntimeError &) {
+                break;
+            }
+            if (!(v >= minimo && v <= maximo))
+                break;
+            lineas.append(linea);
+        }
+    } catch (const platform::RuntimeError &) {
+        // What was read before the failure stands.
+    }
+    return lineas;
+}
+
 void escribeParamsDat(const QString &ruta, const ParamsDat &params)
 {
     platform::writeAllLines(ruta, {params.offset, params.OFFSETY});

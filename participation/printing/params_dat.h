@@ -4,6 +4,7 @@
 // dialog's boxes hold them (" 7" after the spin control, "4" as typed).
 
 #include <QString>
+#include <QStringList>
 
 namespace dalvora {
 
@@ -34,6 +35,12 @@ struct ParamsDat {
 // lines are not numbers of millimetres within the limit gives the defaults, 5 and 3,
 // with no message.
 ParamsDat leeParamsDat(const QString &ruta);
+
+// The lines of the file as a dialog that takes each line it finds reads them: the
+// first two lines, up to the first that is not a number of millimetres from `minimo` to
+// `maximo` (blanks aside). Empty for a missing or unreadable file; one line for a file
+// of one line.
+QStringList leeLineasParamsDat(const QString &ruta, double minimo, double maximo);
 
 // Writes the two lines, replacing the file whole. Raises platform::RuntimeError (76 for
 // a missing folder, 61 disk full, 70 permission denied, 75 otherwise).

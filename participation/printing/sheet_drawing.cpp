@@ -149,7 +149,7 @@ DibujoPapeleta preparaPapeleta(const SlipSnapshot &slip, const SlipText &texto, 
 
 std::optional<std::int32_t> ImprimeHoja(platform::Printer &printer, const DibujoPapeleta &slip,
                                         int posiciones, const std::array<std::int64_t, 4> &numeros,
-                                        bool pruebaDesborde)
+                                        bool pruebaDesborde, const std::function<void()> &antesDeTextos)
 {
     posiciones = std::clamp(posiciones, 0, slip.tipo);
     if (posiciones == 0)
@@ -170,6 +170,8 @@ std::optional<std::int32_t> ImprimeHoja(platform::Printer &printer, const Dibujo
         printer.line(slip.linea.x1(), slip.linea.y1() + dy, slip.linea.x2(), slip.linea.y2() + dy);
 
     printer.setDrawWidth(1);
+    if (antesDeTextos)
+        antesDeTextos();
     if (slip.textos) {
         if (const auto caja = slip.textos->draw(printer, shifts, pruebaDesborde))
             return caja;

@@ -19,6 +19,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -78,9 +79,11 @@ DibujoPapeleta preparaPapeleta(const SlipSnapshot &slip, const SlipText &texto, 
 // The slips of one sheet on the current page: positions 1 .. posiciones with their
 // numbers. With the overflow test on, stops at the first text run (or number box) that
 // took the printer onto a further page and returns its box; nothing is drawn after it.
+// `antesDeTextos`, when given, draws what a program lays over the pictures and the
+// line but under the texts (Korvad's pools ticket grid), once for the sheet.
 std::optional<std::int32_t> ImprimeHoja(platform::Printer &printer, const DibujoPapeleta &slip,
                                         int posiciones, const std::array<std::int64_t, 4> &numeros,
-                                        bool pruebaDesborde);
+                                        bool pruebaDesborde, const std::function<void()> &antesDeTextos = {});
 
 // The background picture Papeleta(k) behind every slip position of the current page.
 void ImprimeFondo(platform::Printer &printer, const SlipSnapshot &slip, int k, double desplx, double desply);

@@ -15,6 +15,7 @@
 #include "participation/window/helper_windows.h"
 #include "participation/window/resumen.h"
 #include "participation/window/slip_objects.h"
+#include "platform/units.h"
 
 #include <QDir>
 #include <QFile>
@@ -293,6 +294,34 @@ QString shipped(const char *ruta)
 class tst_korvad_files : public QObject {
     Q_OBJECT
 private slots:
+    // The file holds the slip's shapes and lines in its own centimetres of 1440 / 2.54
+    // twips while the surface keeps them in centimetres of 567: the default slip face is
+    // 11910 twips wide and its line starts at 6540 twips in either, and a shape or line
+    // the file places lands on those twips on the surface.
+    void shapesAndLinesKeepTheirTwips()
+    {
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        constexpr double T = korvad::TwipsPorCmComposicion;
+        korvad::ComposicionArchivo c = w.composicionActual();
+        QCOMPARE(qRound(double(c.Shape3.Width) * T), 11910);
+        QCOMPARE(qRound(double(c.Shape3.Height) * T), 5610);
+        QCOMPARE(qRound(double(c.Line[0].X1) * T), 6540);
+        QCOMPARE(qRound(double(c.Line[0].Y2) * T), 4695);
+
+        c.Shape1.Left = 5;
+        c.Line[0].X1 = 2;
+        w.aplicaComposicion(c, true);
+        QCOMPARE(qRound(platform::units::cmToTwips(w.Line1().X1)), qRound(2 * T));
+        for (const auto &shape : w.shapes)
+            if (shape.Name == QStringLiteral("Shape1"))
+                QCOMPARE(qRound(platform::units::cmToTwips(shape.Left)), qRound(5 * T));
+        const korvad::ComposicionArchivo otra = w.composicionActual();
+        QCOMPARE(otra.Shape1.Left, 5.0f);
+        QCOMPARE(otra.Line[0].X1, 2.0f);
+        QCOMPARE(qRound(double(otra.Shape3.Width) * T), 11910);
+    }
+
     // The basic models and example compositions we ship are our writer's bytes.
     // KORVAD_REGENERATE=1 writes them again.
     void shippedFiles_data()

@@ -8,14 +8,15 @@
 #include "korvad/lottery_wizard/Form11.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
-#include "participation/window/Tamano.h"
 #include "participation/window/Dialog.h"
+#include "participation/window/LISTAR.h"
+#include "participation/window/Tamano.h"
 #include "participation/window/editar.h"
 #include "participation/window/helper_windows.h"
-#include "participation/window/LISTAR.h"
 #include "participation/window/resumen.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"
+#include "platform/printer_backends.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -210,6 +211,61 @@ private slots:
         QTRY_COMPARE(called, hook.isEmpty() ? QStringList{} : QStringList{hook});
         QCOMPARE(modalTitles(f.dialogs), modal.isEmpty() ? QStringList{} : QStringList{modal});
         QCOMPARE(fileDialogs(f.dialogs), file < 0 ? QList<int>{} : QList<int>{file});
+    }
+
+    // The entries whose commands live in other windows reach them as the program connects
+    // them: the history listing, the teams editor, the print dialog, the help and the
+    // calculator, which a second press replaces.
+    void connectedCommandsOpenTheirWindows_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("modal");
+        QTest::newRow("Listar progreso") << "ListPtr"
+                                         << "Listado de tareas realizadas";
+        QTest::newRow("Editar equipos") << "mnu_meq"
+                                        << "Equipos en competición";
+        QTest::newRow("Imprimir") << "mnuFilePrint"
+                                  << "Parámetros de impresión";
+    }
+    void connectedCommandsOpenTheirWindows()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, modal);
+        KorvadFixture f;
+        // An A4 printer of its own, so that the print command reaches its dialog.
+        f.app.setPrinter(std::make_unique<platform::Printer>(
+            std::make_unique<platform::PdfBackend>(f.dir.filePath("run.pdf"))));
+        korvad::frmMain &w = shown(f);
+        w.registro.Total = 30; // ten participations of 3 euros
+        w.registro.Coste = 3;
+        auto *a = w.findChild<QAction *>(entry);
+        QVERIFY(a);
+        choose(w, entry == "ListPtr" ? w.mnuacce : entry == "mnu_meq" ? w.mnuEdit : w.mnufile, a);
+        QTRY_COMPARE(modalTitles(f.dialogs), QStringList{modal});
+    }
+
+    void calculatorPressedTwiceLeavesOne()
+    {
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        choose(w, w.mnuacce, w.mnucalc);
+        QTRY_COMPARE(f.processes.starts.size(), 1);
+        QVERIFY(f.app.module1().CalculadoraAbierta);
+        QTest::mouseClick(w.tbToolBar->widgetForAction(w.Button("Calculadora")), Qt::LeftButton);
+        QTRY_COMPARE(f.processes.starts.size(), 2);
+        QCOMPARE(f.processes.running.size(), 1);
+        QCOMPARE(f.app.module1().ProcesoCalculadora, f.processes.starts.last().id);
+    }
+
+    void missingHelpPageIsSaid()
+    {
+        KorvadFixture f;
+        QVERIFY(QFile::remove(f.programFile("ayuda.htm")));
+        korvad::frmMain &w = shown(f);
+        choose(w, w.mnuHelp, w.mnuHelpContents);
+        QTRY_VERIFY(!f.dialogs.questions.isEmpty());
+        QCOMPARE(f.dialogs.questions.last().text, QStringLiteral("No se encuentra el archivo de ayuda."));
+        QVERIFY(f.processes.starts.isEmpty());
     }
 
     // The shortcuts are the window's: they work while a box of the slip is focused.

@@ -1,0 +1,165 @@
+// Speed of Korvad's lottery run: 250 and 2500 A4 sheets of the main window's default
+// design, three slips a sheet, with a logo and the Euromillones pictures of the game
+// table in Image2 and Image3, drawn by the sheet drawing onto the PDF back end; beside
+// the floor, the same glyph runs, pictures, lines and numbers painted straight onto a
+// QPdfWriter. Each case runs in its own process so that its peak memory is its own.
+
+#include "bench_support.h"
+#include "korvad/korvad_app.h"
+#include "korvad/printing/hojas_korvad.h"
+#include "korvad/window/frmMain.h"
+#include "platform/metafile.h"
+#include "platform/printer.h"
+#include "platform/printer_backends.h"
+#include "sheet_floor.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr double kDpi = 1200;
+
+struct Result {
+    double msPerSheet = 0;
+    double peakMb = 0;
+    double kbPerSheet = 0;
+    int images = 0;
+};
+
+struct KorvadSession {
+    explicit KorvadSession(const QString &root)
+        : ws(root), settings(ws.settingsFolder()), regional(ws.regionalFile()), dialogs("Korvad"),
+          app({ws, dialogs, processes, settings, regional})
+    {
+        ws.setDefaultPrinterOverride(platform::PrinterNames{"PDF", "CUPS-PDF", "cups-pdf:/"});
+        regional.setDecimalSeparator(".");
+        app.prepareProgramFolder(QStringLiteral(SUITE_DATA_DIR "/Korvad"));
+    }
+
+    platform::Workstation ws;
+    platform::SettingsStore settings;
+    platform::Regional regional;
+    platform::ScriptedDialogs dialogs;
+    platform::FakeProcesses processes;
+    korvad::KorvadApp app;
+};
+
+korvad::TiradaKorvad tirada(int hojas)
+{
+    korvad::TiradaKorvad t;
+    t.tirada.participaciones = 3 * hojas;
+    t.tirada.base = 1;
+    t.tirada.tipo = 3;
+    t.desde = 1;
+    t.hasta = hojas;
+    t.concero = true;
+    t.offset = QStringLiteral("5");
+    t.OFFSETY = QStringLiteral("3");
+    return t;
+}
+
+void runSheets(const korvad::DisenoImpresion &diseno, const QString &path, int hojas)
+{
+    platform::Printer printer(std::make_unique<platform::PdfBackend>(path, kDpi));
+    printer.print();
+    printer.setFontTransparent(true);
+    korvad::imprimeHojas(printer, diseno, tirada(hojas), {});
+    printer.endDoc();
+}
+
+void runFloor(const korvad::DisenoImpresion &diseno, const QString &path, int hojas)
+{
+    platform::Printer measure(std::make_unique<platform::RecordingBackend>(kDpi));
+    const korvad::TiradaKorvad t = tirada(hojas);
+    const korvad::PapeletaKorvad p = korvad::preparaPapeleta(measure, diseno, t);
+    bench::paintFloor(measure, p.texto, p.slip, t.tirada, path, hojas, kDpi);
+}
+
+Result runCase(bool floor, int hojas, int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("SUITE_METAFILE_CONVERTER"))
+        platform::metafile::setConverter(QStringLiteral(SUITE_METAFILE_CONVERTER));
+    QApplication qapp(argc, argv);
+    QTemporaryDir dir;
+    KorvadSession session(dir.filePath("ws"));
+    session.app.loadGamePictures();
+    korvad::frmMain &main = session.app.frmMainForm();
+    // The entity's logo, and the Euromillones pictures upright and turned.
+    QImage logo(300, 150, QImage::Format_RGB32);
+    for (int y = 0; y < logo.height(); ++y)
+        for (int x = 0; x < logo.width(); ++x)
+            logo.setPixel(x, y, qRgb((x * 7) % 256, (y * 5 + x) % 256, (x * y) % 256));
+    // Chosen as the user does, through the picture backups, which fit it into its frame.
+    QString logoPath = dir.filePath(QStringLiteral("logo.bmp"));
+    logo.save(logoPath, "BMP");
+    main.representa(logoPath);
+    if (main.registro.ficheroIMG == QStringLiteral("Ninguno"))
+        std::printf("the logo did not load\n");
+    const auto &tabla = session.app.module1().TablaImagenesJuego;
+    main.Image2->setPicture(tabla[2]);
+    main.Image3->setPicture(tabla[3]);
+    if (tabla[2].isNull() || tabla[3].isNull())
+        std::printf("the Euromillones pictures did not load\n");
+    const korvad::DisenoImpresion diseno = main.disenoImpresion();
+
+    const QString path = dir.filePath(QStringLiteral("sheets.pdf"));
+    const int rounds = hojas <= 250 ? 3 : 1;
+    Result r;
+    double best = 1e300;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        if (floor)
+            runFloor(diseno, path, hojas);
+        else
+            runSheets(diseno, path, hojas);
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+        r.kbPerSheet = QFileInfo(path).size() / 1024.0 / hojas;
+        if (const int n = bench::pdfImageObjects(path); n >= 0)
+            r.images = n;
+        QFile::remove(path);
+    }
+    r.msPerSheet = best / hojas;
+    r.peakMb = bench::peakMemoryMb();
+    return r;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    std::printf(
+        "Korvad, lottery: A4 sheets of the default design, three slips a sheet, the logo and two game "
+        "pictures a slip, PDF at %g dpi\n",
+        kDpi);
+    QList<int> counts;
+    for (int i = 1; i < argc; ++i)
+        if (const int n = QByteArray(argv[i]).toInt(); n > 0)
+            counts.append(n);
+    if (counts.isEmpty())
+        counts = {250, 2500};
+    for (int hojas : counts) {
+        Result res[2];
+        for (int floor = 1; floor >= 0; --floor) {
+            if (!bench::inOwnProcess([&] { return runCase(floor == 1, hojas, argc, argv); }, res[floor])) {
+                std::printf("%d sheets: failed\n", hojas);
+                return 1;
+            }
+            std::printf("%5d sheets, %-28s %7.3f ms/sheet %7.1f MB peak %7.2f KB/sheet %3d images\n", hojas,
+                        floor ? "floor: straight QPdfWriter" : "sheet drawing, PDF back end",
+                        res[floor].msPerSheet, res[floor].peakMb, res[floor].kbPerSheet, res[floor].images);
+        }
+        std::printf(
+            "%5d sheets: sheet drawing / floor %.2fx (aim: 1.5x or less), peak memory %+.1f MB beside "
+            "the floor, %d images (aim: 3, each picture once)\n",
+            hojas, res[0].msPerSheet / res[1].msPerSheet, res[0].peakMb - res[1].peakMb, res[0].images);
+    }
+    return 0;
+}

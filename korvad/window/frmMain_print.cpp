@@ -1,0 +1,350 @@
+// The print command of Korvad's main window: the parameters and the warning, the job,
+// the test sheet's watermark and cross, the history record, and the hand-over to the
+// sheets. Whatever fails on the way ends the run with the job dropped.
+
+#include "korvad/korvad_app.h"
+#include "korvad/printing/ConfecBol.h"
+#include "korvad/printing/Imprimir.h"
+#include "korvad/printing/foto_quiniela.h"
+#include "korvad/window/frmMain.h"
+#include "participation/printing/Imprimir.h"
+#include "participation/printing/aviso.h"
+#include "participation/printing/numeracion.h"
+#include "participation/printing/registro_trabajo.h"
+#include "participation/window/error_trap.h"
+#include "participation/window/helper_windows.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/number_format.h"
+#include "platform/print_setup.h"
+#include "platform/printer.h"
+#include "platform/printer_choice.h"
+#include "platform/units.h"
+#include "platform/workstation.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <cmath>
+#include <memory>
+
+namespace korvad {
+
+namespace nf = platform::numfmt;
+namespace nm = dalvora::numeracion;
+
+namespace {
+
+using platform::vb::vbExclamation;
+using platform::vb::vbOKOnly;
+
+double Val(const QString &text)
+{
+    return dalvora::Imprimir::Val(text);
+}
+
+QString conBlanco(double value)
+{
+    return dalvora::Imprimir::conBlanco(value);
+}
+
+// The advice for a run short enough that only the test sheet is worth a word.
+const QString &consejoCorto()
+{
+    static const QString t =
+        QStringLiteral("  Antes de imprimir, sería conveniente realizar una HOJA DE PRUEBA para asegurarse "
+                       "de que el resultado se ajusta a sus necesidades.");
+    return t;
+}
+
+// Rows of "NULO" down the test sheet, on an opaque background.
+void marcaDeAgua(platform::Printer &printer)
+{
+    printer.setFontTransparent(false);
+    printer.setFontName(QStringLiteral("Arial"));
+    printer.setFontItalic(true);
+    printer.setFontStrikethru(false);
+    printer.setFontUnderline(false);
+    printer.setFontSize(6);
+    printer.setCurrentX(0);
+    printer.setCurrentY(0);
+    QStringList nulos;
+    for (int i = 0; i < 32; ++i)
+        nulos.append(QStringLiteral("NULO"));
+    const QString fila = nulos.join(QLatin1Char(' '));
+    const float alto = float(printer.height());
+    int v = 1;
+    while (float(printer.currentY()) < alto - alto / 10) {
+        ++v;
+        printer.setCurrentX(0);
+        printer.setCurrentY(v * 250.0);
+        printer.print(fila);
+    }
+}
+
+void cruz(platform::Printer &printer)
+{
+    const int pen = printer.drawWidth();
+    printer.setDrawWidth(3);
+    const double w = printer.width();
+    const double h = printer.height();
+    printer.line(0, 0, w, h, QColor(Qt::black));
+    printer.line(0, h, w, 0, QColor(Qt::black));
+    printer.setDrawWidth(pen);
+}
+
+} // namespace
+
+dalvora::VentanaImpresion frmMain::ventanaImpresion()
+{
+    return dalvora::VentanaImpresion{
+        app_.helpers(), [this]() -> platform::Printer & { return app_.printer(); },
+        registro.SIGUE, registro.concero,
+        corre_,         registro.hojaprueba,
+        registro.Total, registro.Coste,
+        registro.tipo,  registro.MAXIMO,
+        boletos_};
+}
+
+Imprimir &frmMain::ImprimirForm()
+{
+    if (!Imprimir_) {
+        Imprimir::Configuracion c;
+        c.printSetup = [this]() -> platform::PrintSetup & { return app_.printSetup(); };
+        c.printerChoice = [this] { return app_.printerChoice(); };
+        Imprimir_ = new Imprimir(ventanaImpresion(), std::move(c), this);
+    }
+    return *Imprimir_;
+}
+
+DisenoImpresion frmMain::disenoImpresion() const
+{
+    // The design as the composition keeps it, in the window's centimetres of 1440 / 2.54
+    // twips, so that the paper follows the figures of the file rather than the
+    // screen's pixels.
+    const ComposicionArchivo c = composicionActual();
+    constexpr double T = TwipsPorCmComposicion;
+    const auto twips = [](const Marco &m) {
+        return QRectF(double(m.Left) * T, double(m.Top) * T, double(m.Width) * T, double(m.Height) * T);
+    };
+    DisenoImpresion d;
+    for (int i = 0; i < 14; ++i) {
+        dalvora::SlipBox &box = *RichTextBox2[std::size_t(i)];
+        const QRectF r = twips(c.RichTextBox2[std::size_t(i)].marco);
+        dalvora::SlipTextBox &b = d.boxes[std::size_t(i)];
+        b = dalvora::slipBox(box, r.left(), r.top(), r.width(), !box.isHidden(),
+                             CajaJustificada[std::size_t(i)]);
+        // The surface wraps the box's document at the control's own width inside its frame.
+        b.wrapWidth = std::max(1, box.width() - 2 * box.frameWidth());
+        d.textos[std::size_t(i)] = box.Text();
+    }
+    d.logo = {Image1->picture(), twips(c.Image1)};
+    d.Image2 = {Image2->picture(), twips(c.Image2)};
+    d.Image3 = {Image3->picture(), twips(c.Image3)};
+    d.ficheroIMG = registro.ficheroIMG;
+    const Linea &l = c.Line[0];
+    d.Line1 = QLineF(double(l.X1) * T, double(l.Y1) * T, double(l.X2) * T, double(l.Y2) * T);
+    // The file keeps no top for the slip frame: the window's own, whose shapes are kept
+    // in the surface's centimetres.
+    const double top = platform::units::cmToTwips(shapes.at(4).Top);
+    d.Shape3 = QRectF(0, top, double(c.Shape3.Width) * T, double(c.Shape3.Height) * T);
+    return d;
+}
+
+LlamadaConfecBol frmMain::boletoDeTirada(platform::Printer &printer, const QString &offset,
+                                         const QString &OFFSETY, bool hojaprueba) const
+{
+    const ComposicionArchivo c = composicionActual();
+    GeometriaBoleto geometria;
+    geometria.MATRIZ_AP = cajaTwips(c.MATRIZ_AP);
+    geometria.BOLETO_AP = cajaTwips(c.BOLETO_AP);
+    geometria.MATRIZ_RES = cajaTwips(c.MATRIZ_RES);
+    geometria.BOLETO_RES = cajaTwips(c.BOLETO_RES);
+    geometria.Shape3Top = platform::units::cmToTwips(shapes.at(4).Top);
+    auto bloque = std::make_shared<BloqueBoleto>(printer, tomaFotoQuiniela(app_.module1(), c), geometria,
+                                                 offset, OFFSETY, hojaprueba);
+    return [bloque](bool Systema, std::int32_t TTP, const QString &TIPO_APUESTA, std::int16_t NumColumnsAP) {
+        bloque->ConfecBol(Systema, TTP, TIPO_APUESTA, NumColumnsAP);
+    };
+}
+
+ArgumentosQuiniela frmMain::argumentosDeTirada() const
+{
+    const FotoQuiniela f = tomaFotoQuiniela(app_.module1(), composicionActual());
+    return korvad::argumentosQuiniela(f.TablaDeCond, f.sistema);
+}
+
+void frmMain::mnuFilePrint_Click()
+{
+    DatosParticipacion &d = registro;
+    platform::Printer &printer = app_.printer();
+    platform::Dialogs &dialogs = app_.dialogs();
+    const bool quiniela = d.TIPOAS;
+
+    try {
+        Imprimir &dlg = ImprimirForm();
+
+        // The dialog as the run proposes it.
+        dlg.prueba->setText(conBlanco(1));
+        dlg.aok = false;
+        dlg.conceros->setChecked(d.concero);
+        dlg.Option2[0]->setChecked(true);
+        d.MAXIMO = 0;
+        boletos_ = 0;
+        d.hojaprueba = false;
+        dlg.Desde->setText(conBlanco(1));
+        dlg.Hasta->setText(conBlanco(1));
+        dlg.Label10->setText(printer.deviceName());
+        dlg.Label7->setText(nf::toText(d.Total));
+        dlg.Label6->setText(conBlanco(d.Coste + d.Donativo));
+        dlg.Frame5->hide();
+        dlg.Frame6->hide();
+        dlg.Frame8->hide();
+
+        // A4 with three slips a sheet: the sheet has three bands and no fourth.
+        if (printer.paperSize() != platform::paper::A4 || d.tipo != 3) {
+            dialogs.msgBox(QStringLiteral("Atención: El tamaño de papel no es el apropiado"),
+                           vbExclamation | vbOKOnly, QStringLiteral("CONFIGURACION DE IMPRESORA"));
+            return;
+        }
+        dlg.Frame5->show();
+
+        // Participations and sheets, counted once for the dialog, the locator and the numbers.
+        const nm::Calculo calculo = nm::calculaTirada(d.Total, d.Coste, 1, d.tipo);
+        if (calculo.rechazo != nm::Rechazo::Ninguno) {
+            const bool sin = calculo.rechazo == nm::Rechazo::SinParticipaciones;
+            dialogs.msgBox(nm::mensajeRechazo(calculo.rechazo),
+                           (sin ? vbExclamation : platform::vb::vbCritical) | vbOKOnly,
+                           sin ? QStringLiteral("ATENCION") : nm::tituloRechazo(calculo.rechazo));
+            return;
+        }
+        boletos_ = std::int32_t(calculo.tirada.participaciones);
+        d.MAXIMO = double(calculo.tirada.hojas());
+        dlg.Hasta->setText(conBlanco(d.MAXIMO));
+        dlg.Desde->setText(conBlanco(1));
+
+        dlg.AUXDESDE = float(Val(dlg.Desde->text()));
+        dlg.AUXHASTA = float(Val(dlg.Hasta->text()));
+        d.SIGUE = true;
+        dlg.prueba->setText(QStringLiteral("1"));
+        dialogs.showModal(dlg);
+
+        // The warning, for every run that is not a test sheet.
+        if (d.SIGUE && !d.hojaprueba) {
+            const double diferencia = Val(dlg.Hasta->text()) - Val(dlg.Desde->text());
+            dalvora::aviso window(ventanaImpresion(), this);
+            window.esesto2->setText(QStringLiteral(" Se recomienda realizar una HOJA DE PRUEBA."));
+            window.esesto1->setText(consejoCorto());
+            if (const auto textos = dalvora::aviso::textosPara(diferencia)) {
+                window.esesto1->setText(textos->esesto1);
+                window.esesto2->setText(textos->esesto2);
+            }
+            dialogs.showModal(window);
+        }
+        // Cancelled, closed, or aborted in the warning: no job and no record.
+        if (!d.SIGUE || !dlg.aok)
+            return;
+        // A test sheet asked for in the warning is the sheet of the test box, which
+        // must be a sheet of the run.
+        if (d.hojaprueba) {
+            const double p = Val(dlg.prueba->text());
+            if (!(p >= 1 && p <= d.MAXIMO && p == std::floor(p))) {
+                dialogs.msgBox(
+                    QStringLiteral("Ha seleccionado un número de página no válido, se va a proceder "
+                                   "a corregirlo."),
+                    vbExclamation | vbOKOnly, QStringLiteral("Agente de impresión"));
+                dlg.prueba->setText(QStringLiteral("1"));
+                return;
+            }
+        }
+
+        // The job.
+        printer.print();
+        printer.setFontTransparent(true);
+        if (d.hojaprueba) {
+            dlg.Desde->setText(dlg.prueba->text());
+            dlg.Hasta->setText(dlg.prueba->text());
+            marcaDeAgua(printer);
+        }
+
+        // The history record, not finished until the job is ended.
+        dalvora::DatosTirada datos;
+        datos.momento = QDateTime::currentDateTime();
+        datos.ficheroLOT = d.ficheroLOT;
+        datos.FicheroIMG1 = d.ficheroIMG;
+        datos.textoBASE = dlg.BASE->text();
+        datos.textoDesde = dlg.Desde->text();
+        datos.textoHasta = dlg.Hasta->text();
+        datos.Tipo = d.tipo;
+        datos.papel = std::int16_t(printer.paperSize());
+        datos.hojaprueba = d.hojaprueba;
+        datos.Total = d.Total;
+        datos.Coste = d.Coste;
+        dalvora::RegistroTrabajo registroRun = dalvora::registroDeTirada(datos);
+        registroRun.IDENT = d.modifica ? QStringLiteral("True") : QStringLiteral("False");
+        dalvora::HistorialTrabajos historial(app_.workstation().nativePath(app_.module1().RutaHistorial));
+        RegistroHistorial = historial.anade(registroRun);
+
+        ImpresionEnCurso = true;
+        TiradaKorvad t;
+        const nm::Calculo conBase = nm::calculaTirada(d.Total, d.Coste, Val(dlg.BASE->text()), d.tipo);
+        if (conBase.rechazo != nm::Rechazo::Ninguno)
+            platform::raise(platform::err::Overflow);
+        t.tirada = conBase.tirada;
+        t.desde = std::int64_t(std::nearbyint(Val(dlg.Desde->text())));
+        t.hasta = std::int64_t(std::nearbyint(Val(dlg.Hasta->text())));
+        t.hojaprueba = d.hojaprueba;
+        t.concero = d.concero;
+        t.offset = dlg.offset->text();
+        t.OFFSETY = dlg.OFFSETY->text();
+        if (quiniela)
+            t.quiniela = argumentosQuiniela ? argumentosQuiniela() : ArgumentosQuiniela{};
+
+        // The paper may have been changed in the dialog's set-up: nothing is drawn on
+        // another paper, and the run is not recorded as done.
+        if (printer.paperSize() != platform::paper::A4) {
+            printer.killDoc();
+            ImpresionEnCurso = false;
+            dialogs.msgBox(QStringLiteral("Atención: El tamaño de papel no es el apropiado"),
+                           vbExclamation | vbOKOnly, QStringLiteral("CONFIGURACION DE IMPRESORA"));
+            return;
+        }
+        LlamadaConfecBol boleto;
+        if (quiniela && ConfecBol)
+            boleto = ConfecBol(printer, t.offset, t.OFFSETY, t.hojaprueba);
+        if (imprimeHojas(printer, disenoImpresion(), t, boleto) == FinHojas::Desborde) {
+            // A text ran off the first sheet: nothing of the run comes out and the
+            // record stays unfinished.
+            dialogs.msgBox(
+                QStringLiteral("Se ha producido un error inesperado en el transcurso de la impresión."),
+                vbExclamation | vbOKOnly, QStringLiteral("Agente de seguridad"));
+            dialogs.msgBox(QStringLiteral("Atención: La composición excede de los límites permitidos."),
+                           vbExclamation | vbOKOnly, QStringLiteral("ERROR EN LA IMPRESION"));
+            printer.killDoc();
+            ImpresionEnCurso = false;
+            return;
+        }
+
+        if (d.hojaprueba)
+            cruz(printer);
+        printer.endDoc();
+        ImpresionEnCurso = false;
+        historial.completa(RegistroHistorial, d.modifica ? QStringLiteral("True") : QStringLiteral("False"));
+    } catch (const platform::RuntimeError &e) {
+        dialogs.msgBox(
+            QStringLiteral("Se ha producido un error inesperado en el transcurso de la impresión."),
+            vbExclamation | vbOKOnly, QStringLiteral("Agente de seguridad"));
+        // The run ends whatever the agent is answered.
+        dalvora::reportError(app_.helpers(), e,
+                             QStringLiteral("..¿Cuando? En plena ejecución del proceso de impresión."),
+                             dalvora::TrapLine::SeHaProducido);
+        if (printer.documentOpen())
+            printer.killDoc();
+        ImpresionEnCurso = false;
+    }
+}
+
+} // namespace korvad
