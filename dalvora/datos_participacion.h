@@ -6,22 +6,12 @@
 // new design starts it; the picture measures then follow the design's pictures and
 // the year is the current one.
 
+#include "participation/wizard/anunciante.h"
+
 #include <QString>
 #include <cstdint>
 
 namespace dalvora {
-
-// The issuing entity, as the slip's advertiser block shows it.
-struct Anunciante {
-    QString Razon;
-    QString direccion;
-    QString tel;
-    QString fax;
-    QString cp;
-    QString poblacion;
-    QString provincia;
-    bool operator==(const Anunciante &) const = default;
-};
 
 struct DatosParticipacion {
     std::int32_t BaseNum = 0; // number of the first participation

@@ -1,3 +1,3 @@
 #include "dalvora/module1.h"
 
-// PONTEXTO is defined beside the module it needs.
+// PONTEXTO lives in the participation core, which both programs share.

@@ -3,6 +3,7 @@
 // two small procedures other parts call. One instance lives in the program object;
 // before start-up sets them a text is empty, a number 0 and a flag false.
 
+#include "participation/window/PONTEXTO.h"
 #include "platform/number_format.h"
 
 #include <QString>
@@ -39,9 +40,6 @@ struct Module1 {
     bool CalculadoraLanzada = false;
     std::int32_t ProgramaLanzado = 0;
 };
-
-// Replaces the whole text of `caja` with `texto`, keeping the alignment its selection had.
-void PONTEXTO(QString texto, platform::RichTextBox &caja);
 
 // The old runtime's idiom for the whole part of a quotient.
 using platform::numfmt::ParteEntera;

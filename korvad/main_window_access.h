@@ -1,19 +1,38 @@
 #pragma once
 // What the windows opened over Korvad's main window reach of it: the participation
 // record, the cover panel that hides the slip while a wizard is being prepared, the
-// texts of the slip's boxes and its logo, and what the pool wizard's load and system
-// choice do to the window: the default design, the basic model, the file label, the
-// logo's frame and the game pictures.
-// The main window implements it; a test hands in a stand-in.
+// texts of the slip's boxes and its logo, what the pool wizard's load and system
+// choice do to the window (the default design, the basic model, the file label, the
+// logo's frame and the game pictures), the file commands a wizard runs, and the
+// slip's boxes, line and pictures a wizard writes. The main window implements it; a
+// test hands in a stand-in, which need not have a slip nor the file dialog: what it
+// lacks of those raises "object not set" (91), as a control that is not there did.
+
+#include "platform/errors.h"
 
 #include "korvad/pool_wizard/confec_jornada.h"
 
 class QWidget;
 class QString;
 
+namespace dalvora {
+class ImageBox;
+class SlipBox;
+} // namespace dalvora
+
 namespace korvad {
 
 struct DatosParticipacion;
+
+// A line of the slip in the window's centimetres.
+struct LineaCm {
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+};
+
+// A box of the slip in the window's centimetres.
+struct MarcoCm {
+    double Left = 0, Top = 0, Width = 0, Height = 0;
+};
 
 class MainWindowAccess {
 public:
@@ -47,11 +66,33 @@ public:
     // name and its copy turned a quarter ("SIMPLE" and "SIMPLE90").
     virtual void ponImagenesJuego(const QString &nombre) = 0;
 
+    // ---- File commands ----
+    // The save question, the open dialog on the common dialog's folder and `filtro`,
+    // and the reading of the chosen file.
+    virtual void mnuFileOpen_Click() { sinControl(); }
+    // The common file dialog's file name (empty after a cancelled open) and the folder
+    // the next dialog opens on.
+    virtual QString dialogoFileName() const { sinControl(); }
+    virtual void preparaDialogo(const QString &, const QString &) { sinControl(); }
+
+    // ---- The slip ----
+    // Box `RichTextBox2`(index), 0 to 13, and where it stands.
+    virtual dalvora::SlipBox &cajaBoleto(int) { sinControl(); }
+    virtual MarcoCm marcoCaja(int) const { sinControl(); }
+    // `Line1`, the line above box 3; a line with both ends together is not seen.
+    virtual LineaCm Line1Cm() const { sinControl(); }
+    virtual void setLine1Cm(const LineaCm &) { sinControl(); }
+    // `Image1`(0), the logo, and `Image2` and `Image3`, the game pictures.
+    virtual dalvora::ImageBox &imagenBoleto(int) { sinControl(); }
+
     // The pools blocks, slip boxes 0 and 11 and `seleccionado` that the pool wizard's
     // grid drawing writes; a stand-in without a slip has none.
     virtual PizarrasJornada pizarrasJornada() { return {}; }
     // The about window over the main window; a stand-in has none to show.
     virtual void mnuHelpAbout_Click() {}
+
+private:
+    [[noreturn]] static void sinControl() { platform::raise(platform::err::ObjectNotSet); }
 };
 
 } // namespace korvad

@@ -7,8 +7,10 @@
 // format of the replaced value stay as the user made them. Applying twice with the
 // same fields gives the same slip.
 
+#include "dalvora/datos_participacion.h"
 #include "dalvora/wizard/asistente_totales.h"
-#include "dalvora/wizard/bloque_anunciante.h"
+#include "participation/wizard/bloque_anunciante.h"
+#include "participation/wizard/edicion_boleto.h"
 
 #include <QString>
 #include <array>
@@ -85,35 +87,12 @@ ResultadoAplicacion AplicaAsistente(CamposAsistente &campos, DatosParticipacion 
 
 // Parts of the step the window or its tests use on their own.
 
-// "Nº " plus one "x" more than n = total / price (rounded) has digits; "Nº x" when the
-// price is 0. Raises error 6 when n does not fit 32 bits.
-QString marcadorNumero(double total, double coste);
-
 // The draw date of box 11: the day with a leading "0" when it is one character long,
 // then month and year as typed ("07-3-2009").
 QString fechaSorteo(const QString &dia, const QString &mes, const QString &agno);
 
-// "Archivo: [" + path + "]", a path of more than 50 characters cut to ".." and its
-// last 51.
-QString rotuloArchivo(const QString &ficheroLOT);
-
 // The day field as the step rewrites it: its leading number without the sign
 // position ("07" gives "7", the empty text "0").
 QString diaReescrito(const QString &dia);
-
-// The in-place replacement: the first whole-word occurrence of `viejo` (case ignored)
-// at or after `desde` is replaced by `nuevo`, which takes its format. False when there
-// is none (an empty `viejo` is never found).
-bool reemplazaEnCaja(platform::RichTextBox &caja, const QString &viejo, const QString &nuevo, int desde = 0);
-
-// The logo fitted into its frame `ancho` x `alto` (centimetres) keeping its proportions,
-// centred across the frame from `lef`; nothing when the picture or the frame has no size.
-struct GeometriaLogo {
-    double Width = 0;
-    double Height = 0;
-    double Left = 0;
-};
-std::optional<GeometriaLogo> escalaLogo(double anchoImagen, double altoImagen, double ancho, double alto,
-                                        double lef);
 
 } // namespace dalvora::asistente

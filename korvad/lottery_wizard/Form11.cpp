@@ -455,6 +455,9 @@ void Form11::construye()
     for (QPushButton *b : {Command7, cAMBIARmODELO, Command6, Aceptar})
         b->setAutoDefault(false);
     connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
+    connect(cAMBIARmODELO, &QPushButton::clicked, this, [this] { cAMBIARmODELO_Click(); });
+    connect(Aceptar, &QPushButton::clicked, this, [this] { Aceptar_Click(); });
 
     // ---- Date panel, below what the closed height shows ----
     Frame2 = new QGroupBox(QStringLiteral("Fecha"), this);
@@ -631,21 +634,11 @@ void Form11::Form_Load()
         Text1->setTextRTF(Text2->TextRTF());
     });
     logo_->LogoCambiado = false;
-    AbriendoPathFiles = true;
-    SinPathFiles = false;
-    try {
-        pasoModeloBasico();
-    } catch (const platform::RuntimeError &) {
-        // The index's own step tells the user that it is missing.
-        SinPathFiles = true;
-    }
-    AbriendoPathFiles = false;
+    pasoModeloBasico();
 
     rellenaCampos(true);
     amodifica = d.modifica;
 }
-
-void Form11::pasoModeloBasico() {}
 
 void Form11::showEvent(QShowEvent *event)
 {

@@ -153,6 +153,15 @@ public:
     void Form_Unload();
     void Command6_Click();
 
+    // Applying and files (Form11_aceptar.cpp, Form11_archivos.cpp).
+    // Carries everything the wizard holds over to the main window's record and slip,
+    // then hides the wizard.
+    void Aceptar_Click();
+    // "Abrir archiv&o": a composition through the main window's open command.
+    void Command7_Click();
+    // "Cargar &modelo": a basic model, read without taking its name.
+    void cAMBIARmODELO_Click();
+
     // Grids.
     void GridLp_MouseDown(int Button, int Shift, float X, float Y);
     void EstrellaClave_MouseDown(int Button, int Shift, float X, float Y);
@@ -205,10 +214,12 @@ private:
     void muestraLogoEnVista(const QString &path);
     void centraVista();
     void recalcula();
-    // The basic-model step of the opening: opens the basic-model index and then loads
-    // the basic lottery model into the main window, resets it, or says there is none.
-    // Until the design files offer the index the main window's design stays as it is.
+    // The basic-model step of the opening: reads the basic-model index and then loads
+    // the basic lottery model into the main window as its current composition, resets
+    // the main window when the index is missing, or says there is no model.
     void pasoModeloBasico();
+    // The program folder's subfolder `sub`, as the file dialogs are given it.
+    QString carpeta(const char *sub) const;
 
     KorvadApp &app_;
     MainWindowAccess &main_;

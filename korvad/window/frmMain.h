@@ -56,6 +56,15 @@ public:
     void Image5ComoLogo() override;
     void ponImagenesJuego(const QString &nombre) override;
 
+    // What the wizards reach of the window (frmMain_asistente.cpp).
+    QString dialogoFileName() const override { return dlgCommonDialog.FileName; }
+    void preparaDialogo(const QString &fileName, const QString &initDir) override;
+    dalvora::SlipBox &cajaBoleto(int index) override;
+    MarcoCm marcoCaja(int index) const override;
+    LineaCm Line1Cm() const override;
+    void setLine1Cm(const LineaCm &linea) override;
+    dalvora::ImageBox &imagenBoleto(int index) override;
+
     // The start values of the record and the design state; again from the wizards.
     void Form_Initialize() override;
     void Form_Load();
@@ -77,7 +86,7 @@ public:
     void MODELOP(const QString &fichero) override;
     void FileOpen_CLICK();
     // The open dialog on the folder and filter the caller set, then MODELOP.
-    void mnuFileOpen_Click();
+    void mnuFileOpen_Click() override;
     void mnuFileNew_Click();
     void mnuArchivo_Click();
     void mnuPlantilla_Click();

@@ -1,6 +1,5 @@
 #include "dalvora/wizard/aplica_asistente.h"
 #include "dalvora/wizard/asistente_totales.h"
-#include "dalvora/wizard/bloque_anunciante.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
 #include "platform/rich_text.h"
@@ -107,8 +106,6 @@ Formato formatoDe(RichTextBox &caja, int inicio, int largo)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(dalvora::asistente::Anunciante)
 
 class tst_asistente_logic : public QObject {
     Q_OBJECT
@@ -381,93 +378,6 @@ private slots:
                  QStringLiteral("28"));
     }
 
-    // ---- Advertiser block ----
-    void advertiserBlock_data()
-    {
-        QTest::addColumn<as::Anunciante>("a");
-        QTest::addColumn<QString>("texto");
-        // (start, length, font, points, bold) of each formatted line
-        QTest::addColumn<QList<QVariantList>>("lineas");
-        const QString tnr = QStringLiteral("Times New Roman");
-        const QString arial = QStringLiteral("Arial");
-
-        as::Anunciante largo{QStringLiteral("Administracion Nº 12"),
-                             QStringLiteral("Calle Mayor 15."),
-                             QStringLiteral("91 555 1234"),
-                             QString(),
-                             QStringLiteral("28013"),
-                             QStringLiteral("Madrid C"),
-                             QString()};
-        QTest::newRow("name, address, phone, postcode, town")
-            << largo
-            << QStringLiteral("Administracion Nº 12\r\nCalle Mayor 15.\r\nTel. 91 555 1234\r\n28013 Madrid C")
-            << QList<QVariantList>{{0, 20, tnr, 12.0, true},
-                                   {22, 15, arial, 9.0, false},
-                                   {39, 16, arial, 8.0, false},
-                                   {57, 5, arial, 9.0, false},
-                                   {62, 9, arial, 9.0, false}};
-        QTest::newRow("phone and fax")
-            << as::Anunciante{{}, {}, QStringLiteral("911"), QStringLiteral("922"), {}, {}, {}}
-            << QStringLiteral("Tel. 911 - Fax: 922\r\n")
-            << QList<QVariantList>{{0, 8, arial, 8.0, false}, {8, 11, arial, 8.0, false}};
-        QTest::newRow("fax only") << as::Anunciante{{}, {}, {}, QStringLiteral("922"), {}, {}, {}}
-                                  << QStringLiteral("Fax: 922\r\n")
-                                  << QList<QVariantList>{{0, 8, arial, 8.0, false}};
-        QTest::newRow("postcode and province")
-            << as::Anunciante{{}, {}, {}, {}, QStringLiteral("28013"), {}, QStringLiteral("Madrid")}
-            << QStringLiteral("28013\r\nMadrid")
-            << QList<QVariantList>{{0, 5, arial, 9.0, false}, {7, 6, arial, 10.0, false}};
-        QTest::newRow("all seven") << as::Anunciante{QStringLiteral("R"), QStringLiteral("D"),
-                                                     QStringLiteral("T"), QStringLiteral("F"),
-                                                     QStringLiteral("C"), QStringLiteral("L"),
-                                                     QStringLiteral("P")}
-                                   << QStringLiteral("R\r\nD\r\nTel. T - Fax: F\r\nC L\r\nP")
-                                   << QList<QVariantList>{
-                                          {0, 1, tnr, 12.0, true},    {3, 1, arial, 9.0, false},
-                                          {6, 6, arial, 8.0, false},  {12, 9, arial, 8.0, false},
-                                          {23, 1, arial, 9.0, false}, {24, 2, arial, 9.0, false},
-                                          {28, 1, arial, 10.0, false}};
-        QTest::newRow("blanks are present")
-            << as::Anunciante{QStringLiteral("  "), {}, {}, {}, {}, {}, {}} << QStringLiteral("  \r\n")
-            << QList<QVariantList>{{0, 2, tnr, 12.0, true}};
-    }
-    void advertiserBlock()
-    {
-        QFETCH(as::Anunciante, a);
-        QFETCH(QString, texto);
-        QFETCH(QList<QVariantList>, lineas);
-        Boleto b;
-        RichTextBox &caja6 = *b.cajas[6];
-        as::ConstruyeBloqueAnunciante(a, caja6);
-        QCOMPARE(caja6.Text(), texto);
-        for (const QVariantList &l : lineas) {
-            const Formato f = formatoDe(caja6, l[0].toInt(), l[1].toInt());
-            QCOMPARE(caja6.SelText(), texto.mid(l[0].toInt(), l[1].toInt()));
-            QCOMPARE(f.fuente, l[2].toString());
-            QCOMPARE(f.puntos, l[3].toDouble());
-            QCOMPARE(f.negrita, l[4].toBool());
-            QCOMPARE(caja6.SelAlignment(), RichTextBox::rtfCenter);
-        }
-        // Written again from its own rich text, the block keeps its fonts.
-        RichTextBox copia;
-        copia.setTextRTF(caja6.TextRTF());
-        QCOMPARE(copia.Text(), texto);
-        const QVariantList &ultima = lineas.last();
-        QCOMPARE(formatoDe(copia, ultima[0].toInt(), ultima[1].toInt()).fuente, ultima[2].toString());
-    }
-
-    void advertiserBlockEmptyIsPublicidad()
-    {
-        Boleto b;
-        RichTextBox &caja6 = *b.cajas[6];
-        as::ConstruyeBloqueAnunciante(as::Anunciante{}, caja6);
-        QCOMPARE(caja6.Text(), QStringLiteral("Publicidad"));
-        const Formato f = formatoDe(caja6, 0, caja6.TextLength());
-        QCOMPARE(f.fuente, QStringLiteral("Times New Roman"));
-        QCOMPARE(f.puntos, 16.0);
-        QCOMPARE(f.negrita, false);
-    }
-
     // ---- Applying to the slip ----
     void applyWritesTheBoxes()
     {
@@ -572,26 +482,6 @@ private slots:
         QCOMPARE(caja1.Text(), QStringLiteral("Sorteo del 9 de Diciembre de 2022."));
     }
 
-    void numberPlaceholder_data()
-    {
-        QTest::addColumn<double>("total");
-        QTest::addColumn<double>("coste");
-        QTest::addColumn<QString>("marcador");
-        QTest::newRow("1111 participations") << 6000.0 << 5.4 << "Nº xxxxx";
-        QTest::newRow("1000") << 6000.0 << 6.0 << "Nº xxxxx";
-        QTest::newRow("price 0") << 6000.0 << 0.0 << "Nº x";
-        QTest::newRow("none") << 0.0 << 5.0 << "Nº xx";
-        QTest::newRow("negative") << -25.0 << 5.0 << "Nº xx";
-        QTest::newRow("half to even") << 25.0 << 10.0 << "Nº xx";       // 2.5 rounds to 2
-        QTest::newRow("10 participations") << 95.0 << 10.0 << "Nº xxx"; // 9.5 rounds to 10
-    }
-    void numberPlaceholder()
-    {
-        QFETCH(double, total);
-        QFETCH(double, coste);
-        QTEST(as::marcadorNumero(total, coste), "marcador");
-    }
-
     void withoutSurcharge()
     {
         Boleto b;
@@ -678,31 +568,6 @@ private slots:
         QCOMPARE(d.Coste, 6.0); // leading number
         QCOMPARE(b.texto(0), QStringLiteral("71234"));
         QCOMPARE(d.IMPRIMIENDO, false);
-    }
-
-    void fileCaption_data()
-    {
-        QTest::addColumn<QString>("ruta");
-        QTest::addColumn<QString>("rotulo");
-        const QString cincuenta = QStringLiteral("C:\\") + QString(43, u'a') + QStringLiteral(".LOT");
-        QTest::newRow("50 characters") << cincuenta << QStringLiteral("Archivo: [") + cincuenta + "]";
-        const QString sesenta = QStringLiteral("C:\\") + QString(53, u'b') + QStringLiteral(".LOT");
-        QTest::newRow("60 characters") << sesenta << QStringLiteral("Archivo: [..") + sesenta.right(51) + "]";
-    }
-    void fileCaption()
-    {
-        QFETCH(QString, ruta);
-        QTEST(as::rotuloArchivo(ruta), "rotulo");
-    }
-
-    void logoFitsItsFrame()
-    {
-        const auto g = as::escalaLogo(8.836, 4.841, 4.418, 4.841, 6.402);
-        QVERIFY(g);
-        QCOMPARE(g->Width, 4.418);
-        QCOMPARE(g->Height, 4.841 / 2);
-        QCOMPARE(g->Left, 6.402);
-        QVERIFY(!as::escalaLogo(10, 10, 0, 4.841, 6.402));
     }
 };
 

@@ -52,6 +52,14 @@ public:
         return cajas[std::size_t(index)];
     }
     void quitaLogoDelSlip() override { ++logosQuitados; }
+    // The open command reads nothing here; the file dialog is never asked.
+    void mnuFileOpen_Click() override
+    {
+        if (fallaApertura)
+            platform::raise(platform::err::FileNotFound);
+    }
+    QString dialogoFileName() const override { return QString(); }
+    void preparaDialogo(const QString &, const QString &) override {}
 
     void Form_Initialize() override { ++formInitialize; }
     void CLEAR_PICTURES() override { llamadas << QStringLiteral("CLEAR_PICTURES"); }
@@ -77,7 +85,8 @@ public:
     // The texts of the slip's boxes, as the default design has them.
     std::array<QString, 14> cajas{};
     int logosQuitados = 0;
-    bool falla13 = false; // reading box 13 raises error 53
+    bool falla13 = false;       // reading box 13 raises error 53
+    bool fallaApertura = false; // the open command raises error 53
 };
 
 // One run of Korvad on the workstation below `root`.

@@ -3,7 +3,7 @@
 // telephone and fax, postcode and town, and province, one line each in its own font,
 // centred; "Publicidad" when the wizard has no advertiser data at all.
 
-#include "dalvora/datos_participacion.h"
+#include "participation/wizard/anunciante.h"
 
 #include <QString>
 
@@ -14,7 +14,7 @@ class RichTextBox;
 namespace dalvora::asistente {
 
 // The seven advertiser fields; a field is present when its text is not empty
-// (blanks count as present).
+// (blanks count as present). Each program's wizard fills one from its own fields.
 using dalvora::Anunciante;
 
 // The block's lines joined by carriage returns, or "Publicidad" when all seven fields

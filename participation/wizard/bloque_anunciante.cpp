@@ -1,4 +1,4 @@
-#include "dalvora/wizard/bloque_anunciante.h"
+#include "participation/wizard/bloque_anunciante.h"
 
 #include "platform/rich_text.h"
 

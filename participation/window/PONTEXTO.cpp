@@ -1,4 +1,5 @@
-#include "dalvora/module1.h"
+#include "participation/window/PONTEXTO.h"
+
 #include "platform/rich_text.h"
 
 namespace dalvora {

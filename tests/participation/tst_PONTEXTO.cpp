@@ -1,4 +1,4 @@
-#include "dalvora/module1.h"
+#include "participation/window/PONTEXTO.h"
 #include "platform/rich_text.h"
 
 #include <QtTest>

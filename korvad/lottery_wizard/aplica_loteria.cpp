@@ -1,0 +1,40 @@
+#include "korvad/lottery_wizard/aplica_loteria.h"
+
+#include "participation/wizard/edicion_boleto.h"
+#include "platform/number_format.h"
+
+namespace korvad {
+
+namespace numfmt = platform::numfmt;
+
+QString textoNumeros(const std::array<bool, 55> &numeros, const std::array<bool, 11> &estrellas, int juego)
+{
+    QString t;
+    for (int n = 1; n <= 54; ++n)
+        if (numeros[std::size_t(n)])
+            t += numfmt::str(n) + QLatin1Char('-');
+    int estrella = 0;
+    for (int k = 0; k <= 10; ++k) {
+        if (!estrellas[std::size_t(k)])
+            continue;
+        if (juego == juego::Gordo) {
+            t += QStringLiteral(" NºClave:") + numfmt::str(k);
+        } else if (juego == juego::Euromillones) {
+            t += (estrella == 0 ? QStringLiteral(" Estrellas:") : QStringLiteral(" y ")) + numfmt::str(k);
+            ++estrella;
+        }
+    }
+    if (t.endsWith(QLatin1Char('-')))
+        t.chop(1);
+    return t;
+}
+
+bool reemplazaImporte(platform::RichTextBox &caja, double viejo, double nuevo)
+{
+    const QString texto = numfmt::toText(nuevo);
+    if (dalvora::asistente::reemplazaEnCaja(caja, numfmt::toText(viejo), texto))
+        return true;
+    return dalvora::asistente::reemplazaEnCaja(caja, numfmt::str(viejo).mid(1), texto);
+}
+
+} // namespace korvad
