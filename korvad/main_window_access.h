@@ -8,9 +8,8 @@
 // test hands in a stand-in, which need not have a slip nor the file dialog: what it
 // lacks of those raises "object not set" (91), as a control that is not there did.
 
-#include "platform/errors.h"
-
 #include "korvad/pool_wizard/confec_jornada.h"
+#include "platform/errors.h"
 
 class QWidget;
 class QString;
