@@ -185,6 +185,9 @@ public:
     // The boxes back to the applied bet, each changed box running its handler as a
     // click does; the logo box back to the record's logo; the window hidden.
     void Cancelar_Click();
+    // "Aceptar": the boxes applied to the main window and the bet (AceptarQuiniela),
+    // then the window hidden.
+    void Aceptar_Click();
     // The bet grid and the matchday text drawn on the main window from the boxes.
     void ConfecJornada();
     // The matchday's teams written into the main window's Boleto_eq.

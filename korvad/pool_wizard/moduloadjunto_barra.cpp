@@ -3,10 +3,12 @@
 #include "korvad/datos_participacion.h"
 #include "korvad/korvad_app.h"
 #include "korvad/main_window_access.h"
+#include "korvad/pool_wizard/aplica_quiniela.h"
 #include "korvad/pool_wizard/barra_quiniela.h"
 #include "korvad/pool_wizard/casillas_asistente.h"
 #include "korvad/pool_wizard/logo_asistente.h"
 #include "korvad/pool_wizard/moduloadjunto.h"
+#include "korvad/pool_wizard/pagina_numeracion.h"
 #include "korvad/pool_wizard/pagina_publicidad.h"
 #include "participation/window/error_trap.h"
 #include "participation/window/slip_objects.h"
@@ -14,7 +16,10 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QStyle>
 #include <QTabBar>
 #include <QToolBar>
@@ -63,6 +68,21 @@ void moduloadjunto::Toolbar1_ButtonClick(const QString &key)
                            [&] { main_.mnuHelpAbout_Click(); });
     };
     t.Cancelar = [&] { Cancelar_Click(); };
+    t.Aceptar = [&] { Aceptar_Click(); };
+    const QString cuando = situacionBarra(main_.datos().TIPOAS);
+    t.AbrirArchivo = [&] {
+        bool elegido = false;
+        dalvora::trapError(app_.helpers(), cuando, [&] { elegido = abreArchivoQuiniela(app_); });
+        if (!elegido)
+            return;
+        publicidad->Check1->setChecked(true);
+        Form_Activate();
+        amodifica = false;
+    };
+    t.AbrirModelo = [&] {
+        dalvora::trapError(app_.helpers(), cuando, [&] { abreModeloQuiniela(app_); });
+        amodifica = true;
+    };
     korvad::Toolbar1_ButtonClick(key, t);
 }
 
@@ -93,6 +113,30 @@ void moduloadjunto::Cancelar_Click()
             publicidad->Image1->setPicture(publicidad->Image2->picture());
     });
     d.modo = true;
+    hide();
+}
+
+void moduloadjunto::Aceptar_Click()
+{
+    PanelQuiniela p;
+    p.TablaCond = TablaCond->isChecked();
+    p.Option1NO = numeracion->Option1[1]->isChecked();
+    p.logo = publicidad->logo->text();
+    p.LogoCambiado = logoAgente->LogoCambiado;
+    p.Total = numeracion->Total->text();
+    p.Coste = numeracion->Coste->text();
+    p.Donativo = numeracion->Donativo->text();
+    p.CosteTotal = numeracion->CosteTotal->text();
+    p.Autorizacion = numeracion->Autorizacion->toPlainText();
+    p.depositario = numeracion->depositario->toPlainText();
+    p.anunciante = {publicidad->Razon->text(),    publicidad->direccion->text(),
+                    publicidad->telefono->text(), publicidad->fax->text(),
+                    publicidad->cp->text(),       publicidad->localidad->text(),
+                    publicidad->provincia->text()};
+    p.Check1 = publicidad->Check1->isChecked();
+    p.amodifica = amodifica;
+    AceptarQuiniela(app_, casillasJornada(), p, Reglas, [this] { Verify_DbTr(); });
+    publicidad->Check1->setChecked(p.Check1);
     hide();
 }
 

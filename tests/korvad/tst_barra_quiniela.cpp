@@ -146,6 +146,31 @@ private slots:
         QVERIFY(w.isVisible());
     }
 
+    // "Aceptar" by a click: the ticks become the applied bet, the slip's grid shows
+    // them and the wizard hides.
+    void acceptKey()
+    {
+        KorvadFixture f;
+        korvad::frmMain &main = f.app.frmMainForm();
+        f.app.setMainWindow(&main);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        moduloadjunto &w = f.app.moduloadjuntoForm();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::mouseClick(w.TabStrip1, Qt::LeftButton, {}, w.TabStrip1->tabRect(2).center());
+        QTest::mouseClick(w.C_pronos[11], Qt::LeftButton);
+        QTest::mouseClick(w.C_pronos[12], Qt::LeftButton);
+        QAction *aceptar = w.Toolbar1->findChild<QAction *>(QStringLiteral("Aceptar"));
+        QVERIFY(aceptar);
+        QTest::mouseClick(w.Toolbar1->widgetForAction(aceptar), Qt::LeftButton);
+        QVERIFY(w.isHidden());
+        const korvad::Module1 &m = f.app.module1();
+        QVERIFY(m.TablaPronosticos[11] && m.TablaPronosticos[12] && !m.TablaPronosticos[13]);
+        QVERIFY(main.MATRIZ_AP->textos().contains(QStringLiteral("X")));
+        QVERIFY(w.publicidad->Check1->isChecked());
+    }
+
     // KORVAD_SHOTS=<folder> keeps a picture of the wizard with its toolbar.
     void picture()
     {
