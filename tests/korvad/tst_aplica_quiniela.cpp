@@ -13,6 +13,7 @@
 #include "participation/window/resumen.h"
 #include "platform/picture_box.h"
 
+#include <QLabel>
 #include <QtTest>
 
 using korvad::CasillasJornada;
@@ -249,6 +250,79 @@ private slots:
         korvad::AceptarQuiniela(f.app, dobles(0, 0), p, ReglasAsistente{}, {});
         QCOMPARE(w.RichTextBox2[6]->Text(), caja6);
         QCOMPARE(w.registro.Razon, QStringLiteral("Peña"));
+    }
+    void openFile_data()
+    {
+        QTest::addColumn<bool>("TIPOAS");
+        QTest::addColumn<bool>("elegido");
+        QTest::newRow("pools, cancelled") << true << false;
+        QTest::newRow("lottery, cancelled") << false << false;
+        QTest::newRow("pools, chosen") << true << true;
+    }
+    void openFile()
+    {
+        QFETCH(bool, TIPOAS);
+        QFETCH(bool, elegido);
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        w.registro.TIPOAS = TIPOAS;
+        w.registro.modifica = false;
+        const QString rotulo = w.Label2->text();
+        const QString archivo = f.programFile(QStringLiteral("archivos/Ejemplo.MPQ"));
+        f.dialogs.answer(platform::FileChoice{elegido ? archivo : QString(), 1});
+        QCOMPARE(korvad::abreArchivoQuiniela(f.app), elegido);
+
+        const auto &q = f.dialogs.questions.last();
+        QCOMPARE(q.filter, QStringLiteral("Archivo de quinielas |*.MPQ"));
+        QCOMPARE(q.initialFolder, f.app.programFolder() + QStringLiteral("\\archivos\\"));
+        QVERIFY(w.registro.modo);
+        QCOMPARE(w.registro.filtro, QStringLiteral("Archivo de quinielas |*.MPQ"));
+        if (elegido) {
+            QCOMPARE(w.registro.ficheroLOT, archivo);
+            QCOMPARE(w.Label2->text(), QStringLiteral("Archivo: [..") + archivo.right(51) + "]");
+        } else {
+            QCOMPARE(w.Label2->text(), rotulo);
+        }
+    }
+
+    void openModel_data()
+    {
+        QTest::addColumn<bool>("TIPOAS");
+        QTest::addColumn<bool>("elegido");
+        QTest::addColumn<QString>("filtroModelo");
+        QTest::addColumn<QString>("filtroDespues");
+        QTest::newRow("pools, cancelled") << true << false << "Modelo básico para quinielas |*.QBS"
+                                          << "Archivo de quinielas |*.MPQ";
+        QTest::newRow("lottery, cancelled") << false << false << "Modelo básico para loterías |*.LBS"
+                                            << "Archivo de lotería |*.MPL";
+        QTest::newRow("pools, chosen") << true << true << "Modelo básico para quinielas |*.QBS"
+                                       << "Archivo de quinielas |*.MPQ";
+    }
+    void openModel()
+    {
+        QFETCH(bool, TIPOAS);
+        QFETCH(bool, elegido);
+        QFETCH(QString, filtroModelo);
+        QFETCH(QString, filtroDespues);
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        w.registro.TIPOAS = TIPOAS;
+        w.registro.modifica = false;
+        const QString modelo = f.programFile(TIPOAS ? QStringLiteral("modelos/Basico.QBS")
+                                                    : QStringLiteral("modelos/Basico.LBS"));
+        const QString antes = w.registro.ficheroLOT;
+        f.dialogs.answer(platform::FileChoice{elegido ? modelo : QString(), 1});
+        korvad::abreModeloQuiniela(f.app);
+
+        const auto &q = f.dialogs.questions.last();
+        QCOMPARE(q.filter, filtroModelo);
+        QCOMPARE(q.initialFolder, f.app.programFolder() + QStringLiteral("\\modelos\\"));
+        QVERIFY(w.registro.modo);
+        QCOMPARE(w.registro.filtro, filtroDespues);
+        QCOMPARE(w.dlgCommonDialog.InitDir, f.app.programFolder() + QStringLiteral("\\archivos\\"));
+        QVERIFY(w.dlgCommonDialog.FileName.isEmpty());
+        // A model keeps the composition's name.
+        QCOMPARE(w.registro.ficheroLOT, antes);
     }
 };
 
