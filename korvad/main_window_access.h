@@ -8,6 +8,7 @@
 // test hands in a stand-in, which need not have a slip nor the file dialog: what it
 // lacks of those raises "object not set" (91), as a control that is not there did.
 
+#include "korvad/pool_wizard/confec_jornada.h"
 #include "platform/errors.h"
 
 class QWidget;
@@ -82,6 +83,12 @@ public:
     virtual void setLine1Cm(const LineaCm &) { sinControl(); }
     // `Image1`(0), the logo, and `Image2` and `Image3`, the game pictures.
     virtual dalvora::ImageBox &imagenBoleto(int) { sinControl(); }
+
+    // The pools blocks, slip boxes 0 and 11 and `seleccionado` that the pool wizard's
+    // grid drawing writes; a stand-in without a slip has none.
+    virtual PizarrasJornada pizarrasJornada() { return {}; }
+    // The about window over the main window; a stand-in has none to show.
+    virtual void mnuHelpAbout_Click() {}
 
 private:
     [[noreturn]] static void sinControl() { platform::raise(platform::err::ObjectNotSet); }

@@ -260,6 +260,7 @@ moduloadjunto::moduloadjunto(KorvadApp &app, QWidget *parent)
     conecta();
 
     resize(left + apuestas->width() + 6, kTopPaginas + apuestas->height() + 6);
+    construyeBarra();
     TabStrip1_Click();
     TbsOpcion_Click();
     muestraCasillas();

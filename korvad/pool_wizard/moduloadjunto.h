@@ -16,6 +16,7 @@
 // bet boxes from the applied bet (Form_Activate); a window closed over it (the rules,
 // the matchday, the about window) does not.
 
+#include "korvad/pool_wizard/confec_jornada.h"
 #include "korvad/pool_wizard/reglas.h"
 
 #include <QColor>
@@ -33,6 +34,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QTabBar;
+class QToolBar;
 class QToolButton;
 
 namespace platform {
@@ -174,9 +176,32 @@ public:
     void Command9_Click();
     void Option2_Click(int Index);
 
+    // ---- Toolbar and the slip (moduloadjunto_barra.cpp) ----
+    // "Aceptar", "Cancelar", "Archivo", "Modelo", "Korvad", told apart by their keys.
+    QToolBar *Toolbar1 = nullptr;
+    // Runs the branch of the pressed key; each operation of a branch that fails is
+    // reported (run log, error agent) and the next one runs.
+    void Toolbar1_ButtonClick(const QString &key);
+    // The boxes back to the applied bet, each changed box running its handler as a
+    // click does; the logo box back to the record's logo; the window hidden.
+    void Cancelar_Click();
+    // "Aceptar": the boxes applied to the main window and the bet (AceptarQuiniela),
+    // then the window hidden.
+    void Aceptar_Click();
+    // The bet grid and the matchday text drawn on the main window from the boxes.
+    void ConfecJornada();
+    // The matchday's teams written into the main window's Boleto_eq.
+    void PintaEquipos();
+    // The boxes the grid drawing reads, as they stand.
+    CasillasJornada casillasJornada() const;
+
     // The row colours of the forecast captions.
     static QColor colorFila();   // 15261380: RGB 196, 222, 232
     static QColor colorAlerta(); // 255: red
+
+    // The close box and Escape leave as "Cancelar" does, so a hidden wizard's boxes
+    // always equal the applied bet the print run prints.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -196,6 +221,7 @@ private:
     void leeReducciones();
     void leePathFiles();
     QString situacion() const;
+    void construyeBarra();
 
     KorvadApp &app_;
     MainWindowAccess &main_;

@@ -92,6 +92,28 @@ dalvora::LineObject line(const char *name, double x1, double y1, double x2, doub
 
 } // namespace
 
+PizarrasJornada frmMain::pizarrasJornada()
+{
+    PizarrasJornada p;
+    p.MATRIZ_AP = MATRIZ_AP;
+    p.BOLETO_AP = BOLETO_AP;
+    p.MATRIZ_RES = MATRIZ_RES;
+    p.BOLETO_RES = BOLETO_RES;
+    p.Matriz_Plq = Matriz_Plq;
+    p.Boleto_Plq = Boleto_Plq;
+    p.Boleto_eq = Boleto_eq;
+    p.RichTextBox2_0 = RichTextBox2[0];
+    p.RichTextBox2_11 = RichTextBox2[11];
+    p.seleccionado = &registro.seleccionado;
+    p.anchoCm = [this](platform::PictureBox &caja) { return double(marcoDe(&caja).Width); };
+    p.ponAnchoCm = [this](platform::PictureBox &caja, double cm) {
+        Marco m = marcoDe(&caja);
+        m.Width = float(cm);
+        colocaMarco(&caja, m);
+    };
+    return p;
+}
+
 QRect frmMain::pixelsOf(double left, double top, double width, double height)
 {
     return QRect(px(left), px(top), px(width), px(height));
@@ -124,6 +146,13 @@ frmMain::frmMain(KorvadApp &app, QWidget *parent) : QWidget(parent), app_(app)
     conectaOrdenes();
     Form_Initialize();
     Form_Load();
+    // After a pools file the bet is drawn from the tables it filled, which a hidden
+    // pool wizard's boxes equal; the wizard's window is not loaded for it, since its
+    // load would read the basic model over the file just opened.
+    alConfecJornada = [this] {
+        Module1 &m = app_.module1();
+        ConfecJornada(casillasDeTablas(m, m.AjustesModuloadjunto, registro.NumeJor), m, pizarrasJornada());
+    };
 }
 
 frmMain::~frmMain()
@@ -138,9 +167,8 @@ frmMain::~frmMain()
     for (dalvora::ImageBox *img : {Image1, Image2, Image3})
         disconnect(img, &dalvora::ImageBox::DblClick, this, nullptr);
     // Nor does the surface hear their mouse any more.
-    for (QWidget *w :
-         {static_cast<QWidget *>(Image1), static_cast<QWidget *>(Image2), static_cast<QWidget *>(Image3),
-          MATRIZ_AP, Matriz_Plq, Boleto_Plq, MATRIZ_RES, BOLETO_AP, BOLETO_RES})
+    for (QWidget *w : std::initializer_list<QWidget *>{Image1, Image2, Image3, MATRIZ_AP, Matriz_Plq,
+                                                       Boleto_Plq, MATRIZ_RES, BOLETO_AP, BOLETO_RES})
         if (w)
             w->removeEventFilter(this);
     if (tbToolBar)
@@ -231,10 +259,11 @@ void frmMain::buildSlip()
     connect(Image3, &dalvora::ImageBox::DblClick, this, &frmMain::Image3_DblClick);
 
     auto block = [this](const char *name, int l, int t, int w, int h) {
-        auto *b = new QWidget(client_);
+        auto *b = new platform::PictureBox(client_);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(pixelsOf(l, t, w, h));
-        b->setAutoFillBackground(true);
+        b->setBackColor(dalvora::vbColor(0x80000005u));
+        b->setForeColor(dalvora::vbColor(0x80000008u));
         return b;
     };
     MATRIZ_AP = block("MATRIZ_AP", 735, 1545, 850, 3146);
@@ -244,7 +273,10 @@ void frmMain::buildSlip()
     Matriz_Plq = block("Matriz_Plq", 1395, 2145, 1305, 3146);
     Boleto_Plq = block("Boleto_Plq", 5565, 1740, 1305, 3146);
     Boleto_eq = block("Boleto_eq", 4065, 1110, 2295, 3146);
-    Boleto_eq->setFont(QFont(QStringLiteral("Arial"), 8));
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSizeF(8.25);
+    for (platform::PictureBox *b : {MATRIZ_AP, BOLETO_AP, MATRIZ_RES, BOLETO_RES, Boleto_eq})
+        b->setFont(arial);
 
     for (int i = 0; i < 14; ++i) {
         const BoxDesign &d = kBoxes[i];

@@ -9,10 +9,12 @@
 #include "korvad/datos_participacion.h"
 #include "korvad/files/composicion_archivo.h"
 #include "korvad/main_window_access.h"
+#include "korvad/pool_wizard/confec_jornada.h"
 #include "korvad/printing/hojas_korvad.h"
 #include "participation/printing/ventana_impresion.h"
 #include "participation/window/slip_objects.h"
 #include "participation/window/slip_window.h"
+#include "platform/picture_box.h"
 
 #include <QList>
 #include <QWidget>
@@ -119,13 +121,16 @@ public:
     dalvora::ImageBox *Image3 = nullptr;
     dalvora::ImageBox *Image4 = nullptr;
     dalvora::ImageBox *Image5 = nullptr;
-    QWidget *MATRIZ_AP = nullptr;
-    QWidget *MATRIZ_RES = nullptr;
-    QWidget *BOLETO_AP = nullptr;
-    QWidget *BOLETO_RES = nullptr;
-    QWidget *Matriz_Plq = nullptr;
-    QWidget *Boleto_Plq = nullptr;
-    QWidget *Boleto_eq = nullptr;
+    // The pools blocks, drawn in pixels by the pool wizard's grid drawing.
+    platform::PictureBox *MATRIZ_AP = nullptr;
+    platform::PictureBox *MATRIZ_RES = nullptr;
+    platform::PictureBox *BOLETO_AP = nullptr;
+    platform::PictureBox *BOLETO_RES = nullptr;
+    platform::PictureBox *Matriz_Plq = nullptr;
+    platform::PictureBox *Boleto_Plq = nullptr;
+    platform::PictureBox *Boleto_eq = nullptr;
+    // The pools blocks, slip boxes 0 and 11 and `seleccionado`, for the grid drawing.
+    PizarrasJornada pizarrasJornada() override;
     std::array<QLabel *, 2> Label1{};
     QLabel *Label3 = nullptr;
     QLabel *Label5 = nullptr;
@@ -267,7 +272,7 @@ public:
     void RS_Click();
     void mnuModoAutomatico_Click();
     void mnuFilePrintConfig_Click();
-    void mnuHelpAbout_Click();
+    void mnuHelpAbout_Click() override;
     void mnuFileExit_Click();
     void mnuTama_Click();
     void mnuAling_Click();

@@ -112,9 +112,8 @@ void frmMain::connectSurface()
             RichTextBox2_MouseUp(i, b, s, float(x), float(y));
         });
     }
-    for (QWidget *w :
-         {static_cast<QWidget *>(Image1), static_cast<QWidget *>(Image2), static_cast<QWidget *>(Image3),
-          MATRIZ_AP, Matriz_Plq, Boleto_Plq, MATRIZ_RES, BOLETO_AP, BOLETO_RES}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{Image1, Image2, Image3, MATRIZ_AP, Matriz_Plq,
+                                                       Boleto_Plq, MATRIZ_RES, BOLETO_AP, BOLETO_RES}) {
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }

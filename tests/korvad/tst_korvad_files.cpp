@@ -124,6 +124,13 @@ ComposicionArchivo composicionBase(bool quinielas, bool ejemplo)
     c.RichTextBox2[6].ToolTipText = QStringLiteral("Aquí van los datos del anunciante..");
     c.RichTextBox2[8].ToolTipText = QStringLiteral("Se genera con la impresión..");
     c.RichTextBox2[9].ToolTipText = QStringLiteral("Se genera con la impresión..");
+    if (quinielas && !ejemplo) {
+        // A pools composition shows its matchday in boxes 0 and 11: none yet.
+        for (std::size_t i : {0, 11})
+            c.RichTextBox2[i].TextRTF =
+                comoLaCaja(dalvora::designRtf(QString(), QStringLiteral("Arial"), "fswiss", kCajas[i].size,
+                                              kCajas[i].bold, kCajas[i].italic));
+    }
     if (!ejemplo)
         return c;
 
@@ -160,6 +167,12 @@ ComposicionArchivo composicionBase(bool quinielas, bool ejemplo)
         c.EmparejamientosJornada[p] = {QString::fromUtf8(equipos[2 * p]),
                                        QString::fromUtf8(equipos[2 * p + 1])};
     c.MostrarEquipos = 1;
+    // As the program saves a pools composition: the matchday in boxes 0 and 11, the
+    // ticket copy 6 cm wide for the teams.
+    c.BOLETO_AP.Width = 6;
+    for (std::size_t i : {0, 11})
+        c.RichTextBox2[i].TextRTF = comoLaCaja(dalvora::designRtf(
+            c.NumeJor, QStringLiteral("Arial"), "fswiss", kCajas[i].size, kCajas[i].bold, kCajas[i].italic));
     for (int k = 1; k <= 2; ++k) {
         korvad::ColumnaApuesta col;
         col.Nombre = QStringLiteral("Columna %1").arg(k);

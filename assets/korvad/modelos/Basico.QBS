@@ -205,7 +205,7 @@ Ninguno
  55.5625 
  85.98958 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
-\viewkind4\uc1\pard\i\f0\fs18 FECHAS
+\viewkind4\uc1\pard\i\f0\fs18
 \par }
 
 FINDEREGISTRO
@@ -315,7 +315,7 @@ FINDEREGISTRO
  24.07708 
  36.77708 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
-\viewkind4\uc1\pard\f0\fs18 FECHAS
+\viewkind4\uc1\pard\f0\fs18
 \par }
 
 FINDEREGISTRO

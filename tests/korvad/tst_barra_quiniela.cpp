@@ -1,0 +1,189 @@
+// The pool wizard's toolbar: the key dispatch, exact and in order, and "Cancelar"
+// (also the close box and Escape), which puts the boxes back to the applied bet.
+
+#include "korvad/pool_wizard/barra_quiniela.h"
+#include "korvad/pool_wizard/moduloadjunto.h"
+#include "korvad/pool_wizard/pagina_publicidad.h"
+#include "korvad/window/frmMain.h"
+#include "korvad_fixture.h"
+#include "participation/window/helper_windows.h"
+#include "participation/window/slip_objects.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QToolBar>
+#include <QtTest>
+
+using korvad::moduloadjunto;
+
+class tst_barra_quiniela : public QObject {
+    Q_OBJECT
+private slots:
+    void keys_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("rama");
+        QTest::newRow("Acerca") << "Acerca"
+                                << "Acerca";
+        QTest::newRow("Aceptar") << "Aceptar"
+                                 << "Aceptar";
+        QTest::newRow("Cancelar") << "Cancelar"
+                                  << "Cancelar";
+        QTest::newRow("Abrir archivo") << "Abrir archivo"
+                                       << "AbrirArchivo";
+        QTest::newRow("Abrir modelo") << "Abrir modelo"
+                                      << "AbrirModelo";
+        QTest::newRow("case differs") << "aceptar"
+                                      << "";
+        QTest::newRow("a blank more") << "Abrir archivo "
+                                      << "";
+        QTest::newRow("the caption, not the key") << "Archivo"
+                                                  << "";
+    }
+    void keys()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, rama);
+        QStringList hechas;
+        korvad::TeclasBarra t;
+        t.Acerca = [&] { hechas << "Acerca"; };
+        t.Aceptar = [&] { hechas << "Aceptar"; };
+        t.Cancelar = [&] { hechas << "Cancelar"; };
+        t.AbrirArchivo = [&] { hechas << "AbrirArchivo"; };
+        t.AbrirModelo = [&] { hechas << "AbrirModelo"; };
+        korvad::Toolbar1_ButtonClick(key, t);
+        QCOMPARE(hechas, rama.isEmpty() ? QStringList{} : QStringList{rama});
+    }
+
+    // Ticks, then "Cancelar" (the key, the close box or Escape): the boxes are the
+    // applied bet again, each changed one having run its handler, and the wizard hides.
+    void cancelRestoresTheBoxes_data()
+    {
+        QTest::addColumn<int>("como");
+        QTest::newRow("Cancelar") << 0;
+        QTest::newRow("close box") << 1;
+        QTest::newRow("Escape") << 2;
+    }
+    void cancelRestoresTheBoxes()
+    {
+        QFETCH(int, como);
+        KorvadFixture f;
+        korvad::Module1 &m = f.app.module1();
+        m.TablaPronosticos[11] = true;
+        m.TablaPronosticos[12] = true;
+        m.PartidosSistema[1] = true;
+        m.TablaCondiciones[21] = true;
+        moduloadjunto &w = f.app.moduloadjuntoForm();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::mouseClick(w.TabStrip1, Qt::LeftButton, {}, w.TabStrip1->tabRect(2).center());
+        QVERIFY(w.C_pronos[11]->isChecked() && w.C_pronos[12]->isChecked());
+        const QColor enSistema = w.Label1[0]->palette().color(QPalette::Window);
+        // The user unticks "X" of match 1 (its row turns red) and ticks match 2's "1".
+        QTest::mouseClick(w.C_pronos[12], Qt::LeftButton);
+        QTest::mouseClick(w.C_pronos[21], Qt::LeftButton);
+        QCOMPARE(w.Label1[0]->palette().color(QPalette::Window), moduloadjunto::colorAlerta());
+        w.amodifica = false;
+        if (como == 0) {
+            QAction *cancelar = w.Toolbar1->findChild<QAction *>(QStringLiteral("Cancelar"));
+            QVERIFY(cancelar);
+            QTest::mouseClick(w.Toolbar1->widgetForAction(cancelar), Qt::LeftButton);
+        } else if (como == 1) {
+            w.close();
+        } else {
+            QTest::keyClick(&w, Qt::Key_Escape);
+        }
+        QVERIFY(w.isHidden());
+        QVERIFY(f.app.isModuloadjuntoLoaded());
+        for (int k = 11; k <= 153; ++k)
+            if (k % 10 >= 1 && k % 10 <= 3)
+                QCOMPARE(w.C_pronos[std::size_t(k)]->isChecked(), m.TablaPronosticos[std::size_t(k)]);
+        QVERIFY(w.C_PC[1]->isChecked());
+        QVERIFY(w.cond[21]->isChecked());
+        // Match 1's handler ran on its way back: its row is in the system's colour again.
+        QCOMPARE(w.Label1[0]->palette().color(QPalette::Window), enSistema);
+        QVERIFY(f.main.record.modo);
+        // The bet applied is untouched.
+        QVERIFY(!m.TablaPronosticos[21]);
+    }
+
+    void cancelPutsTheRecordsLogoBack()
+    {
+        KorvadFixture f;
+        moduloadjunto &w = f.app.moduloadjuntoForm();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        f.main.record.ficheroIMG = QStringLiteral("Ninguno");
+        w.publicidad->logo->setText(QStringLiteral("otro.bmp"));
+        w.Cancelar_Click();
+        QCOMPARE(w.publicidad->logo->text(), QStringLiteral("Ninguno"));
+        QCOMPARE(w.publicidad->Image1->picture().toImage(), w.publicidad->Image2->picture().toImage());
+    }
+
+    // "Korvad" opens the about window over the main window; the wizard stays open.
+    void aboutKey()
+    {
+        KorvadFixture f;
+        korvad::frmMain &main = f.app.frmMainForm();
+        f.app.setMainWindow(&main);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        moduloadjunto &w = f.app.moduloadjuntoForm();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        f.dialogs.questions.clear();
+        QAction *acerca = w.Toolbar1->findChild<QAction *>(QStringLiteral("Acerca"));
+        QVERIFY(acerca);
+        QCOMPARE(acerca->text(), QStringLiteral("Korvad"));
+        QCOMPARE(acerca->toolTip(), QStringLiteral("Acerca de Korvad"));
+        QTest::mouseClick(w.Toolbar1->widgetForAction(acerca), Qt::LeftButton);
+        QCOMPARE(f.dialogs.questions.size(), 1);
+        QCOMPARE(f.dialogs.questions[0].kind, platform::ScriptedDialogs::Kind::Modal);
+        QVERIFY(f.dialogs.questions[0].title.startsWith(QStringLiteral("Acerca de")));
+        QVERIFY(w.isVisible());
+    }
+
+    // "Aceptar" by a click: the ticks become the applied bet, the slip's grid shows
+    // them and the wizard hides.
+    void acceptKey()
+    {
+        KorvadFixture f;
+        korvad::frmMain &main = f.app.frmMainForm();
+        f.app.setMainWindow(&main);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        moduloadjunto &w = f.app.moduloadjuntoForm();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::mouseClick(w.TabStrip1, Qt::LeftButton, {}, w.TabStrip1->tabRect(2).center());
+        QTest::mouseClick(w.C_pronos[11], Qt::LeftButton);
+        QTest::mouseClick(w.C_pronos[12], Qt::LeftButton);
+        QAction *aceptar = w.Toolbar1->findChild<QAction *>(QStringLiteral("Aceptar"));
+        QVERIFY(aceptar);
+        QTest::mouseClick(w.Toolbar1->widgetForAction(aceptar), Qt::LeftButton);
+        QVERIFY(w.isHidden());
+        const korvad::Module1 &m = f.app.module1();
+        QVERIFY(m.TablaPronosticos[11] && m.TablaPronosticos[12] && !m.TablaPronosticos[13]);
+        QVERIFY(main.MATRIZ_AP->textos().contains(QStringLiteral("X")));
+        QVERIFY(w.publicidad->Check1->isChecked());
+    }
+
+    // KORVAD_SHOTS=<folder> keeps a picture of the wizard with its toolbar.
+    void picture()
+    {
+        const QString carpeta = qEnvironmentVariable("KORVAD_SHOTS");
+        if (carpeta.isEmpty())
+            QSKIP("KORVAD_SHOTS not set");
+        KorvadFixture f;
+        moduloadjunto &w = f.app.moduloadjuntoForm();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.grab().save(carpeta + QStringLiteral("/moduloadjunto_barra.png")));
+    }
+};
+
+QTEST_MAIN(tst_barra_quiniela)
+#include "tst_barra_quiniela.moc"
