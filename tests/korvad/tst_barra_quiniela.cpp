@@ -3,16 +3,25 @@
 
 #include "korvad/pool_wizard/barra_quiniela.h"
 #include "korvad/pool_wizard/moduloadjunto.h"
+#include "korvad/pool_wizard/pagina_numeracion.h"
 #include "korvad/pool_wizard/pagina_publicidad.h"
+#include "korvad/printing/Imprimir.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/slip_objects.h"
+#include "platform/print_setup.h"
+#include "platform/printer.h"
+#include "platform/printer_backends.h"
+#include "support/pdf_support.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QToolBar>
 #include <QtTest>
@@ -169,6 +178,76 @@ private slots:
         QVERIFY(m.TablaPronosticos[11] && m.TablaPronosticos[12] && !m.TablaPronosticos[13]);
         QVERIFY(main.MATRIZ_AP->textos().contains(QStringLiteral("X")));
         QVERIFY(w.publicidad->Check1->isChecked());
+    }
+
+    // The bet ticked in the wizard is the bet the shop sells: accepted over the default
+    // pools slip and printed through CUPS and cups-pdf, one sheet carries the ticket block
+    // with the forecast's signs on each of its three slips.
+    void acceptedBetPrints()
+    {
+        if (!testsupport::cupsPdfQueueReachable())
+            QSKIP(testsupport::noCupsPdfQueue);
+        KorvadFixture f;
+        const QString docName =
+            QStringLiteral("tst_barra_quiniela_%1").arg(QCoreApplication::applicationPid());
+        auto backend = std::make_unique<platform::CupsBackend>(testsupport::cupsPdfQueue);
+        backend->setDocName(docName);
+        f.app.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
+        f.app.setPrintSetup(std::make_unique<platform::ScriptedPrintSetup>());
+        QDir().mkpath(f.workstation.systemFolder());
+        f.app.module1().RutaHistorial = f.workstation.systemFolder() + QStringLiteral("/POIPOP2.INF");
+        korvad::frmMain &main = f.app.frmMainForm();
+        f.app.setMainWindow(&main);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        moduloadjunto &w = f.app.moduloadjuntoForm();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+        // Three participations of 2 euros: one sheet.
+        QTest::mouseClick(w.TabStrip1, Qt::LeftButton, {}, w.TabStrip1->tabRect(0).center());
+        for (auto [box, text] : {std::pair{w.numeracion->Coste, "2"}, std::pair{w.numeracion->Total, "6"}}) {
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Delete);
+            QTest::keyClicks(box, QString::fromLatin1(text));
+        }
+        // Match 1 "1", match 2 "X" and "2", match 15 "2".
+        QTest::mouseClick(w.TabStrip1, Qt::LeftButton, {}, w.TabStrip1->tabRect(2).center());
+        for (int i : {11, 22, 23, 153})
+            QTest::mouseClick(w.C_pronos[std::size_t(i)], Qt::LeftButton);
+        QAction *aceptar = w.Toolbar1->findChild<QAction *>(QStringLiteral("Aceptar"));
+        QVERIFY(aceptar);
+        QTest::mouseClick(w.Toolbar1->widgetForAction(aceptar), Qt::LeftButton);
+        QVERIFY(w.isHidden());
+        QVERIFY(main.registro.TIPOAS);
+        QCOMPARE(main.registro.Total, 6.0);
+
+        f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &d) {
+            QTest::mouseClick(static_cast<korvad::Imprimir &>(d).Aceptar, Qt::LeftButton);
+        }));
+        f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &d) {
+            QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+        }));
+        const QDateTime since = QDateTime::currentDateTime();
+        main.mnuFilePrint_Click();
+        QCOMPARE(f.dialogs.pending(), 0);
+
+        const QString pdf = testsupport::waitForCupsPdf(docName, since);
+        QVERIFY2(!pdf.isEmpty(), "cups-pdf wrote no file");
+        QCOMPARE(testsupport::pdfPageCount(pdf), 1);
+        const QString text = testsupport::runTool(QStringLiteral("pdftotext"),
+                                                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        // Counterfoil and ticket of each of the three slips, each with the ticked signs
+        // in their rows: "1" of match 1, "X" and "2" of match 2, "2" of match 15.
+        QVERIFY2(text.count(QStringLiteral("APUESTAS")) == 6, qPrintable(text));
+        QVERIFY2(text.count(QRegularExpression(QStringLiteral("\\b1º +1\\b"))) == 6, qPrintable(text));
+        QVERIFY2(text.count(QRegularExpression(QStringLiteral("\\b2º +X 2\\b"))) == 6, qPrintable(text));
+        QVERIFY2(text.count(QRegularExpression(QStringLiteral("15º +2\\b"))) == 6, qPrintable(text));
+        QVERIFY2(text.count(QRegularExpression(QStringLiteral("\\b3º +[1X2](?![\\dº])"))) == 0,
+                 qPrintable(text));
+        if (!qEnvironmentVariableIsEmpty("KORVAD_KEEP_PDF"))
+            QFile::copy(pdf, qEnvironmentVariable("KORVAD_KEEP_PDF"));
     }
 
     // KORVAD_SHOTS=<folder> keeps a picture of the wizard with its toolbar.
