@@ -11,6 +11,7 @@
 #include "korvad/lottery_wizard/aplica_loteria.h"
 #include "korvad/main_window_access.h"
 #include "korvad/module1.h"
+#include "korvad/pool_wizard/importes_asistente.h"
 #include "korvad/pool_wizard/logo_asistente.h"
 #include "participation/window/PONTEXTO.h"
 #include "participation/window/error_trap.h"
@@ -35,6 +36,7 @@ namespace {
 
 namespace nf = platform::numfmt;
 using dalvora::PONTEXTO;
+using importes::reemplazaImporte;
 
 const QString kNinguno = QStringLiteral("Ninguno");
 const QString kCuandoSalida = QStringLiteral("..¿Cuando? A la salida del asistente.");

@@ -1,6 +1,5 @@
 #include "korvad/lottery_wizard/aplica_loteria.h"
 
-#include "participation/wizard/edicion_boleto.h"
 #include "platform/number_format.h"
 
 namespace korvad {
@@ -27,14 +26,6 @@ QString textoNumeros(const std::array<bool, 55> &numeros, const std::array<bool,
     if (t.endsWith(QLatin1Char('-')))
         t.chop(1);
     return t;
-}
-
-bool reemplazaImporte(platform::RichTextBox &caja, double viejo, double nuevo)
-{
-    const QString texto = numfmt::toText(nuevo);
-    if (dalvora::asistente::reemplazaEnCaja(caja, numfmt::toText(viejo), texto))
-        return true;
-    return dalvora::asistente::reemplazaEnCaja(caja, numfmt::str(viejo).mid(1), texto);
 }
 
 } // namespace korvad

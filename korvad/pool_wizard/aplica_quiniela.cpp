@@ -137,7 +137,7 @@ void AceptarQuiniela(KorvadApp &app, const CasillasJornada &c, PanelQuiniela &pa
     const QString cuando = situacionBarra(d.TIPOAS);
     const auto paso = [&](auto &&hacer) { dalvora::trapError(app.helpers(), cuando, hacer); };
     using importes::numeroInicial;
-    using importes::textoNumero;
+    using importes::reemplazaImporte;
 
     // The applied bet.
     m.TablaDeCond = panel.TablaCond;
@@ -188,22 +188,13 @@ void AceptarQuiniela(KorvadApp &app, const CasillasJornada &c, PanelQuiniela &pa
 
     d.Total = numeroInicial(panel.Total);
     const bool modificaguardado = d.modifica;
-    // The prices the boxes still show, as this program wrote them.
+    // The prices the boxes still show, as this program or the Windows one wrote them.
     const double costeViejo = d.Coste, donativoViejo = d.Donativo;
-    const QString conDonativo = textoNumero(numeroInicial(panel.CosteTotal));
-    paso([&] {
-        dalvora::asistente::reemplazaEnCaja(main.cajaBoleto(1), textoNumero(costeViejo),
-                                            textoNumero(numeroInicial(panel.Coste)));
-    });
-    paso([&] {
-        dalvora::asistente::reemplazaEnCaja(main.cajaBoleto(2), textoNumero(donativoViejo),
-                                            textoNumero(numeroInicial(panel.Donativo)));
-    });
+    const double conDonativo = numeroInicial(panel.CosteTotal);
+    paso([&] { reemplazaImporte(main.cajaBoleto(1), costeViejo, numeroInicial(panel.Coste)); });
+    paso([&] { reemplazaImporte(main.cajaBoleto(2), donativoViejo, numeroInicial(panel.Donativo)); });
     for (int caja : {3, 7})
-        paso([&] {
-            dalvora::asistente::reemplazaEnCaja(main.cajaBoleto(caja),
-                                                textoNumero(costeViejo + donativoViejo), conDonativo);
-        });
+        paso([&] { reemplazaImporte(main.cajaBoleto(caja), costeViejo + donativoViejo, conDonativo); });
     d.modifica = modificaguardado;
 
     paso([&] { main.setLabel2Caption(dalvora::asistente::rotuloArchivo(d.ficheroLOT)); });

@@ -1,5 +1,6 @@
 #include "korvad/pool_wizard/importes_asistente.h"
 
+#include "participation/wizard/edicion_boleto.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
 
@@ -47,6 +48,14 @@ double redondeaTotal(double valor)
     // Format "0" rounds the 15-digit decimal form, so 0.5 written as 0.49999.. still
     // goes up; halves away from zero.
     return numeroInicial(numfmt::format(valor, u"0"));
+}
+
+bool reemplazaImporte(platform::RichTextBox &caja, double viejo, double nuevo)
+{
+    const QString texto = textoNumero(nuevo);
+    if (dalvora::asistente::reemplazaEnCaja(caja, textoNumero(viejo), texto))
+        return true;
+    return dalvora::asistente::reemplazaEnCaja(caja, numfmt::str(viejo).mid(1), texto);
 }
 
 } // namespace importes

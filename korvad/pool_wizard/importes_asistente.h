@@ -22,6 +22,10 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 
+namespace platform {
+class RichTextBox;
+}
+
 namespace korvad {
 
 namespace importes {
@@ -39,6 +43,13 @@ QString textoNumero(double valor);
 QString textoResto(double valor);
 // A total as the record keeps it: whole money units, halves away from zero.
 double redondeaTotal(double valor);
+
+// Replaces the old amount `viejo` in a slip box, a whole word, by `nuevo` in its plain
+// text. The old amount is looked for as the accept steps write it ("0.6", "-5") and
+// then as the Windows program looked for it, its signed form without the sign
+// position (".6"), so that boxes written by either, and by an earlier accept, are
+// found. False when neither is there; the box is then left as it was.
+bool reemplazaImporte(platform::RichTextBox &caja, double viejo, double nuevo);
 
 } // namespace importes
 

@@ -1,4 +1,5 @@
 #include "korvad/lottery_wizard/aplica_loteria.h"
+#include "korvad/pool_wizard/importes_asistente.h"
 #include "platform/rich_text.h"
 
 #include <QtTest>
@@ -84,7 +85,7 @@ private slots:
         QFETCH(double, nuevo);
         RichTextBox caja;
         caja.setText(texto);
-        korvad::reemplazaImporte(caja, viejo, nuevo);
+        korvad::importes::reemplazaImporte(caja, viejo, nuevo);
         QTEST(caja.Text(), "queda");
     }
 
@@ -93,9 +94,9 @@ private slots:
     {
         RichTextBox caja;
         caja.setText(QStringLiteral("Precio: 5 euros"));
-        QVERIFY(korvad::reemplazaImporte(caja, 5, 0.5));
-        QVERIFY(korvad::reemplazaImporte(caja, 0.5, -0.25));
-        QVERIFY(korvad::reemplazaImporte(caja, -0.25, 7));
+        QVERIFY(korvad::importes::reemplazaImporte(caja, 5, 0.5));
+        QVERIFY(korvad::importes::reemplazaImporte(caja, 0.5, -0.25));
+        QVERIFY(korvad::importes::reemplazaImporte(caja, -0.25, 7));
         QCOMPARE(caja.Text(), QStringLiteral("Precio: 7 euros"));
     }
 };
