@@ -7,7 +7,11 @@
 #include "korvad/files/imagenes_sistema.h"
 #include "korvad/hacer.h"
 #include "korvad/lottery_wizard/Form11.h"
+#include "korvad/pool_wizard/Partidos.h"
 #include "korvad/pool_wizard/moduloadjunto.h"
+#include "korvad/pool_wizard/pagina_numeracion.h"
+#include "korvad/pool_wizard/pagina_publicidad.h"
+#include "korvad/printing/Imprimir.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
 #include "participation/window/Dialog.h"
@@ -15,13 +19,27 @@
 #include "participation/window/helper_windows.h"
 #include "participation/window/resumen.h"
 #include "participation/window/slip_objects.h"
+#include "platform/print_setup.h"
+#include "platform/printer.h"
+#include "platform/printer_backends.h"
 #include "platform/units.h"
+#include "support/pdf_support.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTabBar>
+#include <QToolBar>
 #include <QtTest>
 #include <functional>
 
@@ -57,19 +75,44 @@ const CajaBase kCajas[14] = {
     {6555, 2580, 4965, 540,
      "El portador de la presente participación interesa la cantidad de 5 euros en la combinación indicada.",
      "Arial", 10, false, false},
-    {6907, 4260, 2040, 255, "Donativo 0,60 euros", "Arial", 12, false, false},
-    {6645, 4830, 2565, 375, "Son 5 euros", "Arial", 16, true, false},
+    {6907, 4260, 2040, 255, "Donativo .6 euros", "Arial", 12, false, false},
+    {6645, 4830, 2565, 375, "Son 5.6 euros", "Arial", 16, true, false},
     {577, 2805, 2130, 495, "", "Arial", 9, false, true},
     {6690, 5580, 4830, 255, "Todo talón roto o enmendado será nulo. Caduca a los tres meses.", "Arial", 8.5,
      false, false},
     {3540, 4065, 2685, 1770, "Publicidad", "Times New Roman", 16, false, false},
-    {532, 4320, 2220, 375, "Son 5 euros", "Arial", 14.5, true, false},
+    {532, 4320, 2220, 375, "Son 5.6 euros", "Arial", 14.5, true, false},
     {960, 5415, 1320, 285, "Nº xxxxxxxx", "Times New Roman", 12, false, true},
     {9975, 3930, 1305, 255, "Nº xxxxxxxx", "Times New Roman", 12, false, true},
     {7470, 2040, 3450, 375, "", "Arial", 12, true, false},
     {600, 1365, 2085, 1020, "FECHAS", "Arial", 9, false, false},
     {9435, 4695, 2055, 615, "Depositario:", "Arial", 8.5, false, false},
     {6195, 7875, 4665, 240, "Caja de libre elección", "Arial", 8.5, false, false},
+};
+
+// Where a pools slip lays its boxes, twips: clear of the four grids, of the ticket's
+// bets grid at its 6 cm with the teams too, and of the pictures. The counterfoil keeps
+// its grids and the matchday above them, the price and the number below; the ticket
+// has its conditions grid and then its bets grid on the left, the logo and the
+// advertiser below them, the system's picture and the texts in a column on the right.
+struct Sitio {
+    int left, top, width, height;
+};
+const Sitio kSitiosQuiniela[14] = {
+    {7950, 1770, 3630, 300},  // 0 the matchday
+    {7950, 2130, 3630, 720},  // 1 the price
+    {7950, 2910, 2040, 255},  // 2 the donation
+    {7950, 3420, 2565, 375},  // 3 the price with donation
+    {577, 5715, 2130, 240},   // 4 the lottery's numbers, unused
+    {7950, 4935, 3630, 450},  // 5 the conditions of the slip
+    {5310, 4440, 2490, 1440}, // 6 the advertiser
+    {532, 4800, 2220, 375},   // 7 the price with donation on the counterfoil
+    {960, 5415, 1320, 285},   // 8 the counterfoil's number
+    {10275, 2910, 1305, 255}, // 9 the ticket's number
+    {7950, 4485, 3630, 375},  // 10 the lottery's numbers, unused
+    {600, 1155, 2085, 330},   // 11 the matchday on the counterfoil
+    {7950, 3870, 3630, 540},  // 12 the depositary
+    {6195, 7875, 4665, 240},  // 13 off the slip, as ever
 };
 
 // A box's rich text in the form the slip's boxes give it back.
@@ -88,8 +131,8 @@ ComposicionArchivo composicionBase(bool quinielas, bool ejemplo)
     if (quinielas) {
         c.MATRIZ_AP = marcoTw(735, 1545, 850, 3146);
         c.MATRIZ_RES = marcoTw(1665, 1545, 709, 3146);
-        c.BOLETO_AP = marcoTw(3690, 1575, 850, 3146);
-        c.BOLETO_RES = marcoTw(4680, 1590, 709, 3146);
+        c.BOLETO_AP = marcoTw(4395, 1215, 850, 3146);
+        c.BOLETO_RES = marcoTw(3600, 1215, 709, 3146);
         c.ajustes.sistema = 0;
     } else {
         c.juego.Option2[0] = true;
@@ -111,11 +154,21 @@ ComposicionArchivo composicionBase(bool quinielas, bool ejemplo)
     c.Image2 = marcoTw(6510, 1215, 5130, 675);
     c.Image3 = marcoTw(2775, 1605, 480, 3780);
     c.Image1 = marcoTw(3630, 1245, 2505, 2745);
+    if (quinielas) {
+        // The rule 0.3 cm above the price with donation, 0.2 cm beyond its sides.
+        c.Line[0] = {cm(7950 - 113), cm(3420 - 170), cm(7950 + 2565 + 113), cm(3420 - 170)};
+        c.Image2 = marcoTw(7950, 1215, 3630, 480);
+        c.Image1 = marcoTw(3600, 4440, 1620, 1440);
+    }
     c.Image1ToolTipText = QStringLiteral(" Haga doble click para variar la imagen del anunciante..");
     c.ficheroIMG = QStringLiteral("Ninguno");
     for (std::size_t i = 0; i < 14; ++i) {
         const CajaBase &b = kCajas[i];
         c.RichTextBox2[i].marco = marcoTw(b.left, b.top, b.width, b.height);
+        if (quinielas) {
+            const Sitio &q = kSitiosQuiniela[i];
+            c.RichTextBox2[i].marco = marcoTw(q.left, q.top, q.width, q.height);
+        }
         const bool roman = QByteArray(b.font) == "Times New Roman";
         c.RichTextBox2[i].TextRTF =
             comoLaCaja(dalvora::designRtf(QString::fromUtf8(b.text), QString::fromLatin1(b.font),
@@ -287,6 +340,173 @@ QRect debajoDelRotulo(const korvad::frmMain &w)
 QString shipped(const char *ruta)
 {
     return QStringLiteral(SUITE_SOURCE_DIR "/assets/korvad/") + QString::fromUtf8(ruta);
+}
+
+// ---- A pools bet printed from the basic model ----
+
+void retype(QLineEdit *e, const QString &text)
+{
+    e->setFocus();
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(e, Qt::Key_Delete);
+    QTest::keyClicks(e, text);
+}
+
+void pulsa(korvad::moduloadjunto &w, const char *tecla)
+{
+    QAction *a = w.Toolbar1->findChild<QAction *>(QString::fromLatin1(tecla));
+    QVERIFY(a);
+    QTest::mouseClick(w.Toolbar1->widgetForAction(a), Qt::LeftButton);
+}
+
+// The matchday the shop types: fifteen pairs chosen from the shipped team list.
+QList<QPair<QString, QString>> jornada(const korvad::Partidos &p)
+{
+    QList<QPair<QString, QString>> pares;
+    QStringList nombres;
+    for (int i = 0; i < p.Text1[0]->count(); ++i)
+        nombres << p.Text1[0]->itemText(i);
+    for (int k = 0; k < 15; ++k)
+        pares.append({nombres.value(2 * k), nombres.value(2 * k + 1)});
+    return pares;
+}
+
+// Korvad's main window on screen with the pool wizard's basic model, a bet of the
+// system `sistema` ticked by clicks, its conditions table shown, the teams shown or
+// not, an advertiser and a tall logo, three participations of 2 euros, accepted.
+struct BoletoQuiniela {
+    KorvadFixture f;
+    korvad::frmMain *main = nullptr;
+    QList<QPair<QString, QString>> pares;
+
+    BoletoQuiniela(int sistema, bool equipos)
+    {
+        main = &f.app.frmMainForm();
+        f.app.setMainWindow(main);
+        main->show();
+        [&] { QVERIFY(QTest::qWaitForWindowExposed(main)); }();
+        f.app.helpers().resumen();
+        f.app.setPrintSetup(std::make_unique<platform::ScriptedPrintSetup>());
+        QDir().mkpath(f.workstation.systemFolder());
+        f.app.module1().RutaHistorial = f.workstation.systemFolder() + QStringLiteral("/POIPOP2.INF");
+        QDir().mkpath(f.programFile(QStringLiteral("COPIA DE IMÁGENES")));
+        [&] { apuesta(sistema, equipos); }();
+    }
+
+    void apuesta(int sistema, bool equipos)
+    {
+        korvad::moduloadjunto &w = f.app.moduloadjuntoForm();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+        QTest::mouseClick(w.TabStrip1, Qt::LeftButton, {}, w.TabStrip1->tabRect(0).center());
+        retype(w.numeracion->Coste, QStringLiteral("2"));
+        retype(w.numeracion->Total, QStringLiteral("6"));
+
+        QTest::mouseClick(w.TabStrip1, Qt::LeftButton, {}, w.TabStrip1->tabRect(1).center());
+        retype(w.publicidad->Razon, QStringLiteral("Bar La Quiniela"));
+        retype(w.publicidad->direccion, QStringLiteral("Calle Ancha 7"));
+        retype(w.publicidad->telefono, QStringLiteral("925550000"));
+        retype(w.publicidad->cp, QStringLiteral("45001"));
+        retype(w.publicidad->localidad, QStringLiteral("Toledo"));
+        retype(w.publicidad->provincia, QStringLiteral("Toledo"));
+        const QString logo = f.dir.filePath(QStringLiteral("Alto.bmp"));
+        QImage alto(40, 160, QImage::Format_RGB32);
+        alto.fill(QColor(20, 90, 160));
+        QVERIFY(alto.save(logo, "BMP"));
+        f.dialogs.answer(platform::FileChoice{logo, 1});
+        QTest::mouseClick(w.publicidad->CambiarLogo, Qt::LeftButton);
+        QCOMPARE(w.publicidad->logo->text(), logo);
+
+        QTest::mouseClick(w.TabStrip1, Qt::LeftButton, {}, w.TabStrip1->tabRect(2).center());
+        QTest::mouseClick(w.TbsOpcion, Qt::LeftButton, {}, w.TbsOpcion->tabRect(0).center());
+        QTest::mouseClick(w.sistema[std::size_t(sistema)], Qt::LeftButton);
+        // Every match with a sign, a double in the system's matches.
+        for (int m = 1; m <= 15; ++m)
+            QTest::mouseClick(w.C_pronos[std::size_t(m * 10 + m % 3 + 1)], Qt::LeftButton);
+        if (sistema > 0)
+            for (int m : {2, 5}) {
+                QTest::mouseClick(w.C_pronos[std::size_t(m * 10 + (m + 1) % 3 + 1)], Qt::LeftButton);
+                QTest::mouseClick(w.C_PC[std::size_t(m)], Qt::LeftButton);
+            }
+        QTest::mouseClick(w.TbsOpcion, Qt::LeftButton, {}, w.TbsOpcion->tabRect(1).center());
+        if (!w.TablaCond->isChecked())
+            QTest::mouseClick(w.TablaCond, Qt::LeftButton);
+        QVERIFY(w.TablaCond->isChecked());
+        QTest::mouseClick(w.cond[std::size_t(3 * 10 + 1)], Qt::LeftButton);
+        QTest::mouseClick(w.cond[std::size_t(14 * 10 + 3)], Qt::LeftButton);
+
+        if (equipos) {
+            f.dialogs.answer(Modal([this](QDialog &d) {
+                auto &p = static_cast<korvad::Partidos &>(d);
+                QVERIFY(QTest::qWaitForWindowExposed(&p));
+                QCOMPARE(p.Text1[0]->count(), 42); // the list we ship
+                pares = jornada(p);
+                for (int k = 0; k < 15; ++k) {
+                    p.Text1[std::size_t(k)]->setCurrentIndex(
+                        p.Text1[std::size_t(k)]->findText(pares[k].first));
+                    p.Text2[std::size_t(k)]->setCurrentIndex(
+                        p.Text2[std::size_t(k)]->findText(pares[k].second));
+                }
+                QTest::mouseClick(p.Command1[0], Qt::LeftButton);
+            }));
+            QTest::mouseClick(w.Command9, Qt::LeftButton);
+            QCOMPARE(pares.size(), 15);
+            QTest::mouseClick(w.meq, Qt::LeftButton);
+            QVERIFY(w.meq->isChecked());
+        }
+        f.dialogs.questions.clear();
+        pulsa(w, "Aceptar");
+        QVERIFY(w.isHidden());
+        QVERIFY(main->registro.TIPOAS);
+    }
+
+    void imprime()
+    {
+        f.dialogs.answer(Modal([](QDialog &d) {
+            QTest::mouseClick(static_cast<korvad::Imprimir &>(d).Aceptar, Qt::LeftButton);
+        }));
+        f.dialogs.answer(Modal([](QDialog &d) {
+            QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+        }));
+        main->mnuFilePrint_Click();
+        QCOMPARE(f.dialogs.pending(), 0);
+    }
+
+    // What the grids print and nothing else does: headings, labels, signs, counts and
+    // the teams of the matchday.
+    bool deRejilla(const QString &texto) const
+    {
+        static const QRegularExpression marcas(QStringLiteral("^(APUESTAS|P A R T I D O S|V|X|1|2|\\*|"
+                                                              "\\d{1,2}º?)$"));
+        if (marcas.match(texto).hasMatch())
+            return true;
+        for (const auto &p : pares)
+            if (texto == p.first || texto == QStringLiteral("-  ") + p.second)
+                return true;
+        return false;
+    }
+};
+
+// The grids' rectangles of a recorded run, twips of the page: every outline it drew.
+QList<QRectF> rejillas(const QList<platform::PrintCall> &calls)
+{
+    QList<QRectF> r;
+    for (const platform::PrintCall &c : calls)
+        if (c.kind == platform::PrintCall::Box)
+            r.append(QRectF(c.at, c.to).normalized());
+    return r;
+}
+
+// Where a printed run of text lies, twips: from its first character to the end of
+// its last, one line of its font high.
+QRectF extension(const platform::PrintCall &c)
+{
+    const double alto = c.fontSize * 20;
+    if (c.positions.isEmpty())
+        return QRectF(c.at, QSizeF(1, alto));
+    const QPointF fin = c.positions.last();
+    return QRectF(c.positions.first(), QPointF(fin.x() + alto / 2, fin.y() + alto));
 }
 
 } // namespace
@@ -1082,6 +1302,140 @@ private slots:
             QCOMPARE(w.datos().ficheroIMG, QStringLiteral("Ninguno"));
             QCOMPARE(w.Image1->picture().toImage(), w.Image5->picture().toImage());
         }
+    }
+
+    // The shipped pools model lays its boxes, its logo and the system's pictures clear
+    // of the four grids, in every system, with the teams and without: no text of a box
+    // and no picture on a printed slip falls inside a grid's outline.
+    void poolsModelPrintsClearOfItsGrids_data()
+    {
+        QTest::addColumn<int>("sistema");
+        QTest::addColumn<bool>("equipos");
+        const char *nombres[] = {"simple", "conditioned", "reduced", "mixed"};
+        for (int s = 0; s < 4; ++s)
+            for (bool e : {false, true})
+                QTest::addRow("%s, %s", nombres[s], e ? "teams" : "no teams") << s << e;
+    }
+    void poolsModelPrintsClearOfItsGrids()
+    {
+        QFETCH(int, sistema);
+        QFETCH(bool, equipos);
+        BoletoQuiniela b(sistema, equipos);
+        if (QTest::currentTestFailed())
+            return;
+        auto backend = std::make_unique<platform::RecordingBackend>();
+        platform::RecordingBackend *recorder = backend.get();
+        b.f.app.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
+        b.imprime();
+
+        const QList<QRectF> grids = rejillas(recorder->calls);
+        // Three slips, each with its counterfoil and ticket copy of both grids.
+        QCOMPARE(grids.size(), 12);
+        // With the teams the ticket's bets grid is 6 cm wide.
+        const bool ancha = std::any_of(grids.begin(), grids.end(),
+                                       [](const QRectF &g) { return qAbs(g.width() - 6 * 567) < 20; });
+        QCOMPARE(ancha, equipos);
+        int textos = 0, imagenes = 0;
+        for (const platform::PrintCall &c : recorder->calls) {
+            if (c.kind == platform::PrintCall::Picture) {
+                ++imagenes;
+                const QRectF r(c.at, c.size);
+                for (const QRectF &g : grids)
+                    QVERIFY2(!r.intersects(g),
+                             qPrintable(QStringLiteral("a picture at %1, %2").arg(r.left()).arg(r.top())));
+            }
+            if (c.kind != platform::PrintCall::Glyphs && c.kind != platform::PrintCall::Text)
+                continue;
+            if (b.deRejilla(c.text) || c.text.trimmed().isEmpty())
+                continue;
+            ++textos;
+            const QRectF r = extension(c);
+            for (const QRectF &g : grids)
+                QVERIFY2(!r.intersects(g),
+                         qPrintable(QStringLiteral("\"%1\" at %2, %3 over the grid at %4, %5")
+                                        .arg(c.text)
+                                        .arg(r.left())
+                                        .arg(r.top())
+                                        .arg(g.left())
+                                        .arg(g.top())));
+        }
+        // The logo and both system pictures on each slip; the boxes' texts.
+        QCOMPARE(imagenes, 9);
+        QVERIFY(textos > 30);
+    }
+
+    // A conditioned bet with teams, printed from the basic model through CUPS and
+    // cups-pdf: every word of the page that is not a grid's own lies outside every
+    // grid, the amounts typed are printed, and the page is kept as a picture.
+    void poolsBetPrintsReadable()
+    {
+        if (!testsupport::cupsPdfQueueReachable())
+            QSKIP(testsupport::noCupsPdfQueue);
+        BoletoQuiniela b(1, true);
+        if (QTest::currentTestFailed())
+            return;
+        // The grids' places, from the same run recorded.
+        auto grabado = std::make_unique<platform::RecordingBackend>();
+        platform::RecordingBackend *recorder = grabado.get();
+        b.f.app.setPrinter(std::make_unique<platform::Printer>(std::move(grabado)));
+        b.imprime();
+        const QList<QRectF> grids = rejillas(recorder->calls);
+        QCOMPARE(grids.size(), 12);
+
+        const QString docName = QStringLiteral("tst_korvad_files_%1").arg(QCoreApplication::applicationPid());
+        auto backend = std::make_unique<platform::CupsBackend>(testsupport::cupsPdfQueue);
+        backend->setDocName(docName);
+        b.f.app.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
+        const QDateTime since = QDateTime::currentDateTime();
+        b.imprime();
+        const QString pdf = testsupport::waitForCupsPdf(docName, since);
+        QVERIFY2(!pdf.isEmpty(), "cups-pdf wrote no file");
+        QCOMPARE(testsupport::pdfPageCount(pdf), 1);
+
+        QSet<QString> propias = {"APUESTAS", "V", "X", "1", "2", "*", "-", "P",
+                                 "A",        "R", "T", "I", "D", "O", "S"};
+        for (int n = 0; n <= 15; ++n)
+            propias << QString::number(n) << QString::number(n) + QStringLiteral("º");
+        for (const auto &p : b.pares)
+            for (const QString &nombre : {p.first, p.second})
+                for (const QString &w : nombre.split(QLatin1Char(' ')))
+                    propias << w;
+        const QString html = testsupport::runTool(QStringLiteral("pdftotext"),
+                                                  {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        static const QRegularExpression re(
+            QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
+                           "xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+        QStringList palabras;
+        for (auto it = re.globalMatch(html); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QString w = m.captured(5);
+            palabras << w;
+            // "P A R T I D O S" may come back in pieces.
+            if (propias.contains(w) || QStringLiteral("PARTIDOS").contains(w))
+                continue;
+            // Points to twips; a word a hair inside a grid's outline is still over it.
+            const QRectF r(QPointF(m.captured(1).toDouble() * 20, m.captured(2).toDouble() * 20),
+                           QPointF(m.captured(3).toDouble() * 20, m.captured(4).toDouble() * 20));
+            for (const QRectF &g : grids)
+                QVERIFY2(!r.intersects(g.adjusted(10, 10, -10, -10)),
+                         qPrintable(QStringLiteral("\"%1\" over a grid").arg(w)));
+        }
+        const QString texto = palabras.join(QLatin1Char(' '));
+        QVERIFY2(texto.count(QStringLiteral("cantidad de 2 euros")) == 3, qPrintable(texto));
+        QVERIFY2(texto.count(QStringLiteral("Donativo 0.6 euros")) == 3, qPrintable(texto));
+        QVERIFY2(texto.count(QStringLiteral("Son 2.6 euros")) == 6, qPrintable(texto));
+        QVERIFY2(texto.count(QStringLiteral("Bar La Quiniela")) == 3, qPrintable(texto));
+        QVERIFY2(texto.count(QStringLiteral("APUESTAS")) == 3, qPrintable(texto));
+        QVERIFY2(palabras.count(b.pares[0].first.split(QLatin1Char(' ')).first()) >= 3, qPrintable(texto));
+
+        // The page as a person sees it, beside the test's working folder.
+        const QString png = QDir::current().filePath(QStringLiteral("tst_korvad_files_quinielas"));
+        testsupport::runTool(QStringLiteral("pdftoppm"),
+                             {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
+                              QStringLiteral("-singlefile"), pdf, png});
+        QVERIFY(!QImage(png + QStringLiteral(".png")).isNull());
+        if (!QTest::currentTestFailed())
+            QFile::remove(pdf);
     }
 };
 

@@ -175,7 +175,7 @@ FINDEREGISTRO
  75.14167 
  35.98333 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
-\viewkind4\uc1\pard\f0\fs24 Donativo 0,60 euros
+\viewkind4\uc1\pard\f0\fs24 Donativo .6 euros
 \par }
 
 FINDEREGISTRO
@@ -185,7 +185,7 @@ FINDEREGISTRO
  85.19584 
  45.24375 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
-\viewkind4\uc1\pard\b\f0\fs32 Son 5 euros
+\viewkind4\uc1\pard\b\f0\fs32 Son 5.6 euros
 \par }
 
 FINDEREGISTRO
@@ -225,7 +225,7 @@ FINDEREGISTRO
  76.2 
  39.15833 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
-\viewkind4\uc1\pard\b\f0\fs29 Son 5 euros
+\viewkind4\uc1\pard\b\f0\fs29 Son 5.6 euros
 \par }
 
 FINDEREGISTRO

@@ -9,12 +9,12 @@ True
  27.25208 
  12.50597 
  55.49194 
- 65.0875 
- 27.78125 
+ 77.52292 
+ 21.43125 
  14.99306 
  55.49194 
- 82.55 
- 28.04583 
+ 63.5 
+ 21.43125 
  12.50597 
 False
 0
@@ -161,10 +161,10 @@ False
  210.0792 
  102.0057 
  213.0072 
- 115.3583 
- 163.5125 
- 82.81458 
- 82.81458 
+ 138.236 
+ 187.4661 
+ 57.32639 
+ 57.32639 
  59.79583 
  59.79583 
  14.00528 
@@ -185,85 +185,85 @@ False
  205.0521 
  14.02292 
  112.7125 
- 11.90625 
- 114.8292 
+ 8.466667 
+ 140.2292 
  21.43125 
- 90.4875 
+ 64.02917 
  66.675 
  48.94791 
  28.31042 
  8.466667 
- 48.41875 
- 64.02917 
- 21.96041 
- 44.18541 
+ 25.4 
+ 63.5 
+ 78.31667 
+ 28.575 
  Haga doble click para variar la imagen del anunciante..
 Ninguno
- 9.525 
- 116.4167 
+ 5.291667 
+ 140.2292 
 
- 55.5625 
- 85.98958 
+ 31.22083 
+ 64.02917 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
 \viewkind4\uc1\pard\i\f0\fs18
 \par }
 
 FINDEREGISTRO
- 9.525 
- 115.6229 
+ 12.7 
+ 140.2292 
 
- 45.50833 
- 87.57709 
+ 37.57084 
+ 64.02917 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
 \viewkind4\uc1\pard\f0\fs20 El portador de la presente participaci\'f3n interesa la cantidad de 5 euros en la combinaci\'f3n indicada.
 \par }
 
 FINDEREGISTRO
  4.497917 
- 121.8318 
+ 140.2292 
 
- 75.14167 
+ 51.32916 
  35.98333 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
-\viewkind4\uc1\pard\f0\fs24 Donativo 0,60 euros
+\viewkind4\uc1\pard\f0\fs24 Donativo .6 euros
 \par }
 
 FINDEREGISTRO
  6.614583 
- 117.2104 
+ 140.2292 
 
- 85.19584 
+ 60.325 
  45.24375 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
-\viewkind4\uc1\pard\b\f0\fs32 Son 5 euros
+\viewkind4\uc1\pard\b\f0\fs32 Son 5.6 euros
 \par }
 
 FINDEREGISTRO
- 8.73125 
+ 4.233334 
  10.17764 
 
- 49.47708 
+ 100.8062 
  37.57084 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
 \viewkind4\uc1\pard\i\f0\fs18
 \par }
 
 FINDEREGISTRO
- 4.497917 
- 118.0042 
+ 7.9375 
+ 140.2292 
 
- 98.425 
- 85.19584 
+ 87.04792 
+ 64.02917 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
 \viewkind4\uc1\pard\f0\fs17 Todo tal\'f3n roto o enmendado ser\'e1 nulo. Caduca a los tres meses.
 \par }
 
 FINDEREGISTRO
- 31.22083 
- 62.44167 
+ 25.4 
+ 93.6625 
 Aquí van los datos del anunciante..
- 71.70209 
- 47.36042 
+ 78.31667 
+ 43.92083 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\froman Times New Roman;}}
 \viewkind4\uc1\pard\f0\fs32 Publicidad
 \par }
@@ -272,10 +272,10 @@ FINDEREGISTRO
  6.614583 
  9.383889 
 
- 76.2 
+ 84.66666 
  39.15833 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
-\viewkind4\uc1\pard\b\f0\fs29 Son 5 euros
+\viewkind4\uc1\pard\b\f0\fs29 Son 5.6 euros
 \par }
 
 FINDEREGISTRO
@@ -290,9 +290,9 @@ Se genera con la impresión..
 
 FINDEREGISTRO
  4.497917 
- 175.9479 
+ 181.2396 
 Se genera con la impresión..
- 69.32083 
+ 51.32916 
  23.01875 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\froman Times New Roman;}}
 \viewkind4\uc1\pard\i\f0\fs24 N\'ba xxxxxxxx
@@ -300,30 +300,30 @@ Se genera con la impresión..
 
 FINDEREGISTRO
  6.614583 
- 131.7625 
+ 140.2292 
 
- 35.98333 
- 60.85417 
+ 79.11042 
+ 64.02917 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
 \viewkind4\uc1\pard\b\f0\fs24
 \par }
 
 FINDEREGISTRO
- 17.99167 
+ 5.820833 
  10.58333 
 
- 24.07708 
+ 20.37292 
  36.77708 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
 \viewkind4\uc1\pard\f0\fs18
 \par }
 
 FINDEREGISTRO
- 10.84792 
- 166.4229 
+ 9.525 
+ 140.2292 
 
- 82.81458 
- 36.24792 
+ 68.2625 
+ 64.02917 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
 \viewkind4\uc1\pard\f0\fs17 Depositario:
 \par }
