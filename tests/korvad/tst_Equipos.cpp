@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTabBar>
 #include <QToolButton>
 #include <QtTest>
@@ -70,6 +71,7 @@ private slots:
     void aWriteThatFailsKeepsTheEditorOpen();
     void cancelWritesNothing();
     void matchdayFromTheWizard();
+    void theShippedList();
 };
 
 void tst_Equipos::editorShowsTheFileAndRewritesTheSameBytes()
@@ -169,6 +171,7 @@ void tst_Equipos::aWriteThatFailsKeepsTheEditorOpen()
     KorvadFixture f;
     const QString ruta = f.programFile(QStringLiteral("Equipos.txt"));
     // A list that cannot be written: a folder stands in its place.
+    QVERIFY(QFile::remove(ruta));
     QVERIFY(QDir().mkpath(ruta));
     f.app.module1().EquiposCompeticion[0] = QStringLiteral("Antes");
     bool abierta = false;
@@ -270,6 +273,52 @@ void tst_Equipos::matchdayFromTheWizard()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QVERIFY(!w.C_pronos[21]->isChecked());
+}
+
+// A new program folder holds the list we ship: 42 names in the file's own form, which
+// the Windows program's reading of a line (a comma ends a name, a quote or a blank
+// at its start is dropped) reads as this one does; the matchday editor offers them
+// and the team editor shows the first division, then the second.
+void tst_Equipos::theShippedList()
+{
+    KorvadFixture f;
+    const QByteArray bytes = lee(f.programFile(QStringLiteral("Equipos.txt")));
+    QVERIFY(bytes.endsWith("\r\n"));
+    QList<QByteArray> lineas = bytes.chopped(1).split('\n');
+    QCOMPARE(lineas.size(), 42);
+    QStringList nombres;
+    for (QByteArray &l : lineas) {
+        QVERIFY2(l.endsWith('\r'), l.constData());
+        l.chop(1);
+        QVERIFY(!l.isEmpty());
+        QVERIFY2(!l.contains(',') && !l.contains('\r') && l[0] != '"' && l[0] != ' ', l.constData());
+        nombres << QString::fromLatin1(l); // code page 1252 and Latin-1 agree on every letter used
+    }
+    QCOMPARE(nombres.size(), 42);
+    QCOMPARE(QSet<QString>(nombres.begin(), nombres.end()).size(), 42);
+    QVERIFY(nombres.mid(0, 20).contains(QStringLiteral("Atlético")));
+    QVERIFY(nombres.mid(20).contains(QStringLiteral("Málaga")));
+
+    f.dialogs.answer(Modal([&](QDialog &d) {
+        auto &p = static_cast<korvad::Partidos &>(d);
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        QStringList l = lista(p.Text2[14]);
+        l.sort();
+        QStringList esperada = nombres;
+        esperada.sort();
+        QCOMPARE(l, esperada);
+        QTest::mouseClick(p.Command1[1], Qt::LeftButton);
+    }));
+    korvad::mostrarPartidos(f.app);
+    f.dialogs.answer(Modal([&](QDialog &d) {
+        auto &e = static_cast<korvad::Equipos &>(d);
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        for (int k = 0; k < 42; ++k)
+            QCOMPARE(e.Text1[std::size_t(k)]->text(), nombres[k]);
+        QTest::mouseClick(e.Command1[1], Qt::LeftButton);
+    }));
+    korvad::mostrarEquipos(f.app);
+    QCOMPARE(f.dialogs.pending(), 0);
 }
 
 QTEST_MAIN(tst_Equipos)
