@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -260,6 +261,13 @@ private slots:
             QVERIFY2(text.count(QStringLiteral("Nº 0%1").arg(n)) == 2, qPrintable(text));
         for (const char *viejo : {"5.6", ".6", "0.5", "2.5", "2.4"})
             QVERIFY2(!text.contains(QString::fromLatin1(viejo)), viejo);
+        // The page as a person sees it, beside the test's working folder.
+        const QString png =
+            QDir::current().filePath(QStringLiteral("tst_importes_asistente_") + QFileInfo(ruta).suffix());
+        testsupport::runTool(QStringLiteral("pdftoppm"),
+                             {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
+                              QStringLiteral("-singlefile"), pdf, png});
+        QVERIFY(!QImage(png + QStringLiteral(".png")).isNull());
         if (!QTest::currentTestFailed())
             QFile::remove(pdf);
     }

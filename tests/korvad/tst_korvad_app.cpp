@@ -22,6 +22,7 @@ private slots:
         QTest::newRow("Euromillones") << "Euromillones.WMF" << false;
         QTest::newRow("Euromillones turned") << "Euromillones90.WMF" << false;
         QTest::newRow("help contents") << "ayuda.htm" << false;
+        QTest::newRow("team list") << "Equipos.txt" << false;
     }
     void seedsItsFolder()
     {
