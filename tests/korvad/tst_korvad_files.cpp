@@ -1405,21 +1405,39 @@ private slots:
         static const QRegularExpression re(
             QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
                            "xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+        // The bets grids, told from the conditions grids by their width.
+        QList<QRectF> apuestas;
+        for (const QRectF &g : grids)
+            if (qAbs(g.width() - 709) > 20)
+                apuestas << g;
+        QCOMPARE(apuestas.size(), 6);
         QStringList palabras;
+        qsizetype signos = 0, asteriscos = 0;
+        static const QRegularExpression signo(QStringLiteral("^[1X2]+$"));
         for (auto it = re.globalMatch(html); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             const QString w = m.captured(5);
             palabras << w;
+            // Points to twips.
+            const QRectF r(QPointF(m.captured(1).toDouble() * 20, m.captured(2).toDouble() * 20),
+                           QPointF(m.captured(3).toDouble() * 20, m.captured(4).toDouble() * 20));
+            for (const QRectF &g : apuestas)
+                if (g.contains(r.center())) {
+                    signos += signo.match(w).hasMatch() ? w.size() : 0;
+                    asteriscos += w.count(QLatin1Char('*'));
+                }
             // "P A R T I D O S" may come back in pieces.
             if (propias.contains(w) || QStringLiteral("PARTIDOS").contains(w))
                 continue;
-            // Points to twips; a word a hair inside a grid's outline is still over it.
-            const QRectF r(QPointF(m.captured(1).toDouble() * 20, m.captured(2).toDouble() * 20),
-                           QPointF(m.captured(3).toDouble() * 20, m.captured(4).toDouble() * 20));
+            // A word a hair inside a grid's outline is still over it.
             for (const QRectF &g : grids)
                 QVERIFY2(!r.intersects(g.adjusted(10, 10, -10, -10)),
                          qPrintable(QStringLiteral("\"%1\" over a grid").arg(w)));
         }
+        // Every sign of the bet in each of the six copies: one a match, two in the
+        // system's doubles; and their two marks.
+        QCOMPARE(signos, qsizetype(17 * 6));
+        QCOMPARE(asteriscos, qsizetype(2 * 6));
         const QString texto = palabras.join(QLatin1Char(' '));
         QVERIFY2(texto.count(QStringLiteral("cantidad de 2 euros")) == 3, qPrintable(texto));
         QVERIFY2(texto.count(QStringLiteral("Donativo 0.6 euros")) == 3, qPrintable(texto));
