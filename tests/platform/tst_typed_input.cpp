@@ -26,11 +26,14 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("backspaces");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("set whole") << "91 234 56 78" << "" << 0 << "91 234 56 78";
-        QTest::newRow("nothing typed past it") << "91 234 56 78" << "9" << 0 << "91 234 56 78";
-        QTest::newRow("shortened, then typed to the limit")
-            << "91 234 56 78" << "12" << 2 << "91 234 56 1";
-        QTest::newRow("typed into an empty box") << "" << "912345678901" << 0 << "91234567890";
+        QTest::newRow("set whole") << "91 234 56 78"
+                                   << "" << 0 << "91 234 56 78";
+        QTest::newRow("nothing typed past it") << "91 234 56 78"
+                                               << "9" << 0 << "91 234 56 78";
+        QTest::newRow("shortened, then typed to the limit") << "91 234 56 78"
+                                                            << "12" << 2 << "91 234 56 1";
+        QTest::newRow("typed into an empty box") << ""
+                                                 << "912345678901" << 0 << "91234567890";
     }
     void limitHoldsTypingOnly()
     {
@@ -77,10 +80,14 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("price") << "2,5" << "2.5";
-        QTest::newRow("donation") << "0,5" << "0.5";
-        QTest::newRow("point typed") << "2.5" << "2.5";
-        QTest::newRow("whole") << "500" << "500";
+        QTest::newRow("price") << "2,5"
+                               << "2.5";
+        QTest::newRow("donation") << "0,5"
+                                  << "0.5";
+        QTest::newRow("point typed") << "2.5"
+                                     << "2.5";
+        QTest::newRow("whole") << "500"
+                               << "500";
     }
     void commaIsTheDecimalPoint()
     {
