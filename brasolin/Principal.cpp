@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
+#include "platform/option_groups.h"
 #include "platform/processes.h"
 #include "platform/regional.h"
 #include "platform/rich_text.h"
@@ -220,6 +221,7 @@ void Principal::buildWindow()
                 Modelo_Click(i);
         });
     }
+    platform::optionGroup(this, Modelo);
 
     buildPreviews();
     buildToolbar();

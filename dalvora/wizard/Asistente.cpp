@@ -9,6 +9,7 @@
 #include "dalvora/window/shared_windows.h"
 #include "dalvora/wizard/tour_asistente.h"
 #include "platform/dialogs.h"
+#include "platform/option_groups.h"
 #include "platform/rich_text.h"
 #include "platform/units.h"
 #include "platform/workstation.h"
@@ -258,6 +259,7 @@ void Asistente::buildPages()
     Option1[1] = new QRadioButton(QStringLiteral("No"), Frame5);
     Option1[1]->setObjectName(QStringLiteral("Option1_1"));
     ponCm(Option1[1], 5.2, 0.6, 1.4, 0.6);
+    platform::optionGroup(this, Option1);
     Label6 = etiqueta(Frame5, "Label6", QStringLiteral("Importe del recargo:"), 0.3, 1.45, 3.2);
     Donativo = campo(Frame5, "Donativo", 3.6, 1.4, 2.9);
     tip({Frame5, Label2, Option1[0], Option1[1], Label6, Donativo},

@@ -7,7 +7,9 @@
 //
 // Every amount is read and written with "." as decimal point, whatever separators
 // the workstation's user has: the record, the files and these boxes all speak ".",
-// so a price of 2.5 under a "," workstation stays 2.5.
+// so a price of 2.5 under a "," workstation stays 2.5. A "," typed into the three
+// amount boxes becomes the decimal point as it is typed (each wizard sets its boxes up
+// with platform::commaAsDecimalPoint), so "2,5" is 2.5 and never 2.
 //
 // The wizard connects its own controls: `Total`'s textChanged to Total_Change, its
 // focus leaving to Total_LostFocus, a click (or a selection from code) of option n

@@ -504,6 +504,9 @@ void moduloadjunto::construyeSistema(QWidget *panel)
     // One shown line is one stored line: a line wider than the box scrolls instead of
     // wrapping, so saving never breaks a line in two.
     RTF1->setLineWrapMode(QTextEdit::NoWrap);
+    // Lines run to about a hundred characters: the box scrolls to show them whole.
+    RTF1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    RTF1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     RTF1->setFont(QFont(QStringLiteral("Courier New"), 8));
     RTF_PU = new platform::RichTextBox(d);
     RTF_PU->setObjectName(QStringLiteral("RTF_PU"));

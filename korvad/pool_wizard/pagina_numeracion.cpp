@@ -1,5 +1,7 @@
 #include "korvad/pool_wizard/pagina_numeracion.h"
 
+#include "platform/typed_input.h"
+
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
@@ -73,6 +75,8 @@ PaginaNumeracion::PaginaNumeracion(QWidget *parent) : QWidget(parent)
     Total = caja(this, "Total", QStringLiteral("1500"), {215, 110, 90, 22},
                  QStringLiteral("La modificación de este valor se tendrá en cuenta aunque se seleccione "
                                 "cancelar en este asistente."));
+    for (QLineEdit *e : {Coste, Donativo, Total})
+        platform::commaAsDecimalPoint(e);
 
     Frame3 = new QGroupBox(QStringLiteral("Resultados"), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));

@@ -2,6 +2,7 @@
 
 #include "korvad/pool_wizard/paneles_ayuda.h"
 #include "participation/window/slip_objects.h"
+#include "platform/typed_input.h"
 #include "platform/units.h"
 
 #include <QCheckBox>
@@ -35,7 +36,7 @@ QLineEdit *caja(QWidget *parent, const char *nombre, const QRect &g, int largo =
     e->setObjectName(QLatin1String(nombre));
     e->setGeometry(g);
     if (largo > 0)
-        e->setMaxLength(largo);
+        platform::limitTyping(e, largo);
     return e;
 }
 

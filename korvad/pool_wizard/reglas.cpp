@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/number_format.h"
 #include "platform/settings_store.h"
+#include "platform/typed_input.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -77,6 +78,8 @@ QLineEdit *cajaEnHueco(QCheckBox *c, const char *nombre, const QString &antes)
     const int x = c->x() + indicador + c->fontMetrics().horizontalAdvance(antes) + 2;
     e->setGeometry(x, c->y(), 40, c->height());
     e->setAlignment(Qt::AlignRight);
+    // "9,5" typed the Spanish way reads as 9.5, not as 9.
+    platform::commaAsDecimalPoint(e);
     return e;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
+#include "platform/option_groups.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"
 #include "platform/printer_choice.h"
@@ -124,6 +125,7 @@ void Imprimir::build()
     Option2[1]->setGeometry(10, 48, 20, 22);
     Label12 = label(QStringLiteral("Imprimir bloque de participaciones"), QStringLiteral("Label12"), Frame3,
                     {32, 48, 370, 22});
+    platform::optionGroup(this, Option2);
     Label4->setBuddy(Option2[0]);
     Label12->setBuddy(Option2[1]);
     Label2 = label(QStringLiteral("Desde la hoja nº"), QStringLiteral("Label2"), Frame3, {10, 78, 110, 22});

@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
+#include "platform/option_groups.h"
 #include "platform/printer.h"
 
 #include <QCheckBox>
@@ -105,6 +106,7 @@ void Imprimir::build()
     selnumpart->setObjectName(QStringLiteral("selnumpart"));
     twips::place(selnumpart, 150, 1020, 5700, 330);
     selnumpart->setEnabled(false);
+    platform::optionGroup(this, {Option2[0], Option2[1], selnumpart});
 
     // Each control at its place in twips: left, top, width and height.
     auto label = [](const QString &text, const QString &name, QWidget *parent, QRect g) {

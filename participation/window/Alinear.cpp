@@ -4,6 +4,7 @@
 #include "participation/window/slip_window.h"
 #include "participation/window/twips.h"
 #include "platform/dialogs.h"
+#include "platform/option_groups.h"
 
 #include <QGroupBox>
 #include <QPainter>
@@ -86,6 +87,8 @@ Alinear::Alinear(std::span<SlipBox *const> boxes, bool &modifica, QWidget *paren
     Option6 = opcion("Option6", Frame3, 1020, 120);
     Option5 = opcion("Option5", Frame3, 1950, 120);
     Option8 = opcion("Option8", Frame3, 2175, 120);
+    platform::optionGroup(this, {Option1, Option4, Option3, Option7});
+    platform::optionGroup(this, {Option2, Option6, Option5, Option8});
     Option7->setChecked(true);
     Option8->setChecked(true);
 

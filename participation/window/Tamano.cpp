@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
+#include "platform/option_groups.h"
 #include "platform/workstation.h"
 
 #include <QCheckBox>
@@ -69,6 +70,7 @@ Tamano::Tamano(TamanoDestino destino, platform::Dialogs &dialogs, QSize screen, 
             Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
             twips::place(Option1[i], lefts[i], 135, 1905, 240);
         }
+        platform::optionGroup(this, Option1);
         Option1[0]->setChecked(true);
     }
     auto regla = [this](const char *name, int top) {

@@ -2,6 +2,7 @@
 
 #include "platform/rich_text.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace dalvora::asistente {
@@ -72,8 +73,9 @@ QString textoBloqueAnunciante(const Anunciante &a)
     return t;
 }
 
-void ConstruyeBloqueAnunciante(const Anunciante &a, platform::RichTextBox &trabajo,
-                               platform::RichTextBox &caja6)
+namespace {
+
+void ConstruyeBloque(const Anunciante &a, platform::RichTextBox &trabajo, platform::RichTextBox &caja6)
 {
     const bool sinDatos = vacio(a);
     trabajo.setSelStart(0);
@@ -132,6 +134,21 @@ void ConstruyeBloqueAnunciante(const Anunciante &a, platform::RichTextBox &traba
     }
     if (presente(a.provincia))
         daFormato(caja6, p + hastaCp + L(a.cp) + L(a.poblacion), L(a.provincia), QStringLiteral("Arial"), 10);
+}
+
+} // namespace
+
+void ConstruyeBloqueAnunciante(const Anunciante &a, platform::RichTextBox &trabajo,
+                               platform::RichTextBox &caja6)
+{
+    // The lines are formatted through selections of the box; the user's own selection
+    // comes back afterwards (as far as the new text reaches), not the last line's.
+    const int inicio = caja6.SelStart();
+    const int largo = caja6.SelLength();
+    ConstruyeBloque(a, trabajo, caja6);
+    const int total = caja6.TextLength();
+    caja6.setSelStart(std::min(inicio, total));
+    caja6.setSelLength(std::min(largo, total - caja6.SelStart()));
 }
 
 void ConstruyeBloqueAnunciante(const Anunciante &a, platform::RichTextBox &caja6)

@@ -24,7 +24,8 @@ QString textoBloqueAnunciante(const Anunciante &a);
 // Writes box 6 anew (whatever it held goes): the block is composed in the work box in
 // "Arial" 9, centred ("Publicidad" in "Times New Roman" 16), its rich text copied
 // into `caja6`, and each line then given its font there. Positions count a line break
-// as two characters, as the box does.
+// as two characters, as the box does. `caja6` keeps the selection it had, cut to the
+// new text.
 void ConstruyeBloqueAnunciante(const Anunciante &a, platform::RichTextBox &trabajo,
                                platform::RichTextBox &caja6);
 // The same with a work box of its own.

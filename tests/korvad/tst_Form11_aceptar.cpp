@@ -195,6 +195,44 @@ private slots:
         QCOMPARE(float(l.Y2), float(c3.Top - 0.3));
     }
 
+    // A price and a donation typed the Spanish way are recorded as shown, with the
+    // comma as the decimal point; the results follow them.
+    void amountsTypedWithACommaAreRecorded()
+    {
+        Escena e;
+        Form11 &w = e.asistente();
+        clickOption(w.Option1[0]);
+        retype(w.Coste, QStringLiteral("2,5"));
+        retype(w.Donativo, QStringLiteral("0,5"));
+        retype(w.Total, QStringLiteral("10"));
+        QCOMPARE(w.Coste->text(), QStringLiteral("2.5"));
+        QCOMPARE(w.Donativo->text(), QStringLiteral("0.5"));
+        QCOMPARE(w.CosteTotal->text(), QStringLiteral("3"));
+        QCOMPARE(w.boletos->text(), QStringLiteral("4"));
+        acepta(w);
+        QCOMPARE(e.d().Coste, 2.5);
+        QCOMPARE(e.d().Donativo, 0.5);
+        QCOMPARE(e.d().Total, 10.0);
+    }
+
+    // The advertiser box is written line by line through selections; after "Aceptar"
+    // it shows no stretch selected, the caret where the user left it.
+    void advertiserBoxLeftUnselected()
+    {
+        Escena e;
+        Form11 &w = e.asistente();
+        auto *caja6 = e.main->RichTextBox2[6];
+        caja6->setSelStart(3);
+        retype(w.Razon, QStringLiteral("Bar Pepe"));
+        retype(w.telefono, QStringLiteral("91 234 56 78"));
+        retype(w.provincia, QStringLiteral("Madrid"));
+        acepta(w);
+        QVERIFY(e.caja(6).startsWith(QStringLiteral("Bar Pepe")));
+        QCOMPARE(caja6->SelLength(), 0);
+        QVERIFY(!caja6->textCursor().hasSelection());
+        QCOMPARE(caja6->SelStart(), 3);
+    }
+
     // ---- The logo ----
 
     void chosenLogoFitsItsFrame()

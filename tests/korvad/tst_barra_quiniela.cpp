@@ -180,6 +180,58 @@ private slots:
         QVERIFY(w.publicidad->Check1->isChecked());
     }
 
+    // The advertiser's telephone and fax as the record holds them, 12 characters with
+    // blanks: the wizard shows them whole though only 11 can be typed, "Aceptar" keeps
+    // them whole in the record and on the slip, and leaves the advertiser box with no
+    // stretch selected.
+    void acceptKeepsTheFilledValuesWhole()
+    {
+        KorvadFixture f;
+        korvad::frmMain &main = f.app.frmMainForm();
+        f.app.setMainWindow(&main);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        moduloadjunto &w = f.app.moduloadjuntoForm();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // The record as a composition read while the wizard was away left it; showing
+        // the wizard again fills its boxes from it.
+        w.hide();
+        const QString tel = QStringLiteral("91 234 56 78");
+        const QString fax = QStringLiteral("91 234 56 79");
+        main.registro.Razon = QStringLiteral("Bar Pepe");
+        main.registro.tel = tel;
+        main.registro.fax = fax;
+        main.registro.cp = QStringLiteral("28001");
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        korvad::PaginaPublicidad &p = *w.publicidad;
+        QCOMPARE(p.telefono->text(), tel);
+        QCOMPARE(p.fax->text(), fax);
+        QCOMPARE(p.cp->text(), QStringLiteral("28001"));
+        QTest::mouseClick(w.TabStrip1, Qt::LeftButton, {}, w.TabStrip1->tabRect(1).center());
+        // A key more is refused; the number stays as it came.
+        QTest::mouseClick(p.telefono, Qt::LeftButton);
+        QTest::keyClick(p.telefono, Qt::Key_End);
+        QTest::keyClick(p.telefono, Qt::Key_0);
+        QCOMPARE(p.telefono->text(), tel);
+        if (p.Check1->isChecked())
+            QTest::mouseClick(p.Check1, Qt::LeftButton, {}, QPoint(6, p.Check1->height() / 2));
+        QVERIFY(!p.Check1->isChecked());
+        auto *caja6 = main.RichTextBox2[6];
+        caja6->setSelStart(0);
+        QAction *aceptar = w.Toolbar1->findChild<QAction *>(QStringLiteral("Aceptar"));
+        QVERIFY(aceptar);
+        QTest::mouseClick(w.Toolbar1->widgetForAction(aceptar), Qt::LeftButton);
+        QVERIFY(w.isHidden());
+        QCOMPARE(main.registro.tel, tel);
+        QCOMPARE(main.registro.fax, fax);
+        QVERIFY2(caja6->Text().contains(QStringLiteral("Tel. ") + tel + QStringLiteral(" - Fax: ") + fax),
+                 qPrintable(caja6->Text()));
+        QVERIFY(!caja6->textCursor().hasSelection());
+        QCOMPARE(caja6->SelStart(), 0);
+    }
+
     // The bet ticked in the wizard is the bet the shop sells: accepted over the default
     // pools slip and printed through CUPS and cups-pdf, one sheet carries the ticket block
     // with the forecast's signs on each of its three slips.

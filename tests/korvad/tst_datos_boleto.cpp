@@ -113,6 +113,7 @@ private slots:
     void cargaAnunciante();
     void totalTecleado_data();
     void totalTecleado();
+    void importesConComa();
     void precioCeroNoTocaElTotal();
     void precioVacioGuardaElTotal();
     void donativo();
@@ -248,7 +249,8 @@ void tst_datos_boleto::totalTecleado_data()
                             << "3";
     QTest::newRow("2000") << "2000" << 2000.0 << "2000"
                           << "4";
-    QTest::newRow("decimal comma") << "1500,5" << 1500.0 << "1500"
+    // The comma is the decimal point, shown as ".": never cut there.
+    QTest::newRow("decimal comma") << "1500,5" << 1501.0 << "1501"
                                    << "3";
     QTest::newRow("letter after the digits") << "2000x" << 2000.0 << "2000"
                                              << "4";
@@ -270,7 +272,7 @@ void tst_datos_boleto::totalTecleado()
     a.carga();
     korvad::PaginaNumeracion &n = *a.numeracion;
     Asistente::escribe(n.Total, tecleado);
-    QCOMPARE(n.Total->text(), tecleado);
+    QCOMPARE(n.Total->text(), QString(tecleado).replace(QLatin1Char(','), QLatin1Char('.')));
     QCOMPARE(n.Total->cursorPosition(), tecleado.size());
     QCOMPARE(a.registro.Total, guardado);
     QCOMPARE(n.boletos->text(), boletos);
@@ -279,6 +281,25 @@ void tst_datos_boleto::totalTecleado()
     QVERIFY(!n.Total->hasFocus());
     QCOMPARE(n.Total->text(), alSalir);
     QCOMPARE(a.registro.Total, guardado);
+}
+
+// A price and a donation typed the Spanish way, key by key: the comma is the decimal
+// point, and the results follow the amounts shown.
+void tst_datos_boleto::importesConComa()
+{
+    Asistente a;
+    a.muestra(1);
+    a.carga();
+    korvad::PaginaNumeracion &n = *a.numeracion;
+    Asistente::escribe(n.Coste, QStringLiteral("2,5"));
+    Asistente::escribe(n.Donativo, QStringLiteral("0,5"));
+    Asistente::escribe(n.Total, QStringLiteral("10"));
+    QCOMPARE(n.Coste->text(), QStringLiteral("2.5"));
+    QCOMPARE(n.Donativo->text(), QStringLiteral("0.5"));
+    QCOMPARE(n.CosteTotal->text(), QStringLiteral("3"));
+    QCOMPARE(n.boletos->text(), QStringLiteral("4"));
+    QCOMPARE(n.resto->text(), QStringLiteral("0."));
+    QCOMPARE(a.registro.Total, 10.0);
 }
 
 void tst_datos_boleto::precioCeroNoTocaElTotal()

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QToolButton>
 #include <QtTest>
@@ -83,6 +84,7 @@ private slots:
     void emptyStoreGivesTheDesign();
     void defaultLinesAtTheirLengths_data();
     void defaultLinesAtTheirLengths();
+    void reductionsScrollToTheirEnds();
     void storedLineCount_data();
     void storedLineCount();
     void emptyStoredLineIsLeftOutAndNotRepeated();
@@ -124,6 +126,32 @@ void tst_moduloadjunto::emptyStoreGivesTheDesign()
     QVERIFY(w.amodifica);
     QVERIFY(!w.publicidad->Check1->isChecked());
     QVERIFY(mensajes(f).isEmpty());
+}
+
+// "DATOS OFICIALES": the longest lines (102 characters) run past the box; its scroll
+// bars bring their second column and the last lines into sight.
+void tst_moduloadjunto::reductionsScrollToTheirEnds()
+{
+    KorvadFixture f;
+    moduloadjunto &w = muestra(f);
+    clicPestana(w.TabStrip1, 2);
+    clicPestana(w.TbsOpcion, 2);
+    QVERIFY(w.RTF1->isVisible());
+    QScrollBar *h = w.RTF1->horizontalScrollBar();
+    QScrollBar *v = w.RTF1->verticalScrollBar();
+    QTRY_VERIFY(h->isVisible());
+    QVERIFY(v->isVisible());
+    // Moved to their ends, the end of line 6 and the last line are on screen.
+    h->triggerAction(QAbstractSlider::SliderToMaximum);
+    v->triggerAction(QAbstractSlider::SliderToMaximum);
+    QTextCursor c(w.RTF1->document()->findBlockByNumber(5));
+    c.movePosition(QTextCursor::EndOfBlock);
+    const QRect fin = w.RTF1->cursorRect(c);
+    QVERIFY2(w.RTF1->viewport()->rect().contains(fin.center()),
+             qPrintable(QStringLiteral("%1,%2").arg(fin.x()).arg(fin.y())));
+    // The last line is in sight from top to bottom.
+    const QRect ultima = w.RTF1->cursorRect(QTextCursor(w.RTF1->document()->lastBlock().previous()));
+    QVERIFY(ultima.top() >= 0 && ultima.bottom() <= w.RTF1->viewport()->height());
 }
 
 void tst_moduloadjunto::defaultLinesAtTheirLengths_data()

@@ -44,6 +44,8 @@ private slots:
     void almacenLeido();
     void aceptarSinCambiosReescribe();
     void aceptarCambios();
+    void comaDecimal_data();
+    void comaDecimal();
     void cancelarOCerrarNoEscribe_data();
     void cancelarOCerrarNoEscribe();
     void limiteRechazado_data();
@@ -186,6 +188,51 @@ void tst_reglas::aceptarCambios()
     QCOMPARE(guardado(*store_, "CCR"), QStringLiteral("0"));
     QCOMPARE(guardado(*store_, "ND"), QStringLiteral("0"));
     QCOMPARE(korvad::leeReglas(*store_), reglas_); // the next run reads the same
+}
+
+// A limit typed the Spanish way ("9,5") is read with the comma as the decimal point,
+// as "9.5" is, and rounded as every limit is: never cut at the comma.
+void tst_reglas::comaDecimal_data()
+{
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("mostrado");
+    QTest::addColumn<int>("limite");
+    QTest::newRow("DBL 9,5") << "DBL"
+                             << "9,5"
+                             << "9.5" << 10;
+    QTest::newRow("TRP 10,5") << "TRP"
+                              << "10,5"
+                              << "10.5" << 10;
+    QTest::newRow("PPS 9,5") << "PPS"
+                             << "9,5"
+                             << "9.5" << 10;
+    QTest::newRow("MPM 2,6") << "MPM"
+                             << "2,6"
+                             << "2.6" << 3;
+}
+
+void tst_reglas::comaDecimal()
+{
+    QFETCH(QString, caja);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, mostrado);
+    QFETCH(int, limite);
+    QVERIFY(edita([&](korvad::reglas &d) {
+        auto *e = d.findChild<QLineEdit *>(caja);
+        QVERIFY(e);
+        escribe(e, tecleado);
+        QCOMPARE(e->text(), mostrado);
+        QTest::mouseClick(d.Command1, Qt::LeftButton);
+        QVERIFY(!d.isVisible());
+    }));
+    const std::int16_t leido = caja == "DBL"   ? reglas_.ReglaXDBL
+                               : caja == "TRP" ? reglas_.ReglaXTRP
+                               : caja == "PPS" ? reglas_.ReglaPXPS
+                                               : reglas_.ReglaMXPS;
+    QCOMPARE(int(leido), limite);
+    for (const auto &q : dialogs_->questions)
+        QVERIFY2(q.kind != ScriptedDialogs::Kind::Message, qPrintable(q.text));
 }
 
 void tst_reglas::cancelarOCerrarNoEscribe_data()

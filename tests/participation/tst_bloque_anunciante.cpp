@@ -115,6 +115,39 @@ private slots:
         QCOMPARE(formatoDe(copia, ultima[0].toInt(), ultima[1].toInt()).fuente, ultima[2].toString());
     }
 
+    // The lines are formatted through selections; the box is left with the selection
+    // the user had (cut to the new text), not with its last line selected.
+    void selectionComesBack_data()
+    {
+        QTest::addColumn<int>("inicio");
+        QTest::addColumn<int>("largo");
+        QTest::addColumn<int>("inicioDespues");
+        QTest::addColumn<int>("largoDespues");
+        QTest::newRow("caret at the start") << 0 << 0 << 0 << 0;
+        QTest::newRow("caret inside") << 4 << 0 << 4 << 0;
+        QTest::newRow("a stretch") << 2 << 5 << 2 << 5;
+        QTest::newRow("beyond the new text") << 500 << 0 << -1 << 0;
+        QTest::newRow("a stretch past the end") << 10 << 500 << 10 << -1;
+    }
+    void selectionComesBack()
+    {
+        QFETCH(int, inicio);
+        QFETCH(int, largo);
+        QFETCH(int, inicioDespues);
+        QFETCH(int, largoDespues);
+        RichTextBox &caja6 = cajaSeis();
+        caja6.setText(QString(600, QLatin1Char('x')));
+        caja6.setSelStart(inicio);
+        caja6.setSelLength(largo);
+        const as::Anunciante a{
+            QStringLiteral("Bar Pepe"), QStringLiteral("c/ Mayor 1"), QStringLiteral("91 234 56 78"), {},
+            QStringLiteral("28001"),    QStringLiteral("Madrid"),     QStringLiteral("Madrid")};
+        as::ConstruyeBloqueAnunciante(a, caja6);
+        const int total = caja6.TextLength();
+        QCOMPARE(caja6.SelStart(), inicioDespues < 0 ? total : inicioDespues);
+        QCOMPARE(caja6.SelLength(), largoDespues < 0 ? total - caja6.SelStart() : largoDespues);
+    }
+
     void advertiserBlockEmptyIsPublicidad()
     {
         RichTextBox &caja6 = cajaSeis();
