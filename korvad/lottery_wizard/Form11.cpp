@@ -16,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
+#include "platform/option_groups.h"
 #include "platform/pictures.h"
 #include "platform/rich_text.h"
 #include "platform/units.h"
@@ -251,6 +252,7 @@ void Form11::construye()
         });
         Option2[i] = o;
     }
+    platform::optionGroup(this, Option2);
     auto logoJuego = [this](const char *name, const char *svg) {
         auto *l = new QLabel(Frame1);
         l->setObjectName(QLatin1String(name));
@@ -401,6 +403,7 @@ void Form11::construye()
         });
         Option1[i] = o;
     }
+    platform::optionGroup(this, Option1);
     etiqueta(this, QStringLiteral("Importe total jugado "), tw(7365, 5100, 2160, 270));
     Total = campo(this, "Total", QStringLiteral("1500"), tw(9585, 5070, 960, 285));
     Total->setToolTip(QStringLiteral("La modificación de este valor se tendrá en cuenta aunque se seleccione "
@@ -854,11 +857,8 @@ void Form11::aplicaJuego()
         }
     if (alguna)
         return;
-    for (QRadioButton *o : Option2) {
-        o->setAutoExclusive(false);
-        o->setChecked(false);
-        o->setAutoExclusive(true);
-    }
+    for (QRadioButton *o : Option2)
+        platform::setOptionOff(o);
 }
 
 QToolButton *Form11::botonToolbar(const QString &key) const
@@ -882,11 +882,8 @@ void Form11::Toolbar1_ButtonClick(const QString &Key)
             Image5->hide();
             Image8->hide();
             Image6->hide();
-            for (int i = 0; i <= 6; ++i) {
-                Option2[i]->setAutoExclusive(false);
-                Option2[i]->setChecked(false);
-                Option2[i]->setAutoExclusive(true);
-            }
+            for (int i = 0; i <= 6; ++i)
+                platform::setOptionOff(Option2[i]);
         });
         pasaPorAlto([&] {
             for (int k = 0; k <= 2; ++k) {
