@@ -103,8 +103,12 @@ void KorvadApp::unloadFtam()
 
 Form11 &KorvadApp::form11Form()
 {
-    if (!form11_)
+    if (!form11_) {
+        // Registered before its load runs: the reading of the basic model shows its
+        // game in this window, not in none or in a second one.
         form11_ = std::make_unique<Form11>(*this, mainWindow());
+        form11_->Form_Load();
+    }
     return *form11_;
 }
 

@@ -63,6 +63,11 @@ struct Module1 : ApuestaQuiniela {
     QString LogoModuloadjunto;
     // What the pool wizard's boxes hold besides its options above, loaded or not.
     CasillasAsistente CasillasQuiniela;
+    // The window holds a composition the user works on (a file read, or one begun
+    // from a model): a wizard loaded now takes its boxes from it and reads no basic
+    // model over it. Only the start and "Nuevo" (also under "Reiniciar sesión"),
+    // past their save question, leave the window without one.
+    bool ComposicionAbierta = false;
 };
 
 } // namespace korvad

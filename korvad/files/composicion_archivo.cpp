@@ -104,6 +104,7 @@ void leeCuerpo(Entrada &in, ComposicionArchivo &c)
     } else {
         for (bool &o : c.juego.Option2)
             o = in.marca();
+        c.juego = c.juego.unico();
     }
 
     in.linea(); // participations per sheet: always 3 here
@@ -229,7 +230,7 @@ QByteArray escribeComposicion(const ComposicionArchivo &c)
             platform::raise(platform::err::InvalidPropertyValue);
         out.cifras(c.ajustes.sistema < 0 ? 0 : c.ajustes.sistema);
     } else {
-        for (bool o : c.juego.Option2)
+        for (bool o : c.juego.unico().Option2)
             out.marca(o);
     }
 

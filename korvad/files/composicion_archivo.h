@@ -56,6 +56,23 @@ struct CajaComposicion {
 // What the lottery wizard keeps in a composition: its game options.
 struct Form11Juego {
     std::array<bool, 8> Option2{}; // the selected one is the game and draw day
+
+    // The options are one choice. Files written while the wizard's options and their
+    // data disagreed hold the model's option and the one chosen after it: the last
+    // one set is the game, as the wizard's buttons take it and its "Aceptar" applies
+    // it, so the slip's pictures, the wizard and the print agree on it. None set stays
+    // none.
+    Form11Juego unico() const
+    {
+        Form11Juego r;
+        for (std::size_t i = Option2.size(); i-- > 0;)
+            if (Option2[i]) {
+                r.Option2[i] = true;
+                break;
+            }
+        return r;
+    }
+
     bool operator==(const Form11Juego &) const = default;
 };
 

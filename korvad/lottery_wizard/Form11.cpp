@@ -148,7 +148,6 @@ Form11::Form11(KorvadApp &app, MainWindowAccess &main, QWidget *parent)
 {
     initAsistenteResources();
     construye();
-    Form_Load();
 }
 
 Form11::~Form11()
@@ -247,7 +246,12 @@ void Form11::construye()
         connect(o, &QRadioButton::toggled, this, [this, i](bool on) {
             // The composition's files store the options whether or not the wizard is
             // on screen: they follow every change.
-            app_.module1().JuegoForm11.Option2[std::size_t(i)] = on;
+            // One game at a time: an option set on turns every other one off in the
+            // data too, even one the buttons never showed.
+            auto &juego = app_.module1().JuegoForm11.Option2;
+            if (on)
+                juego.fill(false);
+            juego[std::size_t(i)] = on;
             if (on)
                 Option2_Click(i);
         });
@@ -621,8 +625,6 @@ void Form11::Form_Load()
     DatosParticipacion &d = main_.datos();
     d.TIPOAS = false;
 
-    // A composition read before the window was loaded has chosen its game already.
-    paso([&] { aplicaJuego(); });
     paso([&] { MonthView1->setSelectedDate(QDate::currentDate()); });
     paso([&] {
         const QSize pantalla = app_.workstation().screenSize();
@@ -641,7 +643,14 @@ void Form11::Form_Load()
         Text1->setTextRTF(Text2->TextRTF());
     });
     logo_->LogoCambiado = false;
-    pasoModeloBasico();
+    // Over a composition the window already holds the wizard shows that composition:
+    // reading the basic model would throw away the file's slip, its name and its
+    // changes. The model begins a composition only where there is none.
+    if (!app_.module1().ComposicionAbierta)
+        pasoModeloBasico();
+    // The game of the composition now on the window (the model's, the one read before
+    // the load, or none after a reset).
+    paso([&] { aplicaJuego(); });
 
     rellenaCampos(true);
     amodifica = d.modifica;

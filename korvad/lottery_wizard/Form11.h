@@ -54,7 +54,8 @@ public:
     static constexpr int MargenInferior = 400;
     static constexpr int Anchura = 11490;
 
-    // Loading the window runs Form_Load.
+    // The window's design; Form_Load is the caller's (KorvadApp does it once the
+    // window is registered, so that the reading of the basic model reaches it).
     Form11(KorvadApp &app, MainWindowAccess &main, QWidget *parent = nullptr);
     // Unloading it runs Form_Unload.
     ~Form11() override;

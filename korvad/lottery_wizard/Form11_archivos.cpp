@@ -72,6 +72,8 @@ void Form11::cAMBIARmODELO_Click()
         }
     });
     paso([&] { main_.mnuFileOpen_Click(); });
+    // The model chose the game: the options show it as the slip's pictures do.
+    paso([&] { aplicaJuego(); });
     d.modo = true;
     paso([&] { main_.preparaDialogo(QString(), carpeta("archivos")); });
     paso([&] {

@@ -185,10 +185,16 @@ moduloadjunto::moduloadjunto(KorvadApp &app, QWidget *parent)
     setObjectName(QStringLiteral("moduloadjunto"));
     setWindowTitle(QStringLiteral("Asistente para crear participaciones para quinielas"));
     Module1 &m = app_.module1();
-    // A window loaded afresh starts from its design, whatever an earlier one held.
+    // A window loaded afresh starts from its design, whatever an earlier one held;
+    // over a pools composition already open it keeps what that composition chose
+    // (its system, "PLQ" and the conditions table), which its load does not read again.
     m.CasillasQuiniela = CasillasAsistente{};
-    m.AjustesModuloadjunto.sistema = 0;
-    m.AjustesModuloadjunto.PLQ = false;
+    if (m.ComposicionAbierta && main_.datos().TIPOAS) {
+        m.CasillasQuiniela.TablaCond = m.TablaDeCond;
+    } else {
+        m.AjustesModuloadjunto.sistema = 0;
+        m.AjustesModuloadjunto.PLQ = false;
+    }
 
     const int left = px(2.9);
     TabStrip1 = new QTabBar(this);
@@ -759,12 +765,18 @@ void moduloadjunto::Form_Load()
         move((pantalla.width() - width()) / 2, pantalla.height() - height() - pxTwips(400));
     });
     logoAgente->LogoCambiado = false;
-    leePathFiles();
-    paso([&] { main_.Image5ComoLogo(); });
-    paso([&] {
-        d.ficheroLOT = QStringLiteral("Nuevo");
-        main_.setLabel2Caption(QStringLiteral("Archivo: [") + d.ficheroLOT + QLatin1Char(']'));
-    });
+    // Over a composition the window already holds, the wizard takes its boxes from it
+    // when it is shown, as after "Abrir archivo": the basic model would throw away the
+    // file's slip, its name and its changes. The model begins a composition only
+    // where there is none.
+    if (!m.ComposicionAbierta) {
+        leePathFiles();
+        paso([&] { main_.Image5ComoLogo(); });
+        paso([&] {
+            d.ficheroLOT = QStringLiteral("Nuevo");
+            main_.setLabel2Caption(QStringLiteral("Archivo: [") + d.ficheroLOT + QLatin1Char(']'));
+        });
+    }
     paso([&] { datos->CargaDatosBoleto(main_.slipBoxText(12), main_.slipBoxText(13)); });
     publicidad->Check1->setChecked(false);
     amodifica = d.modifica;

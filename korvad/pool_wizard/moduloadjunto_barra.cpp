@@ -81,6 +81,9 @@ void moduloadjunto::Toolbar1_ButtonClick(const QString &key)
     };
     t.AbrirModelo = [&] {
         dalvora::trapError(app_.helpers(), cuando, [&] { abreModeloQuiniela(app_); });
+        // The model chose the system, "PLQ" and the conditions table: the boxes show
+        // them as the slip does.
+        muestraCasillas();
         amodifica = true;
     };
     korvad::Toolbar1_ButtonClick(key, t);

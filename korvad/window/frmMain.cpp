@@ -464,6 +464,8 @@ void frmMain::Form_Initialize()
             Image1->setPicture(Image5->picture());
             Image2->setPicture(platform::Picture());
             Image3->setPicture(platform::Picture());
+            // The game goes with its pictures: the lottery wizard shows none now.
+            app_.module1().JuegoForm11 = {};
         }))
         return;
     if (!step([&] {

@@ -242,6 +242,11 @@ void frmMain::aplicaComposicion(const ComposicionArchivo &c, bool modo)
             b->hide();
     }
     m.AjustesModuloadjunto = c.ajustes;
+    // The pool wizard's "Visualizar o no la tabla de condiciones" follows the file's
+    // conditions-table line, as the blocks above do; else an unchanged "Aceptar"
+    // would hide the blocks the file shows.
+    if (c.TIPOAS)
+        m.CasillasQuiniela.TablaCond = c.ajustes.TablaDeCond;
     m.JuegoForm11 = c.juego;
 
     d.tipo = 3;
@@ -356,7 +361,9 @@ void frmMain::MODELOP(const QString &fichero)
     dalvora::HelperWindows &host = app_.helpers();
     const bool modo = d.modo;
 
-    m.EmparejamientosJornada = {};
+    // The matchday pairs go only with a reading that completes (aplicaLectura empties
+    // them then): a refused or abandoned file leaves the composition whole, so that a
+    // later save writes it with its teams.
     const QString ficheroAnterior = d.ficheroLOT;
     const QString rotuloAnterior = Label2->text();
     if (modo) {
@@ -424,6 +431,7 @@ void frmMain::MODELOP(const QString &fichero)
     d.erroneo = false;
     // An opened composition is as its file; one begun from a model is not saved yet.
     d.modifica = !modo;
+    m.ComposicionAbierta = true;
 
     host.log(QString());
     host.log(modo ? QStringLiteral("----------------------------------->NUEVO FICHERO ABIERTO: ") +
@@ -586,6 +594,9 @@ void frmMain::mnuFileNew_Click()
     preguntaSigue_ = PreguntaGuardar();
     if (!preguntaSigue_)
         return;
+    // Past the question the composition is dropped: the wizard's load begins the next
+    // one from its basic model.
+    m.ComposicionAbierta = false;
     if (d.relear)
         return;
     m.EmparejamientosJornada = {};

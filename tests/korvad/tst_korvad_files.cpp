@@ -3,6 +3,7 @@
 // (in place, through the dialog, never over a model), a failing save, "Nuevo" with
 // and without changes, saving as a basic model, and the compositions we ship.
 
+#include "korvad/Entrada.h"
 #include "korvad/files/composicion_archivo.h"
 #include "korvad/files/imagenes_sistema.h"
 #include "korvad/hacer.h"
@@ -509,6 +510,106 @@ QRectF extension(const platform::PrintCall &c)
     return QRectF(c.positions.first(), QPointF(fin.x() + alto / 2, fin.y() + alto));
 }
 
+// A command's key on the main window, as the user presses it.
+void ctrl(korvad::frmMain &w, Qt::Key k)
+{
+    // A window of ours closed over it hands the keys back to it.
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, k, Qt::ControlModifier);
+}
+
+// "Abrir" (Ctrl+O) with `archivo` chosen in its dialog.
+void abre(KorvadFixture &f, korvad::frmMain &w, const QString &archivo)
+{
+    f.dialogs.answer(platform::FileChoice{archivo, 1});
+    ctrl(w, Qt::Key_O);
+}
+
+// Box 3 dragged a little with the right button, as the user moves one box.
+void mueveCaja(korvad::frmMain &w)
+{
+    QWidget *v = w.RichTextBox2[3]->viewport();
+    const QPoint inicio = v->mapToGlobal(QPoint(20, 10));
+    QTest::mousePress(v, Qt::RightButton, {}, QPoint(20, 10));
+    QTest::mouseMove(v, v->mapFromGlobal(inicio + QPoint(30, 0)));
+    QTest::mouseMove(v, v->mapFromGlobal(inicio + QPoint(30, 15)));
+    QTest::mouseRelease(v, Qt::RightButton, {}, v->mapFromGlobal(inicio + QPoint(30, 15)));
+}
+
+// The chooser answered with its button (0 pools, 1 lottery; -1 its close box), and
+// the wizard it opens handed to `enAsistente` (closed by its close box when not given).
+void eligeEnEntrada(platform::ScriptedDialogs &dialogs, int boton,
+                    std::function<void(QDialog &)> enAsistente = {})
+{
+    dialogs.answer(Modal([boton](QDialog &d) {
+        auto *e = qobject_cast<korvad::Entrada *>(&d);
+        QVERIFY(e);
+        QVERIFY(QTest::qWaitForWindowExposed(e));
+        if (boton < 0)
+            e->close();
+        else
+            QTest::mouseClick(e->Command1[std::size_t(boton)], Qt::LeftButton);
+    }));
+    if (boton >= 0)
+        dialogs.answer(Modal([enAsistente](QDialog &d) {
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            if (enAsistente)
+                enAsistente(d);
+            else
+                d.close();
+        }));
+}
+
+void clicOpcion(QAbstractButton *b)
+{
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(7, b->height() / 2));
+}
+
+void clicPestana(QTabBar *barra, int i)
+{
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(i).center());
+}
+
+// A wizard's "Aceptar", as the user clicks it.
+void aceptaAsistente(QDialog &d)
+{
+    if (auto *l = qobject_cast<korvad::Form11 *>(&d)) {
+        QTest::mouseClick(l->Aceptar, Qt::LeftButton);
+        return;
+    }
+    auto *q = qobject_cast<korvad::moduloadjunto *>(&d);
+    QVERIFY(q);
+    QAction *a = q->Toolbar1->findChild<QAction *>(QStringLiteral("Aceptar"));
+    QVERIFY(a);
+    QTest::mouseClick(q->Toolbar1->widgetForAction(a), Qt::LeftButton);
+}
+
+// The game options a lottery file holds, lines 3 to 10.
+QList<bool> opcionesEnDisco(const QByteArray &bytes)
+{
+    const QList<QByteArray> l = lineasDe(bytes);
+    QList<bool> r;
+    for (int i = 2; i < 10 && i < l.size(); ++i)
+        r << (l[i] == "True");
+    return r;
+}
+
+QList<bool> opcionesEnAsistente(const korvad::Form11 &w)
+{
+    QList<bool> r;
+    for (const QRadioButton *o : w.Option2)
+        r << o->isChecked();
+    return r;
+}
+
+QList<bool> soloLa(int i)
+{
+    QList<bool> r(8, false);
+    if (i >= 0)
+        r[i] = true;
+    return r;
+}
 } // namespace
 
 class tst_korvad_files : public QObject {
@@ -792,7 +893,7 @@ private slots:
     }
 
     // A header that is not Korvad's, in either reading: the message, the log line,
-    // "Error de carga", nothing applied and the pairs emptied.
+    // "Error de carga", and nothing applied, the matchday pairs included.
     void refusedHeader_data()
     {
         QTest::addColumn<bool>("modo");
@@ -809,11 +910,7 @@ private slots:
         const QString archivo = f.programFile("archivos/Otro.MPL");
         QVERIFY(testsupport::writeAll(archivo, bytes));
         f.app.module1().EmparejamientosJornada[3] = {"A", "B"};
-        const QByteArray antes = korvad::escribeComposicion([&] {
-            ComposicionArchivo c = w.composicionActual();
-            c.EmparejamientosJornada = {};
-            return c;
-        }());
+        const QByteArray antes = enPantalla(w);
         w.datos().modo = modo;
         w.MODELOP(archivo);
 
@@ -827,6 +924,8 @@ private slots:
         QCOMPARE(w.datos().ficheroLOT, QStringLiteral("Error de carga"));
         QCOMPARE(w.Label2->text(), QStringLiteral("Archivo: [Error de carga]"));
         QCOMPARE(enPantalla(w), antes);
+        // Nothing else changes: the composition keeps its matchday pairs.
+        QCOMPARE(f.app.module1().EmparejamientosJornada[3].Local, QStringLiteral("A"));
     }
 
     // Where Guardar writes: in place for a composition of its own, through Save As
@@ -1454,6 +1553,399 @@ private slots:
         QVERIFY(!QImage(png + QStringLiteral(".png")).isNull());
         if (!QTest::currentTestFailed())
             QFile::remove(pdf);
+    }
+
+    // A wizard loaded over a composition already open shows that composition: the
+    // basic model is not read over it, so the slip, its name and its change stay and
+    // the close still asks. So for a window that began with the chooser closed (or
+    // "Reiniciar sesión" and the chooser closed) and for a file of the kind the chooser
+    // did not choose.
+    void wizardOverAnOpenComposition_data()
+    {
+        QTest::addColumn<QString>("ruta");
+        QTest::addColumn<int>("comienzo"); // -2 nothing, -1 restart and chooser closed, 0/1 chosen
+        QTest::newRow("lottery file, nothing chosen") << "archivos/Ejemplo.MPL" << -2;
+        QTest::newRow("lottery file, restart, chooser closed") << "archivos/Ejemplo.MPL" << -1;
+        QTest::newRow("pools file, restart, chooser closed") << "archivos/Ejemplo.MPQ" << -1;
+        QTest::newRow("pools file after choosing lottery") << "archivos/Ejemplo.MPQ" << 1;
+        QTest::newRow("lottery file after choosing pools") << "archivos/Ejemplo.MPL" << 0;
+    }
+    void wizardOverAnOpenComposition()
+    {
+        QFETCH(QString, ruta);
+        QFETCH(int, comienzo);
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        f.app.loadGamePictures();
+        if (comienzo == -1) {
+            eligeEnEntrada(f.dialogs, -1); // nothing changed: no question before it
+            w.RS->trigger();
+        } else if (comienzo >= 0) {
+            eligeEnEntrada(f.dialogs, comienzo);
+            korvad::mostrarEntrada(f.app);
+        }
+        QCOMPARE(f.dialogs.pending(), 0);
+        const QString archivo = f.programFile(ruta);
+        abre(f, w, archivo);
+        QCOMPARE(w.datos().ficheroLOT, archivo);
+        mueveCaja(w);
+        QVERIFY(w.datos().modifica);
+        // The wizard's total box keeps the record's total whole as it shows it (not
+        // what is looked at here).
+        auto composicion = [&] {
+            ComposicionArchivo c = w.composicionActual();
+            c.Total = 0;
+            return korvad::escribeComposicion(c);
+        };
+        const QByteArray antes = composicion();
+        QVERIFY(enPantalla(w) != testsupport::readAll(archivo));
+        const QString rotulo = w.Label2->text();
+        const qsizetype lineas = runLog(f).size();
+
+        bool visto = false;
+        f.dialogs.answer(Modal([&](QDialog &d) {
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            if (auto *l = qobject_cast<korvad::Form11 *>(&d)) {
+                QVERIFY(!w.datos().TIPOAS);
+                QCOMPARE(opcionesEnAsistente(*l), soloLa(0));
+                QCOMPARE(l->Razon->text(), QStringLiteral("Peña Los Amigos"));
+            } else {
+                auto *q = qobject_cast<korvad::moduloadjunto *>(&d);
+                QVERIFY(q);
+                QVERIFY(w.datos().TIPOAS);
+                QVERIFY(q->TablaCond->isChecked());
+                QVERIFY(q->sistema[1]->isChecked());
+                QVERIFY(q->C_pronos[12]->isChecked());
+                QVERIFY(q->meq->isChecked());
+            }
+            visto = true;
+            d.close();
+        }));
+        ctrl(w, Qt::Key_W);
+        QVERIFY(visto);
+        QCOMPARE(f.dialogs.pending(), 0);
+        QCOMPARE(w.datos().ficheroLOT, archivo);
+        QCOMPARE(w.Label2->text(), rotulo);
+        QVERIFY(w.datos().modifica);
+        QCOMPARE(composicion(), antes);
+        for (const QString &l : runLog(f).mid(lineas))
+            QVERIFY2(!l.contains("Basico"), qPrintable(l));
+        if (w.datos().TIPOAS)
+            QVERIFY(w.BOLETO_RES->isVisible());
+        else
+            QCOMPARE(w.Image2->picture().toImage(), korvad::imagenSistema("PRIMI").toImage());
+    }
+
+    // "Nuevo" drops the composition: its wizard begins the next one from the basic
+    // model again.
+    void newBeginsFromTheBasicModel_data()
+    {
+        QTest::addColumn<QString>("ruta");
+        QTest::newRow("lottery") << "archivos/Ejemplo.MPL";
+        QTest::newRow("pools") << "archivos/Ejemplo.MPQ";
+    }
+    void newBeginsFromTheBasicModel()
+    {
+        QFETCH(QString, ruta);
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        abre(f, w, f.programFile(ruta));
+        bool visto = false;
+        f.dialogs.answer(Modal([&](QDialog &d) {
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            QCOMPARE(w.datos().Razon, QString());
+            visto = true;
+        }));
+        ctrl(w, Qt::Key_N);
+        QVERIFY(visto);
+        QVERIFY(runLog(f).join('\n').contains(w.datos().TIPOAS ? "Basico.QBS" : "Basico.LBS"));
+        QVERIFY(w.datos().ficheroLOT != f.programFile(ruta));
+    }
+
+    // The lottery wizard shows the game of what was read, however it was loaded: the
+    // basic model's from the chooser, none after a reset without PathFiles.dat.
+    void lotteryWizardShowsTheGameRead()
+    {
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        f.app.loadGamePictures();
+        bool visto = false;
+        eligeEnEntrada(f.dialogs, 1, [&](QDialog &d) {
+            auto *l = qobject_cast<korvad::Form11 *>(&d);
+            QVERIFY(l);
+            QCOMPARE(l->Option2[0]->text(), QStringLiteral("La Primitiva (JUEVES Y SÁBADO) "));
+            QCOMPARE(opcionesEnAsistente(*l), soloLa(0));
+            QVERIFY(l->Image5->isVisible());
+            QCOMPARE(w.Image2->picture().toImage(), korvad::imagenSistema("PRIMI").toImage());
+            // Euromillones, accepted.
+            clicOpcion(l->Option2[7]);
+            QCOMPARE(f.app.module1().JuegoForm11.Option2, (std::array<bool, 8>{0, 0, 0, 0, 0, 0, 0, 1}));
+            aceptaAsistente(*l);
+            visto = true;
+        });
+        korvad::mostrarEntrada(f.app);
+        QVERIFY(visto);
+        QCOMPARE(w.Image2->picture().toImage(), f.app.module1().TablaImagenesJuego[2].toImage());
+        // Saved, it holds one game.
+        const QString copia = f.programFile("archivos/Euro.MPL");
+        f.dialogs.answer(platform::FileChoice{copia, 1});
+        ctrl(w, Qt::Key_S);
+        QCOMPARE(opcionesEnDisco(testsupport::readAll(copia)), soloLa(7));
+
+        // "Nuevo" with no PathFiles.dat: the slip is reset and the wizard shows no game.
+        QVERIFY(QFile::remove(f.programFile("PathFiles.dat")));
+        visto = false;
+        f.dialogs.answer(platform::vb::vbOK);
+        f.dialogs.answer(platform::vb::vbOK);
+        f.dialogs.answer(Modal([&](QDialog &d) {
+            auto *l = qobject_cast<korvad::Form11 *>(&d);
+            QVERIFY(l);
+            QVERIFY(QTest::qWaitForWindowExposed(l));
+            QCOMPARE(opcionesEnAsistente(*l), soloLa(-1));
+            QVERIFY(!l->Image3->isVisible());
+            visto = true;
+        }));
+        ctrl(w, Qt::Key_N);
+        QVERIFY(visto);
+        QCOMPARE(w.datos().ficheroLOT, QStringLiteral("Nuevo"));
+        QVERIFY(w.Image2->picture().isNull());
+        QCOMPARE(f.app.module1().JuegoForm11.Option2, (std::array<bool, 8>{}));
+    }
+
+    // A file that holds more than one game: the last one set is the game everywhere,
+    // on the slip, in the wizard and in the file saved again.
+    void moreThanOneGameRead_data()
+    {
+        QTest::addColumn<QList<int>>("ciertas");
+        QTest::addColumn<int>("juego");
+        QTest::newRow("the model's and Euromillones") << QList<int>{0, 7} << 7;
+        QTest::newRow("El Gordo and Lunes") << QList<int>{2, 3} << 3;
+        QTest::newRow("Sábado and El Gordo") << QList<int>{1, 2} << 2;
+    }
+    void moreThanOneGameRead()
+    {
+        QFETCH(QList<int>, ciertas);
+        QFETCH(int, juego);
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        f.app.loadGamePictures();
+        QList<QByteArray> l = lineasDe(testsupport::readAll(shipped("archivos/Ejemplo.MPL")));
+        for (int i = 0; i < 8; ++i)
+            l[2 + i] = ciertas.contains(i) ? "True" : "False";
+        const QString archivo = f.programFile("archivos/Dos.MPL");
+        QVERIFY(testsupport::writeAll(archivo, unidas(l)));
+        abre(f, w, archivo);
+        const auto &tabla = f.app.module1().TablaImagenesJuego;
+        QVERIFY(!tabla[0].isNull() && !tabla[2].isNull());
+        const QImage esperada = juego == 7   ? tabla[2].toImage()
+                                : juego == 2 ? tabla[0].toImage()
+                                : juego <= 1 ? korvad::imagenSistema("PRIMI").toImage()
+                                             : korvad::imagenSistema("BONOLOTO").toImage();
+        QCOMPARE(w.Image2->picture().toImage(), esperada);
+        bool visto = false;
+        f.dialogs.answer(Modal([&](QDialog &d) {
+            auto *a = qobject_cast<korvad::Form11 *>(&d);
+            QVERIFY(a);
+            QVERIFY(QTest::qWaitForWindowExposed(a));
+            QCOMPARE(opcionesEnAsistente(*a), soloLa(juego));
+            aceptaAsistente(*a);
+            visto = true;
+        }));
+        ctrl(w, Qt::Key_W);
+        QVERIFY(visto);
+        QCOMPARE(w.Image2->picture().toImage(), esperada);
+        ctrl(w, Qt::Key_S);
+        QCOMPARE(opcionesEnDisco(testsupport::readAll(archivo)), soloLa(juego));
+    }
+
+    // A failed open applies nothing: after a cut file given up ("Repetir", then
+    // "Cancelar") or a refused header, the composition on the window keeps its teams
+    // and everything else, and saving it writes the file it came from.
+    void failedOpenKeepsTheComposition_data()
+    {
+        QTest::addColumn<bool>("cabecera");
+        QTest::newRow("cut file, Repetir then Cancelar") << false;
+        QTest::newRow("refused header") << true;
+    }
+    void failedOpenKeepsTheComposition()
+    {
+        QFETCH(bool, cabecera);
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        const QString ejemplo = f.programFile("archivos/Ejemplo.MPQ");
+        const QByteArray original = testsupport::readAll(ejemplo);
+        abre(f, w, ejemplo);
+        QCOMPARE(enPantalla(w), original);
+
+        const QList<QByteArray> q = lineasDe(original);
+        QByteArray danado;
+        if (cabecera) {
+            danado = original;
+            danado.replace("Loterias QN\r\n", "Loterias QN \r\n");
+        } else {
+            danado = unidas(q.mid(0, trasCaja(q, 7) + 6));
+        }
+        const QString archivo = f.programFile("archivos/Dañado.MPQ");
+        QVERIFY(testsupport::writeAll(archivo, danado));
+        f.dialogs.answer(platform::FileChoice{archivo, 1});
+        if (!cabecera)
+            for (int r : {0, 2}) {
+                f.dialogs.answer(aceptarAgente());
+                f.dialogs.answer(elegir(r));
+            }
+        ctrl(w, Qt::Key_O);
+        QCOMPARE(f.dialogs.pending(), 0);
+        QCOMPARE(f.app.module1().EmparejamientosJornada[0].Local, QStringLiteral("Madrid"));
+        QCOMPARE(f.app.module1().EmparejamientosJornada[14].Visitante, QStringLiteral("Numancia"));
+        QCOMPARE(enPantalla(w), original);
+
+        if (cabecera) {
+            QCOMPARE(w.datos().ficheroLOT, QStringLiteral("Error de carga"));
+            const QString copia = f.programFile("archivos/Copia.MPQ");
+            f.dialogs.answer(platform::FileChoice{copia, 1});
+            ctrl(w, Qt::Key_S);
+            QCOMPARE(testsupport::readAll(copia), original);
+        } else {
+            QCOMPARE(w.datos().ficheroLOT, ejemplo);
+            const auto preguntas = f.dialogs.questions.size();
+            ctrl(w, Qt::Key_S);
+            QCOMPARE(f.dialogs.questions.size(), preguntas); // in place
+            QCOMPARE(testsupport::readAll(ejemplo), original);
+        }
+    }
+
+    // A composition saved after an "Aceptar" in its wizard, opened again with the
+    // wizard not loaded and loaded, accepted unchanged and saved: the same bytes.
+    void acceptedCompositionRoundTrip_data()
+    {
+        QTest::addColumn<bool>("quinielas");
+        QTest::newRow("lottery") << false;
+        QTest::newRow("pools") << true;
+    }
+    void acceptedCompositionRoundTrip()
+    {
+        QFETCH(bool, quinielas);
+        TemporaryRoot raiz;
+        const QString nombre =
+            quinielas ? QStringLiteral("Mi quiniela.MPQ") : QStringLiteral("Mi sorteo.MPL");
+        QString archivo;
+        QByteArray primera;
+        {
+            KorvadSession s(raiz.dir.filePath("ws"));
+            korvad::frmMain &w = s.app.frmMainForm();
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            s.app.loadGamePictures();
+            archivo = s.programFile("archivos/" + nombre);
+            bool visto = false;
+            eligeEnEntrada(s.dialogs, quinielas ? 0 : 1, [&](QDialog &d) {
+                if (auto *l = qobject_cast<korvad::Form11 *>(&d)) {
+                    clicOpcion(l->Option2[7]);
+                } else {
+                    auto *q = qobject_cast<korvad::moduloadjunto *>(&d);
+                    QVERIFY(q);
+                    clicPestana(q->TabStrip1, 2);
+                    QTest::mouseClick(q->sistema[1], Qt::LeftButton);
+                    QTest::mouseClick(q->C_pronos[11], Qt::LeftButton);
+                    QTest::mouseClick(q->C_pronos[12], Qt::LeftButton);
+                    QVERIFY(q->TablaCond->isChecked());
+                }
+                aceptaAsistente(d);
+                visto = true;
+            });
+            korvad::mostrarEntrada(s.app);
+            QVERIFY(visto);
+            s.dialogs.answer(platform::FileChoice{archivo, 1});
+            ctrl(w, Qt::Key_S);
+            primera = testsupport::readAll(archivo);
+            QVERIFY(!primera.isEmpty());
+        }
+        for (bool cargado : {false, true}) {
+            KorvadSession s(raiz.dir.filePath("ws"));
+            korvad::frmMain &w = s.app.frmMainForm();
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            s.app.loadGamePictures();
+            if (cargado) {
+                // The chooser chose this kind: its wizard opened on the basic model and
+                // was closed.
+                eligeEnEntrada(s.dialogs, quinielas ? 0 : 1);
+                korvad::mostrarEntrada(s.app);
+                QVERIFY(quinielas ? s.app.isModuloadjuntoLoaded() : s.app.isForm11Loaded());
+            }
+            s.dialogs.answer(platform::FileChoice{archivo, 1});
+            ctrl(w, Qt::Key_O);
+            QCOMPARE(enPantalla(w), primera);
+            bool visto = false;
+            s.dialogs.answer(Modal([&](QDialog &d) {
+                QVERIFY(QTest::qWaitForWindowExposed(&d));
+                aceptaAsistente(d);
+                visto = true;
+            }));
+            ctrl(w, Qt::Key_W);
+            QVERIFY(visto);
+            ctrl(w, Qt::Key_S);
+            QCOMPARE(s.dialogs.pending(), 0);
+            if (testsupport::readAll(archivo) != primera) {
+                const QList<QByteArray> a = lineasDe(primera), b = lineasDe(testsupport::readAll(archivo));
+                for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+                    if (a[i] != b[i])
+                        qWarning() << (cargado ? "loaded" : "not loaded") << "line" << i + 1 << a[i] << b[i];
+            }
+            QCOMPARE(testsupport::readAll(archivo), primera);
+        }
+    }
+
+    // A basic model opened from the shown wizard: its boxes show what the model chose,
+    // as the slip does.
+    void modelFromTheWizardShowsItsChoices_data()
+    {
+        QTest::addColumn<bool>("quinielas");
+        QTest::newRow("lottery") << false;
+        QTest::newRow("pools") << true;
+    }
+    void modelFromTheWizardShowsItsChoices()
+    {
+        QFETCH(bool, quinielas);
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        f.app.loadGamePictures();
+        abre(f, w, f.programFile(quinielas ? "archivos/Ejemplo.MPQ" : "archivos/Ejemplo.MPL"));
+        // A lottery model of Euromillones.
+        QList<QByteArray> l = lineasDe(testsupport::readAll(shipped("modelos/Basico.LBS")));
+        l[2] = "False";
+        l[9] = "True";
+        const QString euro = f.programFile("modelos/Euro.LBS");
+        QVERIFY(testsupport::writeAll(euro, unidas(l)));
+        bool visto = false;
+        f.dialogs.answer(Modal([&](QDialog &d) {
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            if (auto *a = qobject_cast<korvad::Form11 *>(&d)) {
+                QTest::mouseClick(a->cAMBIARmODELO, Qt::LeftButton);
+                QCOMPARE(opcionesEnAsistente(*a), soloLa(7));
+                QVERIFY(a->Image3->isVisible());
+            } else {
+                auto *q = qobject_cast<korvad::moduloadjunto *>(&d);
+                QVERIFY(q);
+                QAction *m = q->Toolbar1->findChild<QAction *>(QStringLiteral("Abrir modelo"));
+                QVERIFY(m);
+                QTest::mouseClick(q->Toolbar1->widgetForAction(m), Qt::LeftButton);
+                QVERIFY(!q->TablaCond->isChecked());
+                QVERIFY(q->sistema[0]->isChecked());
+            }
+            aceptaAsistente(d);
+            visto = true;
+        }));
+        f.dialogs.answer(platform::FileChoice{quinielas ? f.programFile("modelos/Basico.QBS") : euro, 1});
+        ctrl(w, Qt::Key_W);
+        QVERIFY(visto);
+        QCOMPARE(f.dialogs.pending(), 0);
+        if (quinielas) {
+            QVERIFY(!w.BOLETO_RES->isVisible());
+            QCOMPARE(w.Image2->picture().toImage(), korvad::imagenSistema("SIMPLE").toImage());
+        } else {
+            QCOMPARE(w.Image2->picture().toImage(), f.app.module1().TablaImagenesJuego[2].toImage());
+        }
     }
 };
 
