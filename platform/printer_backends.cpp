@@ -12,7 +12,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 namespace platform {
@@ -261,7 +260,7 @@ QString PdfBackend::nextPath() const
 
 void PdfBackend::beginDocument()
 {
-    file_ = std::make_unique<QSaveFile>(nextPath());
+    file_ = std::make_unique<fileaccess::CheckedSaveFile>(nextPath());
     if (!file_->open(QIODevice::WriteOnly)) {
         file_.reset();
         raise(err::PathFileAccessError);
@@ -283,7 +282,7 @@ void PdfBackend::endDocument()
     if (!file_)
         return;
     const QString name = file_->fileName();
-    const std::unique_ptr<QSaveFile> file = std::move(file_);
+    const std::unique_ptr<fileaccess::CheckedSaveFile> file = std::move(file_);
     fileaccess::commitSaveFile(*file);
     documents_.append(name);
 }
@@ -431,7 +430,7 @@ void CupsBackend::submit(const QString &file)
         // "Print to file" in the set-up dialog. Copied a piece at a time: a long run's
         // document held whole would take as much memory as all its sheets.
         QFile in(file);
-        QSaveFile out(printer_->outputFileName());
+        fileaccess::CheckedSaveFile out(printer_->outputFileName());
         if (printer_->outputFileName().isEmpty() || !in.open(QIODevice::ReadOnly) ||
             !out.open(QIODevice::WriteOnly))
             raise(err::PathFileAccessError);

@@ -15,10 +15,13 @@
 
 class QPagedPaintDevice;
 class QPdfWriter;
-class QSaveFile;
 class QTemporaryFile;
 
 namespace platform {
+
+namespace fileaccess {
+class CheckedSaveFile;
+}
 
 class PainterBackend : public PrinterBackend {
 public:
@@ -78,7 +81,7 @@ private:
     QString path_;
     PageSetup setup_;
     QStringList documents_;
-    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<fileaccess::CheckedSaveFile> file_;
     std::unique_ptr<QPdfWriter> writer_;
 };
 
