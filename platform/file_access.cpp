@@ -88,6 +88,27 @@ void commitSaveFile(CheckedSaveFile &file)
         raise(writeErrorNumber(file.error()));
 }
 
+qint64 CheckedTemporaryFile::writeData(const char *data, qint64 len)
+{
+    if (cutShort_)
+        return -1;
+    expectedSize_ = std::max(expectedSize_, pos() + len);
+    const qint64 written = QTemporaryFile::writeData(data, len);
+    if (written != len)
+        cutShort_ = true;
+    return written;
+}
+
+void CheckedTemporaryFile::checkWhole()
+{
+    const bool flushed = flush();
+    struct stat st {};
+    if (cutShort_ || handle() < 0 || ::fstat(handle(), &st) != 0 || st.st_size != expectedSize_)
+        raise(err::DiskFull);
+    if (!flushed)
+        raise(writeErrorNumber(error()));
+}
+
 bool looksLikeLeftoverCopy(const QString &fileName)
 {
     // QSaveFile names its copy "<name>.XXXXXX", six random ASCII letters.

@@ -5,6 +5,7 @@
 #include <QFileDevice>
 #include <QSaveFile>
 #include <QString>
+#include <QTemporaryFile>
 
 namespace platform::fileaccess {
 
@@ -33,6 +34,26 @@ public:
     bool cutShort() const { return cutShort_; }
     // Where the last byte handed to a write ends: the size the copy must have.
     qint64 expectedSize() const { return expectedSize_; }
+
+protected:
+    qint64 writeData(const char *data, qint64 len) override;
+
+private:
+    qint64 expectedSize_ = 0;
+    bool cutShort_ = false;
+};
+
+// A scratch file (a print spool) that counts as CheckedSaveFile does, so what is
+// handed on is whole.
+class CheckedTemporaryFile : public QTemporaryFile {
+public:
+    explicit CheckedTemporaryFile(const QString &templateName) : QTemporaryFile(templateName) {}
+
+    // A write came back short or failed.
+    bool cutShort() const { return cutShort_; }
+    // Flushes what is buffered; raises 61 when the file is not all that was written
+    // (a write refused or cut short), 75 for another failure.
+    void checkWhole();
 
 protected:
     qint64 writeData(const char *data, qint64 len) override;

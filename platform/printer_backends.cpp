@@ -106,7 +106,12 @@ QPointF PainterBackend::dots(const QPointF &t) const
 void PainterBackend::newPage()
 {
     if (!device_ || !device_->newPage())
-        raise(err::PrinterError);
+        raise(deviceFailure());
+}
+
+int PainterBackend::deviceFailure() const
+{
+    return err::PrinterError;
 }
 
 void PainterBackend::drawText(const TextItem &item)
@@ -287,6 +292,11 @@ void PdfBackend::endDocument()
     documents_.append(name);
 }
 
+int PdfBackend::deviceFailure() const
+{
+    return file_ && file_->cutShort() ? err::DiskFull : err::PrinterError;
+}
+
 void PdfBackend::abortDocument()
 {
     endPainting();
@@ -394,7 +404,8 @@ void CupsBackend::beginDocument()
     if (!toFile && printer_->printerName().isEmpty())
         raise(err::PrinterError);
     applySetup();
-    spool_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/print-XXXXXX.pdf"));
+    spool_ = std::make_unique<fileaccess::CheckedTemporaryFile>(QDir::tempPath() +
+                                                                QStringLiteral("/print-XXXXXX.pdf"));
     if (!spool_->open()) {
         spool_.reset();
         raise(err::PrinterError);
@@ -408,14 +419,21 @@ void CupsBackend::beginDocument()
     beginPainting(writer_.get());
 }
 
+int CupsBackend::deviceFailure() const
+{
+    return spool_ && spool_->cutShort() ? err::DiskFull : err::PrinterError;
+}
+
 void CupsBackend::endDocument()
 {
     endPainting();
     writer_.reset();
     if (!spool_)
         return;
-    spool_->close();
     try {
+        // A full disk would hand the printer a document cut short.
+        spool_->checkWhole();
+        spool_->close();
         submit(spool_->fileName());
     } catch (...) {
         spool_.reset();
@@ -436,8 +454,10 @@ void CupsBackend::submit(const QString &file)
             raise(err::PathFileAccessError);
         while (!in.atEnd()) {
             const QByteArray piece = in.read(64 * 1024);
-            if (piece.isEmpty() || out.write(piece) != piece.size())
+            if (piece.isEmpty())
                 raise(err::PathFileAccessError); // the unfinished copy is dropped
+            if (out.write(piece) != piece.size())
+                break; // the disk took part of it: the commit says so and drops the copy
         }
         fileaccess::commitSaveFile(out);
         return;
