@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -121,7 +122,8 @@ bool SmallDisk::leaveFree(qint64 bytes)
         return false;
     const QByteArray chunk(1024 * 1024, 'f');
     bool ok = true;
-    for (qint64 excess = freeBytes() - bytes; ok && excess >= Page; excess = freeBytes() - bytes) {
+    const qint64 target = std::max<qint64>(0, bytes) / Page * Page;
+    for (qint64 excess = freeBytes() - target; ok && excess >= Page; excess = freeBytes() - target) {
         const qint64 n = std::min<qint64>(chunk.size(), excess / Page * Page);
         ok = ::write(fd, chunk.constData(), std::size_t(n)) == n;
     }
