@@ -309,6 +309,26 @@ private slots:
         QCOMPARE(readAll(file), earlier);
         QCOMPARE(regional.decimalSeparator(), QStringLiteral(","));
     }
+
+    void regionalOnSmallDiskKeepsEarlierFile()
+    {
+        if (!SmallDisk::unavailable().isEmpty())
+            QSKIP(qPrintable(SmallDisk::unavailable()));
+        SmallDisk disk;
+        QVERIFY(disk.isValid());
+        QTemporaryDir dir;
+        const QString file = dir.filePath("regional.ini");
+        Regional regional(file);
+        QVERIFY(regional.setDecimalSeparator(","));
+        const QByteArray earlier = readAll(file);
+        QVERIFY(disk.leaveFree(2 * SmallDisk::Page));
+        QVERIFY(!regional.setLanguageName(QString(12000, u'e')));
+        QCOMPARE(readAll(file), earlier);
+        QCOMPARE(filesIn(dir.path()), QStringList{"regional.ini"});
+        disk.makeRoom();
+        QVERIFY(regional.setLanguageName(QStringLiteral("español (España)")));
+        QCOMPARE(Regional(file).decimalSeparator(), QStringLiteral(","));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_full_disk)
