@@ -3,9 +3,9 @@
 // shared by the text and record file modules.
 
 #include <QFileDevice>
+#include <QSaveFile>
 #include <QString>
-
-class QSaveFile;
+#include <QTemporaryFile>
 
 namespace platform::fileaccess {
 
@@ -17,10 +17,69 @@ namespace platform::fileaccess {
 // denied, 75 otherwise.
 int writeErrorNumber(QFileDevice::FileError error);
 
+// The new version of a file, written beside it and renamed over it by commitSaveFile.
+// It keeps count: a disk with a little room left takes only part of a write and says
+// nothing (the count comes back short, with no error), so every write's count is
+// compared with what it was handed and the copy's size with the end of what was
+// written. After a short write nothing more is written and the commit raises 61.
+// The copy is locked while it is open, so the start-up clean-up of a killed program's
+// copies (removeLeftoverCopies) never takes one a running program is still writing.
+class CheckedSaveFile : public QSaveFile {
+public:
+    explicit CheckedSaveFile(const QString &name) : QSaveFile(name) {}
+
+    bool open(OpenMode mode) override;
+
+    // A write came back short or failed: the copy is not whole.
+    bool cutShort() const { return cutShort_; }
+    // Where the last byte handed to a write ends: the size the copy must have.
+    qint64 expectedSize() const { return expectedSize_; }
+
+protected:
+    qint64 writeData(const char *data, qint64 len) override;
+
+private:
+    qint64 expectedSize_ = 0;
+    bool cutShort_ = false;
+};
+
+// A scratch file (a print spool) that counts as CheckedSaveFile does, so what is
+// handed on is whole.
+class CheckedTemporaryFile : public QTemporaryFile {
+public:
+    explicit CheckedTemporaryFile(const QString &templateName) : QTemporaryFile(templateName) {}
+
+    // A write came back short or failed.
+    bool cutShort() const { return cutShort_; }
+    // Flushes what is buffered; raises 61 when the file is not all that was written
+    // (a write refused or cut short), 75 for another failure.
+    void checkWhole();
+
+protected:
+    qint64 writeData(const char *data, qint64 len) override;
+
+private:
+    qint64 expectedSize_ = 0;
+    bool cutShort_ = false;
+};
+
 // Replaces the file with what was written to `file`, or raises 61/70/75 and leaves
 // the earlier file as it was. QSaveFile::commit() alone is not enough: the last
-// buffered bytes reach the disk only while it closes, and a failure there (a full
-// disk) still renames the cut-short copy over the earlier file.
-void commitSaveFile(QSaveFile &file);
+// buffered bytes reach the disk only while it closes, a failure there (a full disk)
+// still renames the cut-short copy over the earlier file, and a write the disk took
+// only part of is no failure to it at all. So what is buffered is flushed and synced
+// first, and the copy's size on disk is compared with what was written; a copy cut
+// short is the disk full (61).
+void commitSaveFile(CheckedSaveFile &file);
+
+// Removes the copies a killed program left beside the files it was replacing, in
+// `folder` (and its subfolders when `subfolders`). Only what is plainly such a copy
+// goes: a regular file named "<name>.<ext>.XXXXXX", the X's six ASCII letters of
+// mixed case (not a word a person would type: "backup", "BACKUP", "Backup"), that
+// no running program holds locked. Anything else is left as it is.
+void removeLeftoverCopies(const QString &folder, bool subfolders);
+
+// Whether `fileName` has the shape of such a copy (the lock and the kind of file aside).
+bool looksLikeLeftoverCopy(const QString &fileName);
 
 } // namespace platform::fileaccess

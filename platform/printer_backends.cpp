@@ -12,7 +12,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 namespace platform {
@@ -107,7 +106,12 @@ QPointF PainterBackend::dots(const QPointF &t) const
 void PainterBackend::newPage()
 {
     if (!device_ || !device_->newPage())
-        raise(err::PrinterError);
+        raise(deviceFailure());
+}
+
+int PainterBackend::deviceFailure() const
+{
+    return err::PrinterError;
 }
 
 void PainterBackend::drawText(const TextItem &item)
@@ -261,7 +265,7 @@ QString PdfBackend::nextPath() const
 
 void PdfBackend::beginDocument()
 {
-    file_ = std::make_unique<QSaveFile>(nextPath());
+    file_ = std::make_unique<fileaccess::CheckedSaveFile>(nextPath());
     if (!file_->open(QIODevice::WriteOnly)) {
         file_.reset();
         raise(err::PathFileAccessError);
@@ -283,9 +287,14 @@ void PdfBackend::endDocument()
     if (!file_)
         return;
     const QString name = file_->fileName();
-    const std::unique_ptr<QSaveFile> file = std::move(file_);
+    const std::unique_ptr<fileaccess::CheckedSaveFile> file = std::move(file_);
     fileaccess::commitSaveFile(*file);
     documents_.append(name);
+}
+
+int PdfBackend::deviceFailure() const
+{
+    return file_ && file_->cutShort() ? err::DiskFull : err::PrinterError;
 }
 
 void PdfBackend::abortDocument()
@@ -395,7 +404,8 @@ void CupsBackend::beginDocument()
     if (!toFile && printer_->printerName().isEmpty())
         raise(err::PrinterError);
     applySetup();
-    spool_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/print-XXXXXX.pdf"));
+    spool_ = std::make_unique<fileaccess::CheckedTemporaryFile>(QDir::tempPath() +
+                                                                QStringLiteral("/print-XXXXXX.pdf"));
     if (!spool_->open()) {
         spool_.reset();
         raise(err::PrinterError);
@@ -409,14 +419,21 @@ void CupsBackend::beginDocument()
     beginPainting(writer_.get());
 }
 
+int CupsBackend::deviceFailure() const
+{
+    return spool_ && spool_->cutShort() ? err::DiskFull : err::PrinterError;
+}
+
 void CupsBackend::endDocument()
 {
     endPainting();
     writer_.reset();
     if (!spool_)
         return;
-    spool_->close();
     try {
+        // A full disk would hand the printer a document cut short.
+        spool_->checkWhole();
+        spool_->close();
         submit(spool_->fileName());
     } catch (...) {
         spool_.reset();
@@ -431,14 +448,16 @@ void CupsBackend::submit(const QString &file)
         // "Print to file" in the set-up dialog. Copied a piece at a time: a long run's
         // document held whole would take as much memory as all its sheets.
         QFile in(file);
-        QSaveFile out(printer_->outputFileName());
+        fileaccess::CheckedSaveFile out(printer_->outputFileName());
         if (printer_->outputFileName().isEmpty() || !in.open(QIODevice::ReadOnly) ||
             !out.open(QIODevice::WriteOnly))
             raise(err::PathFileAccessError);
         while (!in.atEnd()) {
             const QByteArray piece = in.read(64 * 1024);
-            if (piece.isEmpty() || out.write(piece) != piece.size())
+            if (piece.isEmpty())
                 raise(err::PathFileAccessError); // the unfinished copy is dropped
+            if (out.write(piece) != piece.size())
+                break; // the disk took part of it: the commit says so and drops the copy
         }
         fileaccess::commitSaveFile(out);
         return;

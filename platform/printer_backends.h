@@ -15,10 +15,13 @@
 
 class QPagedPaintDevice;
 class QPdfWriter;
-class QSaveFile;
-class QTemporaryFile;
 
 namespace platform {
+
+namespace fileaccess {
+class CheckedSaveFile;
+class CheckedTemporaryFile;
+} // namespace fileaccess
 
 class PainterBackend : public PrinterBackend {
 public:
@@ -37,6 +40,9 @@ protected:
     void endPainting();
     QPointF dots(const QPointF &twips) const;
     double dots(double twips) const { return twips * dpi_ / 1440.0; }
+    // The error of a device that refused a page: the printer error, or the disk full
+    // when the file the document goes to was cut short.
+    virtual int deviceFailure() const;
 
     QPainter painter_;
     QPagedPaintDevice *device_ = nullptr;
@@ -73,12 +79,15 @@ public:
     void endDocument() override;
     void abortDocument() override;
 
+protected:
+    int deviceFailure() const override;
+
 private:
     QString nextPath() const;
     QString path_;
     PageSetup setup_;
     QStringList documents_;
-    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<fileaccess::CheckedSaveFile> file_;
     std::unique_ptr<QPdfWriter> writer_;
 };
 
@@ -101,9 +110,13 @@ public:
     void beginDocument() override;
     void endDocument() override;
     void abortDocument() override;
+
     QPrinter *qprinter() override { return printer_.get(); }
     void syncFromQPrinter() override;
     void setDocName(const QString &name);
+
+protected:
+    int deviceFailure() const override;
 
 private:
     void applySetup();
@@ -111,7 +124,7 @@ private:
     std::unique_ptr<QPrinter> printer_;
     PageSetup setup_;
     QString docName_ = QStringLiteral("Impresión");
-    std::unique_ptr<QTemporaryFile> spool_;
+    std::unique_ptr<fileaccess::CheckedTemporaryFile> spool_;
     std::unique_ptr<QPdfWriter> writer_;
 };
 

@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 #include <cstring>
 
@@ -173,7 +172,7 @@ void RecordFile::write(qint64 number, const Record &record)
         contents.append(QByteArray(offset + length_ - contents.size(), '\0'));
     std::memcpy(contents.data() + offset, record.bytes().constData(), std::size_t(length_));
 
-    QSaveFile file(path_);
+    fileaccess::CheckedSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly))
         fileaccess::raiseOpenError(path_, false);
     file.write(contents);

@@ -7,8 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 namespace platform {
@@ -49,9 +49,31 @@ QByteArray readBytes(const QString &path)
 
 void writeScratch(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+    fileaccess::CheckedSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
         raise(fileaccess::writeErrorNumber(file.error()));
+    file.write(bytes);
+    fileaccess::commitSaveFile(file);
+}
+
+// The settings writer writes its file in one go and does not see a disk that took only
+// part of it: the copy reads back wrong. When that disk is left with next to no room,
+// the disk was full; otherwise the new version could not be made.
+[[noreturn]] void raiseDraftFailure(const QString &folder)
+{
+    constexpr qint64 nextToNoRoom = 64 * 1024;
+    const QStorageInfo disk(folder);
+    raise(disk.isValid() && disk.bytesAvailable() < nextToNoRoom ? err::DiskFull : err::PathFileAccessError);
+}
+
+// A settings file the settings reader cannot make sense of would stop every later save
+// (it refuses to write over it): it is kept under another name and a new one begun.
+void setAsideUnreadable(const QString &path)
+{
+    const QString aside = path + QStringLiteral(".dañado");
+    QFile::remove(aside);
+    if (!QFile::rename(path, aside))
+        raise(err::PathFileAccessError);
 }
 
 using Values = QList<QPair<QString, QVariant>>;
@@ -73,21 +95,28 @@ void updateIniFile(const QString &path, const std::function<void(QSettings &)> &
         raise(err::PathFileAccessError);
     const bool existed = info.exists();
     const QByteArray earlier = existed ? readBytes(path) : QByteArray();
-    const QDateTime earlierTime = existed ? info.lastModified() : QDateTime();
+    QDateTime earlierTime = existed ? info.lastModified() : QDateTime();
 
     QTemporaryDir scratch;
     if (!scratch.isValid())
         raise(err::PathFileAccessError);
-    const QString draft = scratch.filePath(QStringLiteral("draft.ini"));
-    if (existed)
+    QString draft = scratch.filePath(QStringLiteral("draft.ini"));
+    if (existed) {
         writeScratch(draft, earlier);
+        if (QSettings(draft, QSettings::IniFormat).status() == QSettings::FormatError) {
+            setAsideUnreadable(path);
+            earlierTime = QDateTime();
+            // A new name: the settings reader remembers what it read under the old one.
+            draft = scratch.filePath(QStringLiteral("fresh.ini"));
+        }
+    }
     Values expected;
     {
         QSettings s(draft, QSettings::IniFormat);
         edit(s);
         s.sync();
         if (s.status() != QSettings::NoError)
-            raise(err::PathFileAccessError);
+            raiseDraftFailure(scratch.path());
         expected = valuesOf(s);
     }
     // Read back under a name QSettings has not seen: it would answer from its memory.
@@ -97,10 +126,10 @@ void updateIniFile(const QString &path, const std::function<void(QSettings &)> &
     {
         const QSettings check(proof, QSettings::IniFormat);
         if (check.status() != QSettings::NoError || valuesOf(check) != expected)
-            raise(err::PathFileAccessError);
+            raiseDraftFailure(scratch.path());
     }
 
-    QSaveFile out(path);
+    fileaccess::CheckedSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         raise(fileaccess::writeErrorNumber(out.error()));
     out.write(bytes);

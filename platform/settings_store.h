@@ -17,8 +17,9 @@ namespace platform {
 // QSettings writes its file in one go but renames it over the earlier one even when a
 // full disk cut it short, so the edit is made on a scratch copy, read back to prove it
 // whole, and only then written over the file through the checked writer. Raises 75 when
-// the new version cannot be made, 61/70/75 when it cannot be written; the earlier file
-// is left as it was.
+// the new version cannot be made (61 when its disk is full), 61/70/75 when it cannot be
+// written; the earlier file is left as it was. An earlier file the settings reader cannot
+// read (not an INI file) is kept as "<file>.dañado" and the new version begun empty.
 void updateIniFile(const QString &path, const std::function<void(QSettings &)> &edit);
 
 class SettingsStore {

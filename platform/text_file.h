@@ -3,8 +3,9 @@
 // lines ended by CR LF, values read the way the old runtime's Input # read them.
 // Paths here are real file-system paths; the workstation maps program paths.
 
+#include "platform/file_access.h"
+
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
@@ -102,7 +103,7 @@ public:
     void commit();
 
 private:
-    QSaveFile file_;
+    fileaccess::CheckedSaveFile file_;
     QChar decimal_ = u'.';
 };
 

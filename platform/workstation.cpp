@@ -1,6 +1,7 @@
 #include "platform/workstation.h"
 
 #include "platform/errors.h"
+#include "platform/file_access.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -92,6 +93,12 @@ QString Workstation::prepareProgramFolder(const QString &programName, const QStr
     makeFolder(systemFolder());
     const QString target = programFolder(programName);
     makeFolder(target);
+    // A program killed while it replaced a file left the copy beside it. The folders
+    // the programs share are cleaned by each: a copy still being written is locked.
+    fileaccess::removeLeftoverCopies(target, true);
+    fileaccess::removeLeftoverCopies(windowsFolder(), true);
+    fileaccess::removeLeftoverCopies(settingsFolder(), false);
+    fileaccess::removeLeftoverCopies(root_, false);
     if (dataDir.isEmpty() || !QFileInfo(dataDir).isDir())
         return target;
 

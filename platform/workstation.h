@@ -53,7 +53,9 @@ public:
     // copies into the program's folder every file and folder of `dataDir` it does not
     // hold yet (a user's file is never replaced). Placeholder ".keep" files are not
     // copied. Returns the program folder. Raises error 75 when a folder or file cannot
-    // be created.
+    // be created. First removes the copies a killed program left beside the files it
+    // was replacing (fileaccess::removeLeftoverCopies) in the program's folder, the
+    // Windows and system folders, the settings folder and the root.
     QString prepareProgramFolder(const QString &programName, const QString &dataDir) const;
 
     // The read-only data a program seeds its folder from: ../share/<ProgramName> beside

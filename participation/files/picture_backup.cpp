@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace dalvora {
 
@@ -196,7 +195,7 @@ void PictureBackup::copyFile(const QString &from, const QString &to)
         platform::raise(platform::err::PathNotFound);
     if (target.isDir())
         platform::raise(platform::err::PathFileAccessError);
-    QSaveFile out(to);
+    platform::fileaccess::CheckedSaveFile out(to);
     if (!out.open(QIODevice::WriteOnly))
         platform::raise(platform::err::PathFileAccessError);
     out.write(bytes);

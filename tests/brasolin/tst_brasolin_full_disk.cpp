@@ -1,11 +1,14 @@
 // Brasolin on a full disk: saving the stamp settings, by its button or on leaving,
-// says so and leaves the earlier parametros.dat as it was.
+// says so and leaves the earlier parametros.dat as it was. The disk is a file-size
+// limit, or a small tmpfs with less room than the file needs (it takes part of it).
 
 #include "brasolin_fixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <memory>
+#include <optional>
 
 using brasolin::Principal;
 
@@ -16,13 +19,24 @@ private slots:
     {
         QTest::addColumn<int>("button");
         QTest::addColumn<bool>("closes");
-        QTest::newRow("Salir") << 1 << true;
-        QTest::newRow("Guardar ahora") << 4 << false;
+        QTest::addColumn<bool>("smallDisk");
+        QTest::newRow("Salir") << 1 << true << false;
+        QTest::newRow("Guardar ahora") << 4 << false << false;
+        QTest::newRow("Salir, small disk") << 1 << true << true;
+        QTest::newRow("Guardar ahora, small disk") << 4 << false << true;
     }
     void saveOnFullDiskKeepsTheEarlierFile()
     {
         QFETCH(int, button);
         QFETCH(bool, closes);
+        QFETCH(bool, smallDisk);
+        std::unique_ptr<testsupport::SmallDisk> disk;
+        if (smallDisk) {
+            if (!testsupport::SmallDisk::unavailable().isEmpty())
+                QSKIP(qPrintable(testsupport::SmallDisk::unavailable()));
+            disk = std::make_unique<testsupport::SmallDisk>();
+            QVERIFY(disk->isValid());
+        }
         BrasolinFixture f(",");
         // Saved on leaving ("1" near the end).
         f.placeFixture("coma.dat");
@@ -33,7 +47,11 @@ private slots:
         w.Alto->selectAll();
         QTest::keyClicks(w.Alto, "45");
         {
-            testsupport::FileSizeLimit full(100);
+            std::optional<testsupport::FileSizeLimit> full;
+            if (disk)
+                QVERIFY(disk->leaveFree(earlier.size() / 2));
+            else
+                full.emplace(100);
             QTest::mouseClick(w.boton[button], Qt::LeftButton);
         }
         QVERIFY(!f.messages().isEmpty());
@@ -43,7 +61,7 @@ private slots:
                                "anterior. Error: ["),
             qPrintable(message));
         QVERIFY2(message.contains("Error: [61]Disco lleno") ||
-                     message.contains("Error: [75]Error de acceso a la ruta o el archivo"),
+                     (!disk && message.contains("Error: [75]Error de acceso a la ruta o el archivo")),
                  qPrintable(message));
         QCOMPARE(f.dialogs.questions.last().title, "Agente de errores");
         QCOMPARE(testsupport::readAll(f.parametros()), earlier);

@@ -2,7 +2,8 @@
 // disk-full or file-access error and the earlier file is left whole; where a window
 // saves, the error agent tells the user and the window keeps what was not saved.
 // The file-size limit stands in for the full disk (the write fails with EFBIG where
-// a full disk fails with ENOSPC).
+// a full disk fails with ENOSPC); a small tmpfs left with a few KB is the real one,
+// which takes part of a write and says nothing: that too is the disk full (61).
 
 #include "commands_fixture.h"
 #include "dalvora/files/design_file.h"
@@ -16,12 +17,15 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <functional>
+#include <memory>
+#include <optional>
 
 using namespace dalvora;
 using testsupport::errorOf;
 using testsupport::filesIn;
 using testsupport::FileSizeLimit;
 using testsupport::readAll;
+using testsupport::SmallDisk;
 using testsupport::writeAll;
 
 namespace {
@@ -63,6 +67,10 @@ QMap<QString, Case> cases()
                     [](Session &s, const QString &path) { GuardaArchivo(path, basicModel(s)); }};
     all["history added"] = {
         "OIEMRUT3.INF", historyOf(6), 6 * RegistroTrabajo::Longitud + 10,
+        [](Session &, const QString &path) { HistorialTrabajos(path).anade(RegistroTrabajo()); }};
+    // A shop's history after a few weeks (37 628 bytes), past the writer's buffer.
+    all["history of 23 runs added"] = {
+        "OIEMRUT3.INF", historyOf(23), 23 * RegistroTrabajo::Longitud + 10,
         [](Session &, const QString &path) { HistorialTrabajos(path).anade(RegistroTrabajo()); }};
     all["history first run"] = {"OIEMRUT3.INF", "", 10, [](Session &, const QString &path) {
                                     HistorialTrabajos(path).anade(RegistroTrabajo());
@@ -143,10 +151,71 @@ private slots:
         QVERIFY(readAll(path) != earlier);
     }
 
+    // On a real disk: with room for the new copy the write goes through; with a page
+    // less than it needs the disk takes part of it, which is the disk full.
+    void writerOnSmallDisk_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("fits");
+        for (const QString &name : cases().keys()) {
+            QTest::addRow("%s, room for it", qPrintable(name)) << name << true;
+            QTest::addRow("%s, a page short", qPrintable(name)) << name << false;
+        }
+    }
+    void writerOnSmallDisk()
+    {
+        if (!SmallDisk::unavailable().isEmpty())
+            QSKIP(qPrintable(SmallDisk::unavailable()));
+        QFETCH(QString, name);
+        QFETCH(bool, fits);
+        const Case c = cases().value(name);
+        SmallDisk disk;
+        QVERIFY(disk.isValid());
+        CommandsFixture f;
+        const QString path = f->programFile(c.file);
+        QVERIFY(path.startsWith(disk.path() + "/"));
+        if (!c.earlier.isEmpty())
+            QVERIFY(writeAll(path, c.earlier));
+        else if (!QFile::exists(path))
+            QVERIFY(QFile::copy(f->programFile("Modelos/Basico.MBS"), path));
+        const QByteArray earlier = readAll(path);
+        // The size of the new version, from the same write with room.
+        QCOMPARE(errorOf([&] { c.write(*f, path); }), 0);
+        const qint64 size = readAll(path).size();
+        QVERIFY(writeAll(path, earlier));
+        const QString folder = QFileInfo(path).absolutePath();
+        const QStringList before = filesIn(folder);
+
+        QVERIFY(disk.leaveFree((testsupport::pagesFor(size) + (fits ? 0 : -1)) * SmallDisk::Page));
+        const int number = errorOf([&] { c.write(*f, path); });
+        if (fits) {
+            QCOMPARE(number, 0);
+            QCOMPARE(readAll(path).size(), size);
+            return;
+        }
+        QCOMPARE(number, int(platform::err::DiskFull));
+        QCOMPARE(readAll(path), earlier);
+        QCOMPARE(filesIn(folder), before);
+    }
+
     // Ctrl+S in the main window on a full disk: the agent says why, the design stays
     // unsaved and the file on disk is the one saved before.
+    void ctrlSOnFullDiskKeepsTheEarlierDesign_data()
+    {
+        QTest::addColumn<bool>("smallDisk");
+        QTest::newRow("file-size limit") << false;
+        QTest::newRow("small disk") << true;
+    }
     void ctrlSOnFullDiskKeepsTheEarlierDesign()
     {
+        QFETCH(bool, smallDisk);
+        std::unique_ptr<SmallDisk> disk;
+        if (smallDisk) {
+            if (!SmallDisk::unavailable().isEmpty())
+                QSKIP(qPrintable(SmallDisk::unavailable()));
+            disk = std::make_unique<SmallDisk>();
+            QVERIFY(disk->isValid());
+        }
         CommandsFixture f;
         frmMain &w = f->w();
         w.show();
@@ -163,11 +232,19 @@ private slots:
         QString shownError;
         f->dialogs.answer(lookAtAgent(shownError));
         {
-            FileSizeLimit full(earlier.size() / 2);
+            std::optional<FileSizeLimit> full;
+            if (disk)
+                QVERIFY(disk->leaveFree(earlier.size() / 2));
+            else
+                full.emplace(earlier.size() / 2);
             QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
         }
+        if (disk)
+            disk->makeRoom();
         const int number = f->app.module1().NumeroError;
         QVERIFY2(isWriteError(number), qPrintable(QString::number(number)));
+        if (disk)
+            QCOMPARE(number, int(platform::err::DiskFull));
         QCOMPARE(shownError, " " + QString::number(number));
         QVERIFY(w.datos.modifica);
         QCOMPARE(readAll(path), earlier);

@@ -23,6 +23,8 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest>
+#include <memory>
+#include <optional>
 
 using korvad::Form11;
 
@@ -711,9 +713,24 @@ private slots:
     }
 
     // A store that cannot be written is reported; the window stays open with what was
-    // typed and the earlier settings stay as they were.
+    // typed and the earlier settings stay as they were. The disk is a file-size limit, or
+    // a small tmpfs left with a page (the disk full, 61).
+    void settingsThatCannotBeStored_data()
+    {
+        QTest::addColumn<bool>("smallDisk");
+        QTest::newRow("file-size limit") << false;
+        QTest::newRow("small disk") << true;
+    }
     void settingsThatCannotBeStored()
     {
+        QFETCH(bool, smallDisk);
+        std::unique_ptr<testsupport::SmallDisk> disk;
+        if (smallDisk) {
+            if (!testsupport::SmallDisk::unavailable().isEmpty())
+                QSKIP(qPrintable(testsupport::SmallDisk::unavailable()));
+            disk = std::make_unique<testsupport::SmallDisk>();
+            QVERIFY(disk->isValid());
+        }
         KorvadFixture f;
         f.settings.saveSetting(kApp, QStringLiteral("settings"), QStringLiteral("PostText"),
                                QStringLiteral("-"));
@@ -725,9 +742,15 @@ private slots:
             retype(s.Text1[0], QString(1000, u'x'));
             f.dialogs.answer([](QDialog &) {}); // the error agent
             {
-                testsupport::FileSizeLimit lleno(512);
+                std::optional<testsupport::FileSizeLimit> lleno;
+                if (disk)
+                    QVERIFY(disk->leaveFree(testsupport::SmallDisk::Page));
+                else
+                    lleno.emplace(512);
                 QTest::mouseClick(s.Command8[0], Qt::LeftButton);
             }
+            if (disk)
+                disk->makeRoom();
             abierta = s.isVisible();
             QCOMPARE(s.Text1[0]->text(), QString(1000, u'x'));
         });
@@ -735,6 +758,8 @@ private slots:
         QVERIFY(abierta);
         QCOMPARE(testsupport::readAll(f.settings.fileFor(kApp)), antes);
         QVERIFY(f.app.module1().ErrorRegistrado);
+        if (disk)
+            QCOMPARE(f.app.module1().NumeroError, 61);
         QCOMPARE(w.Header, QStringLiteral("FECHAS DE VALIDEZ"));
     }
 

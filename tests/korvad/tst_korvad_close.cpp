@@ -178,6 +178,25 @@ private slots:
         QCOMPARE(f.settings.getSetting("Korvad", "Settings", "MainWidth"), dalvora::twipsText(w.width()));
     }
 
+    // A Korvad.ini that cannot be read (a shop's disk gave back garbage) is kept aside and
+    // written anew at the close, without an error; the next run reads the rectangle.
+    void unreadableSettingsAreWrittenAnew()
+    {
+        KorvadFixture f;
+        const QString file = f.settings.fileFor("Korvad");
+        QVERIFY(QDir().mkpath(f.settings.folder()));
+        const QByteArray garbage("\x89PNG\r\n\x1a\nesto no son ajustes\r\n[Settings\r\n");
+        QVERIFY(testsupport::writeAll(file, garbage));
+        korvad::frmMain &w = shown(f);
+        w.close();
+        QVERIFY(!w.isVisible());
+        QVERIFY(f.dialogs.questions.isEmpty());
+        QVERIFY(!f.app.module1().ErrorRegistrado);
+        QCOMPARE(testsupport::readAll(file + QStringLiteral(".dañado")), garbage);
+        QCOMPARE(platform::SettingsStore(f.settings.folder()).getSetting("Korvad", "Settings", "MainWidth"),
+                 dalvora::twipsText(w.width()));
+    }
+
     void minimizedKeepsTheStoredRectangle()
     {
         KorvadFixture f;

@@ -1034,6 +1034,67 @@ private slots:
         }
     }
 
+    // Ctrl+S on a nearly full disk (a small tmpfs): with room for the new copy it saves;
+    // with a page less than the copy needs the disk takes only part of it, which is the
+    // disk full: the agent says 61, the earlier composition stays and opens, and the
+    // changes stay unsaved.
+    void ctrlSOnNearlyFullDisk_data()
+    {
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("room for it") << true;
+        QTest::newRow("a page short") << false;
+    }
+    void ctrlSOnNearlyFullDisk()
+    {
+        if (!testsupport::SmallDisk::unavailable().isEmpty())
+            QSKIP(qPrintable(testsupport::SmallDisk::unavailable()));
+        QFETCH(bool, fits);
+        testsupport::SmallDisk disk;
+        QVERIFY(disk.isValid());
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        const QString ruta = f.programFile("archivos/Ejemplo.MPL");
+        QVERIFY(ruta.startsWith(disk.path() + "/"));
+        f.dialogs.answer(platform::FileChoice{ruta, 1});
+        w.FileOpen_CLICK();
+        w.datos().Razon = QStringLiteral("Primera");
+        w.datos().modifica = true;
+        QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!w.datos().modifica);
+        const QByteArray antes = testsupport::readAll(ruta);
+        QVERIFY(antes.size() > int(testsupport::SmallDisk::Page));
+        w.datos().Razon = QStringLiteral("Segunda");
+        w.datos().modifica = true;
+
+        QVERIFY(disk.leaveFree((testsupport::pagesFor(antes.size()) + (fits ? 0 : -1)) *
+                               testsupport::SmallDisk::Page));
+        QString mostrado;
+        if (!fits) {
+            f.dialogs.answer(Modal([&](QDialog &d) {
+                auto *agente = qobject_cast<dalvora::LISTAR *>(&d);
+                QVERIFY(agente);
+                mostrado = agente->lerror->text();
+                QTest::mouseClick(agente->Command1[1], Qt::LeftButton);
+            }));
+            f.dialogs.answer(elegir(2)); // &Cancelar
+        }
+        QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+        disk.makeRoom();
+        if (fits) {
+            QVERIFY(!w.datos().modifica);
+            QCOMPARE(korvad::LeeArchivo(ruta).Razon, QStringLiteral("Segunda"));
+            return;
+        }
+        QCOMPARE(f.app.module1().NumeroError, 61);
+        QCOMPARE(mostrado, QStringLiteral(" 61"));
+        QVERIFY(w.datos().modifica);
+        QCOMPARE(testsupport::readAll(ruta), antes);
+        QCOMPARE(korvad::LeeArchivo(ruta).Razon, QStringLiteral("Primera"));
+        QCOMPARE(QDir(f.app.programFolder() + "/archivos").entryList(QDir::Files),
+                 (QStringList{"Ejemplo.MPL", "Ejemplo.MPQ"}));
+        QVERIFY(runLog(f).join('\n').contains("Se ha producido el error: [ 61]Disco lleno"));
+    }
+
     // "Nuevo" on an unchanged composition: the pool state emptied before the wizard
     // of the kind is loaded afresh and shown; its lines come last.
     void newWithoutChanges()

@@ -4,6 +4,7 @@
 #include "platform/printer.h"
 #include "platform/printer_backends.h"
 #include "support/pdf_support.h"
+#include "support/test_support.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -88,6 +89,8 @@ private slots:
     void cupsPdfQueuePrintsThePages();
     void cupsKillDocSendsNothing();
     void cupsPrintToFileWritesThePages();
+    void cupsOnSmallDiskSaysDiskFull_data();
+    void cupsOnSmallDiskSaysDiskFull();
 };
 
 void tst_printer_cups::pdfBackendWritesThePages()
@@ -200,6 +203,51 @@ void tst_printer_cups::cupsPrintToFileWritesThePages()
     QVERIFY(QFileInfo(path).size() > 64 * 1024);
     QCOMPARE(pdfPageCount(path), 60);
     QCOMPARE(pageText(path, 60), QString("Hoja 60"));
+}
+
+void tst_printer_cups::cupsOnSmallDiskSaysDiskFull_data()
+{
+    QTest::addColumn<bool>("spoolOnIt");
+    QTest::newRow("the spool on a nearly full disk") << true;
+    QTest::newRow("the chosen file on a nearly full disk") << false;
+}
+
+// A disk with a page left takes part of the document: neither a spool cut short is
+// handed on nor a file cut short put in place of the earlier one; the run says 61.
+void tst_printer_cups::cupsOnSmallDiskSaysDiskFull()
+{
+    if (!SmallDisk::unavailable().isEmpty())
+        QSKIP(qPrintable(SmallDisk::unavailable()));
+    QFETCH(bool, spoolOnIt);
+    QTemporaryDir roomy;
+    SmallDisk disk;
+    QVERIFY(disk.isValid());
+    const QString spoolFolder = spoolOnIt ? QDir::tempPath() : roomy.path();
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(spoolFolder));
+    const QString folder = spoolOnIt ? roomy.path() : disk.path() + "/salida";
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + "/a_fichero.pdf";
+    QVERIFY(writeAll(path, "%PDF earlier"));
+    auto backend = std::make_unique<CupsBackend>();
+    backend->qprinter()->setOutputFormat(QPrinter::PdfFormat);
+    backend->qprinter()->setOutputFileName(path);
+    Printer p(std::move(backend));
+    QVERIFY(disk.leaveFree(SmallDisk::Page));
+    const int number = errorOf([&] {
+        for (int s = 0; s < 20; ++s) {
+            p.setCurrentY(500);
+            p.print(QStringLiteral("Hoja %1").arg(s + 1));
+            p.paintPicture(checkerPicture(), 1000, 1000, 3000, 1500);
+            p.newPage();
+        }
+        p.endDoc();
+    });
+    qputenv("TMPDIR", tmpdir);
+    QCOMPARE(number, 61);
+    QCOMPARE(readAll(path), QByteArray("%PDF earlier"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"a_fichero.pdf"});
+    QCOMPARE(QDir(spoolFolder).entryList(QDir::Files), QStringList());
 }
 
 QTEST_MAIN(tst_printer_cups)

@@ -1,6 +1,7 @@
 #include "platform/errors.h"
 #include "platform/settings_store.h"
 
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -150,6 +151,37 @@ private slots:
         } catch (const RuntimeError &e) {
             QCOMPARE(e.number(), 75);
         }
+    }
+
+    // A settings file the reader cannot make sense of would refuse every later save:
+    // it is kept aside as "<file>.dañado" and a new one is written.
+    void unreadableFileIsSetAside_data()
+    {
+        QTest::addColumn<QByteArray>("garbage");
+        QTest::newRow("section left open") << QByteArray("[Settings\r\nMainLeft=1000\r\n");
+        QTest::newRow("bytes") << QByteArray("\x89PNG\r\n\x1a\n[\xff\xfe\x01 basura\r\nA=1");
+    }
+    void unreadableFileIsSetAside()
+    {
+        QFETCH(QByteArray, garbage);
+        const QString file = store_->fileFor("Korvad");
+        QVERIFY(QDir().mkpath(store_->folder()));
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(garbage);
+        }
+        QCOMPARE(QSettings(file, QSettings::IniFormat).status(), QSettings::FormatError);
+
+        store_->saveSetting("Korvad", "Settings", "MainLeft", "1000");
+        store_->saveSetting("Korvad", "Settings", "MainTop", "2000");
+        QCOMPARE(store_->getSetting("Korvad", "Settings", "MainLeft"), QStringLiteral("1000"));
+        QCOMPARE(SettingsStore(store_->folder()).getSetting("Korvad", "Settings", "MainTop"),
+                 QStringLiteral("2000"));
+        QCOMPARE(QSettings(file, QSettings::IniFormat).status(), QSettings::NoError);
+        QFile aside(file + QStringLiteral(".dañado"));
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), garbage);
     }
 
 private:

@@ -1,10 +1,22 @@
 #include "platform/errors.h"
+#include "platform/file_access.h"
 #include "platform/workstation.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
+#include <csignal>
+#include <cstddef>
+#include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <memory>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -22,6 +34,117 @@ QByteArray contents(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// The names in `folder` that are not in `before`.
+QStringList newNames(const QString &folder, const QStringList &before)
+{
+    QStringList added;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        if (!before.contains(name))
+            added << name;
+    return added;
+}
+
+// Makes this process's disks behave as one without unnamed files (a network share, a
+// USB stick), where a file's new version is written under a name beside it: the
+// unnamed-file open fails as it does there.
+bool withoutUnnamedFiles()
+{
+    constexpr unsigned unnamed = unsigned(O_TMPFILE & ~O_DIRECTORY);
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, unnamed, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog program{sizeof(filter) / sizeof(filter[0]), filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// A program replacing `path` in a process of its own, on such a disk: it stops with
+// its copy written beside the file, and then commits, or is killed (kill -9).
+class ChildWriter {
+public:
+    explicit ChildWriter(const QString &path)
+    {
+        if (::pipe(ready_) != 0 || ::pipe(go_) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            bool ok = withoutUnnamedFiles();
+            fileaccess::CheckedSaveFile copy(path);
+            ok = ok && copy.open(QIODevice::WriteOnly) && copy.write("en curso") == 8 && copy.flush();
+            char c = ok ? '1' : '0';
+            if (::write(ready_[1], &c, 1) == 1 && ::read(go_[0], &c, 1) == 1 && c == 'c') {
+                try {
+                    fileaccess::commitSaveFile(copy);
+                } catch (...) {
+                    ::_exit(2);
+                }
+                ::_exit(0);
+            }
+            ::_exit(3);
+        }
+        char c = 0;
+        ready = pid_ > 0 && ::read(ready_[0], &c, 1) == 1 && c == '1';
+    }
+    ~ChildWriter()
+    {
+        if (pid_ > 0 && !ended_)
+            kill9();
+        for (int fd : {ready_[0], ready_[1], go_[0], go_[1]})
+            if (fd >= 0)
+                ::close(fd);
+    }
+    void kill9()
+    {
+        ::kill(pid_, SIGKILL);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        ended_ = true;
+    }
+    // The exit status of the commit: 0 when it replaced the file.
+    int commit()
+    {
+        const char c = 'c';
+        int status = -1;
+        if (::write(go_[1], &c, 1) != 1 || ::waitpid(pid_, &status, 0) != pid_)
+            return -1;
+        ended_ = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    bool ready = false;
+
+private:
+    int ready_[2] = {-1, -1};
+    int go_[2] = {-1, -1};
+    pid_t pid_ = -1;
+    bool ended_ = false;
+};
+
+// Starts a writer on `path` whose copy has the shape the clean-up takes (its six
+// letters are random, and now and then a word's shape, which the clean-up leaves
+// alone; such a one is dropped and another started). Returns the copy's name.
+QString startWriter(std::unique_ptr<ChildWriter> &writer, const QString &path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    for (int i = 0; i < 20; ++i) {
+        writer = std::make_unique<ChildWriter>(path);
+        const QStringList added = newNames(folder, before);
+        if (!writer->ready || added.size() != 1)
+            return QString();
+        if (fileaccess::looksLikeLeftoverCopy(added.first()))
+            return added.first();
+        writer->kill9();
+        QFile::remove(folder + "/" + added.first());
+    }
+    return QString();
 }
 
 } // namespace
@@ -143,6 +266,59 @@ private slots:
         touch(root_ + "/DalvoraV4/InicioDLV3.txt", "editado");
         ws.prepareProgramFolder("DalvoraV4", data);
         QCOMPARE(contents(root_ + "/DalvoraV4/InicioDLV3.txt"), QByteArray("editado"));
+    }
+
+    // A start removes the copies a killed run left beside its files, in the folders
+    // that are the program's, and nothing that only looks like one.
+    void prepareRemovesLeftoverCopies()
+    {
+        const Workstation ws(root_);
+        ws.prepareProgramFolder("Korvad", QString());
+        const QString own = root_ + "/Korvad/Archivos/";
+        touch(own + "Loto1.MPL", "la buena");
+        // A run killed while it saved.
+        std::unique_ptr<ChildWriter> writer;
+        const QString killed = startWriter(writer, own + "Loto1.MPL");
+        QVERIFY(killed.startsWith("Loto1.MPL."));
+        writer->kill9();
+        QVERIFY(QFile::exists(own + killed));
+        const QStringList gone{own + "Loto1.MPL.UIHfyT", root_ + "/Windows/System32/POIPOP2.INF.qWeRtY",
+                               root_ + "/Windows/Agents.inf.AbCdEf",
+                               ws.settingsFolder() + "/Korvad.ini.xYzWvU", ws.regionalFile() + ".PlOkMn"};
+        const QStringList kept{own + "Loto1.MPL",
+                               own + "Loto1.MPL.backup",
+                               own + "Loto1.MPL.BACKUP",
+                               own + "Loto1.MPL.Backup",
+                               own + "Loto1.MPL.UIHfy1",
+                               own + "Loto1.MPL.UIHfyTx",
+                               own + "Loto1.MPL.dañado",
+                               own + "Notas.UIHfyT",
+                               own + ".MPL.UIHfyT",
+                               ws.settingsFolder() + "/viejos/Korvad.ini.xYzWvU",
+                               root_ + "/DalvoraV4/Archivos/pena.LOT.UIHfyT",
+                               dir_->filePath("fuera.MPL.UIHfyT")};
+        for (const QString &path : gone + kept)
+            if (!QFile::exists(path))
+                touch(path, "x");
+        QVERIFY(QDir().mkpath(own + "carpeta.MPL.UIHfyT"));
+        QVERIFY(QFile::link(dir_->filePath("fuera.MPL.UIHfyT"), own + "enlace.MPL.UIHfyT"));
+        // A run saving now.
+        std::unique_ptr<ChildWriter> live;
+        const QString liveCopy = startWriter(live, own + "Loto2.MPL");
+        QVERIFY(liveCopy.startsWith("Loto2.MPL."));
+
+        ws.prepareProgramFolder("Korvad", QString());
+        QVERIFY(!QFile::exists(own + killed));
+        for (const QString &path : gone)
+            QVERIFY2(!QFile::exists(path), qPrintable(path));
+        for (const QString &path : kept)
+            QVERIFY2(QFile::exists(path), qPrintable(path));
+        QCOMPARE(contents(own + "Loto1.MPL"), QByteArray("la buena"));
+        QVERIFY(QFileInfo(own + "carpeta.MPL.UIHfyT").isDir());
+        QVERIFY(QFileInfo(own + "enlace.MPL.UIHfyT").isSymLink());
+        QVERIFY(QFile::exists(own + liveCopy));
+        QCOMPARE(live->commit(), 0);
+        QCOMPARE(contents(own + "Loto2.MPL"), QByteArray("en curso"));
     }
 
     void prepareWithoutDataMakesEmptyFolder()

@@ -6,9 +6,17 @@
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace testsupport {
 
@@ -49,6 +57,85 @@ FileSizeLimit::~FileSizeLimit()
     const rlimit saved{rlim_t(savedCurrent_), rlim_t(savedMaximum_)};
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, savedHandler_);
+}
+
+QString SmallDisk::unavailable()
+{
+    // Once per process: the namespace is the test's own from then on. Mounts made in
+    // it are kept from the rest of the machine, and they go when the test ends.
+    static const QString reason = [] {
+        if (::geteuid() != 0)
+            return QStringLiteral("mounting a small disk needs root");
+        if (::unshare(CLONE_NEWNS) != 0)
+            return QStringLiteral("no private mount namespace: ") +
+                   QString::fromLocal8Bit(std::strerror(errno));
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            return QStringLiteral("mounts cannot be made private: ") +
+                   QString::fromLocal8Bit(std::strerror(errno));
+        return QString();
+    }();
+    return reason;
+}
+
+SmallDisk::SmallDisk(qint64 bytes)
+{
+    if (!unavailable().isEmpty() || !dir_.isValid())
+        return;
+    const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0700";
+    if (::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                options.constData()) != 0)
+        return;
+    mounted_ = true;
+    QDir(dir_.path()).mkdir(QStringLiteral("tmp"));
+    hadTmpdir_ = qEnvironmentVariableIsSet("TMPDIR");
+    savedTmpdir_ = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(dir_.path() + QStringLiteral("/tmp")));
+}
+
+SmallDisk::~SmallDisk()
+{
+    if (!mounted_)
+        return;
+    if (hadTmpdir_)
+        qputenv("TMPDIR", savedTmpdir_);
+    else
+        qunsetenv("TMPDIR");
+    ::umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
+}
+
+qint64 SmallDisk::freeBytes() const
+{
+    struct statvfs st {};
+    if (::statvfs(QFile::encodeName(path()).constData(), &st) != 0)
+        return -1;
+    return qint64(st.f_bavail) * qint64(st.f_frsize);
+}
+
+bool SmallDisk::leaveFree(qint64 bytes)
+{
+    if (!mounted_)
+        return false;
+    makeRoom();
+    const QByteArray filler = QFile::encodeName(path() + QStringLiteral("/filler"));
+    const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const QByteArray chunk(1024 * 1024, 'f');
+    bool ok = true;
+    const qint64 target = std::max<qint64>(0, bytes) / Page * Page;
+    for (qint64 excess = freeBytes() - target; ok && excess >= Page; excess = freeBytes() - target) {
+        const qint64 n = std::min<qint64>(chunk.size(), excess / Page * Page);
+        ok = ::write(fd, chunk.constData(), std::size_t(n)) == n;
+    }
+    ::close(fd);
+    return ok && freeBytes() <= bytes && freeBytes() > bytes - Page;
+}
+
+void SmallDisk::makeRoom()
+{
+    const QByteArray filler = QFile::encodeName(path() + QStringLiteral("/filler"));
+    if (mounted_ && ::truncate(filler.constData(), 0) != 0 && errno != ENOENT)
+        qWarning("the small disk's filling stays: %s", std::strerror(errno));
 }
 
 QStringList filesIn(const QString &folder)

@@ -43,6 +43,45 @@ private:
     void (*savedHandler_)(int) = nullptr;
 };
 
+// A nearly full disk as a shop meets it: a tmpfs of its own, mounted in a mount
+// namespace private to this process, so nothing outside sees it. Needs root; see
+// unavailable(). While it lives the temporary folder (TMPDIR) lies on it, so what a
+// test builds then (a QTemporaryDir, a fixture's workstation, the scratch copies the
+// writers make) takes room on it.
+class SmallDisk {
+public:
+    // Why such a disk cannot be had here (not root, no mount namespaces); empty when it can.
+    static QString unavailable();
+
+    explicit SmallDisk(qint64 bytes = 64 * 1024 * 1024);
+    ~SmallDisk();
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    bool isValid() const { return mounted_; }
+    QString path() const { return dir_.path(); }
+    qint64 freeBytes() const;
+    static constexpr qint64 Page = 4096; // tmpfs hands out room a page at a time
+
+    // Fills the disk with a file of its own (beside the temporary folder) so that `bytes`,
+    // rounded down to a page, stay free. Returns false when it could not.
+    bool leaveFree(qint64 bytes);
+    // Takes the filling away.
+    void makeRoom();
+
+private:
+    QTemporaryDir dir_;
+    QByteArray savedTmpdir_;
+    bool hadTmpdir_ = false;
+    bool mounted_ = false;
+};
+
+// The pages of a tmpfs a file of `bytes` takes.
+inline qint64 pagesFor(qint64 bytes)
+{
+    return (bytes + SmallDisk::Page - 1) / SmallDisk::Page;
+}
+
 // The names of the files in `folder` (hidden ones included), sorted: what a failed
 // save must not leave behind.
 QStringList filesIn(const QString &folder);
