@@ -217,8 +217,9 @@ platform::PrinterChoice KorvadApp::printerChoice() const
 
 platform::PrintSetup &KorvadApp::printSetup()
 {
+    // Both of Korvad's uses only set the printer up; nothing prints as it closes.
     if (!printSetup_)
-        printSetup_ = std::make_unique<platform::QtPrintSetup>();
+        printSetup_ = std::make_unique<platform::QtPrintSetup>(nullptr, platform::QtPrintSetup::Face::Setup);
     return *printSetup_;
 }
 
