@@ -152,7 +152,8 @@ void KorvadApp::unloadFrmMain()
 dalvora::frmSplash &KorvadApp::frmSplashForm()
 {
     if (!frmSplash_)
-        frmSplash_ = std::make_unique<dalvora::frmSplash>(services_.workstation.screenSize().width());
+        frmSplash_ =
+            std::make_unique<dalvora::frmSplash>(profile(), services_.workstation.screenSize().width());
     return *frmSplash_;
 }
 
