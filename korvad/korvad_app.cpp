@@ -156,7 +156,8 @@ void KorvadApp::unloadFrmMain()
 dalvora::frmSplash &KorvadApp::frmSplashForm()
 {
     if (!frmSplash_)
-        frmSplash_ = std::make_unique<dalvora::frmSplash>(services_.workstation.screenSize().width());
+        frmSplash_ =
+            std::make_unique<dalvora::frmSplash>(profile(), services_.workstation.screenSize().width());
     return *frmSplash_;
 }
 
@@ -221,8 +222,9 @@ platform::PrinterChoice KorvadApp::printerChoice() const
 
 platform::PrintSetup &KorvadApp::printSetup()
 {
+    // Both of Korvad's uses only set the printer up; nothing prints as it closes.
     if (!printSetup_)
-        printSetup_ = std::make_unique<platform::QtPrintSetup>();
+        printSetup_ = std::make_unique<platform::QtPrintSetup>(nullptr, platform::QtPrintSetup::Face::Setup);
     return *printSetup_;
 }
 

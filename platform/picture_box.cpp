@@ -23,7 +23,9 @@ PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
 
 QImage PictureBox::nuevaImagen(QSize size) const
 {
-    QImage im(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    // A box without a ground of its own keeps what lies under it visible.
+    QImage im(size.expandedTo(QSize(1, 1)),
+              back_.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     im.setDotsPerMeterX(kPuntosMetro);
     im.setDotsPerMeterY(kPuntosMetro);
     im.fill(back_);
@@ -102,6 +104,7 @@ void PictureBox::setFontBold(bool on)
 void PictureBox::setBackColor(const QColor &c)
 {
     back_ = c;
+    setAttribute(Qt::WA_OpaquePaintEvent, c.alpha() == 255);
     Cls();
 }
 

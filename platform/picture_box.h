@@ -60,6 +60,7 @@ public:
     void setFontBold(bool on);
 
     QColor BackColor() const { return back_; }
+    // A transparent colour leaves the box without a ground: only what is drawn shows.
     void setBackColor(const QColor &c);
     QColor ForeColor() const { return fore_; }
     void setForeColor(const QColor &c) { fore_ = c; }

@@ -2,9 +2,12 @@
 
 #include "platform/errors.h"
 
+#include <QDialogButtonBox>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
 
 namespace platform {
 
@@ -14,6 +17,36 @@ void PrintSetup::execOrRaise(Printer &printer)
         raise(err::DialogCancelled);
 }
 
+namespace {
+
+// The dialog's title and its accepting button as a set-up; set again once it shows, as
+// the dialog names itself when it opens.
+void asSetup(QPrintDialog &dialog)
+{
+    auto apply = [&dialog] {
+        dialog.setWindowTitle(QtPrintSetup::setupTitle());
+        for (QDialogButtonBox *box : dialog.findChildren<QDialogButtonBox *>())
+            if (QPushButton *ok = box->button(QDialogButtonBox::Ok))
+                ok->setText(QtPrintSetup::setupAccept());
+    };
+    apply();
+    QTimer::singleShot(0, &dialog, apply);
+}
+
+} // namespace
+
+const QString &QtPrintSetup::setupTitle()
+{
+    static const QString t = QStringLiteral("Configurar impresión");
+    return t;
+}
+
+const QString &QtPrintSetup::setupAccept()
+{
+    static const QString t = QStringLiteral("Aceptar");
+    return t;
+}
+
 bool QtPrintSetup::exec(Printer &printer)
 {
     if (QPrinter *own = printer.backend().qprinter()) {
@@ -21,6 +54,8 @@ bool QtPrintSetup::exec(Printer &printer)
         // The runs print whole documents: no page range, selection or current page.
         dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
                           QAbstractPrintDialog::PrintCollateCopies);
+        if (face_ == Face::Setup)
+            asSetup(dialog);
         if (dialog.exec() != QDialog::Accepted)
             return false;
         printer.backend().syncFromQPrinter();
@@ -32,6 +67,8 @@ bool QtPrintSetup::exec(Printer &printer)
     scratch.setCopyCount(printer.copies());
     QPrintDialog dialog(&scratch, parent_);
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    if (face_ == Face::Setup)
+        asSetup(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     const QPageSize size = scratch.pageLayout().pageSize();

@@ -6,6 +6,7 @@
 #include "platform/printer.h"
 
 #include <QList>
+#include <QString>
 #include <optional>
 
 class QWidget;
@@ -25,11 +26,21 @@ public:
 // dialog runs on a scratch QPrinter and paper, orientation and copies are taken over.
 class QtPrintSetup : public PrintSetup {
 public:
-    explicit QtPrintSetup(QWidget *parent = nullptr) : parent_(parent) {}
+    // `Print`: Qt's own print dialog as it is. `Setup`: the same dialog shown as the
+    // printer set-up it is used for, titled "Configurar impresión" and accepted with
+    // "Aceptar", since nothing prints when it closes.
+    enum class Face { Print, Setup };
+    explicit QtPrintSetup(QWidget *parent = nullptr, Face face = Face::Print) : parent_(parent), face_(face)
+    {
+    }
     bool exec(Printer &printer) override;
+
+    static const QString &setupTitle();
+    static const QString &setupAccept();
 
 private:
     QWidget *parent_;
+    Face face_;
 };
 
 class ScriptedPrintSetup : public PrintSetup {

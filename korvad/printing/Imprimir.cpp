@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -165,9 +166,16 @@ void Imprimir::build()
     Frame4 = new QGroupBox(QStringLiteral("Part. por página"), this);
     Frame4->setObjectName(QStringLiteral("Frame4"));
     Frame4->setGeometry(440, 100, 210, 96);
-    Frame5 = dalvora::pageFrame(Frame4, QStringLiteral("Frame5"), 3, 1, 60, 72);
-    Frame6 = dalvora::pageFrame(Frame4, QStringLiteral("Frame6"), 4, 1, 60, 72);
-    Frame8 = dalvora::pageFrame(Frame4, QStringLiteral("Frame8"), 8, 2, 110, 72);
+    // The pictures are placed in twips: 60 x 72 and 110 x 72 pixels of the frame.
+    Frame5 = dalvora::pageFrame(Frame4, QStringLiteral("Frame5"), 3, 1, 900, 1080);
+    Frame6 = dalvora::pageFrame(Frame4, QStringLiteral("Frame6"), 4, 1, 900, 1080);
+    Frame8 = dalvora::pageFrame(Frame4, QStringLiteral("Frame8"), 8, 2, 1650, 1080);
+    // A double click anywhere on the frame, its pictures included, reaches it.
+    for (QWidget *w : std::initializer_list<QWidget *>{Frame4, Frame5, Frame6, Frame8}) {
+        w->installEventFilter(this);
+        for (QWidget *slip : w->findChildren<QWidget *>())
+            slip->installEventFilter(this);
+    }
 
     Frame2 = new QGroupBox(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -416,6 +424,34 @@ void Imprimir::Command5_Click()
     if (!window.Form_Load())
         return;
     main_.helpers.dialogs().showModal(window);
+}
+
+void Imprimir::Frame4_DblClick()
+{
+    if (localizador_) {
+        localizador_->raise();
+        localizador_->activateWindow();
+        return;
+    }
+    auto *window = new dalvora::localizar(main_, casillas(), this);
+    if (!window->Form_Load()) {
+        delete window;
+        return;
+    }
+    // It lives until the user leaves it; the dialog is not held meanwhile.
+    connect(window, &QDialog::finished, window, &QObject::deleteLater);
+    localizador_ = window;
+    window->show();
+}
+
+bool Imprimir::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        Frame4_DblClick();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void Imprimir::Option2_Click(int index)

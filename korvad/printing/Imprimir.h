@@ -9,6 +9,7 @@
 #include "participation/printing/ventana_impresion.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <array>
 #include <functional>
 
@@ -87,6 +88,9 @@ public:
     void Command3_Click();
     void Command4_Click();
     void Command5_Click();
+    // The double click on "Part. por página": the page locator, which stays open
+    // beside the dialog (the same one again while it is open).
+    void Frame4_DblClick();
     void Option2_Click(int index);
     void prueba_Change();
     void BASE_Change();
@@ -95,6 +99,9 @@ public:
 
     // The window's close box and Escape cancel the run, as "Cancelar" does.
     void reject() override;
+
+    // The page locator opened by the double click, while it is open.
+    dalvora::localizar *localizadorAbierto() const { return localizador_; }
 
     // The boxes the page locator reads and fills in.
     dalvora::CasillasLocalizar casillas() const;
@@ -113,8 +120,11 @@ private:
     void error(const QString &mensaje);
     QString rutaParams() const;
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     dalvora::VentanaImpresion main_;
     Configuracion configuracion_;
+    QPointer<dalvora::localizar> localizador_;
 };
 
 } // namespace korvad

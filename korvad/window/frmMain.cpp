@@ -143,6 +143,7 @@ frmMain::frmMain(KorvadApp &app, QWidget *parent) : QWidget(parent), app_(app)
     client_->setMouseTracking(true);
     buildSlip();
     buildSurface();
+    ordenaCapas();
     conectaOrdenes();
     Form_Initialize();
     Form_Load();
@@ -193,9 +194,10 @@ void frmMain::buildSlip()
         line("Line3", 30, 5955, 11936, 5955, lightBlue),  line("Line4", 570, 795, 570, 6390, lightBlue),
         line("Line5", 0, 1077, 11906, 1077, lightBlue),   line("Line6", 11625, 795, 11625, 6390, lightBlue),
         line("Line9", 60, 4740, 11880, 4740, Qt::blue)};
-    // The slip face is opaque in the window's colour; its fill shows the grid.
+    // The slip face is opaque in the window background colour, as the boxes are, so
+    // the slip reads as one sheet; its fill shows the grid.
     Shape3().BackStyle = 1;
-    Shape3().BackColor = palette().color(QPalette::Window);
+    Shape3().BackColor = dalvora::vbColor(0x80000005u);
 
     auto label = [this](const char *name, const QString &text, int l, int t, int w, int h) {
         auto *lab = new QLabel(text, client_);
@@ -262,7 +264,9 @@ void frmMain::buildSlip()
         auto *b = new platform::PictureBox(client_);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(pixelsOf(l, t, w, h));
-        b->setBackColor(dalvora::vbColor(0x80000005u));
+        // No ground of its own: the paper shows under a grid whatever lies there (a
+        // box's text, the logo), and so does the screen.
+        b->setBackColor(Qt::transparent);
         b->setForeColor(dalvora::vbColor(0x80000008u));
         return b;
     };
@@ -324,6 +328,20 @@ void frmMain::buildSlip()
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->setAlignment(Qt::AlignCenter);
     Label7->setGeometry(0, height() / 2 - 20, width(), 40);
+}
+
+void frmMain::ordenaCapas()
+{
+    // The pictures lie under everything, the boxes above them; the pools grids above
+    // the boxes, which would otherwise hide them (the grids have no ground, so a box's
+    // text under one still shows, as it prints); the tool strips above the slip, so a
+    // picture dragged up goes under them; the cover, when it covers, above it all.
+    for (platform::PictureBox *b :
+         {MATRIZ_AP, MATRIZ_RES, BOLETO_AP, BOLETO_RES, Matriz_Plq, Boleto_Plq, Boleto_eq})
+        b->raise();
+    Toolbar1->raise();
+    tbToolBar->raise();
+    Frame1->raise();
 }
 
 void frmMain::paintEvent(QPaintEvent *)
@@ -443,6 +461,12 @@ void frmMain::Form_Initialize()
             BOLETO_AP->hide();
             MATRIZ_RES->hide();
             BOLETO_RES->hide();
+            // The blocks of the columns and the teams too: left standing blank they
+            // would cover the logo of a lottery slip; the grid drawing shows what it
+            // draws.
+            Matriz_Plq->hide();
+            Boleto_Plq->hide();
+            Boleto_eq->hide();
         }))
         return;
     if (!step([&] { fillFontLists(); }))

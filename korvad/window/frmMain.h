@@ -323,6 +323,8 @@ protected:
 
 private:
     void buildSlip();
+    // The stacking order of the slip's controls, again after a pressed box came up.
+    void ordenaCapas();
     void finishClose();
     void fillFontLists();
 

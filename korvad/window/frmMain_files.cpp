@@ -238,7 +238,9 @@ void frmMain::aplicaComposicion(const ComposicionArchivo &c, bool modo)
         BOLETO_RES->setVisible(c.ajustes.TablaDeCond);
         MATRIZ_RES->setVisible(c.ajustes.TablaDeCond);
     } else {
-        for (QWidget *b : {BOLETO_RES, MATRIZ_RES, BOLETO_AP, MATRIZ_AP})
+        // Nothing of the pools layout stays on a lottery slip, where it would cover
+        // the logo.
+        for (QWidget *b : {BOLETO_RES, MATRIZ_RES, BOLETO_AP, MATRIZ_AP, Matriz_Plq, Boleto_Plq, Boleto_eq})
             b->hide();
     }
     m.AjustesModuloadjunto = c.ajustes;

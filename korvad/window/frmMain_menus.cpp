@@ -57,12 +57,13 @@ void frmMain::buildMenus()
     const auto ctrl = [](Qt::Key k) { return QKeySequence(Qt::CTRL | k); };
 
     mnufile = submenu(MenuBar, "mnufile", "&Archivo");
+    // The order and the two separators of the design's "&Archivo".
     RS = entry(mnufile, "RS", "Reiniciar &sesión", [this] { RS_Click(); });
-    mnufile->addSeparator();
     mnuFileNew = entry(
         mnufile, "mnuFileNew", "&Nuevo", [this] { mnuFileNew_Click(); }, ctrl(Qt::Key_N));
     FileOpen = entry(
         mnufile, "FileOpen", "A&brir...", [this] { FileOpen_CLICK(); }, ctrl(Qt::Key_O));
+    mnufile->addSeparator();
     filesave = entry(
         mnufile, "filesave", "&Guardar", [this] { FileSave_Click(); }, ctrl(Qt::Key_S));
     mnuFileSaveAs = submenu(mnufile, "mnuFileSaveAs", "G&uardar como...");
@@ -73,7 +74,6 @@ void frmMain::buildMenus()
         entry(mnufile, "mnuFilePrintConfig", "Configurar &Impresora", [this] { mnuFilePrintConfig_Click(); });
     mnuFilePrint =
         entry(mnufile, "mnuFilePrint", "I&mprimir...", hooked(&frmMain::alImprimir), ctrl(Qt::Key_P));
-    mnufile->addSeparator();
     mnuFileExit = entry(mnufile, "mnuFileExit", "&Salir", [this] { mnuFileExit_Click(); });
 
     mnuEdit = submenu(MenuBar, "mnuEdit", "&Edición");

@@ -234,7 +234,10 @@ void frmMain::RichTextBox2_MouseDown(int Index, int Button, int Shift, float X, 
     dalvora::SlipBox &box = *RichTextBox2.at(std::size_t(Index));
     if (!trapStep(situation, [&] { CajaArrastrada = Index; }))
         return;
-    if (!trapStep(situation, [&] { box.raise(); }))
+    if (!trapStep(situation, [&] {
+            box.raise();
+            ordenaCapas();
+        }))
         return;
     if (!trapStep(situation, [&] {
             AgarreX = AgarreCajaX = cm(X);

@@ -88,6 +88,8 @@ void frmMain::buildToolbar()
     tbToolBar->setIconSize(QSize(16, 16));
     tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     tbToolBar->setMovable(false);
+    // The strips are solid: a picture dragged up under them does not show through.
+    tbToolBar->setAutoFillBackground(true);
     dalvora::twips::place(tbToolBar, 0, 0, 12400, 390);
     Buttons.clear();
     Buttons.append(nullptr);
@@ -127,6 +129,7 @@ void frmMain::buildToolbar()
     // The strip of the readout and the file label.
     Toolbar1 = new QWidget(client_);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setAutoFillBackground(true);
     dalvora::twips::place(Toolbar1, 0, 390, 12400, 390);
     Label4 = new QLabel(QStringLiteral("Coordenadas"), Toolbar1);
     Label4->setObjectName(QStringLiteral("Label4"));

@@ -113,15 +113,18 @@ platform::Picture slipBackground(int index)
     return platform::Picture::fromImage(img);
 }
 
-platform::Picture makerLogo(int width, int height)
+platform::Picture makerLogo(int width, int height, bool professional)
 {
+    // DalvoraV4 in greens, Korvad in blues; the same seal and name.
+    const QColor dark = professional ? QColor(0, 60, 130) : QColor(0, 100, 60);
+    const QColor light = professional ? QColor(40, 120, 200) : QColor(40, 160, 100);
     QImage img(width, height, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, width, height);
-    g.setColorAt(0, QColor(0, 100, 60));
-    g.setColorAt(1, QColor(40, 160, 100));
+    g.setColorAt(0, dark);
+    g.setColorAt(1, light);
     p.setBrush(g);
     p.setPen(Qt::NoPen);
     p.drawEllipse(QRectF(1, 1, height - 2, height - 2));
@@ -130,13 +133,14 @@ platform::Picture makerLogo(int width, int height)
     f.setBold(true);
     p.setFont(f);
     p.setPen(Qt::white);
-    p.drawText(QRectF(1, 1, height - 2, height - 2), Qt::AlignCenter, QStringLiteral("D"));
+    p.drawText(QRectF(1, 1, height - 2, height - 2), Qt::AlignCenter,
+               professional ? QStringLiteral("K") : QStringLiteral("D"));
     if (width > height + 10) {
         f.setPixelSize(int(height * 0.4));
         p.setFont(f);
-        p.setPen(QColor(0, 100, 60));
+        p.setPen(dark);
         p.drawText(QRectF(height + 4, 0, width - height - 4, height), Qt::AlignVCenter | Qt::AlignLeft,
-                   QStringLiteral("DALVORA"));
+                   professional ? QStringLiteral("KORVAD") : QStringLiteral("DALVORA"));
     }
     return platform::Picture::fromImage(img);
 }

@@ -15,7 +15,8 @@ platform::Picture lotteryPictureVertical();
 // The slip backgrounds of Papeleta: index 0 of the four-per-sheet height (794 x 280),
 // 1 and 2 of the three-per-sheet height (794 x 374).
 platform::Picture slipBackground(int index);
-// The maker's logo of the header and of the splash window.
-platform::Picture makerLogo(int width, int height);
+// The maker's logo of the header and of the splash window; `professional`, Korvad's
+// own in the same style.
+platform::Picture makerLogo(int width, int height, bool professional = false);
 
 } // namespace dalvora::design

@@ -1,6 +1,7 @@
 #include "participation/window/frmSplash.h"
 
 #include "participation/window/design_pictures.h"
+#include "participation/window/program_profile.h"
 #include "participation/window/slip_objects.h"
 #include "participation/window/twips.h"
 
@@ -11,14 +12,20 @@
 namespace dalvora {
 
 frmSplash::frmSplash(int screenWidthPixels, QWidget *parent)
+    : frmSplash(ProgramProfile::dalvora(), screenWidthPixels, parent)
+{
+}
+
+frmSplash::frmSplash(const ProgramProfile &profile, int screenWidthPixels, QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmSplash"));
     twips::clientSize(this, 7200, 4500);
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(236, 255, 245));
-    pal.setColor(QPalette::WindowText, QColor(0, 60, 40));
+    // The paper and ink of the program's logo.
+    pal.setColor(QPalette::Window, profile.professional ? QColor(236, 245, 255) : QColor(236, 255, 245));
+    pal.setColor(QPalette::WindowText, profile.professional ? QColor(0, 40, 90) : QColor(0, 60, 40));
     setPalette(pal);
 
     // `r` in twips; the faces are sized in pixels, as the logo is drawn.
@@ -36,11 +43,11 @@ frmSplash::frmSplash(int screenWidthPixels, QWidget *parent)
 
     imgLogo = new ImageBox(QStringLiteral("imgLogo"), this);
     twips::place(imgLogo, 360, 300, 4320, 1440);
-    imgLogo->setPicture(design::makerLogo(288, 96));
+    imgLogo->setPicture(design::makerLogo(288, 96, profile.professional));
     // The two lines beside the logo start where it ends, right-aligned to the edge.
     lblPlatform = label(QStringLiteral("Para Windows 98SE/Me/XP"), QRect(4680, 600, 2340, 300), 12, false,
                         Qt::AlignRight | Qt::AlignVCenter);
-    lblVersion = label(QStringLiteral(" Versión 4.0"), QRect(4680, 960, 2340, 360), 16, true,
+    lblVersion = label(profile.splashVersion, QRect(4680, 960, 2340, 360), 16, true,
                        Qt::AlignRight | Qt::AlignVCenter);
     lblWarning = label(QStringLiteral("Advertencia: este programa está protegido por las leyes de propiedad "
                                       "intelectual. Su reproducción o distribución no autorizadas, totales o "
@@ -49,8 +56,8 @@ frmSplash::frmSplash(int screenWidthPixels, QWidget *parent)
     lblTrademarks = label(QStringLiteral("Windows 98SE, Windows Me y Windows XP son marcas registradas de "
                                          "Microsoft Corporation."),
                           QRect(360, 3060, 6480, 540), 11, false, Qt::AlignLeft | Qt::AlignTop);
-    lblCopyright = label(QStringLiteral("© Dalvora Sistemas. Reservados todos los derechos."),
-                         QRect(360, 3840, 6480, 360), 11, true, Qt::AlignLeft | Qt::AlignVCenter);
+    lblCopyright =
+        label(profile.splashOwner, QRect(360, 3840, 6480, 360), 11, true, Qt::AlignLeft | Qt::AlignVCenter);
     Form_Load(screenWidthPixels);
 }
 

@@ -19,6 +19,10 @@ struct ProgramProfile {
     // The name the picture agent's recovery message ends on: "...copias de seguridad
     // de DALVORA." in DalvoraV4, "...de Korvad." in Korvad.
     QString backupOwnerName;
+    // The splash window's version line (with its leading blank) and ownership notice;
+    // its pictures follow `professional`.
+    QString splashVersion;
+    QString splashOwner;
     // Regional settings and free space are checked, with the one-column step list
     // and the captions of the professional program's checks window.
     bool professional = false;
@@ -41,6 +45,8 @@ struct ProgramProfile {
         p.runLogIntro = introFor(p.systemName);
         p.runLogButton = QStringLiteral("&Salir");
         p.backupOwnerName = QStringLiteral("DALVORA");
+        p.splashVersion = QStringLiteral(" Versión 4.0");
+        p.splashOwner = QStringLiteral("© Dalvora Sistemas. Reservados todos los derechos.");
         return p;
     }
 
@@ -55,6 +61,8 @@ struct ProgramProfile {
         p.runLogIntro = introFor(p.systemName);
         p.runLogButton = QStringLiteral("&Aceptar");
         p.backupOwnerName = QStringLiteral("Korvad");
+        p.splashVersion = QStringLiteral(" Versión 3.0");
+        p.splashOwner = QStringLiteral("© Korvad Sistemas. Reservados todos los derechos.");
         p.professional = true;
         p.agentRecordLimit = 99;
         p.agentRegistersLookedUp = true;

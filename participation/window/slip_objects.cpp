@@ -97,6 +97,26 @@ SlipBox::SlipBox(int index, QWidget *parent)
     document()->setDocumentMargin(0);
     // A word wider than its box runs past the edge rather than breaking in two.
     setWordWrapMode(QTextOption::WordWrap);
+    setBorderStyle(BorderStyle());
+}
+
+void SlipBox::setBorderStyle(int style)
+{
+    platform::RichTextBox::setBorderStyle(style);
+    // The text keeps the whole box: a frame of the control would shrink its page.
+    setFrameStyle(QFrame::NoFrame);
+    viewport()->update();
+}
+
+void SlipBox::paintEvent(QPaintEvent *e)
+{
+    platform::RichTextBox::paintEvent(e);
+    if (BorderStyle() != 1)
+        return;
+    QPainter p(viewport());
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(viewport()->rect().adjusted(0, 0, -1, -1));
 }
 
 ImageBox::ImageBox(QString name, QWidget *parent)

@@ -73,6 +73,12 @@ public:
     SlipBox(int index, QWidget *parent);
     int Index() const { return index_; }
     bool Visible() const { return !isHidden(); }
+    // The group mark (1 in the group, 0 out): a thin frame drawn over the box's edge,
+    // which takes no room from the text, so a marked box wraps as an unmarked one.
+    void setBorderStyle(int style);
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
 
 private:
     int index_;

@@ -177,8 +177,9 @@ private slots:
         QTest::mouseMove(vp, inside(box));
         QCOMPARE(w.Label4->text(), QString("Caja seleccionada: X = 2.50   Y = 1.00"));
         QCOMPARE(w.Label4->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-        // Released 2 pixels right of and below the box's corner (1 of them its frame).
-        QTest::mouseRelease(vp, Qt::RightButton, {}, QPoint(1, 1));
+        // Released 2 pixels right of and below the box's corner (its group mark, drawn
+        // over the edge, takes no room).
+        QTest::mouseRelease(vp, Qt::RightButton, {}, vp->mapFrom(&box, QPoint(2, 2)));
         QCOMPARE(w.Label4->text(), QString("Posición X: 2.55   Posición Y: 1.05"));
         QCOMPARE(w.Label4->palette().color(QPalette::WindowText), QColor(0, 0, 0));
     }

@@ -101,10 +101,10 @@ private slots:
         QCOMPARE(w.Image1->picture().toImage().size(), QSize(200, 150));
         QVERIFY(w.Image2->picture().isNull() && w.Image3->picture().isNull());
         QVERIFY(!w.Image4->isVisible() && !w.Image5->isVisible());
-        for (QWidget *b : {w.MATRIZ_AP, w.MATRIZ_RES, w.BOLETO_AP, w.BOLETO_RES})
+        // No pools block stands on the new slip: blank, they would cover its logo.
+        for (QWidget *b :
+             {w.MATRIZ_AP, w.MATRIZ_RES, w.BOLETO_AP, w.BOLETO_RES, w.Matriz_Plq, w.Boleto_Plq, w.Boleto_eq})
             QVERIFY(!b->isVisible());
-        for (QWidget *b : {w.Matriz_Plq, w.Boleto_Plq, w.Boleto_eq})
-            QVERIFY(b->isVisible());
         QCOMPARE(w.Label1[0]->text(), QStringLiteral("Línea de referencia para impresoras INKJECT"));
         QCOMPARE(w.Label1[1]->text(), QStringLiteral("Línea de referencia para impresoras LÁSER"));
         QCOMPARE(w.Label2->text(), QStringLiteral("Archivo: [Nuevo]"));

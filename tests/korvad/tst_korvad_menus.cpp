@@ -17,6 +17,7 @@
 #include "platform/print_setup.h"
 #include "platform/printer.h"
 #include "platform/printer_backends.h"
+#include "support/captions_fit.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -144,6 +146,57 @@ private slots:
         QCOMPARE(captions(m), entries);
         // The bar above the slip, the slip where it was designed below it.
         QCOMPARE(w.clientArea()->y(), w.MenuBar->height());
+    }
+
+    // "&Archivo" with its separators where the design has them: after "A&brir..." and
+    // after "G&uardar como...".
+    void archivoSeparators()
+    {
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        QStringList seen;
+        for (const QAction *a : w.mnufile->actions())
+            seen.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(seen,
+                 (QStringList{"Reiniciar &sesión", "&Nuevo", "A&brir...", "-", "&Guardar", "G&uardar como...",
+                              "-", "Configurar &Impresora", "I&mprimir...", "&Salir"}));
+    }
+
+    // "Configurar &Impresora" shows Qt's printer dialog as the set-up it is: its title
+    // and its accepting button say so; cancelled, the printer stays as it was.
+    void printerSetUpSaysSo()
+    {
+        KorvadFixture f;
+        f.app.setPrinter(std::make_unique<platform::Printer>(std::make_unique<platform::RecordingBackend>()));
+        korvad::frmMain &w = shown(f);
+        QString title;
+        QStringList buttons;
+        bool seen = false;
+        std::function<void()> look = [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || modal == &w) {
+                QTimer::singleShot(50, look);
+                return;
+            }
+            QTest::qWait(100);
+            seen = true;
+            title = modal->windowTitle();
+            for (const QPushButton *b : modal->findChildren<QPushButton *>())
+                if (b->isVisible())
+                    buttons.append(b->text());
+            testsupport::grabForLooking(*modal, QStringLiteral("korvad_configurar_impresora"));
+            static_cast<QDialog *>(modal)->reject();
+        };
+        QTimer::singleShot(50, look);
+        const int paper = f.app.printer().paperSize();
+        choose(w, w.mnufile, w.mnuFilePrintConfig);
+        QTRY_VERIFY(seen);
+        QCOMPARE(title, QStringLiteral("Configurar impresión"));
+        QVERIFY2(buttons.contains(QStringLiteral("Aceptar")), qPrintable(buttons.join(" | ")));
+        QVERIFY2(!buttons.contains(QStringLiteral("Im&primir")) &&
+                     !buttons.contains(QStringLiteral("&Print")),
+                 qPrintable(buttons.join(" | ")));
+        QCOMPARE(f.app.printer().paperSize(), paper);
     }
 
     // Each entry, chosen with the mouse, runs its command.

@@ -5,6 +5,7 @@
 
 #include "korvad_print_fixture.h"
 #include "participation/printing/Imprimir.h"
+#include "participation/printing/localizar.h"
 #include "participation/printing/numeracion.h"
 #include "participation/window/Form1.h"
 #include "participation/window/helper_windows.h"
@@ -1070,6 +1071,45 @@ private slots:
         QVERIFY(bloque);
         QVERIFY(abierto);
         QCOMPARE(prueba, QStringLiteral("2"));
+    }
+
+    // "Part. por página" pictures the three slips of the A4 sheet, whole inside its
+    // frame; a double click on the frame opens the page locator beside the dialog.
+    void pagePictureAndItsDoubleClick()
+    {
+        KorvadPrintFixture f;
+        QRect frame, picture;
+        int ink = 0;
+        bool locatorOpen = false, dialogStillOpen = false, again = false;
+        f.enDialogo([&](korvad::Imprimir &d) {
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            QVERIFY(d.Frame5->isVisible());
+            frame = d.Frame4->rect();
+            picture = d.Frame5->geometry();
+            const QImage shot = d.Frame5->grab().toImage();
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    ink += qGray(shot.pixel(x, y)) < 128;
+            testsupport::grabForLooking(d, QStringLiteral("korvad_Imprimir_paginas"));
+            QTest::mouseDClick(d.Frame5, Qt::LeftButton, {}, d.Frame5->rect().center());
+            dalvora::localizar *l = d.localizadorAbierto();
+            locatorOpen = l && l->isVisible();
+            dialogStillOpen = d.isVisible();
+            QTest::mouseDClick(d.Frame4, Qt::LeftButton, {}, QPoint(frame.width() - 8, frame.height() - 8));
+            again = d.localizadorAbierto() == l && d.findChildren<dalvora::localizar *>().size() == 1;
+            if (l)
+                QTest::mouseClick(l->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+            QTest::mouseClick(d.Cancelar, Qt::LeftButton);
+        });
+        f.main->mnuFilePrint_Click();
+        QVERIFY2(picture.width() >= 50 && picture.height() >= 60,
+                 qPrintable(QStringLiteral("%1 x %2").arg(picture.width()).arg(picture.height())));
+        QVERIFY(frame.contains(picture));
+        // Three rectangles' outlines.
+        QVERIFY2(ink > 3 * 2 * (40 + 15), qPrintable(QString::number(ink)));
+        QVERIFY(locatorOpen);
+        QVERIFY(dialogStillOpen);
+        QVERIFY(again);
     }
 
     // "Configurar": the print set-up on the program's printer, until it gives A4.

@@ -8,11 +8,15 @@
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
 #include "participation/window/agente.h"
+#include "participation/window/frmSplash.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/resumen.h"
+#include "participation/window/slip_objects.h"
+#include "support/captions_fit.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
@@ -98,6 +102,39 @@ private slots:
         QVERIFY(!m.ErrorRegistrado);
         QVERIFY(m.RutaHistorial.endsWith(QStringLiteral("POIPOP2.INF")));
         QVERIFY(!m.CarpetaWindows.isEmpty());
+    }
+
+    // The splash over the checks is Korvad's own: its version, its ownership notice
+    // and its logo in its blues, nothing of DalvoraV4's.
+    void splashIsKorvadsOwn()
+    {
+        KorvadFixture f;
+        QStringList texts;
+        QImage logo;
+        bool shownAtTheTop = false;
+        f.dialogs.answer(Modal([&](QDialog &d) {
+            QVERIFY(f.app.isFrmSplashLoaded());
+            dalvora::frmSplash &s = f.app.frmSplashForm();
+            QVERIFY(QTest::qWaitForWindowExposed(&s));
+            shownAtTheTop = s.isVisible() && s.y() == 0;
+            for (const QLabel *l : s.findChildren<QLabel *>())
+                texts.append(l->text());
+            logo = s.imgLogo->grab().toImage();
+            testsupport::grabForLooking(s, QStringLiteral("korvad_frmSplash"));
+            d.hide();
+        }));
+        f.dialogs.answer(closeBox()); // the chooser
+        QVERIFY(korvad::Main(f.app));
+        QVERIFY(shownAtTheTop);
+        QVERIFY2(texts.contains(QStringLiteral(" Versión 3.0")), qPrintable(texts.join('\n')));
+        QVERIFY(texts.contains(QStringLiteral("© Korvad Sistemas. Reservados todos los derechos.")));
+        QVERIFY(texts.contains(QStringLiteral("Para Windows 98SE/Me/XP")));
+        for (const QString &t : texts)
+            QVERIFY2(!t.contains(QStringLiteral("Dalvora"), Qt::CaseInsensitive), qPrintable(t));
+        // The seal in the logo's left part: blue, not DalvoraV4's green.
+        QVERIFY(!logo.isNull());
+        const QColor seal = logo.pixelColor(logo.height() * 15 / 100, logo.height() / 2);
+        QVERIFY2(seal.blue() > seal.green() && seal.blue() > seal.red(), qPrintable(seal.name()));
     }
 
     // Spanish separators are left as they are: no switch, no restart, no "Config.ini";

@@ -252,15 +252,27 @@ private slots:
         QCOMPARE(w.CajaArrastrada, 100);
     }
 
-    // The pressed box comes to the front of everything on the surface.
+    // The pressed box comes to the front of the boxes and pictures; the pools grids,
+    // the tool strips and the cover stay above it.
     void pressedBoxComesToTheFront()
     {
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
         QWidget *box = w.RichTextBox2[0];
-        QVERIFY(w.clientArea()->children().constLast() != box);
+        const QObjectList &order = w.clientArea()->children();
+        auto frontBox = [&] {
+            QObject *last = nullptr;
+            for (QObject *o : order)
+                if (qobject_cast<dalvora::SlipBox *>(o) || qobject_cast<dalvora::ImageBox *>(o))
+                    last = o;
+            return last;
+        };
+        QVERIFY(frontBox() != box);
         QTest::mouseClick(w.RichTextBox2[0]->viewport(), Qt::RightButton, {}, QPoint(5, 5));
-        QCOMPARE(w.clientArea()->children().constLast(), box);
+        QCOMPARE(frontBox(), static_cast<QObject *>(box));
+        for (QWidget *above : std::initializer_list<QWidget *>{
+                 w.MATRIZ_AP, w.BOLETO_AP, w.Matriz_Plq, w.Boleto_eq, w.Toolbar1, w.tbToolBar, w.Frame1})
+            QVERIFY2(order.indexOf(above) > order.indexOf(box), qPrintable(above->objectName()));
     }
 
     // The logo, the game pictures and the pools blocks follow the right button
