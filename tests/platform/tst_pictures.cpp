@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QtTest>
 #include <functional>
+#include <sys/stat.h>
 
 using namespace platform;
 
@@ -226,6 +227,14 @@ private slots:
             << err::InvalidPicture;
         QTest::newRow("missing") << dir_.filePath("none.bmp") << err::FileNotFound;
         QTest::newRow("folder") << dir_.path() << err::FileNotFound;
+        // Names a file may hold that are no picture file: refused before anything is read.
+        QTest::newRow("device that never ends") << QStringLiteral("/dev/zero") << err::InvalidPicture;
+        const QString fifo = dir_.filePath("fifo.bmp");
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        QTest::newRow("FIFO nobody writes") << fifo << err::InvalidPicture;
+        const QString huge = made("huge.bmp", "BM");
+        QVERIFY(QFile::resize(huge, MaxPictureFileBytes + 1));
+        QTest::newRow("past the size limit") << huge << err::InvalidPicture;
         QTest::newRow("empty path") << QString() << err::FileNotFound;
     }
     void badFiles()
@@ -233,6 +242,15 @@ private slots:
         QFETCH(QString, path);
         QFETCH(int, error);
         QCOMPARE(errorOf([&] { loadPicture(path); }), error);
+    }
+
+    // A picture file right at the size limit is still read whole.
+    void pictureAtTheSizeLimit()
+    {
+        const QString path = made("limit.bmp", encode(halves(8, 4), "bmp"));
+        QVERIFY(QFile::resize(path, MaxPictureFileBytes));
+        const Picture p = loadPicture(path);
+        QCOMPARE(p.naturalSizeTwips(), QSizeF(8 * 15, 4 * 15));
     }
 
     // Every cut and a run of flipped bytes of each metafile either loads or gives 481.
