@@ -9,8 +9,10 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QtEndian>
 #include <QtTest>
 #include <functional>
+#include <limits>
 #include <sys/stat.h>
 
 using namespace platform;
@@ -287,6 +289,31 @@ private slots:
             QByteArray damaged = bytes;
             damaged[at] = char(~damaged[at]);
             tryOne(damaged);
+        }
+    }
+
+    // An EMF with no frame whose bounds span the whole 32-bit range: its size is
+    // worked out without overflowing (the sanitizer build stops on that), and it loads
+    // at that size or gives 481.
+    void emfBoundsAcrossTheWholeRange()
+    {
+        QByteArray bytes = testsupport::readAll(testsupport::fixture("pictures/frame.emf"));
+        QVERIFY(bytes.size() >= 88);
+        const qint32 corners[8] = {std::numeric_limits<qint32>::min(),
+                                   std::numeric_limits<qint32>::min(),
+                                   std::numeric_limits<qint32>::max(),
+                                   std::numeric_limits<qint32>::max(),
+                                   0,
+                                   0,
+                                   0,
+                                   0};
+        for (int i = 0; i < 8; ++i)
+            qToLittleEndian<qint32>(corners[i], bytes.data() + 8 + 4 * i);
+        try {
+            const Picture p = pictureFromData(bytes);
+            QCOMPARE(p.naturalSizeTwips(), QSizeF(4294967296.0 * 15, 4294967296.0 * 15));
+        } catch (const RuntimeError &e) {
+            QCOMPARE(e.number(), err::InvalidPicture);
         }
     }
 
