@@ -25,6 +25,52 @@ void raiseOpenError(const QString &path, bool forInput)
     raise(err::PathFileAccessError);
 }
 
+QByteArray readRegularFile(const QString &path, qint64 maxBytes, int notAFile, int tooLarge)
+{
+    if (path.isEmpty())
+        raiseOpenError(path, true);
+    // O_NONBLOCK: opening a FIFO would otherwise wait for a writer. It changes nothing
+    // for a regular file, the only kind read here.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENXIO) // a socket, a device with nothing behind it
+            raise(notAFile);
+        raiseOpenError(path, true);
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        raise(err::DeviceIOError);
+    if (S_ISDIR(st.st_mode))
+        raiseOpenError(path, true);
+    if (!S_ISREG(st.st_mode))
+        raise(notAFile);
+    if (st.st_size > maxBytes)
+        raise(tooLarge);
+    // The size is only a hint: a file may grow while it is read, and files under /proc
+    // say 0.
+    QByteArray bytes;
+    bytes.reserve(qsizetype(st.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            raise(err::DeviceIOError);
+        }
+        if (bytes.size() + n > maxBytes)
+            raise(tooLarge);
+        bytes.append(buffer, qsizetype(n));
+    }
+    return bytes;
+}
+
 int writeErrorNumber(QFileDevice::FileError error)
 {
     switch (error) {

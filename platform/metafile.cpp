@@ -383,7 +383,11 @@ std::optional<Svg> emfToSvg(const QByteArray &in)
     if (!emf)
         return std::nullopt;
     const QByteArray &b = *emf;
-    const QRect bounds(QPoint(i32(b, 8), i32(b, 12)), QPoint(i32(b, 16), i32(b, 20)));
+    // The bounds are inclusive device pixels; a crafted file may put their corners at
+    // both ends of the 32-bit range, so their size is worked out past int.
+    const double boundsLeft = i32(b, 8), boundsTop = i32(b, 12);
+    const double boundsWidth = double(i32(b, 16)) - boundsLeft + 1,
+                 boundsHeight = double(i32(b, 20)) - boundsTop + 1;
     const double frameLeft = i32(b, 24), frameTop = i32(b, 28);
     const double frameWidth = double(i32(b, 32)) - frameLeft, frameHeight = double(i32(b, 36)) - frameTop;
     const double deviceX = i32(b, 72), deviceY = i32(b, 76), mmX = i32(b, 80), mmY = i32(b, 84);
@@ -398,11 +402,11 @@ std::optional<Svg> emfToSvg(const QByteArray &in)
     if (frameWidth > 0 && frameHeight > 0) {
         result.sizeTwips = QSizeF(frameWidth * TwipsPerInch / 2540.0, frameHeight * TwipsPerInch / 2540.0);
         // libemf2svg moves the bounds' corner to the origin.
-        result.viewBox = QRectF(frameLeft * pxPerUnitX - bounds.left(), frameTop * pxPerUnitY - bounds.top(),
+        result.viewBox = QRectF(frameLeft * pxPerUnitX - boundsLeft, frameTop * pxPerUnitY - boundsTop,
                                 frameWidth * pxPerUnitX, frameHeight * pxPerUnitY);
-    } else if (bounds.width() > 0 && bounds.height() > 0) {
-        result.sizeTwips = QSizeF(bounds.width() * TwipsPerPixel, bounds.height() * TwipsPerPixel);
-        result.viewBox = QRectF(0, 0, bounds.width(), bounds.height());
+    } else if (boundsWidth > 0 && boundsHeight > 0) {
+        result.sizeTwips = QSizeF(boundsWidth * TwipsPerPixel, boundsHeight * TwipsPerPixel);
+        result.viewBox = QRectF(0, 0, boundsWidth, boundsHeight);
     } else {
         return std::nullopt;
     }

@@ -1,10 +1,10 @@
 #include "platform/pictures.h"
 
 #include "platform/errors.h"
+#include "platform/file_access.h"
 #include "platform/metafile.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -21,7 +21,6 @@ namespace {
 constexpr double TwipsPerPixel = 15.0;
 // Largest side of a metafile's raster form; a crafted frame must not ask for gigabytes.
 constexpr int MaxRasterSide = 4096;
-constexpr qint64 MaxFileBytes = 256 * 1024 * 1024;
 
 // Keys of metafiles are negative so they never meet a QImage's key.
 qint64 nextMetafileKey()
@@ -155,12 +154,17 @@ Picture loadPicture(const QString &path)
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists() || info.isDir())
         raise(err::FileNotFound);
-    if (info.size() > MaxFileBytes)
-        raise(err::InvalidPicture);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    try {
+        bytes =
+            fileaccess::readRegularFile(path, MaxPictureFileBytes, err::InvalidPicture, err::InvalidPicture);
+    } catch (const RuntimeError &e) {
+        // Gone or unreadable between the look and the open.
+        if (e.number() == err::InvalidPicture || e.number() == err::FileNotFound)
+            throw;
         raise(err::PathFileAccessError);
-    return pictureFromData(file.readAll());
+    }
+    return pictureFromData(bytes);
 }
 
 } // namespace platform

@@ -40,9 +40,13 @@ private:
     friend Picture pictureFromData(const QByteArray &bytes);
 };
 
+// Far beyond any picture a slip carries; also all the metafile converter takes.
+inline constexpr qint64 MaxPictureFileBytes = 64 * 1024 * 1024;
+
 // Loads a picture file (BMP, JPEG, GIF, PNG, ICO, CUR, WMF placeable or plain, EMF),
-// recognised by its content, not its name: error 53 when it is missing, 75 when it
-// cannot be read, 481 when it is not a picture.
+// recognised by its content, not its name: error 53 when it is missing (or a folder),
+// 75 when it cannot be read, 481 when it is not a picture, not a regular file (a
+// device, a FIFO) or larger than MaxPictureFileBytes.
 Picture loadPicture(const QString &path);
 
 // The same for bytes already in memory: 481 when they are not a picture.

@@ -30,12 +30,9 @@ QString writeForm(double value)
 
 TextFileReader::TextFileReader(const QString &path)
 {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        fileaccess::raiseOpenError(path, true);
-    bytes_ = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        raise(err::DeviceIOError);
+    // A device or a FIFO is no file to read (53); a text far larger than any the
+    // programs write reads as a damaged one (62).
+    bytes_ = fileaccess::readRegularFile(path, MaxTextFileBytes, err::FileNotFound, err::InputPastEndOfFile);
 }
 
 TextFileReader TextFileReader::fromBytes(QByteArray bytes)

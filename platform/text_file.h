@@ -13,12 +13,17 @@
 
 namespace platform {
 
+// Far beyond any text the programs read (a composition with its boxes' RTF is about a
+// megabyte).
+inline constexpr qint64 MaxTextFileBytes = 16 * 1024 * 1024;
+
 // A file opened for input. The whole file is read on opening (the files are small),
 // so a reader never holds the file open. Reading past the end raises error 62.
 class TextFileReader {
 public:
-    // Raises 53 when the file does not exist, 76 when its folder does not, 75 when
-    // it cannot be read (a folder, no permission).
+    // Raises 53 when the file does not exist or is not a regular file (a device, a
+    // FIFO), 76 when its folder does not, 75 when it cannot be read (a folder, no
+    // permission), 62 when it is larger than MaxTextFileBytes.
     explicit TextFileReader(const QString &path);
     // Reads from bytes already in memory, as if they were a file.
     static TextFileReader fromBytes(QByteArray bytes);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets under fuzz/ with clang and AddressSanitizer and runs
+# Builds the libFuzzer targets under fuzz/ with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer (undefined behaviour halts the target) and runs
 # every one of them at once (each takes one core) for FUZZ_SECONDS (default 300: a
 # minute each has missed what five found) over its seeds in tests/fixtures/<name>.
 # Inputs may reach FUZZ_MAX_LEN bytes (default 4 MB) from the start, well past the
@@ -15,7 +16,7 @@ targets=("$root"/fuzz/fuzz_*.cpp)
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DSUITE_BUILD_FUZZ=ON -DSUITE_BUILD_TESTS=OFF -DSUITE_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
-export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 pids=()
 for src in "${targets[@]}"; do
   name=$(basename "$src" .cpp)

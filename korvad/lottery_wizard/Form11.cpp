@@ -570,7 +570,11 @@ void Form11::construye()
         QLabel *l = p->agregaTexto(textos[i], QRect());
         l->setObjectName(QStringLiteral("Label6_%1").arg(i));
         QFont f = l->font();
-        f.setPointSizeF(f.pointSizeF() * 0.9);
+        // The window's font is set in pixels, and then the point size is -1.
+        if (f.pointSizeF() > 0)
+            f.setPointSizeF(f.pointSizeF() * 0.9);
+        else
+            f.setPixelSize(std::max(1, int(std::lround(f.pixelSize() * 0.9))));
         l->setFont(f);
         const int alto = l->heightForWidth(ancho);
         l->setGeometry(6, siguienteY[panelDeTexto[i]] + 20, ancho, alto);

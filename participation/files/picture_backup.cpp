@@ -12,7 +12,6 @@
 #include "platform/workstation.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -187,10 +186,9 @@ void PictureBackup::copyFile(const QString &from, const QString &to)
     const QFileInfo target(to);
     if (target.exists() && target.canonicalFilePath() == QFileInfo(from).canonicalFilePath())
         return;
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        platform::raise(platform::err::PathFileAccessError);
-    const QByteArray bytes = source.readAll();
+    // Only a picture is backed up: a device or a FIFO named as one is not read.
+    const QByteArray bytes = platform::fileaccess::readRegularFile(
+        from, platform::MaxPictureFileBytes, platform::err::InvalidPicture, platform::err::InvalidPicture);
     if (!QFileInfo(target.absolutePath()).isDir())
         platform::raise(platform::err::PathNotFound);
     if (target.isDir())

@@ -66,7 +66,8 @@ public:
     void ensureFolder() const;
 
     // Copies the file `from` to `to` (real paths), replacing `to` whole: 53 when `from`
-    // is missing, 76 when the folder of `to` is, 75 or the write error otherwise.
+    // is missing, 481 when it is no regular file or larger than any picture, 76 when
+    // the folder of `to` is missing, 75 or the write error otherwise.
     // Nothing happens when both name the same file.
     static void copyFile(const QString &from, const QString &to);
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <sys/stat.h>
 
 using namespace dalvora;
 
@@ -401,6 +402,45 @@ private slots:
             QVERIFY(w.datos.modifica);
             QCOMPARE(w.datos.anunciante.Razon, QStringLiteral("Peña El Árbol"));
         }
+    }
+
+    // A design whose picture names a device or a FIFO opens with "Abrir" at once: the
+    // picture is refused as no picture (481), the user is asked whether to look for
+    // another, and the rest of the design is the file's.
+    void pictureThatIsNoFile_data()
+    {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("/dev/zero") << false;
+        QTest::newRow("FIFO nobody writes") << true;
+    }
+    void pictureThatIsNoFile()
+    {
+        QFETCH(bool, fifo);
+        CommandsFixture f;
+        frmMain &w = f->w();
+        QString picture = QStringLiteral("/dev/zero");
+        if (fifo) {
+            picture = f->programFile("Imágenes/tubo.bmp");
+            QDir().mkpath(QFileInfo(picture).absolutePath());
+            QVERIFY(::mkfifo(QFile::encodeName(picture).constData(), 0600) == 0);
+        }
+        designSomething(w);
+        w.datos.FicheroIMG1 = picture;
+        const QString path = f->programFile("Archivos/tubo.LOT");
+        w.datos.ficheroLOT = path;
+        QVERIFY(w.GuardaArchivo());
+
+        CommandsFixture g;
+        frmMain &o = g->w();
+        g->answerFile(path);
+        g->dialogs.answer(platform::vb::vbNo);
+        o.FileOpen_CLICK();
+        QCOMPARE(g->dialogs.pending(), 0);
+        QCOMPARE(g->app.module1().NumeroError, platform::err::InvalidPicture);
+        QCOMPARE(o.datos.ficheroLOT, path);
+        QCOMPARE(o.datos.FicheroIMG1, QStringLiteral("Ninguno"));
+        QCOMPARE(o.RichTextBox2[6]->toPlainText(), w.RichTextBox2[6]->toPlainText());
+        QVERIFY(logHas(*g, "----------------------------------->NUEVO FICHERO ABIERTO: " + path));
     }
 
     // Unchanged: no question at all.

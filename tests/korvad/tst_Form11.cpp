@@ -593,6 +593,23 @@ private slots:
         QVERIFY(w.Picture1[2]->isVisible());
     }
 
+    // The help texts are set a little smaller than the window's font, which is given
+    // in pixels, and setting them warns of nothing.
+    void helpTextsHaveTheSmallerFont()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Point size")));
+        KorvadFixture f;
+        Form11 &w = shown(f);
+        QTest::mouseClick(w.Command1[1], Qt::LeftButton);
+        QVERIFY(w.Picture1[1]->isVisible());
+        const int ventana = w.font().pixelSize();
+        QVERIFY(ventana > 0);
+        for (int i : {0, 1, 2, 3, 5}) {
+            const QFont texto = w.Label6[std::size_t(i)]->font();
+            QVERIFY2(texto.pixelSize() > 0 && texto.pixelSize() < ventana, qPrintable(QString::number(i)));
+        }
+    }
+
     // ---- Validity-date settings ----
 
     void panelButtonOpensAndClosesTheDates()

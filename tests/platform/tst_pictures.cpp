@@ -9,8 +9,11 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QtEndian>
 #include <QtTest>
 #include <functional>
+#include <limits>
+#include <sys/stat.h>
 
 using namespace platform;
 
@@ -226,6 +229,14 @@ private slots:
             << err::InvalidPicture;
         QTest::newRow("missing") << dir_.filePath("none.bmp") << err::FileNotFound;
         QTest::newRow("folder") << dir_.path() << err::FileNotFound;
+        // Names a file may hold that are no picture file: refused before anything is read.
+        QTest::newRow("device that never ends") << QStringLiteral("/dev/zero") << err::InvalidPicture;
+        const QString fifo = dir_.filePath("fifo.bmp");
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        QTest::newRow("FIFO nobody writes") << fifo << err::InvalidPicture;
+        const QString huge = made("huge.bmp", "BM");
+        QVERIFY(QFile::resize(huge, MaxPictureFileBytes + 1));
+        QTest::newRow("past the size limit") << huge << err::InvalidPicture;
         QTest::newRow("empty path") << QString() << err::FileNotFound;
     }
     void badFiles()
@@ -233,6 +244,15 @@ private slots:
         QFETCH(QString, path);
         QFETCH(int, error);
         QCOMPARE(errorOf([&] { loadPicture(path); }), error);
+    }
+
+    // A picture file right at the size limit is still read whole.
+    void pictureAtTheSizeLimit()
+    {
+        const QString path = made("limit.bmp", encode(halves(8, 4), "bmp"));
+        QVERIFY(QFile::resize(path, MaxPictureFileBytes));
+        const Picture p = loadPicture(path);
+        QCOMPARE(p.naturalSizeTwips(), QSizeF(8 * 15, 4 * 15));
     }
 
     // Every cut and a run of flipped bytes of each metafile either loads or gives 481.
@@ -269,6 +289,31 @@ private slots:
             QByteArray damaged = bytes;
             damaged[at] = char(~damaged[at]);
             tryOne(damaged);
+        }
+    }
+
+    // An EMF with no frame whose bounds span the whole 32-bit range: its size is
+    // worked out without overflowing (the sanitizer build stops on that), and it loads
+    // at that size or gives 481.
+    void emfBoundsAcrossTheWholeRange()
+    {
+        QByteArray bytes = testsupport::readAll(testsupport::fixture("pictures/frame.emf"));
+        QVERIFY(bytes.size() >= 88);
+        const qint32 corners[8] = {std::numeric_limits<qint32>::min(),
+                                   std::numeric_limits<qint32>::min(),
+                                   std::numeric_limits<qint32>::max(),
+                                   std::numeric_limits<qint32>::max(),
+                                   0,
+                                   0,
+                                   0,
+                                   0};
+        for (int i = 0; i < 8; ++i)
+            qToLittleEndian<qint32>(corners[i], bytes.data() + 8 + 4 * i);
+        try {
+            const Picture p = pictureFromData(bytes);
+            QCOMPARE(p.naturalSizeTwips(), QSizeF(4294967296.0 * 15, 4294967296.0 * 15));
+        } catch (const RuntimeError &e) {
+            QCOMPARE(e.number(), err::InvalidPicture);
         }
     }
 

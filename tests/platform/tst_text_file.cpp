@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -111,6 +112,17 @@ private slots:
         QCOMPARE(errorOf([&] { TextFileReader r(missingFile); }), err::FileNotFound);
         QCOMPARE(errorOf([&] { TextFileReader r(missingFolder); }), err::PathNotFound);
         QCOMPARE(errorOf([&] { TextFileReader r(dir.path()); }), err::PathFileAccessError);
+        // Names a file may hold that are no text file: refused before anything is read.
+        QCOMPARE(errorOf([&] { TextFileReader r(QStringLiteral("/dev/zero")); }), err::FileNotFound);
+        const QString fifo = dir.filePath("PathFiles.dat");
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        QCOMPARE(errorOf([&] { TextFileReader r(fifo); }), err::FileNotFound);
+        const QString huge = dir.filePath("Enorme.MPL");
+        QVERIFY(testsupport::writeAll(huge, "x"));
+        QVERIFY(QFile::resize(huge, MaxTextFileBytes + 1));
+        QCOMPARE(errorOf([&] { TextFileReader r(huge); }), err::InputPastEndOfFile);
+        QVERIFY(QFile::resize(huge, MaxTextFileBytes));
+        QCOMPARE(TextFileReader(huge).lineInput().size(), MaxTextFileBytes);
         QCOMPARE(errorOf([&] { readAllLines(missingFile); }), err::FileNotFound);
         QCOMPARE(errorOf([&] { TextFileWriter w(missingFolder); }), err::PathNotFound);
         QCOMPARE(errorOf([&] { TextFileWriter w(dir.path()); }), err::PathFileAccessError);
