@@ -269,7 +269,7 @@ void QtNarrationPlayer::dejaSesion(int waitMs)
         s,
         [s] {
             s->cierra();
-            delete s;
+            s->deleteLater(); // done as the thread ends
             QThread::currentThread()->quit();
         },
         Qt::QueuedConnection);
