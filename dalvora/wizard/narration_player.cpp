@@ -197,7 +197,6 @@ bool QtNarrationPlayer::abreSonido()
     connect(s, &SesionSonido::abierta, this, [this, s] {
         if (s != sesion_)
             return;
-        abierto_ = true;
         opening_.stop();
         if (state_ == Playing)
             stall_.start();
@@ -241,7 +240,6 @@ bool QtNarrationPlayer::abreSonido()
             giveUp(reason);
     });
     thread_->start();
-    abierto_ = false;
     playerMs_ = 0;
     durationMs_ = 0;
     pendingSeek_ = -1;
@@ -258,7 +256,6 @@ void QtNarrationPlayer::dejaSesion(int waitMs)
     QThread *const t = thread_;
     sesion_ = nullptr;
     thread_ = nullptr;
-    abierto_ = false;
     disconnect(s, nullptr, this, nullptr);
     int abriendo = Abriendo;
     if (s->fase.compare_exchange_strong(abriendo, Abandonada))

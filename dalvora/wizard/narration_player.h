@@ -59,7 +59,6 @@ private:
 
     SesionSonido *sesion_ = nullptr; // lives on thread_
     QThread *thread_ = nullptr;
-    bool abierto_ = false; // the sound thread said the output is open
     QTimer opening_;
     QTimer stall_;
     QString fileName_;
