@@ -2,6 +2,7 @@
 
 #include "dalvora/window/frmMain.h"
 #include "dalvora/wizard/Asistente.h"
+#include "dalvora/wizard/narration_player.h"
 #include "participation/window/frmSplash.h"
 #include "participation/window/startup_windows.h"
 #include "platform/print_setup.h"
@@ -69,6 +70,13 @@ frmSplash &DalvoraApp::frmSplashForm()
 void DalvoraApp::unloadFrmSplash()
 {
     frmSplash_.reset();
+}
+
+std::unique_ptr<NarrationPlayer> DalvoraApp::makeNarrationPlayer() const
+{
+    if (narrationPlayerMaker_)
+        return narrationPlayerMaker_();
+    return std::make_unique<QtNarrationPlayer>();
 }
 
 StartupWindows &DalvoraApp::startupWindows()

@@ -9,6 +9,7 @@
 #include "participation/window/helper_windows.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -25,6 +26,7 @@ class Workstation;
 namespace dalvora {
 
 class Asistente;
+class NarrationPlayer;
 class StartupWindows;
 class frmMain;
 class frmSplash;
@@ -61,7 +63,14 @@ public:
     // The run log and the checks window as the start-up uses them.
     StartupWindows &startupWindows();
 
+    // The player of the wizard's narration, made for each wizard loaded: the Qt
+    // Multimedia one unless a test handed in a maker (a scripted player).
+    using NarrationPlayerMaker = std::function<std::unique_ptr<NarrationPlayer>()>;
+    std::unique_ptr<NarrationPlayer> makeNarrationPlayer() const;
+    void setNarrationPlayerMaker(NarrationPlayerMaker maker) { narrationPlayerMaker_ = std::move(maker); }
+
 private:
+    NarrationPlayerMaker narrationPlayerMaker_;
     Module1 module1_;
     std::unique_ptr<StartupWindows> startupWindows_;
     std::unique_ptr<class frmSplash> frmSplash_;

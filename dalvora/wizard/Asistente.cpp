@@ -137,7 +137,7 @@ Asistente::Asistente(DalvoraApp &app, QWidget *parent) : QDialog(parent), app_(a
     connectHandlers();
     Form_Load();
     // ---- Spoken guide ----
-    visita = std::make_unique<VisitaAsistente>(*this);
+    visita = std::make_unique<VisitaAsistente>(*this, app_.makeNarrationPlayer());
     // ---- end of the spoken guide ----
 }
 

@@ -25,7 +25,7 @@ class VisitaAsistente : public QObject, public TourView {
 public:
     // Builds the player's controls into the window's help panel and hands the player
     // the narration the window chose (its MediaPlayer1 file name). `player` empty: the
-    // Qt Multimedia player.
+    // Qt Multimedia player, which opens sound only when the narration first plays.
     explicit VisitaAsistente(Asistente &window, std::unique_ptr<NarrationPlayer> player = {});
     ~VisitaAsistente() override;
 

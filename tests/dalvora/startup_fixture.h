@@ -3,6 +3,7 @@
 // processes, a faked default printer and the shipped program folder.
 
 #include "dalvora/dalvora_app.h"
+#include "dalvora/wizard/scripted_narration_player.h"
 #include "platform/dialogs.h"
 #include "platform/processes.h"
 #include "platform/regional.h"
@@ -24,6 +25,9 @@ struct DalvoraSession {
         regional.setDecimalSeparator(".");
         regional.setThousandsSeparator(",");
         app.prepareProgramFolder(QStringLiteral(SUITE_SOURCE_DIR "/assets/dalvora"));
+        // No suite opens the machine's sound, which may hang: the wizard's narration is
+        // scripted (the real player is tested on its own, tolerating no sound).
+        app.setNarrationPlayerMaker([] { return std::make_unique<dalvora::ScriptedNarrationPlayer>(); });
     }
 
     QString programFile(const QString &name) const { return app.programFolder() + "/" + name; }

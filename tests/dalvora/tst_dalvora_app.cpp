@@ -1,4 +1,5 @@
 #include "dalvora/dalvora_app.h"
+#include "dalvora/wizard/scripted_narration_player.h"
 #include "platform/dialogs.h"
 #include "platform/processes.h"
 #include "platform/regional.h"
@@ -21,6 +22,7 @@ struct Fixture {
           regional(workstation.regionalFile()), dialogs("DalvoraV4"),
           app({workstation, dialogs, processes, settings, regional})
     {
+        app.setNarrationPlayerMaker([] { return std::make_unique<ScriptedNarrationPlayer>(); });
     }
     QTemporaryDir dir;
     platform::Workstation workstation;

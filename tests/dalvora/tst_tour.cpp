@@ -1,8 +1,7 @@
 // The wizard's spoken guide: the follow-up of the narration's position, the key points,
-// stopping and closing in the middle, the real player without a sound card and the
-// timing of the recording the build makes.
+// stopping and closing in the middle, and the timing of the recording the build makes.
+// The player is the scripted one (the real one is tst_narration_player's).
 
-#include "dalvora/wizard/narration_player.h"
 #include "dalvora/wizard/scripted_narration_player.h"
 #include "dalvora/wizard/tour.h"
 
@@ -358,68 +357,6 @@ private slots:
         QVERIFY(!tour->Timer2().isActive());
         QVERIFY(!tour->finCapitulo());
         QCOMPARE(view.lit, QSet<C>{});
-    }
-
-    // ---- The real player ----
-
-    void realPlayerRefusesAMissingFile()
-    {
-        QtNarrationPlayer real;
-        real.setFileName(QStringLiteral("/nonexistent/sonidos/Asistente.mp3"));
-        QCOMPARE(real.fileName(), QString());
-        real.play();
-        QCOMPARE(real.playState(), NarrationPlayer::Stopped);
-    }
-
-    void realPlayerNeverHangs()
-    {
-        if (!QFile::exists(narrationFile()))
-            QSKIP("the narration was not made (espeak-ng, sox or lame missing at build time)");
-        if (!QtNarrationPlayer::backendAvailable())
-            QSKIP("this Qt has no media backend");
-        QtNarrationPlayer real;
-        FakeView v;
-        Recorrido r(real, v);
-        QSignalSpy said(&r, &Recorrido::narracionNoDisponible);
-        QSignalSpy reports(&real, &NarrationPlayer::positionReported);
-        QVERIFY(r.cargarNarracion(narrationFile()));
-        r.Toolbar2_ButtonMenuClick(QStringLiteral("AA"));
-        // Either it plays (into a sound card or into nothing) and reaches the key point's
-        // end, or it says it cannot; never neither.
-        QTRY_VERIFY_WITH_TIMEOUT(!r.finCapitulo() || !said.isEmpty(), 20000);
-        if (!said.isEmpty())
-            QSKIP(qPrintable(QStringLiteral("no playback here: ") + said.at(0).at(0).toString()));
-        QVERIFY(!reports.isEmpty());
-        QCOMPARE(real.playState(), NarrationPlayer::Paused);
-        QVERIFY(real.position() >= 260.1964);
-        QVERIFY(real.position() < 262.0);
-        // Decoded in full: the whole recording is there.
-        QVERIFY(std::abs(real.duration() - 410.0) < 1.0);
-        r.detener();
-        QVERIFY(!r.Timer2().isActive());
-    }
-
-    void realPlayerGivesUpOnABrokenFile()
-    {
-        if (!QtNarrationPlayer::backendAvailable())
-            QSKIP("this Qt has no media backend");
-        QTemporaryDir dir;
-        const QString bad = dir.filePath(QStringLiteral("Asistente.mp3"));
-        QFile f(bad);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(4096, 'x'));
-        f.close();
-        QtNarrationPlayer real;
-        FakeView v;
-        Recorrido r(real, v);
-        QSignalSpy said(&r, &Recorrido::narracionNoDisponible);
-        r.cargarNarracion(bad);
-        r.Toolbar2_ButtonClick(QStringLiteral("PC"));
-        QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), QtNarrationPlayer::kStallTimeout + 5000);
-        QTest::qWait(200);
-        QCOMPARE(said.size(), 1); // said once, however many ways the backend complains
-        QCOMPARE(real.playState(), NarrationPlayer::Stopped);
-        QVERIFY(!r.Timer2().isActive());
     }
 
     // ---- The recording ----

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
@@ -118,6 +119,31 @@ private slots:
         QVERIFY(!again.Timer2->isActive());
         QCOMPARE(player->playState(), NarrationPlayer::Stopped);
         QVERIFY(!lit(again.Frame1));
+    }
+
+    // Sound that cannot be had (here: it never answered) switches the guide off as a
+    // narration that cannot be used does, with the panel's short note; the rest of the
+    // wizard goes on.
+    void soundThatCannotBeHadSwitchesTheGuideOff()
+    {
+        Asistente &w = openWizard(true);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.botonToolbar1(QStringLiteral("Ayuda"))->trigger();
+        QTest::mouseClick(w.puntosClave, Qt::LeftButton);
+        QVERIFY(w.Timer2->isActive());
+        player->fail(QStringLiteral("El sistema de sonido no responde."));
+        QVERIFY(!w.puntosClave->isEnabled());
+        QVERIFY(!w.visita->botonPlay->isEnabled());
+        QVERIFY(!w.Timer2->isActive());
+        QCOMPARE(w.Label26->text(), QString("No se puede reproducir la ayuda hablada del asistente."));
+        QCOMPARE(w.Label26->toolTip(), QString("No se puede reproducir la ayuda hablada del asistente.\n"
+                                               "El sistema de sonido no responde."));
+        QTest::mouseClick(w.puntosClave, Qt::LeftButton);
+        QCOMPARE(player->playState(), NarrationPlayer::Stopped);
+        w.TabStrip1->setCurrentIndex(1);
+        QCOMPARE(w.TabStrip1->currentIndex(), 1);
+        QVERIFY(w.isVisible());
     }
 
     void missingNarrationDisablesTheGuide()

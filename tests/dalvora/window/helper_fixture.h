@@ -4,6 +4,7 @@
 // Korvad's profile.
 
 #include "dalvora/dalvora_app.h"
+#include "dalvora/wizard/scripted_narration_player.h"
 #include "participation/window/helper_windows.h"
 #include "platform/dialogs.h"
 #include "platform/processes.h"
@@ -42,6 +43,7 @@ struct Fixture {
         } else {
             app = std::make_unique<dalvora::DalvoraApp>(
                 dalvora::Services{workstation, dialogs, processes, settings, regional});
+            app->setNarrationPlayerMaker([] { return std::make_unique<dalvora::ScriptedNarrationPlayer>(); });
         }
     }
 

@@ -4,6 +4,7 @@
 
 #include "dalvora/dalvora_app.h"
 #include "dalvora/window/shared_windows.h"
+#include "dalvora/wizard/scripted_narration_player.h"
 #include "participation/printing/registro_trabajo.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -30,6 +31,7 @@ struct Program {
     {
         workstation.setScreenSizeOverride(QSize(1024, 768));
         app.prepareProgramFolder();
+        app.setNarrationPlayerMaker([] { return std::make_unique<ScriptedNarrationPlayer>(); });
     }
 
     QTemporaryDir dir;
