@@ -11,6 +11,7 @@
 #include <QStyleOption>
 #include <QTextDocument>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -52,7 +53,33 @@ struct Need {
     QRect text; // where the text is drawn, in the control's frame
     QRect room; // where it may be drawn
     bool wrapped = false;
+    // The stretches of a one-line text between its runs of blanks: a caption that
+    // leaves a run of blanks leaves room there for a box the window puts in it.
+    QList<QRect> inked;
 };
+
+// The parts of `text`, drawn at `drawn` in `fm`, that are not runs of two or more blanks.
+QList<QRect> inkedStretches(const QString &text, const QFontMetrics &fm, const QRect &drawn)
+{
+    QList<QRect> out;
+    if (text.contains(u'\n'))
+        return {drawn};
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype gap = text.indexOf(QStringLiteral("  "), start);
+        if (gap < 0)
+            gap = text.size();
+        if (gap > start) {
+            const int left = fm.horizontalAdvance(text.left(start));
+            const int width = fm.horizontalAdvance(text.mid(start, gap - start));
+            out.append(QRect(drawn.left() + left, drawn.top(), width, drawn.height()));
+        }
+        start = gap;
+        while (start < text.size() && text[start] == u' ')
+            ++start;
+    }
+    return out;
+}
 
 // Text of `size` aligned in `room` as the control draws it.
 QRect aligned(QSize size, const QRect &room, Qt::Alignment a)
@@ -99,7 +126,18 @@ std::optional<Need> labelNeed(const QLabel &l)
             size = QSize(width, fm.height() * int(text.count(u'\n') + 1));
         }
     }
-    return Need{aligned(size, room, l.alignment()), room, l.wordWrap()};
+    if (l.property("verticalText").toBool()) {
+        // Drawn upright, from the bottom up: its length runs along the label's height.
+        const QRect turned(room.top(), room.left(), room.height(), room.width());
+        const QRect d = aligned(size, turned, Qt::AlignCenter);
+        const QRect drawn(d.top(), d.left(), d.height(), d.width());
+        return Need{drawn, room, true, {drawn}};
+    }
+    const QRect drawn = aligned(size, room, l.alignment());
+    QList<QRect> inked{drawn};
+    if (!rich && !l.wordWrap())
+        inked = inkedStretches(l.buddy() ? shownText(l.text()) : l.text(), fm, drawn);
+    return Need{drawn, room, l.wordWrap(), inked};
 }
 
 std::optional<Need> buttonNeed(const QAbstractButton &b)
@@ -123,8 +161,8 @@ std::optional<Need> buttonNeed(const QAbstractButton &b)
         if (t.toolButtonStyle() == Qt::ToolButtonIconOnly)
             return std::nullopt;
         const QSize hint = t.sizeHint();
-        return Need{QRect(QPoint(0, 0), QSize(hint.width(), 1)), QRect(QPoint(0, 0), QSize(t.width(), 1)),
-                    false};
+        const QRect drawn(QPoint(0, 0), QSize(hint.width(), 1));
+        return Need{drawn, QRect(QPoint(0, 0), QSize(t.width(), 1)), false, {drawn}};
     }
     QStyle::SubElement contents = QStyle::SE_PushButtonContents;
     if (qobject_cast<const QCheckBox *>(&b))
@@ -134,7 +172,11 @@ std::optional<Need> buttonNeed(const QAbstractButton &b)
     const QRect room = style->subElementRect(contents, &opt, &b);
     const Qt::Alignment a =
         contents == QStyle::SE_PushButtonContents ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
-    return Need{aligned(size, room, a), room, false};
+    const QRect drawn = aligned(size, room, a);
+    QList<QRect> inked{drawn};
+    if (b.icon().isNull())
+        inked = inkedStretches(text, fm, drawn);
+    return Need{drawn, room, false, inked};
 }
 
 std::optional<Need> groupNeed(const QGroupBox &g)
@@ -153,7 +195,7 @@ std::optional<Need> groupNeed(const QGroupBox &g)
     if (g.isFlat())
         opt.features |= QStyleOptionFrame::Flat;
     const QRect label = g.style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, &g);
-    return Need{label, g.rect(), false};
+    return Need{label, g.rect(), false, {label}};
 }
 
 } // namespace
@@ -194,15 +236,20 @@ QStringList clippedCaptions(QWidget &window)
         // A control of the same parent on the text: stacked above, it hides part of
         // it; below, it draws its own frame and face through it.
         // The text's run across the control's whole height: the line box it stands in.
-        QRect drawn = need->text.translated(w->pos());
-        drawn.setTop(w->y() + room.top());
-        drawn.setBottom(w->y() + room.bottom());
+        QList<QRect> drawn;
+        for (const QRect &stretch : need->inked) {
+            QRect d = stretch.translated(w->pos());
+            d.setTop(w->y() + room.top());
+            d.setBottom(w->y() + room.bottom());
+            drawn.append(d);
+        }
         for (QObject *sibling : w->parentWidget()->children()) {
             auto *other = qobject_cast<QWidget *>(sibling);
             if (!other || other == w || other->isWindow() || !other->isVisibleTo(&window) ||
                 other->testAttribute(Qt::WA_TransparentForMouseEvents))
                 continue;
-            if (other->geometry().intersects(drawn)) {
+            if (std::any_of(drawn.cbegin(), drawn.cend(),
+                            [other](const QRect &d) { return other->geometry().intersects(d); })) {
                 out.append(describe(*w, text) + QStringLiteral(": tapado por ") + describe(*other, {}));
                 break;
             }

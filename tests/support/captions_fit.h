@@ -1,7 +1,9 @@
 #pragma once
 // Whether the captions of a shown window are seen whole: every label, button, check
 // box, option button and frame title measured at the control's own font against the
-// room the style leaves it.
+// room the style leaves it. A label that draws its text upright says so by its
+// property "verticalText"; a control may stand in a run of blanks a caption leaves
+// for it.
 
 #include <QStringList>
 
