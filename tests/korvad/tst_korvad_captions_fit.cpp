@@ -67,6 +67,9 @@ struct Fixture : KorvadFixture {
         testsupport::grabForLooking(window, QStringLiteral("korvad ") + name);
         for (const QString &c : testsupport::clippedCaptions(window))
             clipped.append(name + QStringLiteral(": ") + c);
+        // Spanish throughout: no word of Qt's English left on it.
+        for (const QString &c : testsupport::englishCaptions(window))
+            clipped.append(name + QStringLiteral(", en inglés: ") + c);
     }
 
     QStringList seen;

@@ -34,45 +34,6 @@
 
 namespace {
 
-// Words of Qt's dialogs in English that Spanish never writes: the texts of Qt's file,
-// print and page set-up dialogs, less the words their Spanish shares.
-const QStringList &englishWords()
-{
-    static const QStringList words =
-        QStringLiteral(
-            "abort about advanced already another anyway apply automatic back banner be big billing binding "
-            "bookmarks bottom by cancel change characters choose classified close collate commas computer "
-            "confidential conflicts copies copy correct could create current custom cut date day defaults "
-            "delete detail details directories directory discard double drive duplex end even exists export "
-            "fewer file filename files find first fit fix folder form forward found from given go grayscale "
-            "greater height help hidden hide hold hyphen ignore immediately inches indefinitely invalid job "
-            "kind landscape last layout left list location long look margin margins marks millimeters mode "
-            "modified my name new next night none note numbers odd off ok one order orientation out output "
-            "overwrite page pages paper parent paste per pica places points portrait preview previous print "
-            "printer printing prints priority program properties protected range ranges recent redo remove "
-            "rename replace reset restore retry reverse right save scheduled second secret select selection "
-            "separated set settings setup sheet shift short shortcut show side sidebar sided size small some "
-            "specific specify standard start sure than them there this those time together top try turn two "
-            "type unclassified undo unknown up used uses using value verify view was weekend width writable "
-            "write yes zoom")
-            .split(u' ');
-    return words;
-}
-
-QStringList englishIn(const QString &text)
-{
-    QStringList found;
-    QString plain = text;
-    plain.remove(u'&');
-    static const QRegularExpression word(QStringLiteral("[A-Za-z]+"));
-    for (auto it = word.globalMatch(plain); it.hasNext();) {
-        const QString w = it.next().captured().toLower();
-        if (englishWords().contains(w))
-            found.append(w);
-    }
-    return found;
-}
-
 bool within(const QWidget *w, const QList<QWidget *> &skipped)
 {
     for (const QWidget *s : skipped)
@@ -151,7 +112,7 @@ class tst_standard_dialogs : public QObject {
         seen_.append(name);
         testsupport::grabForLooking(window, name);
         for (const QString &t : shownTexts(window, skipped)) {
-            const QStringList words = englishIn(t.section(QStringLiteral(": "), 1));
+            const QStringList words = testsupport::englishIn(t.section(QStringLiteral(": "), 1));
             if (!words.isEmpty())
                 english_.append(name + QStringLiteral(": ") + t + QStringLiteral(" [") + words.join(u' ') +
                                 u']');

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextDocument>
@@ -198,7 +199,70 @@ std::optional<Need> groupNeed(const QGroupBox &g)
     return Need{label, g.rect(), false, {label}};
 }
 
+// Words of Qt's dialogs in English that Spanish never writes: the texts of Qt's file,
+// print and page set-up dialogs, less the words their Spanish shares and those the
+// programs' own Spanish uses ("&Ok", the "Shift" key).
+const QStringList &englishWords()
+{
+    static const QStringList words =
+        QStringLiteral(
+            "abort about advanced already another anyway apply automatic back banner be big billing binding "
+            "bookmarks bottom by cancel change characters choose classified close collate commas computer "
+            "confidential conflicts copies copy correct could create current custom cut date day defaults "
+            "delete detail details directories directory discard double drive duplex end even exists export "
+            "fewer file filename files find first fit fix folder form forward found from given go grayscale "
+            "greater height help hidden hide hold hyphen ignore immediately inches indefinitely invalid job "
+            "kind landscape last layout left list location long look margin margins marks millimeters mode "
+            "modified my name new next night none note numbers odd off one order orientation out output "
+            "overwrite page pages paper parent paste per pica places points portrait preview previous print "
+            "printer printing prints priority program properties protected range ranges recent redo remove "
+            "rename replace reset restore retry reverse right save scheduled second secret select selection "
+            "separated set settings setup sheet short shortcut show side sidebar sided size small some "
+            "specific specify standard start sure than them there this those time together top try turn two "
+            "type unclassified undo unknown up used uses using value verify view was weekend width writable "
+            "write yes zoom")
+            .split(u' ');
+    return words;
+}
+
 } // namespace
+
+QStringList englishIn(const QString &text)
+{
+    QStringList found;
+    QString plain = text;
+    plain.remove(u'&');
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]+"));
+    for (auto it = word.globalMatch(plain); it.hasNext();) {
+        const QString w = it.next().captured().toLower();
+        if (englishWords().contains(w))
+            found.append(w);
+    }
+    return found;
+}
+
+QStringList englishCaptions(QWidget &window)
+{
+    QStringList out;
+    auto look = [&out](const QWidget &w, const QString &text) {
+        const QStringList words = englishIn(text);
+        if (!words.isEmpty())
+            out.append(describe(w, text) + QStringLiteral(": ") + words.join(u' '));
+    };
+    look(window, window.windowTitle());
+    for (QWidget *w : window.findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(&window) || w->isWindow())
+            continue;
+        look(*w, w->toolTip());
+        if (auto *l = qobject_cast<QLabel *>(w))
+            look(*w, l->text());
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            look(*w, b->text());
+        else if (auto *g = qobject_cast<QGroupBox *>(w))
+            look(*w, g->title());
+    }
+    return out;
+}
 
 QStringList clippedCaptions(QWidget &window)
 {

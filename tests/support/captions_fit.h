@@ -15,6 +15,11 @@ namespace testsupport {
 // and the pixels it has (or the control that covers it). Empty when all fit.
 QStringList clippedCaptions(QWidget &window);
 
+// The words of `text` that are Qt's English, left untranslated (none in Spanish).
+QStringList englishIn(const QString &text);
+// One line per caption, tip or title the shown window shows with such a word.
+QStringList englishCaptions(QWidget &window);
+
 // Saves a picture of `window` as <name>.png in the folder the environment variable
 // SUITE_GRABS names, for a person to look at; does nothing without it.
 void grabForLooking(QWidget &window, const QString &name);
