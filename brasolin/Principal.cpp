@@ -11,6 +11,7 @@
 #include "platform/rich_text.h"
 #include "platform/settings_store.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -24,6 +25,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -62,30 +64,73 @@ private:
     std::function<void()> onClick_;
 };
 
-// Enter in a list's own box is the window's Enter: it applies nothing of what was
-// typed there (only choosing an entry does) and presses the print button.
-class EnterFilter : public QObject {
+// What the old lists did: typing into a list's box changes nothing by itself, and
+// Enter there is the window's Enter (it presses the print button); only choosing an
+// entry of the list applies it: a click or Enter in the open list, the arrow keys or
+// the wheel over the closed one. Qt's editable combo box also takes a typed text
+// that names an entry on Enter and on leaving the box; those are not choices.
+class ListChoice : public QObject {
 public:
-    EnterFilter(QObject *parent, std::function<void()> onEnter)
-        : QObject(parent), onEnter_(std::move(onEnter))
+    ListChoice(QComboBox *combo, std::function<void()> onChoice, std::function<void()> onEnter)
+        : QObject(combo), onChoice_(std::move(onChoice)), onEnter_(std::move(onEnter))
     {
+        combo->installEventFilter(this);
+        combo->lineEdit()->installEventFilter(this);
+        combo->view()->installEventFilter(this);
+        combo->view()->viewport()->installEventFilter(this);
+        popup_ = combo->view();
+        connect(combo, &QComboBox::activated, this, [this] {
+            if (choosing_)
+                onChoice_();
+        });
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::KeyPress) {
+        const bool inList = watched == popup_ || watched == popup_->viewport();
+        switch (event->type()) {
+        case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+            if (inList) {
+                if (enter)
+                    choose();
+            } else if (enter) {
                 onEnter_();
                 return true;
+            } else if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
+                       key == Qt::Key_PageDown) {
+                choose();
             }
+            break;
+        }
+        case QEvent::MouseButtonRelease:
+            if (inList)
+                choose();
+            break;
+        case QEvent::Wheel:
+            if (!inList)
+                choose();
+            break;
+        default:
+            break;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    // The list takes the event just after this filter; the choice lasts that long.
+    void choose()
+    {
+        choosing_ = true;
+        QTimer::singleShot(0, this, [this] { choosing_ = false; });
+    }
+
+    std::function<void()> onChoice_;
     std::function<void()> onEnter_;
+    QAbstractItemView *popup_ = nullptr;
+    bool choosing_ = false;
 };
 
 // The toolbar's images: bold "N", a frame, a line.
@@ -148,8 +193,10 @@ Principal::~Principal()
 {
     // The lists finish their entry while the window's children are being destroyed,
     // after this window has gone; nothing of it may hear them then.
-    Combo1->disconnect(this);
-    tf->disconnect(this);
+    for (QComboBox *list : {Combo1, tf}) {
+        list->disconnect(this);
+        QObject::disconnect(list, &QComboBox::activated, nullptr, nullptr);
+    }
 }
 
 QString Principal::parametrosPath() const
@@ -388,12 +435,12 @@ void Principal::buildToolbar()
     Combo1->setMinimumWidth(170);
     Combo1->setEditText(QStringLiteral("Arial"));
     Toolbar1->addWidget(Combo1);
-    connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
     // The print runs once the key has been handled, not inside the list's own key event.
     const auto imprimeDespues = [this] {
         QMetaObject::invokeMethod(boton[0], &QPushButton::click, Qt::QueuedConnection);
     };
-    Combo1->lineEdit()->installEventFilter(new EnterFilter(Combo1, imprimeDespues));
+    new ListChoice(
+        Combo1, [this] { Combo1_Click(); }, imprimeDespues);
 
     tf = new QComboBox(Toolbar1);
     tf->setEditable(true);
@@ -404,8 +451,8 @@ void Principal::buildToolbar()
     tf->setToolTip(QStringLiteral("Asigna el tamaño al texto seleccionado"));
     tf->setMinimumWidth(56);
     Toolbar1->addWidget(tf);
-    connect(tf, &QComboBox::activated, this, [this] { tf_Click(); });
-    tf->lineEdit()->installEventFilter(new EnterFilter(tf, imprimeDespues));
+    new ListChoice(
+        tf, [this] { tf_Click(); }, imprimeDespues);
 }
 
 void Principal::showFrame(bool on)

@@ -35,6 +35,14 @@ QStringList installSpanishTranslations(QCoreApplication &app)
             delete t;
         }
     }
+    // Ours, for what Qt's catalogue leaves in English: installed last, so asked first.
+    auto *ours = new QTranslator(&app);
+    if (ours->load(QStringLiteral(":/translations/qt_es_supplement.qm"))) {
+        QCoreApplication::installTranslator(ours);
+    } else {
+        missing.append(QStringLiteral("qt_es_supplement"));
+        delete ours;
+    }
     return missing;
 }
 

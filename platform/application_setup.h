@@ -17,8 +17,9 @@ namespace platform {
 void useClassicFonts(QApplication &app);
 
 // Loads Qt's own Spanish translations (the standard dialogs' "Buscar en", "Nombre de
-// archivo", buttons, print set-up) from Qt's translations folder. Returns the catalogues
-// that could not be loaded; the program goes on in English for those.
+// archivo", buttons, print set-up) from Qt's translations folder, then our own Spanish
+// for the texts Qt's catalogue leaves in English. Returns the catalogues that could not
+// be loaded; the program goes on in English for those.
 QStringList installSpanishTranslations(QCoreApplication &app);
 
 // Both of the above: what a program's main() calls right after creating its QApplication.

@@ -4,12 +4,10 @@
 #include "platform/workstation.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
@@ -70,9 +68,37 @@ QByteArray startTime(qint64 id, bool *zombie = nullptr)
     return fields.at(19);
 }
 
-bool hasGui()
+// The desktop's opener hands a file or an address to the program the desktop has for
+// it, and its exit status says whether one could take it (xdg-open: 0 done, 3 no tool
+// for it, 4 the tool failed); Qt's own opening only says whether the opener started.
+// It is waited for briefly: one still running then is taken to be showing the page
+// (some openers stay until the browser they started is closed) and is left to end
+// by itself.
+constexpr int OpenerWaitMsecs = 2000;
+
+bool openWithDesktop(const QString &target)
 {
-    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+    const QString opener = firstInstalled({"xdg-open"});
+    if (opener.isEmpty())
+        return false;
+    auto *process = new QProcess;
+    process->setProgram(opener);
+    process->setArguments({target});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    process->start();
+    if (!process->waitForStarted(OpenerWaitMsecs)) {
+        delete process;
+        return false;
+    }
+    if (process->waitForFinished(OpenerWaitMsecs)) {
+        const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+        delete process;
+        return opened;
+    }
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    return true;
 }
 
 } // namespace
@@ -209,9 +235,9 @@ bool SystemProcesses::end(qint64 id)
 
 bool SystemProcesses::openFile(const QString &nativePath)
 {
-    if (!hasGui() || !QFileInfo::exists(nativePath))
+    if (!QFileInfo::exists(nativePath))
         return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(nativePath).absoluteFilePath()));
+    return openWithDesktop(QUrl::fromLocalFile(QFileInfo(nativePath).absoluteFilePath()).toString());
 }
 
 bool SystemProcesses::openAddress(const QUrl &address)
@@ -220,9 +246,7 @@ bool SystemProcesses::openAddress(const QUrl &address)
     if (!address.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https") &&
                                scheme != QLatin1String("mailto")))
         return false;
-    if (!hasGui())
-        return false;
-    return QDesktopServices::openUrl(address);
+    return openWithDesktop(address.toString(QUrl::FullyEncoded));
 }
 
 qint64 FakeProcesses::start(const QString &programPath, const QStringList &arguments, WindowStyle style)

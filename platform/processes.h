@@ -42,9 +42,11 @@ public:
     virtual bool wait(qint64 id, int msecs) = 0;
     // Ends a process this object started; false when there was nothing to end.
     virtual bool end(qint64 id) = 0;
-    // Opens a file with the desktop's handler for its type.
+    // Opens a file with the desktop's handler for its type; false when the desktop has
+    // nothing that could open it.
     virtual bool openFile(const QString &nativePath) = 0;
-    // Opens a web or mail address with the desktop's handler; other schemes are refused.
+    // Opens a web or mail address with the desktop's handler; other schemes are refused,
+    // and false when the desktop has nothing that could open it.
     virtual bool openAddress(const QUrl &address) = 0;
 };
 

@@ -21,6 +21,8 @@ PACKAGES=(
   xdg-utils
   # Qt's own texts (the standard dialogs) in Spanish
   qt6-translations-l10n
+  # lrelease, which compiles our Spanish for the Qt texts that catalogue lacks
+  qt6-l10n-tools
   # screenshots of a program running under Xvfb
   imagemagick
   # narration for the wizard's tour, and playing it

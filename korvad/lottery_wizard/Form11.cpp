@@ -67,7 +67,10 @@ const QColor Gris(128, 128, 128);
 // A caption read from bottom to top, as the ticket prints the grid's titles.
 class EtiquetaVertical : public QLabel {
 public:
-    EtiquetaVertical(const QString &text, QWidget *parent) : QLabel(text, parent) {}
+    EtiquetaVertical(const QString &text, QWidget *parent) : QLabel(text, parent)
+    {
+        setProperty("verticalText", true);
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override

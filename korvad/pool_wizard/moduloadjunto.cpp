@@ -36,6 +36,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -164,6 +165,51 @@ QFont pequena(const QWidget *w, double puntos)
     return f;
 }
 
+// Where a caption's prompt stands while its editor is up: beside the caption (to its
+// left, above, to the right of the editor, below) on the first side where it stays
+// inside its page or frame and off every other control shown there; where the
+// controls around leave no such side, at the nearest free place.
+QPoint sitioDelPrompt(const QWidget &prompt, const QWidget &rotulo, const QWidget &editor)
+{
+    const QRect g = editor.geometry() | rotulo.geometry();
+    const QSize s = prompt.size();
+    const QWidget *padre = prompt.parentWidget();
+    auto libre = [&](const QPoint &p) {
+        const QRect r(p, s);
+        if (!padre->rect().contains(r))
+            return false;
+        for (QObject *o : padre->children()) {
+            auto *w = qobject_cast<QWidget *>(o);
+            if (w && w != &prompt && w != &rotulo && w != &editor && !w->isHidden() &&
+                w->geometry().intersects(r))
+                return false;
+        }
+        return !editor.geometry().intersects(r);
+    };
+    const int medio = g.y() + (g.height() - s.height()) / 2;
+    for (const QPoint &p : {QPoint(g.x() - s.width() - 4, medio), QPoint(g.x(), g.y() - s.height() - 2),
+                            QPoint(g.right() + 5, medio), QPoint(g.x(), g.bottom() + 3)})
+        if (libre(p))
+            return p;
+    std::optional<QPoint> cerca;
+    qint64 distancia = 0;
+    for (int y = 0; y + s.height() <= padre->height(); y += 2) {
+        for (int x = 0; x + s.width() <= padre->width(); x += 2) {
+            const QPoint p(x, y);
+            const QPoint d = QRect(p, s).center() - g.center();
+            const qint64 dd = qint64(d.x()) * d.x() + qint64(d.y()) * d.y();
+            if ((!cerca || dd < distancia) && libre(p)) {
+                cerca = p;
+                distancia = dd;
+            }
+        }
+    }
+    if (cerca)
+        return *cerca;
+    return {std::clamp(g.x(), 0, std::max(0, padre->width() - s.width())),
+            std::max(0, g.y() - s.height() - 2)};
+}
+
 } // namespace
 
 QColor moduloadjunto::colorFila()
@@ -238,15 +284,21 @@ moduloadjunto::moduloadjunto(KorvadApp &app, QWidget *parent)
         const QRect g = rotulo->geometry();
         auto *e = new QLineEdit(padre);
         e->setObjectName(QStringLiteral("intro_%1").arg(i));
-        e->setGeometry(g.x(), g.y(), std::max(g.width(), 60), 22);
+        // A letter of the grid needs no wide editor, and one would cover its neighbours.
+        e->setGeometry(g.x(), g.y(), std::max(g.width(), i >= 10 ? 28 : 60), 22);
         e->hide();
         intro[std::size_t(i)] = e;
-        QLabel *p = etiqueta(padre, QStringLiteral("Label24_%1").arg(i), prompts[i],
-                             QRect(g.x(), std::max(0, g.y() - 18), 130, 16));
-        p->setAutoFillBackground(true);
-        p->adjustSize();
-        p->hide();
-        Label24[std::size_t(i)] = p;
+        if (i == 0) {
+            // The results frame already shows the currency's prompt beside its name.
+            Label24[0] = numeracion->Label24_0;
+        } else {
+            QLabel *p = etiqueta(padre, QStringLiteral("Label24_%1").arg(i), prompts[i],
+                                 QRect(g.x(), std::max(0, g.y() - 18), 130, 16));
+            p->setAutoFillBackground(true);
+            p->adjustSize();
+            p->hide();
+            Label24[std::size_t(i)] = p;
+        }
         rotulo->installEventFilter(this);
         e->installEventFilter(this);
     }
@@ -1006,9 +1058,15 @@ void moduloadjunto::TbsOpcion_Click()
 void moduloadjunto::Label21_DblClick(int Index)
 {
     QLineEdit *e = intro[std::size_t(Index)];
-    e->setText(Label21[std::size_t(Index)]->text());
-    Label24[std::size_t(Index)]->show();
-    Label24[std::size_t(Index)]->raise();
+    QLabel *rotulo = Label21[std::size_t(Index)];
+    QLabel *prompt = Label24[std::size_t(Index)];
+    e->setText(rotulo->text());
+    // The editor takes the caption's place; the prompt stands beside them.
+    rotulo->hide();
+    if (Index != 0)
+        prompt->move(sitioDelPrompt(*prompt, *rotulo, *e));
+    prompt->show();
+    prompt->raise();
     e->show();
     e->raise();
     e->setFocus();
@@ -1029,8 +1087,10 @@ void moduloadjunto::intro_LostFocus(int Index)
                                                        QStringLiteral("Set") + QString::number(Index),
                                                        Label21[std::size_t(Index)]->text());
                        });
-    Label24[std::size_t(Index)]->hide();
+    if (Index != 0)
+        Label24[std::size_t(Index)]->hide();
     intro[std::size_t(Index)]->hide();
+    Label21[std::size_t(Index)]->show();
 }
 
 void moduloadjunto::Text1_Change()

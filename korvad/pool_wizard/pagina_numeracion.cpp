@@ -62,7 +62,8 @@ PaginaNumeracion::PaginaNumeracion(QWidget *parent) : QWidget(parent)
     for (int i = 0; i < 2; ++i) {
         Option1[std::size_t(i)] = new QRadioButton(textos[i], this);
         Option1[std::size_t(i)]->setObjectName(QLatin1String(nombres[i]));
-        Option1[std::size_t(i)]->setGeometry(315 + 50 * i, 42, 48, 22);
+        // "NO" stops short of the results frame beside it.
+        Option1[std::size_t(i)]->setGeometry(315 + 50 * i, 42, 44, 22);
         grupo->addButton(Option1[std::size_t(i)], i);
     }
     Option1[0]->setChecked(true);

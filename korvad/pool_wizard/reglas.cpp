@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -75,8 +76,16 @@ QLineEdit *cajaEnHueco(QCheckBox *c, const char *nombre, const QString &antes)
     e->setObjectName(QLatin1String(nombre));
     const int indicador = c->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, c) +
                           c->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, c);
-    const int x = c->x() + indicador + c->fontMetrics().horizontalAdvance(antes) + 2;
-    e->setGeometry(x, c->y(), 40, c->height());
+    // The box fills the run of blanks the caption leaves after `antes`, short of the
+    // word that follows, whatever the face makes of a blank.
+    const QString texto = c->text();
+    qsizetype fin = antes.size();
+    while (fin < texto.size() && texto[fin] == u' ')
+        ++fin;
+    const QFontMetrics fm = c->fontMetrics();
+    const int x = c->x() + indicador + fm.horizontalAdvance(antes) + 2;
+    const int derecha = c->x() + indicador + fm.horizontalAdvance(texto.left(fin)) - 2;
+    e->setGeometry(x, c->y(), std::min(40, derecha - x), c->height());
     e->setAlignment(Qt::AlignRight);
     // "9,5" typed the Spanish way reads as 9.5, not as 9.
     platform::commaAsDecimalPoint(e);

@@ -211,17 +211,18 @@ void frmMain::buildSlip()
         "Label6",
         QStringLiteral("   Si no queremos imprimir la imagen del anunciante, lo único que hay que hacer "
                        "es sacarla del boleto."),
-        6165, 6585, 5580, 420);
+        // Each note ends where the next begins; their two lines fit.
+        6165, 6585, 5580, 390);
     Label3 = label(
         "Label3",
         QStringLiteral("   Las imágenes propias que identifican el sorteo siempre serán impresas, estén "
                        "donde estén."),
-        6165, 6975, 5580, 465);
+        6165, 6975, 5580, 435);
     Label5 =
         label("Label5",
               QStringLiteral("   Las cajas de texto que no queramos imprimir, las podemos sacar fuera del "
                              "boleto; excepto las de numeración, las cuales, siempre se imprimen."),
-              6165, 7410, 5580, 495);
+              6165, 7410, 5580, 420);
     Label1[0] = label("Label1_0", QStringLiteral("Línea de referencia para impresoras INKJECT"), 1725, 6990,
                       3915, 210);
     Label1[1] =

@@ -368,14 +368,17 @@ void frmMain::MODELOP(const QString &fichero)
     // later save writes it with its teams.
     const QString ficheroAnterior = d.ficheroLOT;
     const QString rotuloAnterior = Label2->text();
+    // Shown, logged and recorded as the file really is: the workstation's separators,
+    // without "." or ".." steps, however the path was put together or typed.
+    const QString ruta = app_.workstation().nativePath(fichero);
     if (modo) {
-        d.ficheroLOT = fichero;
+        d.ficheroLOT = ruta;
         Label2->setText(rotulo(d.ficheroLOT));
     }
-    const QString cuando = modo ? QStringLiteral("..¿Cuando? En plena ejecución, al abrir el archivo ") +
-                                      d.ficheroLOT + QLatin1Char('.')
-                                : QStringLiteral("..¿Cuando? En plena ejecución, al abrir el modelo ") +
-                                      fichero + QLatin1Char('.');
+    const QString cuando =
+        modo ? QStringLiteral("..¿Cuando? En plena ejecución, al abrir el archivo ") + d.ficheroLOT +
+                   QLatin1Char('.')
+             : QStringLiteral("..¿Cuando? En plena ejecución, al abrir el modelo ") + ruta + QLatin1Char('.');
 
     // The whole file is read before anything is applied. Over the composition on the
     // window, so that a reading the user lets go on after a failure keeps the window's
@@ -389,13 +392,13 @@ void frmMain::MODELOP(const QString &fichero)
             [&] {
                 leida = enPantalla;
                 leida.EmparejamientosJornada = {};
-                LeeArchivo(app_.workstation().nativePath(fichero), leida);
+                LeeArchivo(ruta, leida);
             },
             dalvora::TrapLine::SeHaProducido);
     } catch (const ArchivoNoKorvad &) {
         app_.dialogs().msgBox(QStringLiteral("El archivo no es un archivo de Korvad"),
                               platform::vb::vbCritical, QStringLiteral("Agente de errores"));
-        host.log(QStringLiteral("Se ha producido un errorde carga al abrir el archivo ") + fichero +
+        host.log(QStringLiteral("Se ha producido un errorde carga al abrir el archivo ") + ruta +
                  QStringLiteral(". Se descarta el archivo y renombro el actual a <Error de carga>."));
         d.ficheroLOT = kErrorDeCarga;
         Label2->setText(rotulo(d.ficheroLOT));
@@ -438,7 +441,7 @@ void frmMain::MODELOP(const QString &fichero)
     host.log(QString());
     host.log(modo ? QStringLiteral("----------------------------------->NUEVO FICHERO ABIERTO: ") +
                         d.ficheroLOT
-                  : QStringLiteral("----------------------------------->NUEVO MODELO ABIERTO: ") + fichero);
+                  : QStringLiteral("----------------------------------->NUEVO MODELO ABIERTO: ") + ruta);
     host.log(QStringLiteral("PROCESO DE EJECUCIÓN"));
     host.log(QString());
 }
@@ -478,7 +481,7 @@ bool frmMain::DialogoGuardar()
         return false;
     const QString anterior = d.ficheroLOT;
     const QString rotuloAnterior = Label2->text();
-    d.ficheroLOT = dlgCommonDialog.FileName;
+    d.ficheroLOT = app_.workstation().nativePath(dlgCommonDialog.FileName);
     Label2->setText(rotulo(d.ficheroLOT));
     if (GuardaArchivo())
         return true;

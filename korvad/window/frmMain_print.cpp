@@ -274,7 +274,10 @@ void frmMain::mnuFilePrint_Click()
         dalvora::DatosTirada datos;
         datos.momento = QDateTime::currentDateTime();
         datos.ficheroLOT = d.ficheroLOT;
-        datos.FicheroIMG1 = d.ficheroIMG;
+        // The logo as the workstation names it ("Ninguno" is no path).
+        datos.FicheroIMG1 = d.ficheroIMG.isEmpty() || d.ficheroIMG == QStringLiteral("Ninguno")
+                                ? d.ficheroIMG
+                                : app_.workstation().nativePath(d.ficheroIMG);
         datos.textoBASE = dlg.BASE->text();
         datos.textoDesde = dlg.Desde->text();
         datos.textoHasta = dlg.Hasta->text();

@@ -34,6 +34,20 @@ void seleccionarTodo(platform::RichTextBox *box)
     box->setSelLength(box->TextLength());
 }
 
+// Chooses an entry of an open list with the mouse, as the user does.
+void elegirDeLaLista(QComboBox *combo, const QString &entrada)
+{
+    const int i = combo->findText(entrada);
+    QVERIFY2(i >= 0, qPrintable(entrada));
+    combo->showPopup();
+    QAbstractItemView *list = combo->view();
+    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+    const QModelIndex item = list->model()->index(i, 0);
+    list->scrollTo(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
+    QCOMPARE(combo->currentText(), entrada);
+}
+
 QAction *boton(Principal &w, const char *key)
 {
     return w.Toolbar1->Buttons(QString::fromLatin1(key));
@@ -204,18 +218,16 @@ private slots:
         QFETCH(int, format);
         BrasolinFixture f;
         Principal &w = f.window();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         elegir(w, format);
         platform::RichTextBox *box = w.texto[format];
         box->setText("Administración 7");
         seleccionarTodo(box);
 
-        const int serif = w.Combo1->findText("Liberation Serif");
-        QVERIFY2(serif >= 0, "fonts-liberation2 is installed");
-        w.Combo1->setCurrentIndex(serif);
-        emit w.Combo1->activated(serif);
-        const int twelve = w.tf->findText("12");
-        w.tf->setCurrentIndex(twelve);
-        emit w.tf->activated(twelve);
+        QVERIFY2(w.Combo1->findText("Liberation Serif") >= 0, "fonts-liberation2 is installed");
+        elegirDeLaLista(w.Combo1, "Liberation Serif");
+        elegirDeLaLista(w.tf, "12");
 
         QCOMPARE(box->SelFontName(), std::optional<QString>("Liberation Serif"));
         QCOMPARE(box->SelFontSize(), std::optional<double>(12));
@@ -227,32 +239,39 @@ private slots:
         QCOMPARE(other->SelFontSize(), std::optional<double>(12));
     }
 
-    // Enter in a list's box applies what was typed there, as choosing it from the list
-    // does, and prints nothing; anywhere else Enter still prints.
-    // Typing into a list and pressing Enter applies nothing of what was typed; Enter is
-    // the window's, and prints. Only choosing an entry applies it.
-    void enterInTheListsPrints_data()
+    // Typing into a list changes nothing by itself, however the typing ends: Enter is
+    // the window's, and prints; leaving the list for another field applies nothing
+    // either. Only choosing an entry applies it. The keys go to the list box itself,
+    // where the user's typing goes.
+    void typingInTheListsAppliesNothing_data()
     {
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("size of the list") << "tf"
-                                          << "9";
-        QTest::newRow("size not in the list") << "tf"
-                                              << "14";
-        QTest::newRow("size erased") << "tf" << QString();
-        QTest::newRow("size no number") << "tf"
-                                        << "grande";
-        QTest::newRow("font as listed") << "Combo1"
-                                        << "Liberation Serif";
-        QTest::newRow("font in small letters") << "Combo1"
-                                               << "liberation mono";
-        QTest::newRow("font not installed") << "Combo1"
-                                            << "Fuente Inexistente";
+        QTest::addColumn<bool>("enter");
+        const struct {
+            const char *tag;
+            const char *list;
+            const char *typed;
+        } cases[] = {
+            {"size of the list", "tf", "8"},
+            {"size of the list, two digits", "tf", "12"},
+            {"size not in the list", "tf", "14"},
+            {"size erased", "tf", ""},
+            {"size no number", "tf", "grande"},
+            {"font as listed", "Combo1", "Liberation Serif"},
+            {"font in small letters", "Combo1", "liberation mono"},
+            {"font not installed", "Combo1", "Fuente Inexistente"},
+        };
+        for (const auto &c : cases) {
+            QTest::addRow("%s, Enter", c.tag) << c.list << c.typed << true;
+            QTest::addRow("%s, another field", c.tag) << c.list << c.typed << false;
+        }
     }
-    void enterInTheListsPrints()
+    void typingInTheListsAppliesNothing()
     {
         QFETCH(QString, list);
         QFETCH(QString, typed);
+        QFETCH(bool, enter);
         BrasolinFixture f;
         Principal &w = f.window();
         auto backend = std::make_unique<platform::RecordingBackend>();
@@ -269,13 +288,21 @@ private slots:
         w.texto_Change(1); // as an edit of the box would
 
         QComboBox *combo = list == "tf" ? w.tf : w.Combo1;
-        combo->lineEdit()->setFocus();
-        combo->lineEdit()->selectAll();
-        QTest::keyClick(combo->lineEdit(), Qt::Key_Backspace);
-        QTest::keyClicks(combo->lineEdit(), typed);
-        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
-
-        QTRY_COMPARE(rec->callsOf(platform::PrintCall::BeginDoc).size(), 1);
+        QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
+        QTRY_VERIFY(combo->hasFocus());
+        QTest::keyClick(combo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(combo, Qt::Key_Backspace);
+        QTest::keyClicks(combo, typed);
+        QCOMPARE(combo->currentText(), typed);
+        if (enter) {
+            QTest::keyClick(combo, Qt::Key_Return);
+            QTRY_COMPARE(rec->callsOf(platform::PrintCall::BeginDoc).size(), 1);
+        } else {
+            QTest::mouseClick(w.Bin, Qt::LeftButton);
+            QTRY_VERIFY(w.Bin->hasFocus());
+            QCoreApplication::processEvents();
+            QVERIFY(rec->callsOf(platform::PrintCall::BeginDoc).isEmpty());
+        }
         seleccionarTodo(box);
         QCOMPARE(box->SelFontName(), std::optional<QString>("Liberation Sans"));
         QCOMPARE(box->SelFontSize(), std::optional<double>(10));
@@ -283,6 +310,28 @@ private slots:
         seleccionarTodo(w.texto[3]);
         QCOMPARE(w.texto[3]->SelFontName(), std::optional<QString>("Liberation Sans"));
         QCOMPARE(w.texto[3]->SelFontSize(), std::optional<double>(10));
+    }
+
+    // The arrow keys over the closed list step through its entries, each one chosen.
+    void arrowKeysChoose()
+    {
+        BrasolinFixture f;
+        Principal &w = f.window();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        elegir(w, 1);
+        platform::RichTextBox *box = w.texto[1];
+        box->setText("Administración 7");
+        seleccionarTodo(box);
+        box->setSelFontSize(10);
+        w.texto_Change(1);
+        QTest::mouseClick(w.tf->lineEdit(), Qt::LeftButton);
+        QTRY_VERIFY(w.tf->hasFocus());
+        QTest::keyClick(w.tf, Qt::Key_Down);
+        const QString chosen = w.tf->currentText();
+        QVERIFY2(chosen != QStringLiteral("10") && w.tf->findText(chosen) >= 0, qPrintable(chosen));
+        seleccionarTodo(box);
+        QCOMPARE(box->SelFontSize(), std::optional<double>(chosen.toDouble()));
     }
 
     // Choosing an entry of the list applies it.

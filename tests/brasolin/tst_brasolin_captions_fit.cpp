@@ -23,6 +23,9 @@ class tst_brasolin_captions_fit : public QObject {
         testsupport::grabForLooking(window, name);
         for (const QString &c : testsupport::clippedCaptions(window))
             clipped_.append(name + QStringLiteral(": ") + c);
+        // Spanish throughout: no word of Qt's English left on it.
+        for (const QString &c : testsupport::englishCaptions(window))
+            clipped_.append(name + QStringLiteral(", en inglés: ") + c);
     }
 
 private slots:

@@ -61,6 +61,9 @@ struct Fixture : StartupFixture {
         testsupport::grabForLooking(window, name);
         for (const QString &c : testsupport::clippedCaptions(window))
             clipped.append(name + QStringLiteral(": ") + c);
+        // Spanish throughout: no word of Qt's English left on it.
+        for (const QString &c : testsupport::englishCaptions(window))
+            clipped.append(name + QStringLiteral(", en inglés: ") + c);
     }
 
     QStringList seen;
@@ -184,8 +187,10 @@ private slots:
             QTest::mouseDClick(box.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         } else if (row == "Imprimir y localizar") {
             // The locator wants a sheet of A4 paper.
-            f.app.setPrinter(
-                std::make_unique<platform::Printer>(std::make_unique<platform::RecordingBackend>()));
+            // A recorder under a queue's name, as the window names the printer.
+            auto recorder = std::make_unique<platform::RecordingBackend>();
+            recorder->device = QStringLiteral("PDF");
+            f.app.setPrinter(std::make_unique<platform::Printer>(std::move(recorder)));
             f.checkModal("Imprimir", [](QDialog &d) { static_cast<Imprimir &>(d).Command5->click(); });
             f.checkModal("localizar");
             f.trigger("mnuFilePrint");

@@ -629,7 +629,9 @@ private slots:
             mensajes[0] = mensajes[0].arg(carpeta);
         QCOMPARE(vistos, mensajes);
         QVERIFY(!e.d().TIPOAS);
-        const QString leido = modelo.isEmpty() ? QStringLiteral("Nuevo") : carpeta + u'\\' + modelo;
+        // The model's path as the workstation names it, whatever the index wrote.
+        const QString leido = modelo.isEmpty() ? QStringLiteral("Nuevo")
+                                               : carpeta + u'/' + QString(modelo).replace(u'\\', u'/');
         QCOMPARE(e.d().ficheroLOT, leido);
         QCOMPARE(e.main->Label2->text(), QStringLiteral("Archivo: [") + leido + u']');
         QCOMPARE(w.Razon->text(), modelo.isEmpty() ? QString() : QStringLiteral("Peña Los Amigos"));
@@ -650,7 +652,7 @@ private slots:
         QVERIFY(QFile::copy(e.f.programFile(QStringLiteral("modelos/Basico.LBS")), modelo));
         escribe(e.f.programFile(QStringLiteral("PathFiles.dat")), "[LOTO]\r\nmodelos\\Propio.lbs\r\n");
         Form11 &w = e.asistente();
-        QCOMPARE(e.d().ficheroLOT, e.f.app.programFolder() + QStringLiteral("\\modelos\\Propio.lbs"));
+        QCOMPARE(e.d().ficheroLOT, modelo); // as the workstation names it
         const QByteArray antes = lee(modelo);
         retype(w.Razon, QStringLiteral("Bar Pepe"));
         acepta(w);

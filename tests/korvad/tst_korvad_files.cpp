@@ -711,6 +711,50 @@ private slots:
                          "PROCESO DE EJECUCIÓN", QString()}));
     }
 
+    // However the path comes (typed with "..", put together with "\\" as the wizards
+    // do, cased otherwise than on disk), the window shows, logs and keeps the file as
+    // the workstation names it.
+    void pathsInOneForm_data()
+    {
+        QTest::addColumn<QString>("dada");
+        QTest::addColumn<QString>("ruta");
+        QTest::newRow("typed with ..") << "/archivos/../modelos/Basico.QBS"
+                                       << "modelos/Basico.QBS";
+        QTest::newRow("with the old separator") << "\\modelos\\Basico.LBS"
+                                                << "modelos/Basico.LBS";
+        QTest::newRow("cased otherwise") << "/ARCHIVOS/./ejemplo.mpl"
+                                         << "archivos/Ejemplo.MPL";
+    }
+    void pathsInOneForm()
+    {
+        QFETCH(QString, dada);
+        QFETCH(QString, ruta);
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        const QString archivo = f.programFile(ruta);
+        f.dialogs.answer(platform::FileChoice{f.app.programFolder() + dada, 1});
+        w.FileOpen_CLICK();
+        QCOMPARE(w.datos().ficheroLOT, archivo);
+        QCOMPARE(w.Label2->text(), QStringLiteral("Archivo: [..") + archivo.right(26) + "]");
+        QCOMPARE(runLog(f).mid(runLog(f).size() - 4, 2),
+                 (QStringList{QString(),
+                              "----------------------------------->NUEVO FICHERO ABIERTO: " + archivo}));
+
+        // Saved under a typed name, the same.
+        const QString copia = f.programFile("archivos/Copia" + archivo.right(4));
+        f.dialogs.answer(
+            platform::FileChoice{f.app.programFolder() + "/modelos/../archivos/Copia" + archivo.right(4), 1});
+        QVERIFY(w.DialogoGuardar());
+        QCOMPARE(w.datos().ficheroLOT, copia);
+        QVERIFY(QFileInfo(copia).isFile());
+        QCOMPARE(w.Label2->text(), QStringLiteral("Archivo: [") + copia + "]");
+        QVERIFY(runLog(f).last().contains(copia));
+        for (const QString &line : runLog(f))
+            if (line.contains(QStringLiteral("ABIERTO")) || line.contains(QStringLiteral("GUARDADO")))
+                QVERIFY2(!line.contains(u'\\') && !line.contains("/../") && !line.contains("/./"),
+                         qPrintable(line));
+    }
+
     // Save As under a new name gives the same bytes; a second save, in place, too; and
     // a fresh start that opens the copy shows the same slip.
     void saveAsAndOpenAgain()

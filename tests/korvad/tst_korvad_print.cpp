@@ -726,6 +726,26 @@ private slots:
         QVERIFY(r.Resultado);
     }
 
+    // The history records the logo's path as the workstation names it, however the
+    // composition wrote it; "Ninguno" stays the word it is (above).
+    void historyRecordsTheLogoAsTheWorkstationNamesIt()
+    {
+        KorvadPrintFixture f;
+        f.main->registro.TIPOAS = true;
+        f.main->registro.ficheroLOT = f.programFile(QStringLiteral("archivos/Ejemplo.MPQ"));
+        f.main->registro.ficheroIMG =
+            f.app.programFolder() + QStringLiteral("\\ARCHIVOS\\..\\archivos\\Logo.BMP");
+        f.main->ConfecBol = [&](platform::Printer &, const QString &, const QString &, bool) {
+            return [&](bool, std::int32_t, const QString &, std::int16_t) {};
+        };
+        f.aceptaDialogo();
+        f.continuar();
+        f.main->mnuFilePrint_Click();
+        const dalvora::RegistroTrabajo r = f.registro(2);
+        QCOMPARE(r.Fichero, f.programFile(QStringLiteral("archivos/Ejemplo.MPQ")));
+        QCOMPARE(r.Imagen, f.programFile(QStringLiteral("archivos/Logo.BMP")));
+    }
+
     // The history: a new file gets a reserved record 1; the run's record is appended
     // unfinished before the sheets and completed with IDENT once the job is ended.
     void historyRecord()

@@ -453,9 +453,12 @@ void tst_moduloadjunto::captionRetitledByDoubleClick()
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QLabel *moneda = w.Label21[0];
         QVERIFY(moneda->isVisible());
-        QVERIFY(!w.intro[0]->isVisible() && !w.Label24[0]->isVisible());
+        // The currency's prompt is the results frame's own "Tipo de moneda:" beside it,
+        // always in sight; the editor takes the caption's place while it is up.
+        QCOMPARE(w.Label24[0], w.numeracion->Label24_0);
+        QVERIFY(!w.intro[0]->isVisible() && w.Label24[0]->isVisible());
         QTest::mouseDClick(moneda, Qt::LeftButton);
-        QVERIFY(w.intro[0]->isVisible() && w.Label24[0]->isVisible());
+        QVERIFY(w.intro[0]->isVisible() && w.Label24[0]->isVisible() && !moneda->isVisible());
         QCOMPARE(w.intro[0]->text(), QStringLiteral("euros"));
         QTRY_VERIFY(w.intro[0]->hasFocus());
         QTest::keyClick(w.intro[0], Qt::Key_A, Qt::ControlModifier);
@@ -467,7 +470,7 @@ void tst_moduloadjunto::captionRetitledByDoubleClick()
         }
         QCOMPARE(vistos, (QStringList{"p", "pe", "pes", "pese", "peset", "peseta", "pesetas"}));
         QTest::mouseClick(w.numeracion->Coste, Qt::LeftButton);
-        QVERIFY(!w.intro[0]->isVisible() && !w.Label24[0]->isVisible());
+        QVERIFY(!w.intro[0]->isVisible() && w.Label24[0]->isVisible() && moneda->isVisible());
         QCOMPARE(f.settings.getSetting(kPrograma, QStringLiteral("Settings"), QStringLiteral("Set0")),
                  QStringLiteral("pesetas"));
 

@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -162,6 +164,58 @@ private slots:
     {
         QFETCH(QString, address);
         QVERIFY(!procs_->openAddress(QUrl(address)));
+    }
+
+    // What the desktop's opener answers is what the program is told: a machine with no
+    // browser makes xdg-open fail, and so must opening the help page. An opener that
+    // stays (as some do until their browser closes) is not waited for long.
+    void openingSaysWhatTheDesktopDid_data()
+    {
+        QTest::addColumn<QByteArray>("opener");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("opened") << QByteArray("echo \"$1\" > \"$0.args\"\nexit 0\n") << true;
+        QTest::newRow("no tool for it") << QByteArray("echo \"$1\" > \"$0.args\"\nexit 3\n") << false;
+        QTest::newRow("the tool failed") << QByteArray("echo \"$1\" > \"$0.args\"\nexit 4\n") << false;
+        QTest::newRow("killed") << QByteArray("echo \"$1\" > \"$0.args\"\nkill -9 $$\n") << false;
+        QTest::newRow("stays with its browser")
+            << QByteArray("echo \"$1\" > \"$0.args\"\nexec /bin/sleep 5\n") << true;
+        QTest::newRow("no opener installed") << QByteArray() << false;
+    }
+    void openingSaysWhatTheDesktopDid()
+    {
+        QFETCH(QByteArray, opener);
+        QFETCH(bool, opened);
+        const QString bin = dir_->filePath("bin");
+        QVERIFY(QDir().mkpath(bin));
+        const QString script = bin + "/xdg-open";
+        if (!opener.isEmpty()) {
+            QFile f(script);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("#!/bin/sh\n" + opener);
+            f.close();
+            f.setPermissions(f.permissions() | QFile::ExeOwner);
+        }
+        const QByteArray path = qgetenv("PATH");
+        // Only our folder: no real opener may answer in its place.
+        qputenv("PATH", bin.toLocal8Bit());
+        const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+
+        const QString page = dir_->filePath("ayuda.htm");
+        QFile p(page);
+        QVERIFY(p.open(QIODevice::WriteOnly));
+        p.close();
+        QElapsedTimer t;
+        t.start();
+        QCOMPARE(procs_->openFile(page), opened);
+        QVERIFY(t.elapsed() < 4500); // the opener that stays is not waited for
+        if (!opener.isEmpty()) {
+            QTRY_VERIFY(QFile::exists(script + ".args"));
+            QFile args(script + ".args");
+            QVERIFY(args.open(QIODevice::ReadOnly));
+            QCOMPARE(args.readAll().trimmed(), QUrl::fromLocalFile(page).toEncoded());
+            QVERIFY(QFile::remove(script + ".args"));
+        }
+        QCOMPARE(procs_->openAddress(QUrl("https://example.org/ayuda")), opened);
     }
 
     void fakeRecords()

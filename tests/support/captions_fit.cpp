@@ -7,10 +7,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextDocument>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -52,7 +54,33 @@ struct Need {
     QRect text; // where the text is drawn, in the control's frame
     QRect room; // where it may be drawn
     bool wrapped = false;
+    // The stretches of a one-line text between its runs of blanks: a caption that
+    // leaves a run of blanks leaves room there for a box the window puts in it.
+    QList<QRect> inked;
 };
+
+// The parts of `text`, drawn at `drawn` in `fm`, that are not runs of two or more blanks.
+QList<QRect> inkedStretches(const QString &text, const QFontMetrics &fm, const QRect &drawn)
+{
+    QList<QRect> out;
+    if (text.contains(u'\n'))
+        return {drawn};
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype gap = text.indexOf(QStringLiteral("  "), start);
+        if (gap < 0)
+            gap = text.size();
+        if (gap > start) {
+            const int left = fm.horizontalAdvance(text.left(start));
+            const int width = fm.horizontalAdvance(text.mid(start, gap - start));
+            out.append(QRect(drawn.left() + left, drawn.top(), width, drawn.height()));
+        }
+        start = gap;
+        while (start < text.size() && text[start] == u' ')
+            ++start;
+    }
+    return out;
+}
 
 // Text of `size` aligned in `room` as the control draws it.
 QRect aligned(QSize size, const QRect &room, Qt::Alignment a)
@@ -99,7 +127,18 @@ std::optional<Need> labelNeed(const QLabel &l)
             size = QSize(width, fm.height() * int(text.count(u'\n') + 1));
         }
     }
-    return Need{aligned(size, room, l.alignment()), room, l.wordWrap()};
+    if (l.property("verticalText").toBool()) {
+        // Drawn upright, from the bottom up: its length runs along the label's height.
+        const QRect turned(room.top(), room.left(), room.height(), room.width());
+        const QRect d = aligned(size, turned, Qt::AlignCenter);
+        const QRect drawn(d.top(), d.left(), d.height(), d.width());
+        return Need{drawn, room, true, {drawn}};
+    }
+    const QRect drawn = aligned(size, room, l.alignment());
+    QList<QRect> inked{drawn};
+    if (!rich && !l.wordWrap())
+        inked = inkedStretches(l.buddy() ? shownText(l.text()) : l.text(), fm, drawn);
+    return Need{drawn, room, l.wordWrap(), inked};
 }
 
 std::optional<Need> buttonNeed(const QAbstractButton &b)
@@ -123,8 +162,8 @@ std::optional<Need> buttonNeed(const QAbstractButton &b)
         if (t.toolButtonStyle() == Qt::ToolButtonIconOnly)
             return std::nullopt;
         const QSize hint = t.sizeHint();
-        return Need{QRect(QPoint(0, 0), QSize(hint.width(), 1)), QRect(QPoint(0, 0), QSize(t.width(), 1)),
-                    false};
+        const QRect drawn(QPoint(0, 0), QSize(hint.width(), 1));
+        return Need{drawn, QRect(QPoint(0, 0), QSize(t.width(), 1)), false, {drawn}};
     }
     QStyle::SubElement contents = QStyle::SE_PushButtonContents;
     if (qobject_cast<const QCheckBox *>(&b))
@@ -134,7 +173,11 @@ std::optional<Need> buttonNeed(const QAbstractButton &b)
     const QRect room = style->subElementRect(contents, &opt, &b);
     const Qt::Alignment a =
         contents == QStyle::SE_PushButtonContents ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
-    return Need{aligned(size, room, a), room, false};
+    const QRect drawn = aligned(size, room, a);
+    QList<QRect> inked{drawn};
+    if (b.icon().isNull())
+        inked = inkedStretches(text, fm, drawn);
+    return Need{drawn, room, false, inked};
 }
 
 std::optional<Need> groupNeed(const QGroupBox &g)
@@ -153,10 +196,73 @@ std::optional<Need> groupNeed(const QGroupBox &g)
     if (g.isFlat())
         opt.features |= QStyleOptionFrame::Flat;
     const QRect label = g.style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, &g);
-    return Need{label, g.rect(), false};
+    return Need{label, g.rect(), false, {label}};
+}
+
+// Words of Qt's dialogs in English that Spanish never writes: the texts of Qt's file,
+// print and page set-up dialogs, less the words their Spanish shares and those the
+// programs' own Spanish uses ("&Ok", the "Shift" key).
+const QStringList &englishWords()
+{
+    static const QStringList words =
+        QStringLiteral(
+            "abort about advanced already another anyway apply automatic back banner be big billing binding "
+            "bookmarks bottom by cancel change characters choose classified close collate commas computer "
+            "confidential conflicts copies copy correct could create current custom cut date day defaults "
+            "delete detail details directories directory discard double drive duplex end even exists export "
+            "fewer file filename files find first fit fix folder form forward found from given go grayscale "
+            "greater height help hidden hide hold hyphen ignore immediately inches indefinitely invalid job "
+            "kind landscape last layout left list location long look margin margins marks millimeters mode "
+            "modified my name new next night none note numbers odd off one order orientation out output "
+            "overwrite page pages paper parent paste per pica places points portrait preview previous print "
+            "printer printing prints priority program properties protected range ranges recent redo remove "
+            "rename replace reset restore retry reverse right save scheduled second secret select selection "
+            "separated set settings setup sheet short shortcut show side sidebar sided size small some "
+            "specific specify standard start sure than them there this those time together top try turn two "
+            "type unclassified undo unknown up used uses using value verify view was weekend width writable "
+            "write yes zoom")
+            .split(u' ');
+    return words;
 }
 
 } // namespace
+
+QStringList englishIn(const QString &text)
+{
+    QStringList found;
+    QString plain = text;
+    plain.remove(u'&');
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]+"));
+    for (auto it = word.globalMatch(plain); it.hasNext();) {
+        const QString w = it.next().captured().toLower();
+        if (englishWords().contains(w))
+            found.append(w);
+    }
+    return found;
+}
+
+QStringList englishCaptions(QWidget &window)
+{
+    QStringList out;
+    auto look = [&out](const QWidget &w, const QString &text) {
+        const QStringList words = englishIn(text);
+        if (!words.isEmpty())
+            out.append(describe(w, text) + QStringLiteral(": ") + words.join(u' '));
+    };
+    look(window, window.windowTitle());
+    for (QWidget *w : window.findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(&window) || w->isWindow())
+            continue;
+        look(*w, w->toolTip());
+        if (auto *l = qobject_cast<QLabel *>(w))
+            look(*w, l->text());
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            look(*w, b->text());
+        else if (auto *g = qobject_cast<QGroupBox *>(w))
+            look(*w, g->title());
+    }
+    return out;
+}
 
 QStringList clippedCaptions(QWidget &window)
 {
@@ -194,15 +300,20 @@ QStringList clippedCaptions(QWidget &window)
         // A control of the same parent on the text: stacked above, it hides part of
         // it; below, it draws its own frame and face through it.
         // The text's run across the control's whole height: the line box it stands in.
-        QRect drawn = need->text.translated(w->pos());
-        drawn.setTop(w->y() + room.top());
-        drawn.setBottom(w->y() + room.bottom());
+        QList<QRect> drawn;
+        for (const QRect &stretch : need->inked) {
+            QRect d = stretch.translated(w->pos());
+            d.setTop(w->y() + room.top());
+            d.setBottom(w->y() + room.bottom());
+            drawn.append(d);
+        }
         for (QObject *sibling : w->parentWidget()->children()) {
             auto *other = qobject_cast<QWidget *>(sibling);
             if (!other || other == w || other->isWindow() || !other->isVisibleTo(&window) ||
                 other->testAttribute(Qt::WA_TransparentForMouseEvents))
                 continue;
-            if (other->geometry().intersects(drawn)) {
+            if (std::any_of(drawn.cbegin(), drawn.cend(),
+                            [other](const QRect &d) { return other->geometry().intersects(d); })) {
                 out.append(describe(*w, text) + QStringLiteral(": tapado por ") + describe(*other, {}));
                 break;
             }

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
@@ -398,6 +399,45 @@ private slots:
         QVERIFY(CDOK);
         QCOMPARE(f.messages(), QStringList{"Agente de errores|No se encuentra el archivo de ayuda."});
         QCOMPARE(f.dialogs.questions.last().icon, vb::vbExclamation);
+    }
+
+    // On a desktop with no browser the opener fails: the help says it cannot be shown,
+    // and a web page says the browser could not be started, each program alike.
+    void noBrowserOnTheDesktop_data()
+    {
+        QTest::addColumn<bool>("korvad");
+        QTest::newRow("DalvoraV4") << false;
+        QTest::newRow("Korvad") << true;
+    }
+    void noBrowserOnTheDesktop()
+    {
+        QFETCH(bool, korvad);
+        Fixture f(korvad);
+        f.seedHelp();
+        // xdg-open's answer when the desktop has nothing for a page.
+        const QString bin = f.dir.filePath("bin");
+        QVERIFY(QDir().mkpath(bin));
+        QFile opener(bin + "/xdg-open");
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write("#!/bin/sh\necho 'xdg-open: no method available for opening' >&2\nexit 3\n");
+        opener.close();
+        opener.setPermissions(opener.permissions() | QFile::ExeOwner);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.toLocal8Bit());
+        const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+
+        platform::SystemProcesses system(f.workstation, f.settings);
+        OutsidePrograms p = f.programs();
+        OutsidePrograms withSystem{p.helpers,      system,           p.settings,       p.settingsApplication,
+                                   p.helpPage,     p.CarpetaWindows, p.calculatorOpen, p.calculatorProcess,
+                                   p.RutaPrograma, p.IdPrograma,     p.ProgramaLanzado};
+        bool CDOK = false;
+        mnuHelpContents_Click(withSystem, CDOK);
+        QCOMPARE(f.messages(), QStringList{"Agente de errores|No se encuentra el archivo de ayuda."});
+        QCOMPARE(f.dialogs.questions.last().icon, vb::vbExclamation);
+        mnuWebFabricante_Click(withSystem);
+        QCOMPARE(f.messages().last(),
+                 QStringLiteral("Agente de errores|No se ha podido lanzar el explorador"));
     }
 
     // Every page the help links to is shipped, and each page leads back to the contents.
