@@ -210,20 +210,32 @@ int main(int argc, char **argv)
             counts.append(n);
     if (counts.isEmpty())
         counts = {250, 2500};
+    const int n = bench::pairs();
+    std::printf("the floor and the ticket block run alternately, %d pairs a count (BENCH_PAIRS); figures are "
+                "the middle of the pairs\n",
+                n);
     for (int hojas : counts) {
-        Result res[2];
-        for (int floor = 1; floor >= 0; --floor) {
-            if (!bench::inOwnProcess([&] { return runCase(floor == 1, hojas, argc, argv); }, res[floor])) {
-                std::printf("%d sheets: failed\n", hojas);
-                return 1;
-            }
+        QList<Result> floors, programs;
+        if (!bench::alternate<Result>(
+                n, [&](bool floor) { return runCase(floor, hojas, argc, argv); }, floors, programs)) {
+            std::printf("%d sheets: failed\n", hojas);
+            return 1;
+        }
+        const auto ms = [](const Result &r) { return r.msPerSheet; };
+        const auto mb = [](const Result &r) { return r.peakMb; };
+        const auto kb = [](const Result &r) { return r.kbPerSheet; };
+        const QList<Result> *both[2] = {&programs, &floors};
+        for (int floor = 1; floor >= 0; --floor)
             std::printf("%5d sheets, %-32s %7.3f ms/sheet %7.1f MB peak %7.2f KB/sheet\n", hojas,
                         floor ? "floor: straight QPdfWriter" : "ticket block, PDF back end",
-                        res[floor].msPerSheet, res[floor].peakMb, res[floor].kbPerSheet);
-        }
-        std::printf("%5d sheets: ticket block / floor %.2fx (aim: 1.5x or less), peak memory %+.1f MB beside "
-                    "the floor\n",
-                    hojas, res[0].msPerSheet / res[1].msPerSheet, res[0].peakMb - res[1].peakMb);
+                        bench::middleOf(*both[floor], ms), bench::middleOf(*both[floor], mb),
+                        bench::middleOf(*both[floor], kb));
+        const bench::Ratio ratio = bench::ratioOf(floors, programs);
+        std::printf(
+            "%5d sheets: ticket block / floor %.2fx (spread %.2f-%.2fx over %d pairs; aim: 1.1x or less), "
+            "peak memory %+.1f MB beside the floor\n",
+            hojas, ratio.median, ratio.low, ratio.high, n,
+            bench::middleOf(programs, mb) - bench::middleOf(floors, mb));
     }
     return 0;
 }

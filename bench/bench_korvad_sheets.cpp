@@ -145,21 +145,33 @@ int main(int argc, char **argv)
             counts.append(n);
     if (counts.isEmpty())
         counts = {250, 2500};
+    const int n = bench::pairs();
+    std::printf(
+        "the floor and the sheet drawing run alternately, %d pairs a count (BENCH_PAIRS); figures are "
+        "the middle of the pairs\n",
+        n);
     for (int hojas : counts) {
-        Result res[2];
-        for (int floor = 1; floor >= 0; --floor) {
-            if (!bench::inOwnProcess([&] { return runCase(floor == 1, hojas, argc, argv); }, res[floor])) {
-                std::printf("%d sheets: failed\n", hojas);
-                return 1;
-            }
+        QList<Result> floors, programs;
+        if (!bench::alternate<Result>(
+                n, [&](bool floor) { return runCase(floor, hojas, argc, argv); }, floors, programs)) {
+            std::printf("%d sheets: failed\n", hojas);
+            return 1;
+        }
+        const auto ms = [](const Result &r) { return r.msPerSheet; };
+        const auto mb = [](const Result &r) { return r.peakMb; };
+        const auto kb = [](const Result &r) { return r.kbPerSheet; };
+        const QList<Result> *both[2] = {&programs, &floors};
+        for (int floor = 1; floor >= 0; --floor)
             std::printf("%5d sheets, %-28s %7.3f ms/sheet %7.1f MB peak %7.2f KB/sheet %3d images\n", hojas,
                         floor ? "floor: straight QPdfWriter" : "sheet drawing, PDF back end",
-                        res[floor].msPerSheet, res[floor].peakMb, res[floor].kbPerSheet, res[floor].images);
-        }
+                        bench::middleOf(*both[floor], ms), bench::middleOf(*both[floor], mb),
+                        bench::middleOf(*both[floor], kb), both[floor]->last().images);
+        const bench::Ratio ratio = bench::ratioOf(floors, programs);
         std::printf(
-            "%5d sheets: sheet drawing / floor %.2fx (aim: 1.5x or less), peak memory %+.1f MB beside "
-            "the floor, %d images (aim: 3, each picture once)\n",
-            hojas, res[0].msPerSheet / res[1].msPerSheet, res[0].peakMb - res[1].peakMb, res[0].images);
+            "%5d sheets: sheet drawing / floor %.2fx (spread %.2f-%.2fx over %d pairs; aim: 1.1x or less), "
+            "peak memory %+.1f MB beside the floor, %d images (aim: 3, each picture once)\n",
+            hojas, ratio.median, ratio.low, ratio.high, n,
+            bench::middleOf(programs, mb) - bench::middleOf(floors, mb), programs.last().images);
     }
     return 0;
 }

@@ -104,14 +104,20 @@ Result runCase(bool floor, int hojas, int argc, char **argv)
     QTemporaryDir dir;
     bench::Session session(dir.filePath("ws"));
     frmMain &main = session.app.frmMainForm();
-    // Both participation pictures print, so that their embedding is measured too.
-    main.datos.FicheroIMG1 = QStringLiteral("C:\\logo1.bmp");
-    main.datos.FicheroIMG2 = QStringLiteral("C:\\logo2.bmp");
-    QImage logo(300, 150, QImage::Format_RGB32);
-    for (int y = 0; y < logo.height(); ++y)
-        for (int x = 0; x < logo.width(); ++x)
-            logo.setPixel(x, y, qRgb((x * 7) % 256, (y * 5 + x) % 256, (x * y) % 256));
-    main.Image1[1]->setPicture(platform::Picture::fromImage(logo));
+    // Both participation pictures print, so that their embedding is measured too: chosen as the
+    // user chooses them, through the picture backups, which fit each into its frame (a picture
+    // set straight into its box would leave the editor's placeholder in the other).
+    for (int k = 0; k < 2; ++k) {
+        QImage logo(300, 150, QImage::Format_RGB32);
+        for (int y = 0; y < logo.height(); ++y)
+            for (int x = 0; x < logo.width(); ++x)
+                logo.setPixel(x, y, qRgb((x * (7 + k)) % 256, (y * 5 + x) % 256, (x * y + 80 * k) % 256));
+        QString logoPath = dir.filePath(QStringLiteral("logo%1.bmp").arg(k + 1));
+        logo.save(logoPath, "BMP");
+        main.representa(logoPath, k);
+        if ((k == 0 ? main.datos.FicheroIMG1 : main.datos.FicheroIMG2) == QStringLiteral("Ninguno"))
+            std::printf("picture %d did not load\n", k + 1);
+    }
 
     const QString path = dir.filePath(QStringLiteral("sheets.pdf"));
     const int rounds = hojas <= 250 ? 3 : 1;
@@ -148,27 +154,35 @@ int main(int argc, char **argv)
             counts.append(n);
     if (counts.isEmpty())
         counts = {250, 2500, 10000};
-    QList<double> ratio, peak, peakSheets, peakFloor;
+    const int n = bench::pairs();
+    std::printf(
+        "the floor and the sheet drawing run alternately, %d pairs a count (BENCH_PAIRS); figures are "
+        "the middle of the pairs\n",
+        n);
+    QList<double> peakSheets, peakFloor;
     for (int hojas : counts) {
-        Result res[2];
-        for (int floor = 1; floor >= 0; --floor) {
-            if (!bench::inOwnProcess([&] { return runCase(floor == 1, hojas, argc, argv); }, res[floor])) {
-                std::printf("%d sheets: failed\n", hojas);
-                return 1;
-            }
+        QList<Result> floors, sheets;
+        if (!bench::alternate<Result>(
+                n, [&](bool floor) { return runCase(floor, hojas, argc, argv); }, floors, sheets)) {
+            std::printf("%d sheets: failed\n", hojas);
+            return 1;
+        }
+        const auto ms = [](const Result &r) { return r.msPerSheet; };
+        const auto mb = [](const Result &r) { return r.peakMb; };
+        const auto kb = [](const Result &r) { return r.kbPerSheet; };
+        const QList<Result> *both[2] = {&sheets, &floors};
+        for (int floor = 1; floor >= 0; --floor)
             std::printf("%5d sheets, %-28s %7.3f ms/sheet %7.1f MB peak %7.2f KB/sheet %3d images\n", hojas,
                         floor ? "floor: straight QPdfWriter" : "sheet drawing, PDF back end",
-                        res[floor].msPerSheet, res[floor].peakMb, res[floor].kbPerSheet, res[floor].images);
-        }
-        ratio.append(res[0].msPerSheet / res[1].msPerSheet);
-        peak.append(res[0].peakMb - res[1].peakMb);
-        peakSheets.append(res[0].peakMb);
-        peakFloor.append(res[1].peakMb);
+                        bench::middleOf(*both[floor], ms), bench::middleOf(*both[floor], mb),
+                        bench::middleOf(*both[floor], kb), both[floor]->last().images);
+        const bench::Ratio ratio = bench::ratioOf(floors, sheets);
+        peakSheets.append(bench::middleOf(sheets, mb));
+        peakFloor.append(bench::middleOf(floors, mb));
+        std::printf("%5d sheets: sheet drawing / floor %.2fx (spread %.2f-%.2fx over %d pairs; aim: 1.1x or "
+                    "less), peak memory %+.1f MB beside the floor (aim: none)\n",
+                    hojas, ratio.median, ratio.low, ratio.high, n, peakSheets.last() - peakFloor.last());
     }
-    for (qsizetype i = 0; i < counts.size(); ++i)
-        std::printf("%5d sheets: sheet drawing / floor %.2fx (aim: 1.5x or less), peak memory %+.1f MB "
-                    "beside the floor (aim: none)\n",
-                    counts[i], ratio[i], peak[i]);
     // The peak of a longer run against the shortest: a document's memory must not grow with
     // its sheets, however long the run (the floor's figure is there to compare, not to excuse).
     constexpr double kPeakGrowthGoalMb = 2.0;

@@ -11,8 +11,11 @@
 #include "platform/workstation.h"
 
 #include <QFile>
+#include <QList>
 #include <QString>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <type_traits>
@@ -74,6 +77,69 @@ template <class T, class F> bool inOwnProcess(F &&run, T &result)
     int status = 0;
     waitpid(pid, &status, 0);
     return got && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// How many times a benchmark runs the floor and the program, one after the other: a busy
+// machine moves single figures by a third, while the middle ratio of several pairs run
+// close together holds. BENCH_PAIRS overrides it.
+inline int pairs(int byDefault = 5)
+{
+    if (const char *e = std::getenv("BENCH_PAIRS"); e && std::atoi(e) > 0)
+        return std::atoi(e);
+    return byDefault;
+}
+
+// The middle of a list of figures (the mean of the two middle ones for an even count).
+inline double median(QList<double> v)
+{
+    if (v.isEmpty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const qsizetype n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The floor and the program run alternately, `count` pairs, each case in a process of its
+// own; `floors` and `programs` get each pair's result, in order. False when a case failed.
+template <class T, class F> bool alternate(int count, F &&runCase, QList<T> &floors, QList<T> &programs)
+{
+    for (int i = 0; i < count; ++i) {
+        T f{}, p{};
+        if (!inOwnProcess([&] { return runCase(true); }, f) ||
+            !inOwnProcess([&] { return runCase(false); }, p))
+            return false;
+        floors.append(f);
+        programs.append(p);
+    }
+    return true;
+}
+
+// Each pair's ratio of the program's time to the floor's, with its middle and its spread.
+struct Ratio {
+    double median = 0, low = 0, high = 0;
+};
+
+template <class T> Ratio ratioOf(const QList<T> &floors, const QList<T> &programs)
+{
+    QList<double> r;
+    for (qsizetype i = 0; i < floors.size() && i < programs.size(); ++i)
+        r.append(programs[i].msPerSheet / floors[i].msPerSheet);
+    Ratio out;
+    if (r.isEmpty())
+        return out;
+    out.median = median(r);
+    out.low = *std::min_element(r.begin(), r.end());
+    out.high = *std::max_element(r.begin(), r.end());
+    return out;
+}
+
+// The middle figure of a field over a list of results.
+template <class T, class G> double middleOf(const QList<T> &results, G &&field)
+{
+    QList<double> v;
+    for (const T &r : results)
+        v.append(field(r));
+    return median(v);
 }
 
 // DalvoraV4 on the workstation below `root`, with the shop's program folder.

@@ -188,7 +188,7 @@ void Printer::setDrawWidth(int dots)
     drawWidth_ = dots;
 }
 
-const QFontMetricsF &Printer::metrics() const
+const std::shared_ptr<QFontMetricsF> &Printer::metricsShared() const
 {
     const double dpi = backend_->resolution();
     if (dpi != metricsDpi_) {
@@ -200,13 +200,27 @@ const QFontMetricsF &Printer::metrics() const
         if (metrics_[i].first == font_) {
             if (i > 0)
                 metrics_.move(i, 0);
-            return *metrics_.front().second;
+            return metrics_.front().second;
         }
     }
     if (metrics_.size() >= 16)
         metrics_.removeLast();
     metrics_.prepend({font_, std::make_shared<QFontMetricsF>(font_, metricsDevice_.get())});
-    return *metrics_.front().second;
+    return metrics_.front().second;
+}
+
+const QFontMetricsF &Printer::metrics() const
+{
+    return *metricsShared();
+}
+
+void Printer::settleX() const
+{
+    if (!advance_)
+        return;
+    x_ = advance_->from +
+         advance_->metrics->horizontalAdvance(advance_->text) * 1440.0 / backend_->resolution();
+    advance_.reset();
 }
 
 double Printer::textWidth(const QString &text) const
@@ -251,11 +265,13 @@ void Printer::advanceIfBelowPage(double height)
 
 void Printer::print(const QString &text, bool endLine)
 {
+    if (take_)
+        take_->usesPosition_ = true;
     const QStringList lines = linesOf(text);
     const double h = lineHeight();
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0) {
-            x_ = 0;
+            setX(0);
             y_ += h;
         }
         advanceIfBelowPage(h);
@@ -263,19 +279,29 @@ void Printer::print(const QString &text, bool endLine)
         const QString &segment = lines[i];
         if (segment.isEmpty())
             continue;
+        settleX();
         TextItem item;
         item.topLeft = QPointF(x_, y_);
         item.text = segment;
         item.font = font_;
         item.color = foreColor_;
         item.transparent = transparent_;
+        if (transparent_) {
+            // Nothing to paint behind it: its width is wanted only if the position is read.
+            item.extent = QSizeF(0, h);
+            backend_->drawText(item);
+            keepText(item);
+            advance_ = Advance{x_, segment, metricsShared()};
+            continue;
+        }
         const double w = textWidth(segment);
         item.extent = QSizeF(w, h);
         backend_->drawText(item);
+        keepText(item);
         x_ += w;
     }
     if (endLine) {
-        x_ = 0;
+        setX(0);
         y_ += h;
     }
 }
@@ -306,16 +332,21 @@ void Printer::printRun(const QString &text, const QList<QPointF> &topLefts)
     item.color = foreColor_;
     item.transparent = transparent_;
     item.height = h;
-    const QFontMetricsF &fm = metrics();
-    const double toTwips = 1440.0 / backend_->resolution();
-    const double lastWidth = fm.horizontalAdvance(text.back()) * toTwips;
     if (!transparent_) {
+        const QFontMetricsF &fm = metrics();
+        const double toTwips = 1440.0 / backend_->resolution();
         item.widths.reserve(text.size());
         for (QChar c : text)
             item.widths.append(fm.horizontalAdvance(c) * toTwips);
     }
     backend_->drawGlyphs(item);
-    x_ = item.topLefts.back().x() + lastWidth;
+    if (take_) {
+        PrintTake::Call c;
+        c.kind = PrintTake::Call::GlyphsCall;
+        c.glyphs = item;
+        keep(std::move(c));
+    }
+    advance_ = Advance{item.topLefts.back().x(), QString(text.back()), metricsShared()};
     y_ = item.topLefts.back().y();
 }
 
@@ -323,16 +354,34 @@ void Printer::line(double x1, double y1, double x2, double y2, std::optional<QCo
 {
     output();
     backend_->drawLine(QPointF(x1, y1), QPointF(x2, y2), color.value_or(foreColor_), drawWidth_);
-    x_ = x2;
+    if (take_) {
+        PrintTake::Call c;
+        c.kind = PrintTake::Call::LineCall;
+        c.from = QPointF(x1, y1);
+        c.to = QPointF(x2, y2);
+        c.color = color.value_or(foreColor_);
+        c.width = drawWidth_;
+        keep(std::move(c));
+    }
+    setX(x2);
     y_ = y2;
 }
 
 void Printer::box(double x1, double y1, double x2, double y2, std::optional<QColor> color, bool filled)
 {
     output();
-    backend_->drawBox(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), color.value_or(foreColor_),
-                      drawWidth_, filled);
-    x_ = x2;
+    const QRectF r = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+    backend_->drawBox(r, color.value_or(foreColor_), drawWidth_, filled);
+    if (take_) {
+        PrintTake::Call c;
+        c.kind = PrintTake::Call::BoxCall;
+        c.rect = r;
+        c.color = color.value_or(foreColor_);
+        c.width = drawWidth_;
+        c.filled = filled;
+        keep(std::move(c));
+    }
+    setX(x2);
     y_ = y2;
 }
 
@@ -342,6 +391,98 @@ void Printer::paintPicture(const Picture &picture, double x, double y, double w,
         raise(err::InvalidPicture);
     output();
     backend_->drawPicture(picture, QRectF(x, y, w, h));
+    if (take_) {
+        PrintTake::Call c;
+        c.kind = PrintTake::Call::PictureCall;
+        c.picture = picture;
+        c.rect = QRectF(x, y, w, h);
+        keep(std::move(c));
+    }
+}
+
+void Printer::keepText(const TextItem &item)
+{
+    if (!take_)
+        return;
+    PrintTake::Call c;
+    c.kind = PrintTake::Call::TextCall;
+    c.text = item;
+    keep(std::move(c));
+}
+
+PrintTake::State Printer::state() const
+{
+    return {font_, foreColor_, transparent_, drawWidth_};
+}
+
+PrintTake Printer::capture(const std::function<void()> &draw)
+{
+    PrintTake take;
+    // A page asked for opens now, so that the take holds the drawing alone.
+    if (docOpen_)
+        output();
+    take.before_ = state();
+    settleX();
+    take.from_ = QPointF(x_, y_);
+    const int page = page_;
+    const int breaks = pendingBreaks_;
+    const bool open = docOpen_;
+    PrintTake *outer = take_;
+    take_ = &take;
+    try {
+        draw();
+    } catch (...) {
+        take_ = outer;
+        throw;
+    }
+    take_ = outer;
+    if (outer)
+        outer->usesPosition_ = outer->usesPosition_ || take.usesPosition_;
+    take.after_ = state();
+    settleX();
+    take.to_ = QPointF(x_, y_);
+    // A take that turned a page or opened the document would not be the same call again.
+    if (page_ != page || pendingBreaks_ != breaks || docOpen_ != open || !open)
+        return PrintTake{};
+    return take;
+}
+
+bool Printer::replay(const PrintTake &take)
+{
+    if (take.empty() || !docOpen_ || state() != take.before_)
+        return false;
+    settleX();
+    if (take.usesPosition_ && QPointF(x_, y_) != take.from_)
+        return false;
+    output();
+    for (const PrintTake::Call &c : take.calls_) {
+        switch (c.kind) {
+        case PrintTake::Call::TextCall:
+            backend_->drawText(c.text);
+            break;
+        case PrintTake::Call::GlyphsCall:
+            backend_->drawGlyphs(c.glyphs);
+            break;
+        case PrintTake::Call::LineCall:
+            backend_->drawLine(c.from, c.to, c.color, c.width);
+            break;
+        case PrintTake::Call::BoxCall:
+            backend_->drawBox(c.rect, c.color, c.width, c.filled);
+            break;
+        case PrintTake::Call::PictureCall:
+            backend_->drawPicture(c.picture, c.rect);
+            break;
+        }
+    }
+    keepAll(take);
+    const PrintTake::State &a = take.after_;
+    font_ = a.font;
+    foreColor_ = a.foreColor;
+    transparent_ = a.transparent;
+    drawWidth_ = a.drawWidth;
+    setX(take.to_.x());
+    y_ = take.to_.y();
+    return true;
 }
 
 void Printer::paintPicture(const Picture &picture, double x, double y)
@@ -354,7 +495,7 @@ void Printer::newPage()
 {
     ++pendingBreaks_;
     ++page_;
-    x_ = 0;
+    setX(0);
     y_ = 0;
 }
 
@@ -362,7 +503,7 @@ void Printer::closeDocument(bool send)
 {
     pendingBreaks_ = 0;
     page_ = 1;
-    x_ = 0;
+    setX(0);
     y_ = 0;
     if (docOpen_) {
         docOpen_ = false;

@@ -13,8 +13,10 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QFontMetricsF;
 class QPaintDevice;
@@ -106,6 +108,40 @@ public:
     virtual void syncFromQPrinter() {}
 };
 
+// The device calls of a stretch of printing, kept to be sent again: a block that prints
+// the same on every sheet is measured and laid out once (Printer::capture, replay).
+class PrintTake {
+public:
+    bool empty() const { return calls_.empty(); }
+
+private:
+    friend class Printer;
+    struct Call {
+        enum Kind { TextCall, GlyphsCall, LineCall, BoxCall, PictureCall } kind = TextCall;
+        TextItem text;
+        GlyphItem glyphs;
+        QPointF from, to;
+        QRectF rect;
+        QColor color;
+        int width = 1;
+        bool filled = false;
+        Picture picture;
+    };
+    struct State {
+        QFont font;
+        QColor foreColor;
+        bool transparent = true;
+        int drawWidth = 1;
+        bool operator==(const State &) const = default;
+    };
+    std::vector<Call> calls_;
+    State before_, after_;
+    // Where it began and ended; the start counts only for a take that printed at the
+    // current position or read it.
+    QPointF from_, to_;
+    bool usesPosition_ = false;
+};
+
 class Printer {
 public:
     explicit Printer(std::unique_ptr<PrinterBackend> backend);
@@ -136,9 +172,20 @@ public:
     double scaleWidth() const;
     double scaleHeight() const;
 
-    double currentX() const { return x_; }
-    double currentY() const { return y_; }
-    void setCurrentX(double x) { x_ = x; }
+    double currentX() const
+    {
+        settleX();
+        if (take_)
+            take_->usesPosition_ = true;
+        return x_;
+    }
+    double currentY() const
+    {
+        if (take_)
+            take_->usesPosition_ = true;
+        return y_;
+    }
+    void setCurrentX(double x) { setX(x); }
     void setCurrentY(double y) { y_ = y; }
 
     QString fontName() const { return font_.family(); }
@@ -186,6 +233,13 @@ public:
     // A page break; the next output opens the new page, so a break at the end of a
     // document ejects no blank sheet.
     void newPage();
+    // Runs `draw` and keeps what it sent the device; nothing is kept (and the take stays
+    // empty) when it raised, moved to another page or opened the document.
+    PrintTake capture(const std::function<void()> &draw);
+    // Sends a take's calls again and leaves the printer as the take left it, when the printer
+    // stands as the take began (font, colour, transparency, pen, and the position when the
+    // take used it) in an open document; false, with nothing sent, otherwise.
+    bool replay(const PrintTake &take);
     void endDoc();
     void killDoc();
     int page() const { return page_; }
@@ -196,7 +250,23 @@ private:
     double lineHeight() const;
     // The current font measured at the device's resolution, kept while font and device stay.
     const QFontMetricsF &metrics() const;
+    const std::shared_ptr<QFontMetricsF> &metricsShared() const;
     void advanceIfBelowPage(double height);
+    PrintTake::State state() const;
+    void keepText(const TextItem &item);
+    // A replay inside a capture is part of it.
+    void keepAll(const PrintTake &take)
+    {
+        if (!take_)
+            return;
+        take_->calls_.insert(take_->calls_.end(), take.calls_.begin(), take.calls_.end());
+        take_->usesPosition_ = take_->usesPosition_ || take.usesPosition_;
+    }
+    void keep(PrintTake::Call call)
+    {
+        if (take_)
+            take_->calls_.push_back(std::move(call));
+    }
     // Ends the open document, sending it or dropping it; the next starts on page 1.
     void closeDocument(bool send);
 
@@ -205,7 +275,23 @@ private:
     QColor foreColor_ = Qt::black;
     bool transparent_ = true;
     int drawWidth_ = 1;
-    double x_ = 0, y_ = 0;
+    // The position after a transparent print is the text's advance, measured only when the
+    // position is next read: a run that places every text itself never pays for it.
+    struct Advance {
+        double from = 0;
+        QString text;
+        std::shared_ptr<QFontMetricsF> metrics;
+    };
+    void setX(double x)
+    {
+        advance_.reset();
+        x_ = x;
+    }
+    void settleX() const;
+    mutable double x_ = 0;
+    double y_ = 0;
+    mutable std::optional<Advance> advance_;
+    PrintTake *take_ = nullptr;
     int page_ = 1;
     int pendingBreaks_ = 0;
     bool docOpen_ = false;

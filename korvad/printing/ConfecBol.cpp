@@ -78,6 +78,19 @@ void BloqueBoleto::ConfecBol(bool Systema, std::int32_t TTP, const QString &TIPO
     // reaches the page.
     if (NumColumnsAP < 1)
         platform::raise(InvalidProcedureCall);
+    // Every sheet of a run carries the same block: laid out on the first, then sent again
+    // as it was while the printer stands as it did then.
+    const std::int64_t clave = (std::int64_t(Systema) << 48) | (std::int64_t(TTP & 0xffff) << 16) |
+                               std::int64_t(std::uint16_t(NumColumnsAP));
+    if (const auto toma = tomas_.constFind(clave); toma != tomas_.constEnd() && printer_.replay(*toma))
+        return;
+    platform::PrintTake toma = printer_.capture([&] { dibuja(Systema, TTP, NumColumnsAP); });
+    if (!toma.empty())
+        tomas_.insert(clave, std::move(toma));
+}
+
+void BloqueBoleto::dibuja(bool Systema, std::int32_t TTP, std::int16_t NumColumnsAP)
+{
     if (fuente_)
         printer_.setFontName(*fuente_);
     else

@@ -9,6 +9,7 @@
 // centres, taken once. ConfecBol draws the block on the printer's current page.
 
 #include "korvad/printing/foto_quiniela.h"
+#include "platform/printer.h"
 
 #include <QHash>
 #include <QList>
@@ -16,10 +17,6 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
-
-namespace platform {
-class Printer;
-}
 
 namespace korvad {
 
@@ -57,6 +54,7 @@ public:
     void ConfecBol(bool Systema, std::int32_t TTP, const QString &TIPO_APUESTA, std::int16_t NumColumnsAP);
 
 private:
+    void dibuja(bool Systema, std::int32_t TTP, std::int16_t NumColumnsAP);
     struct Origen {
         std::int32_t x = 0, y = 0;
     };
@@ -83,6 +81,8 @@ private:
     // Where each character of a text stands from the text's left edge.
     QHash<QString, QList<double>> glifos_[2];
     QList<QPointF> posiciones_;
+    // The block as the printer was sent it, by grid, slips and columns.
+    QHash<std::int64_t, platform::PrintTake> tomas_;
 };
 
 } // namespace korvad

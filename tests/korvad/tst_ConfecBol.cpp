@@ -244,6 +244,7 @@ private slots:
     void desbordamiento_data();
     void desbordamiento();
     void fuenteDeLaPrimeraLlamada();
+    void cadaHojaIgual();
     void glifosEnSuSitio();
     void tresHojasPorCups();
     void fotoDeLasTablas();
@@ -797,6 +798,38 @@ void tst_ConfecBol::fuenteDeLaPrimeraLlamada()
     QCOMPARE(dibujo(comoTextos(c.rec->calls)), primera);
     for (const PrintCall &t : c.rec->callsOf(PrintCall::Glyphs))
         QCOMPARE(t.fontName, kFuente);
+}
+
+void tst_ConfecBol::cadaHojaIgual()
+{
+    // The block is laid out once and sent again on the later sheets: each page gets the
+    // same calls in the same order, whatever the run printed between them.
+    Corrida c;
+    BloqueBoleto bloque(*c.printer, pedidoCompleto().foto, geometriaPorDefecto(), "5", "3", false);
+    QList<QStringList> hojas;
+    QList<QList<QPointF>> glifos;
+    for (int h = 0; h < 4; ++h) {
+        const qsizetype desde = c.rec->calls.size();
+        bloque.ConfecBol(true, 3, QStringLiteral("C"), 6);
+        const QList<PrintCall> hoja = c.rec->calls.mid(desde);
+        hojas.append(dibujo(comoTextos(hoja)));
+        QList<QPointF> sitios;
+        for (const PrintCall &g : hoja)
+            if (g.kind == PrintCall::Glyphs)
+                sitios += g.positions;
+        glifos.append(sitios);
+        QVERIFY(std::all_of(hoja.begin(), hoja.end(), [&](const PrintCall &k) { return k.page == h + 1; }));
+        c.printer->setFontName(QStringLiteral("Times New Roman"));
+        c.printer->setFontSize(20);
+        c.printer->setCurrentX(100 * h);
+        c.printer->print(QStringLiteral("Nº %1").arg(h));
+        c.printer->newPage();
+    }
+    QVERIFY(!hojas.front().isEmpty());
+    for (int h = 1; h < 4; ++h) {
+        QCOMPARE(hojas[h], hojas.front());
+        QCOMPARE(glifos[h], glifos.front());
+    }
 }
 
 void tst_ConfecBol::fotoDeLasTablas()

@@ -54,6 +54,8 @@ private slots:
     void runOfGlyphsKeepsEveryPosition();
     void runBelowThePageAdvances();
     void linesAndBoxes();
+    void aTakeIsSentAgainAsItWasDrawn();
+    void aTakeIsRefusedWhereThePrinterStandsElsewhere();
     void pictures();
     void killDocDiscardsAndStartsAfresh();
     void paperSizes_data();
@@ -113,7 +115,10 @@ void tst_printer::printMovesThePosition()
     p.setCurrentX(1000);
     p.setCurrentY(2000);
     p.print("Nº ", false);
+    // The advance is the printed text's, in its own font, whenever it is read.
+    p.setFontSize(30);
     QCOMPARE(p.currentX(), 1000 + w);
+    p.setFontSize(12);
     QCOMPARE(p.currentY(), 2000.0);
     p.print("7");
     QCOMPARE(p.currentX(), 0.0);
@@ -286,6 +291,118 @@ void tst_printer::linesAndBoxes()
     QCOMPARE(p.currentX(), 30.0);
     QCOMPARE(p.currentY(), 40.0);
     QVERIFY_THROWS_EXCEPTION(RuntimeError, p.setDrawWidth(0));
+}
+
+namespace {
+
+// The drawing calls from `from` on, as the device got them.
+QList<PrintCall> callsFrom(const RecordingBackend &rec, qsizetype from)
+{
+    return rec.calls.mid(from);
+}
+
+bool sameCalls(const QList<PrintCall> &a, const QList<PrintCall> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const PrintCall &x = a[i], &y = b[i];
+        if (x.kind != y.kind || x.at != y.at || x.to != y.to || x.size != y.size || x.text != y.text ||
+            x.positions != y.positions || x.fontName != y.fontName || x.fontSize != y.fontSize ||
+            x.bold != y.bold || x.color != y.color || x.width != y.width || x.filled != y.filled ||
+            x.pictureKey != y.pictureKey || x.transparent != y.transparent)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void tst_printer::aTakeIsSentAgainAsItWasDrawn()
+{
+    Rig r;
+    Printer &p = *r.printer;
+    p.setFontName("Arial");
+    p.print("abierto");
+    const Picture pic = solidPicture(4, 4);
+    const auto draw = [&] {
+        p.setFontSize(7);
+        p.setFontBold(true);
+        p.printRun("AB", {QPointF(100, 200), QPointF(180, 200)});
+        p.setDrawWidth(3);
+        p.line(0, 0, 500, 500);
+        p.box(10, 10, 90, 90, Qt::black, true);
+        p.paintPicture(pic, 300, 300, 200, 100);
+        p.setFontBold(false);
+        p.setDrawWidth(1);
+    };
+    p.setFontSize(10);
+    const qsizetype start = r.rec->calls.size();
+    const PrintTake take = p.capture(draw);
+    QVERIFY(!take.empty());
+    const QList<PrintCall> drawn = callsFrom(*r.rec, start);
+    QCOMPARE(drawn.size(), 4);
+    const double x = p.currentX(), y = p.currentY(), size = p.fontSize();
+
+    // Back where it began: the take gives the very calls, and leaves the printer as drawing did.
+    p.setFontSize(10);
+    p.setCurrentX(5000);
+    const qsizetype again = r.rec->calls.size();
+    QVERIFY(p.replay(take));
+    QVERIFY(sameCalls(callsFrom(*r.rec, again), drawn));
+    QCOMPARE(p.fontSize(), size);
+    QCOMPARE(p.fontBold(), false);
+    QCOMPARE(p.drawWidth(), 1);
+    QCOMPARE(p.currentX(), x);
+    QCOMPARE(p.currentY(), y);
+
+    // On a later page the same.
+    p.newPage();
+    p.setFontSize(10);
+    const qsizetype later = r.rec->calls.size();
+    QVERIFY(p.replay(take));
+    const QList<PrintCall> onPage2 = callsFrom(*r.rec, later);
+    QCOMPARE(onPage2.front().kind, PrintCall::NewPage);
+    QVERIFY(sameCalls(onPage2.mid(1), drawn));
+}
+
+void tst_printer::aTakeIsRefusedWhereThePrinterStandsElsewhere()
+{
+    Rig r;
+    Printer &p = *r.printer;
+    p.setFontName("Arial");
+    p.setFontSize(10);
+    // A take that opened the document is no take.
+    QVERIFY(p.capture([&] { p.line(0, 0, 10, 10); }).empty());
+    // Nor one that turned a page.
+    QVERIFY(p.capture([&] {
+                 p.newPage();
+                 p.line(0, 0, 10, 10);
+             }).empty());
+    // Nor one that failed; the error goes on to the caller.
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, p.capture([&] { p.setDrawWidth(0); }));
+
+    // A take at the current position is sent again only from the same position.
+    p.setCurrentX(1000);
+    p.setCurrentY(1000);
+    const PrintTake here = p.capture([&] { p.print("aquí", false); });
+    QVERIFY(!here.empty());
+    const qsizetype n = r.rec->calls.size();
+    p.setCurrentX(2000);
+    p.setCurrentY(1000);
+    QVERIFY(!p.replay(here));
+    p.setCurrentX(1000);
+    QVERIFY(p.replay(here));
+    QCOMPARE(r.rec->calls.size(), n + 1);
+
+    // One that places everything itself goes anywhere, but not in another colour or font.
+    const PrintTake placed = p.capture([&] { p.line(0, 0, 10, 10); });
+    p.setForeColor(Qt::red);
+    QVERIFY(!p.replay(placed));
+    p.setForeColor(Qt::black);
+    p.setFontSize(20);
+    QVERIFY(!p.replay(placed));
+    QCOMPARE(r.rec->calls.size(), n + 2);
 }
 
 void tst_printer::pictures()
