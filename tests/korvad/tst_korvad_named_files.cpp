@@ -192,9 +192,9 @@ private slots:
         QVERIFY(isFifo(logo));
     }
 
-    // The pool wizard opened from the toolbar over a pools composition reads the model
-    // PathFiles.dat names: one that is no file is refused as a missing one is (53),
-    // the agent is shown, and the wizard still opens.
+    // "Nuevo" after a pools composition opens the pool wizard over the model PathFiles.dat
+    // names: one that is no file is refused as a missing one is (53), the agent is shown,
+    // and the wizard still opens.
     void basicModelThatIsNoFile_data()
     {
         QTest::addColumn<QString>("kind");
@@ -230,13 +230,14 @@ private slots:
         f.dialogs.answer(Modal([&](QDialog &d) {
             mostrado = qobject_cast<korvad::moduloadjunto *>(&d) && QTest::qWaitForWindowExposed(&d);
         }));
-        w.mnuModoAutomatico_Click();
+        QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(f.dialogs.pending(), 0);
         QVERIFY(mostrado);
         QCOMPARE(f.app.module1().NumeroError, platform::err::FileNotFound);
         const QString linea = QStringLiteral("Se ha producido el error: [ 53]");
-        const QString cuando = "..¿Cuando? En plena ejecución, al abrir el archivo " + f.app.programFolder() +
-                               "\\" + modelo + ".";
+        // The run log names the file as the workstation does.
+        const QString cuando = "..¿Cuando? En plena ejecución, al abrir el archivo " +
+                               f.workstation.nativePath(f.app.programFolder() + "\\" + modelo) + ".";
         const QStringList log = f.app.helpers().resumen().lines();
         QVERIFY2(std::any_of(log.begin(), log.end(),
                              [&](const QString &l) { return l.startsWith(linea) && l.endsWith(cuando); }),
