@@ -716,7 +716,7 @@ void Form11::rellenaCampos(bool apertura)
         paso([&] { Text1->setText(main_.slipBoxText(11)); });
     paso([&] {
         Coste->setText(nf::toText(d.Coste));
-        Total->setText(nf::toText(d.Total));
+        importes_->rellenaTotal(d.Total);
         Donativo->setText(nf::toText(d.Donativo));
     });
     paso([&] { seleccionaOption1(d.DONATIVOS ? 0 : 1); });

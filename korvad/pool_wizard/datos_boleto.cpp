@@ -153,10 +153,8 @@ void DatosBoleto::CargaDatosBoleto(const QString &textoCaja12, const QString &te
         Text1->setText(r.NumeJor);
 
     n.Coste->setText(textoNumero(r.Coste));
-    n.Total->setText(textoNumero(r.Total));
+    importes_.rellenaTotal(r.Total);
     n.Donativo->setText(textoNumero(r.Donativo));
-    // The box shows what its handling stored: a total with decimals opens whole.
-    importes_.Total_LostFocus();
 
     if (r.DONATIVOS) {
         n.Option1[0]->setChecked(true);

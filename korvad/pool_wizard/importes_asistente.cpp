@@ -100,7 +100,7 @@ void ImportesAsistente::Total_Change()
     const auto precio = numeroEstricto(c_.Coste->text());
     if (precio && *precio == 0)
         return;
-    if (const auto total = numeroEstricto(c_.Total->text()))
+    if (const auto total = numeroEstricto(c_.Total->text()); total && !rellenando_)
         totalRegistro_ = redondeaTotal(*total);
     const auto donativo = numeroEstricto(c_.Donativo->text());
     if (precio && donativo)
@@ -117,7 +117,15 @@ void ImportesAsistente::Total_LostFocus()
         return;
     const QString texto = textoNumero(totalRegistro_);
     if (c_.Total->text() != texto)
-        c_.Total->setText(texto);
+        rellenaTotal(totalRegistro_);
+}
+
+void ImportesAsistente::rellenaTotal(double total)
+{
+    const bool antes = rellenando_;
+    rellenando_ = true;
+    c_.Total->setText(textoNumero(total));
+    rellenando_ = antes;
 }
 
 } // namespace korvad

@@ -86,11 +86,18 @@ public:
     // keeps what is typed, so "1500.5" can be typed key by key), the results follow
     // and the data count as changed. Each step whose number cannot be read is passed
     // over. The main window keeps the total even if the wizard is cancelled.
+    // A text the wizard puts in the box itself (rellenaTotal, Total_LostFocus) runs
+    // the same handling but stores nothing: showing the wizard must not round the
+    // record's total, since cancelling it keeps what the record held.
     void Total_Change();
 
-    // The focus leaves `Total`: the box shows the stored whole total (a box left
-    // empty or with letters shows it again), unless the price reads as 0.
+    // The focus leaves `Total`: the box shows the stored total (a box left empty or
+    // with letters shows it again), unless the price reads as 0.
     void Total_LostFocus();
+
+    // The box filled from the record's total by the wizard's code: the results follow
+    // as for any change, the record keeps its total as it is (5.6 stays 5.6).
+    void rellenaTotal(double total);
 
     // `boletos` and `resto` for `total` at `precio`: the whole part of the quotient,
     // and the total less that many prices. A step that cannot be done (a price of 0,
@@ -102,6 +109,7 @@ private:
     double &totalRegistro_;
     const double &donativoRegistro_;
     bool &amodifica_;
+    bool rellenando_ = false; // the wizard's code, not the user, is setting `Total`
 };
 
 } // namespace korvad

@@ -156,9 +156,10 @@ void tst_datos_boleto::carga_data()
                                    << QStringList{"3", "4", "0."} << 10.0;
     QTest::newRow("remainder with decimals") << true << 2.35 << 0.0 << 10.0 << QStringList{"2.35", "0", "10"}
                                              << true << QStringList{"2.35", "4", "0.6"} << 10.0;
-    QTest::newRow("total with decimals opens whole")
-        << true << 500.0 << 100.0 << 1500.5 << QStringList{"500", "100", "1501"} << true
-        << QStringList{"600", "3", "1."} << 1501.0;
+    // Filling the box is not typing in it: the record's total stays as it was.
+    QTest::newRow("total with decimals opens as it is")
+        << true << 500.0 << 100.0 << 1500.5 << QStringList{"500", "100", "1500.5"} << true
+        << QStringList{"600", "3", "0.5"} << 1500.5;
     // A price of 0 never divides: the results keep their design captions.
     QTest::newRow("price 0") << true << 0.0 << 100.0 << 1500.7 << QStringList{"0", "100", "1500.7"} << true
                              << QStringList{"100", "3", "0"} << 1500.7;
@@ -238,36 +239,42 @@ void tst_datos_boleto::cargaAnunciante()
 // rounded at once, and the box shows that on leaving.
 void tst_datos_boleto::totalTecleado_data()
 {
+    QTest::addColumn<double>("registro");
     QTest::addColumn<QString>("tecleado");
     QTest::addColumn<double>("guardado");
     QTest::addColumn<QString>("alSalir");
     QTest::addColumn<QString>("boletos");
 
-    QTest::newRow("1500.5") << "1500.5" << 1501.0 << "1501"
+    QTest::newRow("1500.5") << 1500.0 << "1500.5" << 1501.0 << "1501"
                             << "3";
-    QTest::newRow("1499.5") << "1499.5" << 1500.0 << "1500"
+    QTest::newRow("1499.5") << 1500.0 << "1499.5" << 1500.0 << "1500"
                             << "3";
-    QTest::newRow("2000") << "2000" << 2000.0 << "2000"
+    QTest::newRow("2000") << 1500.0 << "2000" << 2000.0 << "2000"
                           << "4";
     // The comma is the decimal point, shown as ".": never cut there.
-    QTest::newRow("decimal comma") << "1500,5" << 1501.0 << "1501"
+    QTest::newRow("decimal comma") << 1500.0 << "1500,5" << 1501.0 << "1501"
                                    << "3";
-    QTest::newRow("letter after the digits") << "2000x" << 2000.0 << "2000"
+    QTest::newRow("letter after the digits") << 1500.0 << "2000x" << 2000.0 << "2000"
                                              << "4";
-    QTest::newRow("emptied") << "" << 1500.0 << "1500"
+    QTest::newRow("emptied") << 1500.0 << "" << 1500.0 << "1500"
                              << "3";
-    QTest::newRow("letters only") << "abc" << 1500.0 << "1500"
+    QTest::newRow("letters only") << 1500.0 << "abc" << 1500.0 << "1500"
                                   << "3";
+    // The box refilled on leaving is not typed in: a stored total with decimals stays.
+    QTest::newRow("emptied over 1500.5") << 1500.5 << "" << 1500.5 << "1500.5"
+                                         << "3";
 }
 
 void tst_datos_boleto::totalTecleado()
 {
+    QFETCH(double, registro);
     QFETCH(QString, tecleado);
     QFETCH(double, guardado);
     QFETCH(QString, alSalir);
     QFETCH(QString, boletos);
 
     Asistente a;
+    a.registro.Total = registro;
     a.muestra(1);
     a.carga();
     korvad::PaginaNumeracion &n = *a.numeracion;

@@ -8,6 +8,7 @@
 #include "korvad/files/imagenes_sistema.h"
 #include "korvad/hacer.h"
 #include "korvad/lottery_wizard/Form11.h"
+#include "korvad/lottery_wizard/aplica_loteria.h"
 #include "korvad/pool_wizard/Partidos.h"
 #include "korvad/pool_wizard/moduloadjunto.h"
 #include "korvad/pool_wizard/pagina_numeracion.h"
@@ -17,6 +18,7 @@
 #include "korvad_fixture.h"
 #include "participation/window/Dialog.h"
 #include "participation/window/LISTAR.h"
+#include "participation/window/PONTEXTO.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/resumen.h"
 #include "participation/window/slip_objects.h"
@@ -116,6 +118,9 @@ const Sitio kSitiosQuiniela[14] = {
     {6195, 7875, 4665, 240},  // 13 off the slip, as ever
 };
 
+// The validity dates of the lottery example, as its wizard's date field holds them.
+const QString kFechasEjemplo = QStringLiteral("FECHAS DE VALIDEZ\r17/12/2026-19/12/2026-");
+
 // A box's rich text in the form the slip's boxes give it back.
 QByteArray comoLaCaja(const QByteArray &rtf)
 {
@@ -201,8 +206,19 @@ ComposicionArchivo composicionBase(bool quinielas, bool ejemplo)
     if (!quinielas) {
         for (int n : {4, 15, 23, 38, 42, 49})
             c.NumerosBoleto[std::size_t(n)] = true;
-        c.RichTextBox2[11].TextRTF =
-            dalvora::designRtf(QStringLiteral("04 15 23 38 42 49"), QStringLiteral("Arial"), "fswiss", 9);
+        // As the lottery wizard's "Aceptar" leaves the slip: the validity dates (the
+        // heading and a Thursday's and a Saturday's draw clicked) in boxes 0 and 11,
+        // the numbers in boxes 4 and 10, each in its box's own format.
+        auto pon = [&](std::size_t i, const QString &texto) {
+            platform::RichTextBox caja;
+            caja.setTextRTF(c.RichTextBox2[i].TextRTF);
+            dalvora::PONTEXTO(texto, caja);
+            c.RichTextBox2[i].TextRTF = caja.TextRTF();
+        };
+        for (std::size_t i : {0, 11})
+            pon(i, kFechasEjemplo);
+        for (std::size_t i : {4, 10})
+            pon(i, korvad::textoNumeros(c.NumerosBoleto, c.EstrellasBoleto, 0));
         return c;
     }
     c.ajustes.TablaDeCond = true;
@@ -581,6 +597,21 @@ void aceptaAsistente(QDialog &d)
     auto *q = qobject_cast<korvad::moduloadjunto *>(&d);
     QVERIFY(q);
     QAction *a = q->Toolbar1->findChild<QAction *>(QStringLiteral("Aceptar"));
+    QVERIFY(a);
+    QTest::mouseClick(q->Toolbar1->widgetForAction(a), Qt::LeftButton);
+}
+
+// A wizard's "Cancelar", as the user clicks it.
+void cancelaAsistente(QDialog &d)
+{
+    if (auto *l = qobject_cast<korvad::Form11 *>(&d)) {
+        QCOMPARE(l->Command6->text(), QStringLiteral("&Cancelar"));
+        QTest::mouseClick(l->Command6, Qt::LeftButton);
+        return;
+    }
+    auto *q = qobject_cast<korvad::moduloadjunto *>(&d);
+    QVERIFY(q);
+    QAction *a = q->Toolbar1->findChild<QAction *>(QStringLiteral("Cancelar"));
     QVERIFY(a);
     QTest::mouseClick(q->Toolbar1->widgetForAction(a), Qt::LeftButton);
 }
@@ -1474,7 +1505,7 @@ private slots:
         w.MODELOP(f.programFile(ruta));
         QCOMPARE(hechas.join(' '), llamadas);
         if (llamadas == "PINTALOS") {
-            QCOMPARE(f.app.module1().TextoForm11, QStringLiteral("04 15 23 38 42 49"));
+            QCOMPARE(f.app.module1().TextoForm11, QString(kFechasEjemplo).replace('\r', '\n'));
             QVERIFY(f.app.module1().NumerosMarcados[23]);
         }
         QCOMPARE(f.app.module1().LogoForm11 + f.app.module1().LogoModuloadjunto, QStringLiteral("Ninguno"));
@@ -1695,13 +1726,7 @@ private slots:
         QCOMPARE(w.datos().ficheroLOT, archivo);
         mueveCaja(w);
         QVERIFY(w.datos().modifica);
-        // The wizard's total box keeps the record's total whole as it shows it (not
-        // what is looked at here).
-        auto composicion = [&] {
-            ComposicionArchivo c = w.composicionActual();
-            c.Total = 0;
-            return korvad::escribeComposicion(c);
-        };
+        auto composicion = [&] { return enPantalla(w); };
         const QByteArray antes = composicion();
         QVERIFY(enPantalla(w) != testsupport::readAll(archivo));
         const QString rotulo = w.Label2->text();
@@ -1998,6 +2023,90 @@ private slots:
                         qWarning() << (cargado ? "loaded" : "not loaded") << "line" << i + 1 << a[i] << b[i];
             }
             QCOMPARE(testsupport::readAll(archivo), primera);
+        }
+    }
+
+    // Showing a wizard over a composition changes nothing of it: its total of 5.6 is
+    // shown as it is and stays, so a "Cancelar" and a save give back the bytes opened,
+    // and an unchanged "Aceptar" keeps the total. The lottery example's dates stay
+    // dates in boxes 0 and 11, its numbers in boxes 4 and 10.
+    void wizardShownKeepsTheComposition_data()
+    {
+        QTest::addColumn<QString>("ruta");
+        QTest::addColumn<bool>("acepta");
+        for (const char *ruta : {"archivos/Ejemplo.MPL", "archivos/Ejemplo.MPQ"}) {
+            QTest::addRow("%s, Cancelar", ruta) << QString::fromLatin1(ruta) << false;
+            QTest::addRow("%s, Aceptar", ruta) << QString::fromLatin1(ruta) << true;
+        }
+    }
+    void wizardShownKeepsTheComposition()
+    {
+        QFETCH(QString, ruta);
+        QFETCH(bool, acepta);
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        f.app.loadGamePictures();
+        const QString archivo = f.programFile(ruta);
+        const QByteArray original = testsupport::readAll(archivo);
+        QVERIFY(lineasDe(original).contains(" 5.6 ")); // the total
+        abre(f, w, archivo);
+        QCOMPARE(enPantalla(w), original);
+        QCOMPARE(w.datos().Total, 5.6);
+
+        bool visto = false;
+        f.dialogs.answer(Modal([&](QDialog &d) {
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            auto *l = qobject_cast<korvad::Form11 *>(&d);
+            auto *q = qobject_cast<korvad::moduloadjunto *>(&d);
+            QVERIFY(l || q);
+            QLineEdit *total = l ? l->Total : q->numeracion->Total;
+            QLabel *boletos = l ? l->boletos : q->numeracion->boletos;
+            QLabel *resto = l ? l->resto : q->numeracion->resto;
+            if (q)
+                clicPestana(q->TabStrip1, 0);
+            QVERIFY(total->isVisible());
+            QCOMPARE(total->text(), QStringLiteral("5.6"));
+            QCOMPARE(boletos->text(), QStringLiteral("1"));
+            QCOMPARE(resto->text(), QStringLiteral("0.6"));
+            QCOMPARE(w.datos().Total, 5.6);
+            if (acepta)
+                aceptaAsistente(d);
+            else
+                cancelaAsistente(d);
+            visto = true;
+        }));
+        ctrl(w, Qt::Key_W);
+        QVERIFY(visto);
+        QCOMPARE(f.dialogs.pending(), 0);
+        QCOMPARE(w.datos().Total, 5.6);
+        if (!w.datos().TIPOAS) {
+            const QString fechas = QString(kFechasEjemplo).replace('\r', '\n');
+            const QString numeros = QStringLiteral(" 4- 15- 23- 38- 42- 49");
+            for (int i : {0, 11})
+                QCOMPARE(w.RichTextBox2[i]->toPlainText(), fechas);
+            for (int i : {4, 10})
+                QCOMPARE(w.RichTextBox2[i]->toPlainText(), numeros);
+        }
+        ctrl(w, Qt::Key_S);
+        QCOMPARE(f.dialogs.pending(), 0);
+        const QByteArray guardado = testsupport::readAll(archivo);
+        if (!acepta) {
+            QCOMPARE(guardado, original);
+            return;
+        }
+        // "Aceptar" rebuilds the slip's texts from the wizard (the advertiser, the
+        // number's placeholder); the total is what the file held, and the lottery
+        // example's dates and numbers were already what it writes.
+        const QList<QByteArray> a = lineasDe(original), b = lineasDe(guardado);
+        const qsizetype linea = a.indexOf(" 5.6 ");
+        QVERIFY(linea > 0);
+        QCOMPARE(b.value(linea), QByteArray(" 5.6 "));
+        QCOMPARE(korvad::LeeArchivo(archivo).Total, 5.6);
+        if (!w.datos().TIPOAS) {
+            const ComposicionArchivo base = composicionBase(false, true);
+            const ComposicionArchivo actual = w.composicionActual();
+            for (std::size_t i : {0, 4, 10, 11})
+                QCOMPARE(actual.RichTextBox2[i].TextRTF, base.RichTextBox2[i].TextRTF);
         }
     }
 

@@ -155,7 +155,8 @@ Ninguno
  55.5625 
  85.98958 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
-\viewkind4\uc1\pard\i\f0\fs18 FECHAS
+\viewkind4\uc1\pard\i\f0\fs18 FECHAS DE VALIDEZ
+\par 17/12/2026-19/12/2026-
 \par }
 
 FINDEREGISTRO
@@ -195,7 +196,7 @@ FINDEREGISTRO
  49.47708 
  37.57084 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
-\viewkind4\uc1\pard\i\f0\fs18
+\viewkind4\uc1\pard\i\f0\fs18  4- 15- 23- 38- 42- 49
 \par }
 
 FINDEREGISTRO
@@ -255,7 +256,7 @@ FINDEREGISTRO
  35.98333 
  60.85417 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
-\viewkind4\uc1\pard\b\f0\fs24
+\viewkind4\uc1\pard\b\f0\fs24  4- 15- 23- 38- 42- 49
 \par }
 
 FINDEREGISTRO
@@ -265,7 +266,8 @@ FINDEREGISTRO
  24.07708 
  36.77708 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
-\viewkind4\uc1\pard\f0\fs18 04 15 23 38 42 49
+\viewkind4\uc1\pard\f0\fs18 FECHAS DE VALIDEZ
+\par 17/12/2026-19/12/2026-
 \par }
 
 FINDEREGISTRO
