@@ -10,16 +10,15 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 seconds=${FUZZ_SECONDS:-300}
 max_len=${FUZZ_MAX_LEN:-4194304}
-shopt -s nullglob
-targets=("$root"/fuzz/fuzz_*.cpp)
-[ ${#targets[@]} -gt 0 ] || exit 0
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DSUITE_BUILD_FUZZ=ON -DSUITE_BUILD_TESTS=OFF -DSUITE_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
+# The targets are those fuzz/CMakeLists.txt lists (FUZZ_TARGETS), as it wrote them.
+mapfile -t targets <"$build/fuzz/fuzz_targets.txt"
+[ ${#targets[@]} -gt 0 ] || exit 0
 export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 pids=()
-for src in "${targets[@]}"; do
-  name=$(basename "$src" .cpp)
+for name in "${targets[@]}"; do
   corpus="$build/corpus/$name"
   mkdir -p "$corpus"
   seeds="$root/tests/fixtures/${name#fuzz_}"

@@ -150,9 +150,9 @@ private:
     bool cerrada_ = false; // Form_Unload has gone through
     // ==== end of design files, file commands, load and close ====
     // ==== Design surface, toolbar, formatting and box editor ===================
-    // Mouse handling of the surface, boxes and pictures (frmMain_surface.cpp), the main
-    // toolbar (frmMain_toolbar.cpp), the current box's format, clipboard and undo
-    // (frmMain_format.cpp) and the opening of a box in the editor (frmMain_editor.cpp).
+    // Mouse handling of the surface, boxes and pictures (frmMain_surface.cpp) and the main
+    // toolbar (frmMain_toolbar.cpp); the current box's format, clipboard, undo and the box
+    // editor are SlipWindow's (participation/window/slip_window.cpp).
 public:
     // One record of the drag list built at a grab.
     struct MiembroGrupo {

@@ -22,10 +22,10 @@ private slots:
     void linesAreKeptAsWritten()
     {
         Fixture f;
-        QVERIFY(!f.app->helpers().resumenLoaded());
+        QVERIFY(!f.helpers().resumenLoaded());
         // The first write loads the window, hidden.
-        f.app->helpers().log("       Impresora predeterminada del sistema:");
-        resumen &r = f.app->resumen();
+        f.helpers().log("       Impresora predeterminada del sistema:");
+        resumen &r = f.helpers().resumen();
         QVERIFY(!r.isVisible());
         r.addLine("");
         r.addLine("PROCESO DE EJECUCIÓN");
@@ -38,7 +38,7 @@ private slots:
     void shownAgainWithTheSameLines()
     {
         Fixture f;
-        resumen &r = f.app->resumen();
+        resumen &r = f.helpers().resumen();
         r.addLine("uno");
         QStringList seen;
         f.dialogs.answer(Modal([&](QDialog &d) {
@@ -46,12 +46,12 @@ private slots:
             seen = w.lines();
             w.Command1->click();
         }));
-        f.app->helpers().showResumen();
+        f.helpers().showResumen();
         QVERIFY(!r.isVisible());
         QCOMPARE(seen, QStringList{"uno"});
         r.addLine("dos");
-        f.app->helpers().showResumen();
-        QCOMPARE(&f.app->resumen(), &r);
+        f.helpers().showResumen();
+        QCOMPARE(&f.helpers().resumen(), &r);
         QCOMPARE(r.lines(), (QStringList{"uno", "dos"}));
         QCOMPARE(f.modals(), (QStringList{"Lista de la ejecución del sistema Dalvora",
                                           "Lista de la ejecución del sistema Dalvora"}));
@@ -60,7 +60,7 @@ private slots:
     void windowAsDesigned()
     {
         Fixture f;
-        resumen &r = f.app->resumen();
+        resumen &r = f.helpers().resumen();
         QCOMPARE(r.Command1->text(), QStringLiteral("&Salir"));
         QVERIFY(r.Label1->text().startsWith(
             "     Si ha tenido algún problema durante la carga del sistema Dalvora, "));
@@ -93,7 +93,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, description);
         Fixture f;
-        resumen &r = f.app->resumen();
+        resumen &r = f.helpers().resumen();
         QString shown;
         f.dialogs.answer(Modal([&](QDialog &d) {
             auto &help = static_cast<AyudaVentana &>(d);
@@ -111,7 +111,7 @@ private slots:
     void languageHelpShowsItsTextsAsWritten()
     {
         Fixture f;
-        AYUDAIDIOMA help(f.app->profile());
+        AYUDAIDIOMA help(f.helpers().profile());
         QCOMPARE(help.Label4->text(), QStringLiteral("DEBE SELECCIONAR EL IDIOMA <Español (Alfabetización "
                                                      "Internacional)> EN CONFIGURACIÓN REGIONAL "));
         QCOMPARE(help.Label4->textFormat(), Qt::PlainText);

@@ -98,7 +98,7 @@ private slots:
         const QByteArray before = testsupport::readAll(f.basePath());
         Seen seen;
         f.dialogs.answer(look(seen));
-        reportError(*f.app, platform::RuntimeError(number), QStringLiteral("..¿Cuando? Al probar."));
+        reportError(f.helpers(), platform::RuntimeError(number), QStringLiteral("..¿Cuando? Al probar."));
 
         QCOMPARE(seen.modo, QStringLiteral("APERTURA AUTOMÁTICA DEL AGENTE DE ERRORES"));
         QCOMPARE(seen.lerror, QStringLiteral(" ") + QString::number(number));
@@ -131,7 +131,7 @@ private slots:
         f.dialogs.answer(platform::vb::vbOK);
         Seen seen;
         f.dialogs.answer(look(seen));
-        reportError(*f.app, error, QStringLiteral("..¿Cuando? Al probar."));
+        reportError(f.helpers(), error, QStringLiteral("..¿Cuando? Al probar."));
 
         QStringList expected;
         if (yes)
@@ -155,7 +155,7 @@ private slots:
         f.dialogs.questions.clear();
         Seen again;
         f.dialogs.answer(look(again));
-        reportError(*f.app, error, QStringLiteral("..¿Cuando? Al probar."));
+        reportError(f.helpers(), error, QStringLiteral("..¿Cuando? Al probar."));
         QCOMPARE(f.modals(), QStringList{"Agente de errores"});
         QVERIFY(again.textsShown);
         QCOMPARE(again.descripcion, QStringLiteral("NO SE HA ENCONTRADO EL ARCHIVO"));
@@ -169,7 +169,7 @@ private slots:
         Fixture f;
         Seen seen;
         f.dialogs.answer(look(seen));
-        reportError(*f.app, platform::RuntimeError(-5, "raro"), QStringLiteral("..¿Cuando? Al probar."));
+        reportError(f.helpers(), platform::RuntimeError(-5, "raro"), QStringLiteral("..¿Cuando? Al probar."));
         QCOMPARE(seen.lerror, QStringLiteral("-5"));
         QVERIFY(seen.noticeShown);
         QCOMPARE(f.modals(), QStringList{"Agente de errores"});
@@ -184,7 +184,7 @@ private slots:
         bytes.append("torn");
         QVERIFY(testsupport::writeAll(f.basePath(), bytes));
         f.dialogs.answer(press(&Dialogo::Command1));
-        reportError(*f.app, platform::RuntimeError(61), QString());
+        reportError(f.helpers(), platform::RuntimeError(61), QString());
         const QByteArray after = testsupport::readAll(f.basePath());
         QCOMPARE(after.size(), 4 * 769);
         QCOMPARE(platform::Record(after.mid(3 * 769), 769).int32(0), 61);
@@ -217,7 +217,7 @@ private slots:
         QVERIFY(QFile::copy(testsupport::fixture("agents/dos_registros.inf"), f.basePath()));
         const QByteArray before = testsupport::readAll(f.basePath());
         f.ErrorRegistrado() = false;
-        LISTAR &l = f.app->listar();
+        LISTAR &l = f.helpers().listar();
         QCOMPARE(l.modo->text(), QStringLiteral("APERTURA MANUAL DEL AGENTE DE ERRORES"));
         QVERIFY(l.lerror->isHidden());
         QVERIFY(!l.numerr->isHidden());
@@ -240,7 +240,7 @@ private slots:
     void typingHidesTheNotice()
     {
         Fixture f;
-        LISTAR &l = f.app->listar();
+        LISTAR &l = f.helpers().listar();
         l.numerr->setText("77");
         l.buscar->click();
         QVERIFY(!l.Text1->isHidden());
@@ -257,7 +257,7 @@ private slots:
         f.dialogs.answer(platform::vb::vbOK);
         Seen seen;
         f.dialogs.answer(look(seen));
-        reportError(*f.app, platform::RuntimeError(53), QString());
+        reportError(f.helpers(), platform::RuntimeError(53), QString());
         QCOMPARE(f.messages().size(), 1);
         QVERIFY2(f.messages().first().startsWith("Agente de errores|No se ha podido leer la base de "
                                                  "conocimientos del Agente de errores"),
@@ -269,7 +269,7 @@ private slots:
     void failedRegistrationIsNotAnnounced()
     {
         Fixture f;
-        LISTAR &l = f.app->listar();
+        LISTAR &l = f.helpers().listar();
         QVERIFY(QDir().mkpath(f.basePath()));
         QVERIFY(!l.RegistraError(53, "x"));
         QCOMPARE(f.messages().size(), 1);
@@ -280,7 +280,7 @@ private slots:
     void runLogButtonShowsTheLogOverTheAgent()
     {
         Fixture f;
-        f.app->resumen().addLine("una línea");
+        f.helpers().resumen().addLine("una línea");
         f.dialogs.answer(Modal([](QDialog &d) { static_cast<LISTAR &>(d).Command1[0]->click(); }));
         f.ErrorRegistrado() = false;
         f.helpers().showListar();

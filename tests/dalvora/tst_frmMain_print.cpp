@@ -32,7 +32,7 @@ RegistroTrabajo registro(const PrintFixture &f, qint64 n)
 
 } // namespace
 
-class tst_print_run : public QObject {
+class tst_frmMain_print : public QObject {
     Q_OBJECT
 private slots:
     void fullRunCountsSheetsAndCompletesRecord()
@@ -404,5 +404,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_print_run)
-#include "tst_print_run.moc"
+QTEST_MAIN(tst_frmMain_print)
+#include "tst_frmMain_print.moc"

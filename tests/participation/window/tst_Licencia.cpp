@@ -1,9 +1,9 @@
 // The licence viewer: the shipped licence text in its box, the window's buttons, and
 // the printing of the licence page picture.
 
-#include "dalvora/window/shared_windows.h"
 #include "helper_fixture.h"
 #include "participation/window/Licencia.h"
+#include "participation/window/programas_externos.h"
 #include "platform/errors.h"
 #include "platform/printer.h"
 #include "platform/printer_backends.h"
@@ -48,8 +48,8 @@ private slots:
     void showsTheShippedLicence()
     {
         LicenceFixture f;
-        f.app->prepareProgramFolder(assets);
-        Licencia w(f.app->programFolder(), f.printer, f.dialogs, QSize(1024, 768));
+        f.program.prepareProgramFolder(assets);
+        Licencia w(f.program.programFolder(), f.printer, f.dialogs, QSize(1024, 768));
         QCOMPARE(w.windowTitle(), "Licencia de uso");
         QCOMPARE(w.size(), QSize(794, 413));
         QCOMPARE(w.RichTextBox1->geometry(), QRect(3, 4, 788, 372));
@@ -82,7 +82,7 @@ private slots:
     void aMissingLicenceLeavesTheViewerEmpty()
     {
         LicenceFixture f;
-        Licencia w(f.app->programFolder(), f.printer, f.dialogs, {});
+        Licencia w(f.program.programFolder(), f.printer, f.dialogs, {});
         QCOMPARE(w.RichTextBox1->Text(), QString());
         QCOMPARE(f.messages(),
                  QStringList{"Agente de errores|No se encuentra el archivo de la licencia de uso."});
@@ -91,8 +91,8 @@ private slots:
     void printsThePictureOnOnePage()
     {
         LicenceFixture f;
-        f.app->prepareProgramFolder(assets);
-        Licencia w(f.app->programFolder(), f.printer, f.dialogs, {});
+        f.program.prepareProgramFolder(assets);
+        Licencia w(f.program.programFolder(), f.printer, f.dialogs, {});
         QCOMPARE(w.imagenLicencia().toImage().size(), QSize(1134, 1588));
         w.Command1[1]->click();
         const QList<PrintCall> &calls = f.recorder().calls;
@@ -117,8 +117,8 @@ private slots:
     void thePictureShowsTheLicencePage()
     {
         LicenceFixture f;
-        f.app->prepareProgramFolder(assets);
-        Licencia w(f.app->programFolder(), f.printer, f.dialogs, {});
+        f.program.prepareProgramFolder(assets);
+        Licencia w(f.program.programFolder(), f.printer, f.dialogs, {});
         const QImage image = w.imagenLicencia().toImage();
         const auto inked = [&](QRect r) {
             int n = 0;
@@ -138,12 +138,12 @@ private slots:
         if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
             QSKIP("pdftoppm not installed");
         Fixture f;
-        f.app->prepareProgramFolder(assets);
+        f.program.prepareProgramFolder(assets);
         QTemporaryDir dir;
         auto backend = std::make_unique<platform::PdfBackend>(dir.filePath("licencia.pdf"));
         platform::PdfBackend *pdf = backend.get();
         platform::Printer printer(std::move(backend));
-        Licencia w(f.app->programFolder(), printer, f.dialogs, {});
+        Licencia w(f.program.programFolder(), printer, f.dialogs, {});
         w.Command1[1]->click();
         QCOMPARE(pdf->documents(), QStringList{dir.filePath("licencia.pdf")});
         QProcess render;
@@ -163,9 +163,9 @@ private slots:
     void aPrinterFailureIsReportedAndTheDocumentDropped()
     {
         Fixture f;
-        f.app->prepareProgramFolder(assets);
+        f.program.prepareProgramFolder(assets);
         platform::Printer printer(std::make_unique<FailingPicturePrinter>());
-        Licencia w(f.app->programFolder(), printer, f.dialogs, {});
+        Licencia w(f.program.programFolder(), printer, f.dialogs, {});
         w.Command1_Click(1);
         const auto &calls = static_cast<platform::RecordingBackend &>(printer.backend()).calls;
         QCOMPARE(calls.last().kind, PrintCall::KillDoc);
@@ -178,7 +178,7 @@ private slots:
     void shownFromItsMenuAndClosed()
     {
         LicenceFixture f;
-        f.app->prepareProgramFolder(assets);
+        f.program.prepareProgramFolder(assets);
         bool closed = false;
         bool filled = false;
         f.dialogs.answer(Modal([&](QDialog &d) {
@@ -187,7 +187,7 @@ private slots:
             w.Command1[0]->click();
             closed = !w.isVisible() && w.result() == QDialog::Accepted;
         }));
-        Lic_Click(outsidePrograms(*f.app), f.printer);
+        Lic_Click(f.outsidePrograms(), f.printer);
         QCOMPARE(f.modals(), QStringList{"Licencia de uso"});
         QVERIFY(filled);
         QVERIFY(closed);
@@ -201,8 +201,8 @@ private slots:
         if (folder.isEmpty())
             QSKIP("SHOTS not set");
         LicenceFixture f;
-        f.app->prepareProgramFolder(assets);
-        Licencia w(f.app->programFolder(), f.printer, f.dialogs, {});
+        f.program.prepareProgramFolder(assets);
+        Licencia w(f.program.programFolder(), f.printer, f.dialogs, {});
         w.show();
         QVERIFY(w.grab().save(folder + "/Licencia.png"));
         QVERIFY(w.imagenLicencia().toImage().save(folder + "/Licencia_pagina.png"));

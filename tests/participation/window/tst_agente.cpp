@@ -62,7 +62,7 @@ private slots:
         QFETCH(bool, fails);
         Fixture f;
         f.workstation.setScreenSizeOverride(screen);
-        agente &a = f.app->agente();
+        agente &a = f.helpers().agente();
         const QString size = QString::number(screen.width()) + " x" + QString::number(screen.height());
 
         QCOMPARE(f.ComprobacionFallida(), fails);
@@ -75,7 +75,7 @@ private slots:
         if (fails) {
             const QString l1 = "        La resolución no es la adecuada:";
             const QString l2 = "           Res. actual:" + size + "      Res. mínima para Dalvora: 800 x 600";
-            QCOMPARE(f.app->resumen().lines(), (QStringList{Title, l1, l2, "", Storage}));
+            QCOMPARE(f.helpers().resumen().lines(), (QStringList{Title, l1, l2, "", Storage}));
             QCOMPARE(
                 infoLines(a),
                 (QStringList{Title, "", "", l1, l2, "",
@@ -90,7 +90,7 @@ private slots:
         } else {
             const QString line =
                 "        Resolución:" + size + ". Esta resolución es válida para trabajar con Dalvora.";
-            QCOMPARE(f.app->resumen().lines(), (QStringList{Title, line, "", Storage}));
+            QCOMPARE(f.helpers().resumen().lines(), (QStringList{Title, line, "", Storage}));
             QCOMPARE(infoLines(a), (QStringList{Title, "", "", line, "", Storage}));
             QCOMPARE(a.etiqueta->text(),
                      QStringLiteral("Si lo desea puede consultar en detalle el proceso de carga.."));
@@ -108,7 +108,7 @@ private slots:
             visibleBeforeActivation = d.isVisible();
             QCoreApplication::sendPostedEvents(&d, QEvent::MetaCall);
         }));
-        agente &a = f.app->agente();
+        agente &a = f.helpers().agente();
         f.dialogs.showModal(a);
         QVERIFY(visibleBeforeActivation);
         QVERIFY(!a.isVisible());
@@ -135,20 +135,20 @@ private slots:
             waited = a.isVisible() && a.salir->isEnabled();
             (leave ? a.salir : a.continuar)->click();
         }));
-        agente &a = f.app->agente();
+        agente &a = f.helpers().agente();
         f.dialogs.showModal(a);
         QVERIFY(waited);
         QVERIFY(!a.isVisible());
         QCOMPARE(f.SalidaSolicitada(), leave);
         QVERIFY(f.ComprobacionFallida());
         QCOMPARE(a.salir->isEnabled(), leave);
-        QVERIFY(f.app->helpers().agenteLoaded());
+        QVERIFY(f.helpers().agenteLoaded());
     }
 
     void detailsGrowUpwards()
     {
         Fixture f;
-        agente &a = f.app->agente();
+        agente &a = f.helpers().agente();
         const int screenHeight = 768 * 15;
         QCOMPARE(a.Height(), 3105);
         QCOMPARE(a.Top(), screenHeight - 3105 - 500);
@@ -171,7 +171,7 @@ private slots:
     {
         Fixture f;
         f.workstation.setScreenSizeOverride(QSize(640, 480));
-        agente &a = f.app->agente();
+        agente &a = f.helpers().agente();
         QString solution;
         f.dialogs.answer(Modal([&](QDialog &d) {
             solution = static_cast<AyudaVentana &>(d).Label4->text();
@@ -186,7 +186,7 @@ private slots:
     void progressDisplayAfterTheChecks()
     {
         Fixture f;
-        agente &a = f.app->agente();
+        agente &a = f.helpers().agente();
         f.dialogs.showModal(a); // closed at once by the script, before its activation ran
         a.showProgress();
         QCoreApplication::sendPostedEvents();
@@ -200,8 +200,8 @@ private slots:
         QCOMPARE(a.Image1->pos(), QPoint(338, 49));
         a.etiqueta->setText("Comprobando impresora");
         a.hide();
-        f.app->unloadAgente();
-        QVERIFY(!f.app->helpers().agenteLoaded());
+        f.helpers().unloadAgente();
+        QVERIFY(!f.helpers().agenteLoaded());
     }
 
     void lpstrToVbString_data()
