@@ -9,7 +9,7 @@ namespace brasolin {
 
 namespace {
 
-constexpr double TwipsPorCm = platform::units::TwipsPerInch / 2.54;
+constexpr double TwipsPorCm = platform::units::TwipsPerInchCm;
 
 double cmPixelsF(double cm)
 {

@@ -9,6 +9,8 @@
 // again when a wizard finds no basic-model index, leaving the other fields alone.
 // Positions and sizes are centimetres of the main window.
 
+#include "platform/units.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -85,7 +87,7 @@ namespace logo_diseno {
 inline constexpr double LeftTwips = 3630;
 inline constexpr double WidthTwips = 2505;
 inline constexpr double HeightTwips = 2745;
-inline constexpr double TwipsPorCm = 1440.0 / 2.54;
+inline constexpr double TwipsPorCm = platform::units::TwipsPerInchCm;
 } // namespace logo_diseno
 
 // A new record initialized over the logo box of the default design: the record the

@@ -16,6 +16,7 @@
 // switch does.
 
 #include "korvad/pool_wizard/apuesta_quiniela.h"
+#include "platform/units.h"
 
 #include <QByteArray>
 #include <QList>
@@ -80,7 +81,7 @@ inline const QString CabeceraLoteria = QStringLiteral("Korvad v4.0 Quinielas&Lot
 inline const QString CabeceraQuinielas = QStringLiteral("Korvad v1.0 Quinielas&Loterias QN");
 
 // Korvad's centimetre on the design surface, in twips.
-inline constexpr double TwipsPorCmComposicion = 1440.0 / 2.54;
+inline constexpr double TwipsPorCmComposicion = platform::units::TwipsPerInchCm;
 
 struct ComposicionArchivo {
     bool TIPOAS = false; // True: football pools; False: lottery games

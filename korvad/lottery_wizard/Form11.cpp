@@ -13,6 +13,7 @@
 #include "participation/files/path_helpers.h"
 #include "participation/window/error_trap.h"
 #include "participation/window/slip_objects.h"
+#include "participation/window/twips.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
@@ -52,13 +53,9 @@ namespace korvad {
 namespace {
 
 namespace nf = platform::numfmt;
-
-constexpr int Tw = 15; // twips a pixel
-
-QRect tw(int left, int top, int width, int height)
-{
-    return QRect(left / Tw, top / Tw, width / Tw, height / Tw);
-}
+using dalvora::twips::rectTruncated;
+using platform::units::twipsToPixelsTruncated;
+using platform::units::wholePixelsToTwips;
 
 const QString Ninguno = QStringLiteral("Ninguno");
 const QColor Azul(0, 0, 255);
@@ -171,7 +168,7 @@ void Form11::construye()
 {
     setObjectName(QStringLiteral("Form11"));
     setWindowTitle(QStringLiteral("Asistente para crear participaciones de La Primitiva y Bono Loto"));
-    setFixedWidth(Anchura / Tw);
+    setFixedWidth(twipsToPixelsTruncated(Anchura));
     // The window's design font; the controls inherit it.
     // 8 points at the 96 dots an inch the design measures in.
     // Where the system lacks it, a face of the same widths stands in.
@@ -184,9 +181,9 @@ void Form11::construye()
     // ---- Numbers and stars ----
     Picture2 = new QFrame(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setGeometry(tw(60, 60, 3450, 3840));
+    Picture2->setGeometry(rectTruncated(60, 60, 3450, 3840));
     auto *pronosticos = new EtiquetaVertical(QStringLiteral("P R O N Ó S T  I  C O S "), Picture2);
-    pronosticos->setGeometry(tw(30, 30, 330, 3780));
+    pronosticos->setGeometry(rectTruncated(30, 30, 330, 3780));
     pronosticos->setAutoFillBackground(true);
     {
         QPalette pal = pronosticos->palette();
@@ -198,12 +195,12 @@ void Form11::construye()
         pronosticos->setFont(f);
     }
     GridLp = new RejillaBoleto(QStringLiteral("GridLp"), QStringLiteral(":/asistente/GridLp.svg"), Picture2);
-    GridLp->setGeometry(tw(390, 30, 2205, 3780));
+    GridLp->setGeometry(rectTruncated(390, 30, 2205, 3780));
     EstrellaClave = new RejillaBoleto(QStringLiteral("EstrellaClave"),
                                       QStringLiteral(":/asistente/EstrellaClave.svg"), Picture2);
-    EstrellaClave->setGeometry(tw(2700, 15, 435, 3780));
+    EstrellaClave->setGeometry(rectTruncated(2700, 15, 435, 3780));
     auto *estrellas = new EtiquetaVertical(QStringLiteral("  E S T R E L L A S    O    C L A V E"), Picture2);
-    estrellas->setGeometry(tw(3150, 30, 285, 3780));
+    estrellas->setGeometry(rectTruncated(3150, 30, 285, 3780));
     {
         QPalette pal = estrellas->palette();
         pal.setColor(QPalette::WindowText, QColor(255, 0, 0));
@@ -219,21 +216,21 @@ void Form11::construye()
 
     Command3 = new QPushButton(this);
     Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setGeometry(tw(60, 3960, 480, 360));
+    Command3->setGeometry(rectTruncated(60, 3960, 480, 360));
     Command3->setIcon(QIcon(svgPixmap(QStringLiteral(":/asistente/deshacer.svg"), QSize(16, 16))));
     Command3->setAutoDefault(false);
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    etiqueta(this, QStringLiteral("<-- Borrar pronósticos"), tw(600, 4005, 1860, 285));
+    etiqueta(this, QStringLiteral("<-- Borrar pronósticos"), rectTruncated(600, 4005, 1860, 285));
     Check3 =
         casillaNop(this, "Check3",
                    QStringLiteral("SI lo selecciona, los nuevos números introducidos en PRONÓSTICOS no se "
                                   "tendrán en cuenta."),
-                   QPoint(2550 / Tw, 4020 / Tw), Label3, "Label3");
+                   QPoint(twipsToPixelsTruncated(2550), twipsToPixelsTruncated(4020)), Label3, "Label3");
 
     // ---- Game ----
     Frame1 = new QGroupBox(QStringLiteral("Tipo de sorteo"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(tw(3600, 30, 3690, 3330));
+    Frame1->setGeometry(rectTruncated(3600, 30, 3690, 3330));
     const char *opciones[8] = {"La Primitiva (JUEVES Y SÁBADO) ",
                                "La Primitiva (SÁBADO)",
                                "El Gordo de La Primitiva (DOMINGO)",
@@ -245,7 +242,7 @@ void Form11::construye()
     for (int i = 0; i < 8; ++i) {
         auto *o = new QRadioButton(QString::fromUtf8(opciones[i]), Frame1);
         o->setObjectName(QStringLiteral("Option2_%1").arg(i));
-        o->setGeometry(tw(105, 225 + i * 225, 3480, 225));
+        o->setGeometry(rectTruncated(105, 225 + i * 225, 3480, 225));
         connect(o, &QRadioButton::toggled, this, [this, i](bool on) {
             // The composition's files store the options whether or not the wizard is
             // on screen: they follow every change.
@@ -264,7 +261,7 @@ void Form11::construye()
     auto logoJuego = [this](const char *name, const char *svg) {
         auto *l = new QLabel(Frame1);
         l->setObjectName(QLatin1String(name));
-        l->setGeometry(tw(2520, 915, 1080, 540));
+        l->setGeometry(rectTruncated(2520, 915, 1080, 540));
         l->setPixmap(svgPixmap(QStringLiteral(":/asistente/") + QLatin1String(svg), l->size()));
         l->hide();
         return l;
@@ -277,7 +274,7 @@ void Form11::construye()
     for (int k = 0; k < 4; ++k) {
         auto *l = new QLabel(QString::fromUtf8(juegos[k]), Frame1);
         l->setObjectName(QStringLiteral("Label7_%1").arg(k));
-        l->setGeometry(tw(105, 2055 + k * 285, 3480, 285));
+        l->setGeometry(rectTruncated(105, 2055 + k * 285, 3480, 285));
         l->setAlignment(Qt::AlignCenter);
         QFont f = fuente;
         f.setPixelSize(16); // 12 points
@@ -290,18 +287,18 @@ void Form11::construye()
     }
 
     // ---- Validity dates ----
-    etiqueta(this, QStringLiteral("Fechas de validez:"), tw(3600, 3420, 1800, 270));
+    etiqueta(this, QStringLiteral("Fechas de validez:"), rectTruncated(3600, 3420, 1800, 270));
     Check2 = casillaNop(
         this, "Check2",
         QStringLiteral("SI lo selecciona, los datos de FECHAS DE VALIDEZ no se tendrán en cuenta."),
-        QPoint(6150 / Tw, 3420 / Tw), Label2, "Label2");
+        QPoint(twipsToPixelsTruncated(6150), twipsToPixelsTruncated(3420)), Label2, "Label2");
     Text1 = new platform::RichTextBox(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(tw(3600, 3705, 3690, 900));
+    Text1->setGeometry(rectTruncated(3600, 3705, 3690, 900));
     Command4[0] = new QPushButton(QStringLiteral("<< Asistente para generar FECHAS DE VALIDEZ"), this);
-    Command4[0]->setGeometry(tw(3600, 4650, 3690, 330));
+    Command4[0]->setGeometry(rectTruncated(3600, 4650, 3690, 330));
     Command4[1] = new QPushButton(QStringLiteral("Editar propiedades para el campo FECHAS"), this);
-    Command4[1]->setGeometry(tw(3600, 5010, 3690, 330));
+    Command4[1]->setGeometry(rectTruncated(3600, 5010, 3690, 330));
     for (int i = 0; i < 2; ++i) {
         Command4[i]->setObjectName(QStringLiteral("Command4_%1").arg(i));
         Command4[i]->setAutoDefault(false);
@@ -311,28 +308,28 @@ void Form11::construye()
     // ---- Advertiser ----
     Frame4 = new QGroupBox(QStringLiteral("Datos del anunciante"), this);
     Frame4->setObjectName(QStringLiteral("Frame4"));
-    Frame4->setGeometry(tw(7365, 30, 4050, 2580));
-    etiqueta(Frame4, QStringLiteral("Razón Social:"), tw(90, 270, 1080, 285));
-    Razon = campo(Frame4, "Razon", QString(), tw(1170, 240, 2790, 300));
-    etiqueta(Frame4, QStringLiteral("Dirección:"), tw(90, 600, 1080, 285));
-    direccion = campo(Frame4, "direccion", QStringLiteral("c/"), tw(1170, 570, 2790, 300));
-    etiqueta(Frame4, QStringLiteral("Localidad:"), tw(90, 930, 1080, 285));
-    localidad = campo(Frame4, "localidad", QString(), tw(1170, 900, 2790, 300));
-    etiqueta(Frame4, QStringLiteral("Teléfono:"), tw(90, 1260, 1080, 285));
-    telefono = campo(Frame4, "telefono", QString(), tw(1170, 1230, 1200, 300));
-    etiqueta(Frame4, QStringLiteral("Fax:"), tw(2445, 1260, 390, 285));
-    fax = campo(Frame4, "fax", QString(), tw(2835, 1230, 1125, 300));
-    etiqueta(Frame4, QStringLiteral("C.P.:"), tw(90, 1590, 1080, 285));
-    cp = campo(Frame4, "cp", QString(), tw(1170, 1560, 750, 300));
-    etiqueta(Frame4, QStringLiteral("Provincia:"), tw(1980, 1590, 855, 285));
-    provincia = campo(Frame4, "provincia", QString(), tw(2835, 1560, 1125, 300));
-    etiqueta(Frame4, QStringLiteral("Logotipo:"), tw(90, 1920, 1080, 285));
-    logo = campo(Frame4, "logo", Ninguno, tw(1170, 1890, 1950, 300));
+    Frame4->setGeometry(rectTruncated(7365, 30, 4050, 2580));
+    etiqueta(Frame4, QStringLiteral("Razón Social:"), rectTruncated(90, 270, 1080, 285));
+    Razon = campo(Frame4, "Razon", QString(), rectTruncated(1170, 240, 2790, 300));
+    etiqueta(Frame4, QStringLiteral("Dirección:"), rectTruncated(90, 600, 1080, 285));
+    direccion = campo(Frame4, "direccion", QStringLiteral("c/"), rectTruncated(1170, 570, 2790, 300));
+    etiqueta(Frame4, QStringLiteral("Localidad:"), rectTruncated(90, 930, 1080, 285));
+    localidad = campo(Frame4, "localidad", QString(), rectTruncated(1170, 900, 2790, 300));
+    etiqueta(Frame4, QStringLiteral("Teléfono:"), rectTruncated(90, 1260, 1080, 285));
+    telefono = campo(Frame4, "telefono", QString(), rectTruncated(1170, 1230, 1200, 300));
+    etiqueta(Frame4, QStringLiteral("Fax:"), rectTruncated(2445, 1260, 390, 285));
+    fax = campo(Frame4, "fax", QString(), rectTruncated(2835, 1230, 1125, 300));
+    etiqueta(Frame4, QStringLiteral("C.P.:"), rectTruncated(90, 1590, 1080, 285));
+    cp = campo(Frame4, "cp", QString(), rectTruncated(1170, 1560, 750, 300));
+    etiqueta(Frame4, QStringLiteral("Provincia:"), rectTruncated(1980, 1590, 855, 285));
+    provincia = campo(Frame4, "provincia", QString(), rectTruncated(2835, 1560, 1125, 300));
+    etiqueta(Frame4, QStringLiteral("Logotipo:"), rectTruncated(90, 1920, 1080, 285));
+    logo = campo(Frame4, "logo", Ninguno, rectTruncated(1170, 1890, 1950, 300));
     logo->setToolTip(QStringLiteral(
         "La mejos extensión para los archivos de imagen es la BMP. Ya que no está comprimido."));
     CambiarLogo = new QPushButton(QStringLiteral("Cambiar"), Frame4);
     CambiarLogo->setObjectName(QStringLiteral("CambiarLogo"));
-    CambiarLogo->setGeometry(tw(3165, 1875, 795, 330));
+    CambiarLogo->setGeometry(rectTruncated(3165, 1875, 795, 330));
     CambiarLogo->setAutoDefault(false);
     CambiarLogo->setToolTip(QStringLiteral(
         "Utilizar archivos comprimidos o demasiado grandes ralentizará el proceso de impresión."));
@@ -340,7 +337,7 @@ void Form11::construye()
         Frame4, "Check1",
         QStringLiteral(
             "SI lo selecciona, los datos del anunciante no se tendrán en cuenta, excepto el logotipo."),
-        QPoint(1170 / Tw, 2250 / Tw), Label1, "Label1");
+        QPoint(twipsToPixelsTruncated(1170), twipsToPixelsTruncated(2250)), Label1, "Label1");
     for (QLineEdit *e : {Razon, direccion, localidad, telefono, fax, cp, provincia})
         connect(e, &QLineEdit::textChanged, this, [this] { amodifica = true; });
     connect(Check1, &QCheckBox::toggled, this, [this] { amodifica = true; });
@@ -349,7 +346,7 @@ void Form11::construye()
     Shape2 = new QFrame(this);
     Shape2->setObjectName(QStringLiteral("Shape2"));
     Shape2->setFrameShape(QFrame::Box);
-    Shape2->setGeometry(tw(7365, 2670, 2160, 1380));
+    Shape2->setGeometry(rectTruncated(7365, 2670, 2160, 1380));
     Image2 = new dalvora::ImageBox(QStringLiteral("Image2"), this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->Move(0, 0, dalvora::twipsToCmF(735), dalvora::twipsToCmF(570));
@@ -361,8 +358,10 @@ void Form11::construye()
         vista.Image1 = Image1;
         vista.Image2 = Image2;
         const QRect m = Shape2->geometry();
-        vista.marco = {dalvora::twipsToCmF(m.left() * Tw), dalvora::twipsToCmF(m.top() * Tw),
-                       dalvora::twipsToCmF(m.width() * Tw), dalvora::twipsToCmF(m.height() * Tw)};
+        vista.marco = {dalvora::twipsToCmF(wholePixelsToTwips(m.left())),
+                       dalvora::twipsToCmF(wholePixelsToTwips(m.top())),
+                       dalvora::twipsToCmF(wholePixelsToTwips(m.width())),
+                       dalvora::twipsToCmF(wholePixelsToTwips(m.height()))};
         vista.reposoLeft = 13.758f;
         vista.reposoTop = 4.868f;
         vista.logo = logo;
@@ -372,7 +371,7 @@ void Form11::construye()
     connect(logo, &QLineEdit::textChanged, this, [this](const QString &t) { app_.module1().LogoForm11 = t; });
     Command8 = new QPushButton(QStringLiteral("Borrar"), this);
     Command8->setObjectName(QStringLiteral("Command8"));
-    Command8->setGeometry(tw(7365, 4080, 2160, 300));
+    Command8->setGeometry(rectTruncated(7365, 4080, 2160, 300));
     Command8->setAutoDefault(false);
     connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
 
@@ -380,31 +379,31 @@ void Form11::construye()
     Frame3 = new QGroupBox(QStringLiteral("Resultados"), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     Frame3->setToolTip(QStringLiteral("Información de las participaciones a generar"));
-    Frame3->setGeometry(tw(9585, 2670, 1830, 1710));
-    etiqueta(Frame3, QStringLiteral("Coste del boleto:"), tw(90, 270, 1650, 255));
-    CosteTotal = etiqueta(Frame3, QStringLiteral("600"), tw(90, 525, 1020, 255));
+    Frame3->setGeometry(rectTruncated(9585, 2670, 1830, 1710));
+    etiqueta(Frame3, QStringLiteral("Coste del boleto:"), rectTruncated(90, 270, 1650, 255));
+    CosteTotal = etiqueta(Frame3, QStringLiteral("600"), rectTruncated(90, 525, 1020, 255));
     CosteTotal->setObjectName(QStringLiteral("CosteTotal"));
-    etiqueta(Frame3, QStringLiteral("euros"), tw(1125, 525, 600, 255));
-    etiqueta(Frame3, QStringLiteral("Nº de boletos:"), tw(90, 825, 1650, 255));
-    boletos = etiqueta(Frame3, QStringLiteral("3"), tw(90, 1080, 1650, 255));
+    etiqueta(Frame3, QStringLiteral("euros"), rectTruncated(1125, 525, 600, 255));
+    etiqueta(Frame3, QStringLiteral("Nº de boletos:"), rectTruncated(90, 825, 1650, 255));
+    boletos = etiqueta(Frame3, QStringLiteral("3"), rectTruncated(90, 1080, 1650, 255));
     boletos->setObjectName(QStringLiteral("boletos"));
-    etiqueta(Frame3, QStringLiteral("Sobran:"), tw(90, 1350, 645, 255));
-    resto = etiqueta(Frame3, QStringLiteral("0"), tw(735, 1350, 1005, 255));
+    etiqueta(Frame3, QStringLiteral("Sobran:"), rectTruncated(90, 1350, 645, 255));
+    resto = etiqueta(Frame3, QStringLiteral("0"), rectTruncated(735, 1350, 1005, 255));
     resto->setObjectName(QStringLiteral("resto"));
 
     // ---- Prices ----
-    etiqueta(this, QStringLiteral("Coste del boleto (sin donativo)"), tw(7365, 4470, 2400, 270));
-    Coste = campo(this, "Coste", QStringLiteral("500"), tw(9585, 4440, 960, 285));
+    etiqueta(this, QStringLiteral("Coste del boleto (sin donativo)"), rectTruncated(7365, 4470, 2400, 270));
+    Coste = campo(this, "Coste", QStringLiteral("500"), rectTruncated(9585, 4440, 960, 285));
     Coste->setToolTip(QStringLiteral("Es el coste de cada participación sin incluir el donativo"));
-    etiqueta(this, QStringLiteral("Donativo"), tw(7365, 4785, 900, 270));
-    Donativo = campo(this, "Donativo", QStringLiteral("100"), tw(9585, 4755, 960, 285));
+    etiqueta(this, QStringLiteral("Donativo"), rectTruncated(7365, 4785, 900, 270));
+    Donativo = campo(this, "Donativo", QStringLiteral("100"), rectTruncated(9585, 4755, 960, 285));
     Donativo->setToolTip(QStringLiteral("El donativo no se tiene en cuenta en los cálculos"));
     for (int i = 0; i < 2; ++i) {
         auto *o = new QRadioButton(this);
         o->setObjectName(QStringLiteral("Option1_%1").arg(i));
-        o->setGeometry(tw(8265 + i * 660, 4770, 255, 255));
+        o->setGeometry(rectTruncated(8265 + i * 660, 4770, 255, 255));
         etiqueta(this, i == 0 ? QStringLiteral("Si") : QStringLiteral("No"),
-                 tw(8520 + i * 660, 4785, 390, 270));
+                 rectTruncated(8520 + i * 660, 4785, 390, 270));
         connect(o, &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 Option1_Click(i);
@@ -412,8 +411,8 @@ void Form11::construye()
         Option1[i] = o;
     }
     platform::optionGroup(this, Option1);
-    etiqueta(this, QStringLiteral("Importe total jugado "), tw(7365, 5100, 2160, 270));
-    Total = campo(this, "Total", QStringLiteral("1500"), tw(9585, 5070, 960, 285));
+    etiqueta(this, QStringLiteral("Importe total jugado "), rectTruncated(7365, 5100, 2160, 270));
+    Total = campo(this, "Total", QStringLiteral("1500"), rectTruncated(9585, 5070, 960, 285));
     Total->setToolTip(QStringLiteral("La modificación de este valor se tendrá en cuenta aunque se seleccione "
                                      "cancelar en este asistente."));
     for (QLineEdit *e : {Coste, Donativo, Total})
@@ -438,34 +437,34 @@ void Form11::construye()
     // ---- Depositary and free text ----
     Frame5 = new QGroupBox(QStringLiteral("Depositario"), this);
     Frame5->setObjectName(QStringLiteral("Frame5"));
-    Frame5->setGeometry(tw(60, 4380, 1740, 1425));
+    Frame5->setGeometry(rectTruncated(60, 4380, 1740, 1425));
     depositario = new QPlainTextEdit(QStringLiteral("No hay depositario\n"), Frame5);
     depositario->setObjectName(QStringLiteral("depositario"));
     depositario->setToolTip(QStringLiteral("Puede poner las líneas que le interesen"));
-    depositario->setGeometry(tw(90, 255, 1560, 1080));
+    depositario->setGeometry(rectTruncated(90, 255, 1560, 1080));
     connect(depositario, &QPlainTextEdit::textChanged, this, [this] { amodifica = true; });
     Frame6 = new QGroupBox(QStringLiteral("Libre elección"), this);
     Frame6->setObjectName(QStringLiteral("Frame6"));
-    Frame6->setGeometry(tw(1860, 4380, 1680, 1425));
-    Autorizacion = campo(Frame6, "Autorizacion", QString(), tw(90, 255, 1500, 300));
+    Frame6->setGeometry(rectTruncated(1860, 4380, 1680, 1425));
+    Autorizacion = campo(Frame6, "Autorizacion", QString(), rectTruncated(90, 255, 1500, 300));
 
     // ---- Commands ----
     Command7 = new QPushButton(QStringLiteral("Abrir archiv&o"), this);
     Command7->setObjectName(QStringLiteral("Command7"));
     Command7->setToolTip(QStringLiteral("Cargar un archivo existente"));
-    Command7->setGeometry(tw(3600, 5400, 1815, 405));
+    Command7->setGeometry(rectTruncated(3600, 5400, 1815, 405));
     cAMBIARmODELO = new QPushButton(QStringLiteral("Cargar &modelo"), this);
     cAMBIARmODELO->setObjectName(QStringLiteral("cAMBIARmODELO"));
     cAMBIARmODELO->setToolTip(
         QStringLiteral("El cambio de modelo hace que la imagen actual no se tenga en cuenta. No obstante la "
                        "podremos ver en la previsualización para que podamos volver a capturarla."));
-    cAMBIARmODELO->setGeometry(tw(5475, 5400, 1815, 405));
+    cAMBIARmODELO->setGeometry(rectTruncated(5475, 5400, 1815, 405));
     Command6 = new QPushButton(QStringLiteral("&Cancelar"), this);
     Command6->setObjectName(QStringLiteral("Command6"));
-    Command6->setGeometry(tw(7365, 5400, 1950, 405));
+    Command6->setGeometry(rectTruncated(7365, 5400, 1950, 405));
     Aceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
     Aceptar->setObjectName(QStringLiteral("Aceptar"));
-    Aceptar->setGeometry(tw(9465, 5400, 1950, 405));
+    Aceptar->setGeometry(rectTruncated(9465, 5400, 1950, 405));
     for (QPushButton *b : {Command7, cAMBIARmODELO, Command6, Aceptar})
         b->setAutoDefault(false);
     connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
@@ -476,12 +475,12 @@ void Form11::construye()
     // ---- Date panel, below what the closed height shows ----
     Frame2 = new QGroupBox(QStringLiteral("Fecha"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setGeometry(tw(60, 5880, 11355, 2670));
+    Frame2->setGeometry(rectTruncated(60, 5880, 11355, 2670));
     Toolbar1 = new QToolBar(Frame2);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     Toolbar1->setIconSize(QSize(16, 16));
-    Toolbar1->setGeometry(tw(120, 300, 3000, 750));
+    Toolbar1->setGeometry(rectTruncated(120, 300, 3000, 750));
     const struct {
         const char *key, *caption, *icon;
     } botones[3] = {{"Deshacer", "Deshacer", "deshacer.svg"},
@@ -498,14 +497,14 @@ void Form11::construye()
     }
     MonthView1 = new QCalendarWidget(Frame2);
     MonthView1->setObjectName(QStringLiteral("MonthView1"));
-    MonthView1->setGeometry(tw(3240, 225, 4200, 2400));
+    MonthView1->setGeometry(rectTruncated(3240, 225, 4200, 2400));
     MonthView1->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
     MonthView1->setFirstDayOfWeek(Qt::Monday);
     MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     connect(MonthView1, &QCalendarWidget::clicked, this, [this](QDate d) { MonthView1_DateClick(d); });
     Text2 = new platform::RichTextBox(Frame2);
     Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setGeometry(tw(7200, 300, 3600, 600));
+    Text2->setGeometry(rectTruncated(7200, 300, 3600, 600));
     Text2->hide();
 
     // ---- Work boxes of the apply step ----
@@ -554,8 +553,8 @@ void Form11::construye()
             blancos(149) + QStringLiteral("Con este botón borramos todo el contenido del campo FECHAS."),
     };
     paneles_ = std::make_unique<PanelesAyuda>();
-    const QRect paneles[4] = {tw(3600, 2430, 3690, 2940), tw(60, 60, 3450, 2400), tw(7365, 30, 4050, 3780),
-                              tw(6960, 5880, 4455, 2670)};
+    const QRect paneles[4] = {rectTruncated(3600, 2430, 3690, 2940), rectTruncated(60, 60, 3450, 2400),
+                              rectTruncated(7365, 30, 4050, 3780), rectTruncated(6960, 5880, 4455, 2670)};
     const int panelDeTexto[6] = {0, 1, 2, 1, -1, 3};
     for (int i = 0; i < 4; ++i) {
         auto *p = new PanelAyuda(this, paneles[i]);
@@ -585,8 +584,9 @@ void Form11::construye()
         paneles_->ponTexto(i, l);
         Label6[i] = l;
     }
-    const QPoint ayudas[3] = {QPoint(5775 / Tw, 3390 / Tw), QPoint(2220 / Tw, 3990 / Tw),
-                              QPoint(3000 / Tw, 2220 / Tw)};
+    const QPoint ayudas[3] = {QPoint(twipsToPixelsTruncated(5775), twipsToPixelsTruncated(3390)),
+                              QPoint(twipsToPixelsTruncated(2220), twipsToPixelsTruncated(3990)),
+                              QPoint(twipsToPixelsTruncated(3000), twipsToPixelsTruncated(2220))};
     for (int i = 0; i < 3; ++i) {
         QToolButton *b = botonAyuda(i == 2 ? static_cast<QWidget *>(Frame4) : this, ayudas[i]);
         b->setObjectName(QStringLiteral("Command1_%1").arg(i));
@@ -602,14 +602,14 @@ void Form11::construye()
 
 int Form11::alturaTwips() const
 {
-    return height() * Tw;
+    return wholePixelsToTwips(height());
 }
 
 void Form11::colocaAltura(int twips)
 {
-    setFixedHeight(twips / Tw);
+    setFixedHeight(twipsToPixelsTruncated(twips));
     const QSize pantalla = app_.workstation().screenSize();
-    move(x(), (pantalla.height() * Tw - twips - MargenInferior) / Tw);
+    move(x(), twipsToPixelsTruncated(wholePixelsToTwips(pantalla.height()) - twips - MargenInferior));
 }
 
 QString Form11::textoDepositario() const
@@ -635,9 +635,9 @@ void Form11::Form_Load()
     paso([&] { MonthView1->setSelectedDate(QDate::currentDate()); });
     paso([&] {
         const QSize pantalla = app_.workstation().screenSize();
-        setFixedHeight(AlturaCerrada / Tw);
-        move((pantalla.width() * Tw - Anchura) / 2 / Tw,
-             (pantalla.height() * Tw - AlturaCerrada - MargenInferior) / Tw);
+        setFixedHeight(twipsToPixelsTruncated(AlturaCerrada));
+        move(twipsToPixelsTruncated((wholePixelsToTwips(pantalla.width()) - Anchura) / 2),
+             twipsToPixelsTruncated(wholePixelsToTwips(pantalla.height()) - AlturaCerrada - MargenInferior));
     });
     paso([&] {
         Check1->setChecked(false);
@@ -1018,8 +1018,9 @@ void Form11::centraVista()
 {
     const QRect m = Shape2->geometry();
     using platform::units::twipsToCm;
-    const double left = twipsToCm(m.left() * Tw), top = twipsToCm(m.top() * Tw);
-    const double width = twipsToCm(m.width() * Tw), height = twipsToCm(m.height() * Tw);
+    const double left = twipsToCm(wholePixelsToTwips(m.left())), top = twipsToCm(wholePixelsToTwips(m.top()));
+    const double width = twipsToCm(wholePixelsToTwips(m.width())),
+                 height = twipsToCm(wholePixelsToTwips(m.height()));
     Image1->setLeft(float(left + (width - double(Image1->Width())) / 2));
     Image1->setTop(float(top + (height - double(Image1->Height())) / 2));
 }

@@ -3,6 +3,7 @@
 #include "korvad/korvad_app.h"
 #include "korvad/lottery_wizard/ajustes_fechas.h"
 #include "participation/window/error_trap.h"
+#include "participation/window/twips.h"
 #include "platform/settings_store.h"
 
 #include <QCheckBox>
@@ -14,11 +15,9 @@ namespace korvad {
 
 namespace {
 
-// Twips of the window's design to pixels.
-QRect tw(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
+// The window was laid out in twips cut to whole pixels.
+using dalvora::twips::rectTruncated;
+using platform::units::twipsToPixelsTruncated;
 
 } // namespace
 
@@ -26,7 +25,7 @@ setin::setin(KorvadApp &app, QWidget *parent) : QDialog(parent), app_(app)
 {
     setObjectName(QStringLiteral("setin"));
     setWindowTitle(QStringLiteral("Propiedades para FECHAS DE VALIDEZ"));
-    setFixedSize(7470 / 15, 3330 / 15);
+    setFixedSize(twipsToPixelsTruncated(7470), twipsToPixelsTruncated(3330));
 
     Label1 =
         new QLabel(QStringLiteral("     Aquí puede establecer el formato de composición para el campo FECHAS "
@@ -35,29 +34,29 @@ setin::setin(KorvadApp &app, QWidget *parent) : QDialog(parent), app_(app)
                    this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
-    Label1->setGeometry(tw(120, 90, 7230, 600));
+    Label1->setGeometry(rectTruncated(120, 90, 7230, 600));
 
     const char *etiquetas[3] = {
         "Encabezamiento:", "Texto anterior a cada fecha:", "Texto posterior a cada fecha:"};
     const int filas[3] = {840, 1800, 2250};
     for (int i = 0; i < 3; ++i) {
         auto *l = new QLabel(QString::fromUtf8(etiquetas[i]), this);
-        l->setGeometry(tw(120, filas[i] + 30, 2400, 300));
+        l->setGeometry(rectTruncated(120, filas[i] + 30, 2400, 300));
         Text1[i] = new QLineEdit(this);
         Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
-        Text1[i]->setGeometry(tw(2520, filas[i], i == 0 ? 2700 : 4830, 345));
+        Text1[i]->setGeometry(rectTruncated(2520, filas[i], i == 0 ? 2700 : 4830, 345));
     }
     Check1[0] = new QCheckBox(QStringLiteral("Retorno de carro"), this);
-    Check1[0]->setGeometry(tw(5340, 840, 2010, 345));
+    Check1[0]->setGeometry(rectTruncated(5340, 840, 2010, 345));
     Check1[1] = new QCheckBox(QStringLiteral("Retorno de carro después de cada fecha"), this);
-    Check1[1]->setGeometry(tw(2520, 1320, 4830, 345));
+    Check1[1]->setGeometry(rectTruncated(2520, 1320, 4830, 345));
     for (int i = 0; i < 2; ++i)
         Check1[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
 
     Command8[0] = new QPushButton(QStringLiteral("&Aceptar"), this);
-    Command8[0]->setGeometry(tw(6000, 2760, 1350, 435));
+    Command8[0]->setGeometry(rectTruncated(6000, 2760, 1350, 435));
     Command8[1] = new QPushButton(QStringLiteral("&Cancelar"), this);
-    Command8[1]->setGeometry(tw(4560, 2760, 1350, 435));
+    Command8[1]->setGeometry(rectTruncated(4560, 2760, 1350, 435));
     for (int i = 0; i < 2; ++i) {
         Command8[i]->setObjectName(QStringLiteral("Command8_%1").arg(i));
         Command8[i]->setAutoDefault(false);

@@ -44,6 +44,9 @@ namespace korvad {
 
 namespace {
 
+using platform::units::cmToPixelsRounded;
+using platform::units::twipsToPixelsRounded;
+
 namespace nf = platform::numfmt;
 
 const QString kSettings = QStringLiteral("Settings");
@@ -54,16 +57,6 @@ const QString kNinguno = QStringLiteral("Ninguno");
 constexpr int kFila = 22;        // one row of the forecast, the columns and the system matches
 constexpr int kPrimeraFila = 36; // top of the row of match 1
 constexpr int kTopPaginas = 30;
-
-int px(double cm)
-{
-    return int(std::lround(platform::units::cmToPixels(cm)));
-}
-
-int pxTwips(double twips)
-{
-    return int(std::lround(platform::units::twipsToPixels(twips)));
-}
 
 QString blancos(int n)
 {
@@ -242,7 +235,7 @@ moduloadjunto::moduloadjunto(KorvadApp &app, QWidget *parent)
         m.AjustesModuloadjunto.PLQ = false;
     }
 
-    const int left = px(2.9);
+    const int left = cmToPixelsRounded(2.9);
     TabStrip1 = new QTabBar(this);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     TabStrip1->addTab(PaginaNumeracion::titulo());
@@ -458,7 +451,7 @@ void moduloadjunto::construyeColumnas(QWidget *panel)
 
 void moduloadjunto::construyeSistema(QWidget *panel)
 {
-    const int left = pxTwips(500);
+    const int left = twipsToPixelsRounded(500);
     TbsOpcion = new QTabBar(panel);
     TbsOpcion->setObjectName(QStringLiteral("TbsOpcion"));
     TbsOpcion->addTab(QStringLiteral("SISTEMA"));
@@ -814,7 +807,7 @@ void moduloadjunto::Form_Load()
     paso([&] { Reglas = leeReglas(store); });
     paso([&] {
         const QSize pantalla = app_.workstation().screenSize();
-        move((pantalla.width() - width()) / 2, pantalla.height() - height() - pxTwips(400));
+        move((pantalla.width() - width()) / 2, pantalla.height() - height() - twipsToPixelsRounded(400));
     });
     logoAgente->LogoCambiado = false;
     // Over a composition the window already holds, the wizard takes its boxes from it
@@ -1031,10 +1024,10 @@ void moduloadjunto::TabStrip1_Click()
     for (int i = 0; i < TabStrip1->count(); ++i) {
         QWidget *p = Picture5[std::size_t(i)];
         if (i == s) {
-            p->move(px(2.9), kTopPaginas);
+            p->move(cmToPixelsRounded(2.9), kTopPaginas);
             p->show();
         } else {
-            p->move(px(-50), kTopPaginas);
+            p->move(cmToPixelsRounded(-50), kTopPaginas);
             p->hide();
         }
     }
@@ -1046,10 +1039,10 @@ void moduloadjunto::TbsOpcion_Click()
     for (int i = 0; i < TbsOpcion->count(); ++i) {
         QWidget *p = tb[std::size_t(i)];
         if (i == s) {
-            p->move(pxTwips(500), p->y());
+            p->move(twipsToPixelsRounded(500), p->y());
             p->show();
         } else {
-            p->move(pxTwips(-20000), p->y());
+            p->move(twipsToPixelsRounded(-20000), p->y());
             p->hide();
         }
     }

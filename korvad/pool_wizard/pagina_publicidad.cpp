@@ -21,6 +21,8 @@ namespace korvad {
 
 namespace {
 
+using platform::units::cmToPixelsRounded;
+
 QLabel *etiqueta(QWidget *parent, const char *nombre, const QString &texto, const QRect &g)
 {
     auto *l = new QLabel(texto, parent);
@@ -38,11 +40,6 @@ QLineEdit *caja(QWidget *parent, const char *nombre, const QRect &g, int largo =
     if (largo > 0)
         platform::limitTyping(e, largo);
     return e;
-}
-
-int px(double cm)
-{
-    return int(std::lround(platform::units::cmToPixels(cm)));
 }
 
 } // namespace
@@ -118,7 +115,8 @@ PaginaPublicidad::PaginaPublicidad(QWidget *parent) : QWidget(parent)
     Shape7->setObjectName(QStringLiteral("Shape7"));
     Shape7->setFrameShape(QFrame::Box);
     Shape7->setLineWidth(1);
-    Shape7->setGeometry(px(Shape7Left), px(Shape7Top), px(Shape7Width), px(Shape7Height));
+    Shape7->setGeometry(cmToPixelsRounded(Shape7Left), cmToPixelsRounded(Shape7Top),
+                        cmToPixelsRounded(Shape7Width), cmToPixelsRounded(Shape7Height));
     Image1 = new dalvora::ImageBox(QStringLiteral("Image1"), this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->Move(13.109f, 0.291f, 2.646f, 3.360f);

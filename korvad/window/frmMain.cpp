@@ -7,6 +7,7 @@
 #include "participation/window/frmSplash.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/startup_windows.h"
+#include "participation/window/twips.h"
 #include "platform/number_format.h"
 #include "platform/units.h"
 
@@ -24,10 +25,8 @@ namespace korvad {
 
 namespace {
 
-int px(double twips)
-{
-    return int(std::lround(twips / platform::units::TwipsPerPixel));
-}
+using dalvora::twips::px;
+using platform::units::twipsToInchCm;
 
 struct BoxDesign {
     int left, top, width, height;
@@ -136,7 +135,8 @@ frmMain::frmMain(KorvadApp &app, QWidget *parent) : QWidget(parent), app_(app)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Korvad v4.0"));
-    resize(px(12400), px(8400));         // its normal size; a resize would end the maximized state
+    resize(px(12400),
+           px(8400));                    // its normal size; a resize would end the maximized state
     setWindowState(Qt::WindowMaximized); // the window is designed to open maximized
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("clientArea"));
@@ -238,7 +238,8 @@ void frmMain::buildSlip()
     // fitting and the size dialog read and set.
     auto image = [this](const char *name, int l, int t, int w, int h) {
         auto *img = new dalvora::ImageBox(QString::fromLatin1(name), client_);
-        img->Move(float(twipsToCm(l)), float(twipsToCm(t)), float(twipsToCm(w)), float(twipsToCm(h)));
+        img->Move(float(twipsToInchCm(l)), float(twipsToInchCm(t)), float(twipsToInchCm(w)),
+                  float(twipsToInchCm(h)));
         img->setStretch(true);
         return img;
     };
@@ -369,8 +370,7 @@ void frmMain::setLabel7Caption(const QString &caption)
 
 void frmMain::uncoverSlip()
 {
-    Frame1->move(int(std::lround(platform::units::twipsToPixels(-500 * logo_diseno::TwipsPorCm))),
-                 Frame1->y());
+    Frame1->move(px(-500 * logo_diseno::TwipsPorCm), Frame1->y());
     Frame1->repaint();
 }
 
@@ -502,8 +502,8 @@ void frmMain::Form_Initialize()
                                    int(g.y() * platform::units::TwipsPerPixel),
                                    int(g.width() * platform::units::TwipsPerPixel),
                                    int(g.height() * platform::units::TwipsPerPixel));
-            d.Form_Initialize(twipsToCm(logoTwips_.x()), twipsToCm(logoTwips_.width()),
-                              twipsToCm(logoTwips_.height()));
+            d.Form_Initialize(twipsToInchCm(logoTwips_.x()), twipsToInchCm(logoTwips_.width()),
+                              twipsToInchCm(logoTwips_.height()));
         }))
         return;
     if (!step([&] {

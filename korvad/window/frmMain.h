@@ -146,8 +146,6 @@ public:
     double LimiteIzquierdo = 0, LimiteDerecho = 0, LimiteSuperior = 0, LimiteInferior = 0;
     int contadorImpresion = 0;
 
-    // A widget's geometry in the window's centimetres.
-    static double twipsToCm(double twips) { return twips / logo_diseno::TwipsPorCm; }
     static QRect pixelsOf(double left, double top, double width, double height);
 
     // The placeholder picture of the logo boxes: 200 x 150, grey-scale, a white field

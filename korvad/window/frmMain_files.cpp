@@ -25,6 +25,8 @@ namespace korvad {
 
 namespace {
 
+namespace units = platform::units;
+
 constexpr double T = TwipsPorCmComposicion;
 
 const QString kModeloQuinielas = QStringLiteral("Modelo básico para quinielas |*.QBS");
@@ -98,20 +100,6 @@ void frmMain::CLEAR_PICTURES()
 // file's figures as long as it stays where it was put, so that a composition read and
 // written again gives the same bytes.
 
-namespace {
-
-// The surface keeps its shapes and lines in its own centimetres of 567 twips.
-double tw(double surfaceCm)
-{
-    return platform::units::cmToTwips(surfaceCm);
-}
-double cm(double twips)
-{
-    return platform::units::twipsToCm(twips);
-}
-
-} // namespace
-
 Marco frmMain::marcoDe(const QWidget *w, const dalvora::SlipPlaced *colocado) const
 {
     const QRect g = w->geometry();
@@ -180,8 +168,8 @@ ComposicionArchivo frmMain::composicionActual() const
             const auto it = medidas_.find(&s);
             if (it != medidas_.end() && it->second.colocada == ahora)
                 return Marco{it->second.cm[3], it->second.cm[0], it->second.cm[1], it->second.cm[2]};
-            return Marco{float(tw(s.Height) / T), float(tw(s.Left) / T), float(tw(s.Top) / T),
-                         float(tw(s.Width) / T)};
+            return Marco{float(units::cmToTwips(s.Height) / T), float(units::cmToTwips(s.Left) / T),
+                         float(units::cmToTwips(s.Top) / T), float(units::cmToTwips(s.Width) / T)};
         }
         return r;
     };
@@ -200,8 +188,9 @@ ComposicionArchivo frmMain::composicionActual() const
                 c.Line[std::size_t(i)] = {it->second.cm[0], it->second.cm[1], it->second.cm[2],
                                           it->second.cm[3]};
             else
-                c.Line[std::size_t(i)] = {float(tw(l.X1) / T), float(tw(l.Y1) / T), float(tw(l.X2) / T),
-                                          float(tw(l.Y2) / T)};
+                c.Line[std::size_t(i)] = {
+                    float(units::cmToTwips(l.X1) / T), float(units::cmToTwips(l.Y1) / T),
+                    float(units::cmToTwips(l.X2) / T), float(units::cmToTwips(l.Y2) / T)};
         }
     }
     c.Image2 = marcoDe(Image2, Image2);
@@ -279,14 +268,14 @@ void frmMain::aplicaComposicion(const ComposicionArchivo &c, bool modo)
         if (!s)
             return;
         if (entera) {
-            s->Left = float(cm(double(mc.Left) * T));
-            s->Top = float(cm(double(mc.Top) * T));
+            s->Left = float(units::twipsToCm(double(mc.Left) * T));
+            s->Top = float(units::twipsToCm(double(mc.Top) * T));
         }
-        s->Width = float(cm(double(mc.Width) * T));
-        s->Height = float(cm(double(mc.Height) * T));
+        s->Width = float(units::twipsToCm(double(mc.Width) * T));
+        s->Height = float(units::twipsToCm(double(mc.Height) * T));
         // Shape3 and Shape4 keep their place: only their size is the file's.
-        const float left = entera ? mc.Left : float(tw(s->Left) / T);
-        const float top = entera ? mc.Top : float(tw(s->Top) / T);
+        const float left = entera ? mc.Left : float(units::cmToTwips(s->Left) / T);
+        const float top = entera ? mc.Top : float(units::cmToTwips(s->Top) / T);
         medidas_[s] = {{left, top, mc.Width, mc.Height}, {s->Left, s->Top, s->Width, s->Height}};
     };
     colocaForma("Shape1", c.Shape1, true);
@@ -298,10 +287,10 @@ void frmMain::aplicaComposicion(const ComposicionArchivo &c, bool modo)
         if (!l)
             continue;
         const Linea &v = c.Line[std::size_t(i)];
-        l->X1 = float(cm(double(v.X1) * T));
-        l->Y1 = float(cm(double(v.Y1) * T));
-        l->X2 = float(cm(double(v.X2) * T));
-        l->Y2 = float(cm(double(v.Y2) * T));
+        l->X1 = float(units::twipsToCm(double(v.X1) * T));
+        l->Y1 = float(units::twipsToCm(double(v.Y1) * T));
+        l->X2 = float(units::twipsToCm(double(v.X2) * T));
+        l->Y2 = float(units::twipsToCm(double(v.Y2) * T));
         medidas_[l] = {{v.X1, v.Y1, v.X2, v.Y2}, {l->X1, l->Y1, l->X2, l->Y2}};
     }
     colocaMarco(Image2, c.Image2, Image2);

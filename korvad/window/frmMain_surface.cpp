@@ -19,23 +19,20 @@ namespace korvad {
 
 namespace {
 
-constexpr int NoBox = 100;
+using platform::units::cmToPixelsRounded;
+using platform::units::twipsToCmF;
 
-// The pointer, reported in twips from an object's corner, in centimetres.
-float cm(float twips)
-{
-    return platform::units::twipsToCmF(twips);
-}
+constexpr int NoBox = 100;
 
 // A picture box is a plain widget: its geometry in centimetres from its pixels.
 float leftCm(const QWidget &w)
 {
-    return platform::units::twipsToCmF(w.x() * platform::units::TwipsPerPixel);
+    return twipsToCmF(w.x() * platform::units::TwipsPerPixel);
 }
 
 float topCm(const QWidget &w)
 {
-    return platform::units::twipsToCmF(w.y() * platform::units::TwipsPerPixel);
+    return twipsToCmF(w.y() * platform::units::TwipsPerPixel);
 }
 
 const QString kPress = QStringLiteral("..¿Cuando? En plena ejecución, al pulsar el ratón.");
@@ -240,8 +237,8 @@ void frmMain::RichTextBox2_MouseDown(int Index, int Button, int Shift, float X, 
         }))
         return;
     if (!trapStep(situation, [&] {
-            AgarreX = AgarreCajaX = cm(X);
-            AgarreY = AgarreCajaY = cm(Y);
+            AgarreX = AgarreCajaX = twipsToCmF(X);
+            AgarreY = AgarreCajaY = twipsToCmF(Y);
         }))
         return;
     if (Button == 1 && registro.pulsada)
@@ -257,8 +254,8 @@ void frmMain::RichTextBox2_MouseMove(int Index, int Button, int Shift, float X, 
         QStringLiteral("..¿Cuando? En plena ejecución, al mover el cursor por la caja de texto nº") +
         dalvora::displayNumber(Index) + QStringLiteral(".");
     dalvora::SlipBox &box = *RichTextBox2.at(std::size_t(Index));
-    const float px = cm(X);
-    const float py = cm(Y);
+    const float px = twipsToCmF(X);
+    const float py = twipsToCmF(Y);
     if (!trapStep(situation, [&] { registro.modifica = true; }))
         return;
     // Each axis on its own: a box held at one limit still slides along it.
@@ -320,16 +317,15 @@ void frmMain::dragObject(QWidget &object, int Button, float X, float Y, const QS
 {
     if (Button != 2 || CajaArrastrada != NoBox)
         return;
-    const float px = cm(X);
-    const float py = cm(Y);
+    const float px = twipsToCmF(X);
+    const float py = twipsToCmF(Y);
     if (!trapStep(situation, [&] {
             if (auto *placed = dynamic_cast<dalvora::SlipPlaced *>(&object)) {
                 moveTo(*placed, placed->Left() + px - AgarreX, placed->Top() + py - AgarreY);
             } else {
                 const double left = double(leftCm(object) + px - AgarreX);
                 const double top = double(topCm(object) + py - AgarreY);
-                object.move(int(std::lround(platform::units::cmToPixels(left))),
-                            int(std::lround(platform::units::cmToPixels(top))));
+                object.move(cmToPixelsRounded(left), cmToPixelsRounded(top));
             }
         }))
         return;
@@ -343,8 +339,8 @@ void frmMain::Image1_MouseDown(int Index, int Button, int Shift, float X, float 
     Q_UNUSED(Index);
     Q_UNUSED(Button);
     Q_UNUSED(Shift);
-    AgarreX = cm(X);
-    AgarreY = cm(Y);
+    AgarreX = twipsToCmF(X);
+    AgarreY = twipsToCmF(Y);
     registro.modifica = true;
 }
 
@@ -391,8 +387,8 @@ void frmMain::PictureBox_MouseDown(QWidget *box, int Button, int Shift, float X,
     Q_UNUSED(Shift);
     if (Button != 2)
         return;
-    AgarreX = cm(X);
-    AgarreY = cm(Y);
+    AgarreX = twipsToCmF(X);
+    AgarreY = twipsToCmF(Y);
     registro.modifica = true;
 }
 

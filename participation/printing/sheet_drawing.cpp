@@ -13,12 +13,7 @@ namespace dalvora {
 
 namespace {
 
-constexpr double TwipsPorCm = platform::units::TwipsPerCm;
-
-double twips(float cm)
-{
-    return double(cm) * TwipsPorCm;
-}
+using platform::units::cmToTwips;
 
 // Whole twips, a half to the even neighbour.
 double twipsPar(double v)
@@ -103,9 +98,9 @@ SlipTextInput entradaTextos(const SlipSnapshot &slip, const QString &offset, con
 {
     SlipTextInput in;
     in.boxes = slip.boxes;
-    in.shape3Top = twips(slip.Shape3.Top);
-    in.shape3Width = twips(slip.Shape3.Width);
-    in.shape3Height = twips(slip.Shape3.Height);
+    in.shape3Top = cmToTwips(slip.Shape3.Top);
+    in.shape3Width = cmToTwips(slip.Shape3.Width);
+    in.shape3Height = cmToTwips(slip.Shape3.Height);
     in.offset = offset;
     in.OFFSETY = offsetY;
     return in;
@@ -129,11 +124,11 @@ DibujoPapeleta preparaPapeleta(const SlipSnapshot &slip, const SlipText &texto, 
         const SlipRectCm &m = img.marco;
         if (!(m.Left < slip.Shape3.Width && m.Top < slip.Shape3.Height))
             continue;
-        d.imagenes.append(
-            {img.picture, QRectF(twips(m.Left) - ox, twips(m.Top) - oy, twips(m.Width), twips(m.Height))});
+        d.imagenes.append({img.picture, QRectF(cmToTwips(m.Left) - ox, cmToTwips(m.Top) - oy,
+                                               cmToTwips(m.Width), cmToTwips(m.Height))});
     }
-    d.linea = QLineF(twips(slip.Line1.X1) - ox, twips(slip.Line1.Y1) - oy, twips(slip.Line1.X2) - ox,
-                     twips(slip.Line1.Y2) - oy);
+    d.linea = QLineF(cmToTwips(slip.Line1.X1) - ox, cmToTwips(slip.Line1.Y1) - oy,
+                     cmToTwips(slip.Line1.X2) - ox, cmToTwips(slip.Line1.Y2) - oy);
     d.textos = std::make_shared<const SlipTextReplay>(texto.glifos);
 
     const std::int32_t xs[2] = {x8, x9};
@@ -204,8 +199,8 @@ void ImprimeFondo(platform::Printer &printer, const SlipSnapshot &slip, int k, d
     const int tipo = k == 0 ? 4 : 3;
     const double paso = pasoFondo(tipo);
     for (int j = 0; j < tipo; ++j)
-        printer.paintPicture(fondo.picture, -1.5 * desplx, j * paso - 1.2 * desply, twips(fondo.marco.Width),
-                             twips(fondo.marco.Height));
+        printer.paintPicture(fondo.picture, -1.5 * desplx, j * paso - 1.2 * desply,
+                             cmToTwips(fondo.marco.Width), cmToTwips(fondo.marco.Height));
 }
 
 } // namespace dalvora

@@ -31,11 +31,8 @@ constexpr int AnchoVentana = 11400, AltoVentana = 6300;
 constexpr int AltoFrame1 = 1200, AltoFrame1Korvad = 660, AnchoFrame1 = 9000;
 constexpr int AnchoCommand1 = 1215, AltoCommand1 = 495;
 
+using platform::units::pixelsToTwips;
 using twips::px;
-double enTwips(int pixels)
-{
-    return platform::units::pixelsToTwips(pixels);
-}
 
 const char *const Cabeceras[Form1::Columnas] = {
     "ID Proceso", "Fecha",      "Hora",      "Fichero", "Desde", "Hasta", "Prueba", "Base",
@@ -381,11 +378,11 @@ void Form1::Form_Resize()
 {
     // The outer size, title bar and borders included, as the layout was worked out on.
     const QSize borde = isVisible() ? frameGeometry().size() - geometry().size() : QSize();
-    const double W = enTwips(width() + borde.width());
-    const double H = enTwips(height() + borde.height());
-    const double altoCommand1 = enTwips(Command1->height());
-    const double altoFrame1 = enTwips(Frame1->height());
-    Command1->move(std::max(0, px(W - enTwips(Command1->width()) - 100)),
+    const double W = pixelsToTwips(width() + borde.width());
+    const double H = pixelsToTwips(height() + borde.height());
+    const double altoCommand1 = pixelsToTwips(Command1->height());
+    const double altoFrame1 = pixelsToTwips(Frame1->height());
+    Command1->move(std::max(0, px(W - pixelsToTwips(Command1->width()) - 100)),
                    std::max(0, px(H - altoCommand1 - 400)));
     Frame1->move(Frame1->x(), std::max(0, px(H - altoFrame1 - 400)));
     double ancho, alto;

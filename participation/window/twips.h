@@ -4,15 +4,24 @@
 #include "platform/units.h"
 
 #include <QFont>
+#include <QRect>
 #include <QString>
 #include <QWidget>
-#include <cmath>
 
 namespace dalvora::twips {
 
 inline int px(double twips)
 {
-    return int(std::lround(platform::units::twipsToPixels(twips)));
+    return platform::units::twipsToPixelsRounded(twips);
+}
+
+// A control's rectangle designed in twips, each measure cut to the whole pixels
+// below, as the lottery wizard's windows were laid out.
+inline QRect rectTruncated(int left, int top, int width, int height)
+{
+    using platform::units::twipsToPixelsTruncated;
+    return QRect(twipsToPixelsTruncated(left), twipsToPixelsTruncated(top), twipsToPixelsTruncated(width),
+                 twipsToPixelsTruncated(height));
 }
 
 inline void place(QWidget *w, double left, double top, double width, double height)

@@ -21,6 +21,10 @@ private slots:
         QTest::newRow("15 twips a pixel") << units::twipsToPixels(567) << 37.8;
         QTest::newRow("cm back") << units::twipsToCm(1134) << 2.0;
         QTest::newRow("pt") << units::pointsToTwips(12) << 240.0;
+        QTest::newRow("Korvad's design cm of the inch") << units::inchCmToTwips(2.54) << 1440.0;
+        QTest::newRow("Korvad's design cm back") << units::twipsToInchCm(1440) << 2.54;
+        QTest::newRow("the two centimetres differ")
+            << units::TwipsPerInchCm - units::TwipsPerCm << 1440.0 / 2.54 - 567.0;
     }
     void conversions()
     {
@@ -50,6 +54,38 @@ private slots:
         QCOMPARE(got, want); // QCOMPARE on floats is fuzzy: also compare the bits
         QCOMPARE(std::memcmp(&got, &want, sizeof got), 0);
         static_assert(std::is_same_v<decltype(units::twipsToCmF(0)), float>);
+    }
+
+    // Whole pixels: the nearest where a window rounds, the ones below where the old
+    // forms' integer division cut them (towards zero, as integer division does).
+    void wholePixels_data()
+    {
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<int>("rounded");
+        QTest::addColumn<int>("truncated");
+        QTest::newRow("a whole pixel") << 3450 << 230 << 230;
+        QTest::newRow("under a half") << 7 << 0 << 0;
+        QTest::newRow("over a half") << 8 << 1 << 0;
+        QTest::newRow("nearly two") << 29 << 2 << 1;
+        QTest::newRow("the dates window") << 7470 << 498 << 498;
+        QTest::newRow("negative over a half") << -8 << -1 << 0;
+        QTest::newRow("negative") << -20 << -1 << -1;
+    }
+    void wholePixels()
+    {
+        QFETCH(int, twips);
+        QFETCH(int, rounded);
+        QFETCH(int, truncated);
+        QCOMPARE(units::twipsToPixelsRounded(twips), rounded);
+        QCOMPARE(units::twipsToPixelsTruncated(twips), truncated);
+        QCOMPARE(units::wholePixelsToTwips(truncated), truncated * 15);
+    }
+    void wholePixelsOfCentimetres()
+    {
+        QCOMPARE(units::cmToPixelsRounded(2.9), 110); // 109.62 pixels
+        QCOMPARE(units::cmToPixelsRounded(-50), -1890);
+        QCOMPARE(units::twipsToPixelsRounded(22.5), 2); // a half away from zero
+        QCOMPARE(units::twipsToPixelsRounded(-22.5), -2);
     }
 
     void errorNumbersAndTexts()
