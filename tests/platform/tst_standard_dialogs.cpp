@@ -185,7 +185,7 @@ class tst_standard_dialogs : public QObject {
                 check(m, name + QStringLiteral(", propiedades"), driver);
                 stage = 2;
                 static_cast<QDialog &>(m).reject();
-                QTimer::singleShot(0, this, [this] {
+                QTimer::singleShot(0, this, [] {
                     if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
                         d->reject();
                 });
