@@ -79,6 +79,7 @@ public:
         combo->view()->installEventFilter(this);
         combo->view()->viewport()->installEventFilter(this);
         popup_ = combo->view();
+        viewport_ = combo->view()->viewport();
         connect(combo, &QComboBox::activated, this, [this] {
             if (choosing_)
                 onChoice_();
@@ -88,7 +89,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        const bool inList = watched == popup_ || watched == popup_->viewport();
+        // Compared, never called: the list's widgets also send events while they are destroyed.
+        const bool inList = watched == popup_ || watched == viewport_;
         switch (event->type()) {
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent *>(event)->key();
@@ -129,7 +131,8 @@ private:
 
     std::function<void()> onChoice_;
     std::function<void()> onEnter_;
-    QAbstractItemView *popup_ = nullptr;
+    const QObject *popup_ = nullptr;
+    const QObject *viewport_ = nullptr;
     bool choosing_ = false;
 };
 
