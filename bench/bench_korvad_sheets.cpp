@@ -24,12 +24,7 @@ namespace {
 
 constexpr double kDpi = 1200;
 
-struct Result {
-    double msPerSheet = 0;
-    double peakMb = 0;
-    double kbPerSheet = 0;
-    int images = 0;
-};
+using Result = bench::SheetResult;
 
 struct KorvadSession {
     explicit KorvadSession(const QString &root)
@@ -139,39 +134,21 @@ int main(int argc, char **argv)
         "Korvad, lottery: A4 sheets of the default design, three slips a sheet, the logo and two game "
         "pictures a slip, PDF at %g dpi\n",
         kDpi);
-    QList<int> counts;
-    for (int i = 1; i < argc; ++i)
-        if (const int n = QByteArray(argv[i]).toInt(); n > 0)
-            counts.append(n);
-    if (counts.isEmpty())
-        counts = {250, 2500};
+    const QList<int> counts = bench::sheetCounts(argc, argv, {250, 2500});
     const int n = bench::pairs();
-    std::printf(
-        "the floor and the sheet drawing run alternately, %d pairs a count (BENCH_PAIRS); figures are "
-        "the middle of the pairs\n",
-        n);
+    bench::sayPairs(n, "sheet drawing");
     for (int hojas : counts) {
         QList<Result> floors, programs;
-        if (!bench::alternate<Result>(
-                n, [&](bool floor) { return runCase(floor, hojas, argc, argv); }, floors, programs)) {
-            std::printf("%d sheets: failed\n", hojas);
+        if (!bench::comparePairs(
+                hojas, n, "sheet drawing, PDF back end",
+                [&](bool floor) { return runCase(floor, hojas, argc, argv); }, floors, programs))
             return 1;
-        }
-        const auto ms = [](const Result &r) { return r.msPerSheet; };
-        const auto mb = [](const Result &r) { return r.peakMb; };
-        const auto kb = [](const Result &r) { return r.kbPerSheet; };
-        const QList<Result> *both[2] = {&programs, &floors};
-        for (int floor = 1; floor >= 0; --floor)
-            std::printf("%5d sheets, %-28s %7.3f ms/sheet %7.1f MB peak %7.2f KB/sheet %3d images\n", hojas,
-                        floor ? "floor: straight QPdfWriter" : "sheet drawing, PDF back end",
-                        bench::middleOf(*both[floor], ms), bench::middleOf(*both[floor], mb),
-                        bench::middleOf(*both[floor], kb), both[floor]->last().images);
         const bench::Ratio ratio = bench::ratioOf(floors, programs);
         std::printf(
             "%5d sheets: sheet drawing / floor %.2fx (spread %.2f-%.2fx over %d pairs; aim: 1.1x or less), "
             "peak memory %+.1f MB beside the floor, %d images (aim: 3, each picture once)\n",
-            hojas, ratio.median, ratio.low, ratio.high, n,
-            bench::middleOf(programs, mb) - bench::middleOf(floors, mb), programs.last().images);
+            hojas, ratio.median, ratio.low, ratio.high, n, bench::peakBesideFloor(floors, programs),
+            programs.last().images);
     }
     return 0;
 }

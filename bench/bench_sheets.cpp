@@ -35,12 +35,7 @@ namespace {
 
 constexpr double kDpi = 1200;
 
-struct Result {
-    double msPerSheet = 0;
-    double peakMb = 0;
-    double kbPerSheet = 0;
-    int images = 0;
-};
+using Result = bench::SheetResult;
 
 // The run's text, number places and slip, as the print run prepares them.
 struct Preparado {
@@ -148,34 +143,17 @@ int main(int argc, char **argv)
     std::printf("A4 sheets of the default design, three slips a sheet, two pictures a slip, PDF at %g dpi\n",
                 kDpi);
     // Other sheet counts may be given on the command line.
-    QList<int> counts;
-    for (int i = 1; i < argc; ++i)
-        if (const int n = QByteArray(argv[i]).toInt(); n > 0)
-            counts.append(n);
-    if (counts.isEmpty())
-        counts = {250, 2500, 10000};
+    const QList<int> counts = bench::sheetCounts(argc, argv, {250, 2500, 10000});
     const int n = bench::pairs();
-    std::printf(
-        "the floor and the sheet drawing run alternately, %d pairs a count (BENCH_PAIRS); figures are "
-        "the middle of the pairs\n",
-        n);
+    bench::sayPairs(n, "sheet drawing");
     QList<double> peakSheets, peakFloor;
     for (int hojas : counts) {
         QList<Result> floors, sheets;
-        if (!bench::alternate<Result>(
-                n, [&](bool floor) { return runCase(floor, hojas, argc, argv); }, floors, sheets)) {
-            std::printf("%d sheets: failed\n", hojas);
+        if (!bench::comparePairs(
+                hojas, n, "sheet drawing, PDF back end",
+                [&](bool floor) { return runCase(floor, hojas, argc, argv); }, floors, sheets))
             return 1;
-        }
-        const auto ms = [](const Result &r) { return r.msPerSheet; };
         const auto mb = [](const Result &r) { return r.peakMb; };
-        const auto kb = [](const Result &r) { return r.kbPerSheet; };
-        const QList<Result> *both[2] = {&sheets, &floors};
-        for (int floor = 1; floor >= 0; --floor)
-            std::printf("%5d sheets, %-28s %7.3f ms/sheet %7.1f MB peak %7.2f KB/sheet %3d images\n", hojas,
-                        floor ? "floor: straight QPdfWriter" : "sheet drawing, PDF back end",
-                        bench::middleOf(*both[floor], ms), bench::middleOf(*both[floor], mb),
-                        bench::middleOf(*both[floor], kb), both[floor]->last().images);
         const bench::Ratio ratio = bench::ratioOf(floors, sheets);
         peakSheets.append(bench::middleOf(sheets, mb));
         peakFloor.append(bench::middleOf(floors, mb));

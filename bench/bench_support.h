@@ -20,6 +20,7 @@
 #include <sys/wait.h>
 #include <type_traits>
 #include <unistd.h>
+#include <utility>
 
 namespace bench {
 
@@ -140,6 +141,62 @@ template <class T, class G> double middleOf(const QList<T> &results, G &&field)
     for (const T &r : results)
         v.append(field(r));
     return median(v);
+}
+
+// What one case of a sheets benchmark measures; images stays -1 where it counts none.
+struct SheetResult {
+    double msPerSheet = 0;
+    double peakMb = 0;
+    double kbPerSheet = 0;
+    int images = -1;
+};
+
+// The sheet counts given on the command line, or the benchmark's own.
+inline QList<int> sheetCounts(int argc, char **argv, QList<int> byDefault)
+{
+    QList<int> counts;
+    for (int i = 1; i < argc; ++i)
+        if (const int n = QByteArray(argv[i]).toInt(); n > 0)
+            counts.append(n);
+    return counts.isEmpty() ? byDefault : counts;
+}
+
+inline void sayPairs(int count, const char *program)
+{
+    std::printf("the floor and the %s run alternately, %d pairs a count (BENCH_PAIRS); figures are the "
+                "middle of the pairs\n",
+                program, count);
+}
+
+// One count of sheets: the floor and the program alternately, `count` pairs, then a line of
+// each one's middle figures; the pairs come back for the ratio. False when a case failed.
+template <class F>
+bool comparePairs(int hojas, int count, const char *program, F &&runCase, QList<SheetResult> &floors,
+                  QList<SheetResult> &programs)
+{
+    if (!alternate<SheetResult>(count, runCase, floors, programs)) {
+        std::printf("%d sheets: failed\n", hojas);
+        return false;
+    }
+    const std::pair<const QList<SheetResult> *, const char *> lines[] = {
+        {&floors, "floor: straight QPdfWriter"}, {&programs, program}};
+    for (const auto &[results, label] : lines) {
+        std::printf("%5d sheets, %-32s %7.3f ms/sheet %7.1f MB peak %7.2f KB/sheet", hojas, label,
+                    middleOf(*results, [](const SheetResult &r) { return r.msPerSheet; }),
+                    middleOf(*results, [](const SheetResult &r) { return r.peakMb; }),
+                    middleOf(*results, [](const SheetResult &r) { return r.kbPerSheet; }));
+        if (results->last().images >= 0)
+            std::printf(" %3d images", results->last().images);
+        std::printf("\n");
+    }
+    return true;
+}
+
+// The middle peak memory of the program beside the floor's.
+inline double peakBesideFloor(const QList<SheetResult> &floors, const QList<SheetResult> &programs)
+{
+    const auto mb = [](const SheetResult &r) { return r.peakMb; };
+    return middleOf(programs, mb) - middleOf(floors, mb);
 }
 
 // DalvoraV4 on the workstation below `root`, with the shop's program folder.
