@@ -152,6 +152,24 @@ QStringList messageTexts(const platform::ScriptedDialogs &dialogs)
     return texts;
 }
 
+QStringList messagesAsked(const platform::ScriptedDialogs &dialogs)
+{
+    QStringList all;
+    for (const auto &q : dialogs.questions)
+        if (q.kind == platform::ScriptedDialogs::Kind::Message)
+            all.append(q.title + "|" + q.text);
+    return all;
+}
+
+QStringList modalsShown(const platform::ScriptedDialogs &dialogs)
+{
+    QStringList all;
+    for (const auto &q : dialogs.questions)
+        if (q.kind == platform::ScriptedDialogs::Kind::Modal)
+            all.append(q.title);
+    return all;
+}
+
 int errorOf(const std::function<void()> &call)
 {
     try {

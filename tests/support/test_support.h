@@ -23,6 +23,9 @@ QByteArray slipBoxRtf(int box);
 
 // The texts of the message boxes asked so far.
 QStringList messageTexts(const platform::ScriptedDialogs &dialogs);
+// The messages asked so far, as "title|text", and the titles of the windows shown modally.
+QStringList messagesAsked(const platform::ScriptedDialogs &dialogs);
+QStringList modalsShown(const platform::ScriptedDialogs &dialogs);
 
 // The error number a call raises (platform::RuntimeError), 0 when it raises none.
 int errorOf(const std::function<void()> &call);

@@ -11,6 +11,7 @@
 #include "platform/regional.h"
 #include "platform/settings_store.h"
 #include "platform/workstation.h"
+#include "support/test_support.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -56,24 +57,9 @@ struct Fixture {
     bool &SalidaSolicitada() { return app ? app->module1().SalidaSolicitada : k.SalidaSolicitada; }
     QString &TextoDialogo() { return app ? app->module1().TextoDialogo : k.TextoDialogo; }
 
-    // The messages asked so far, as "title|text".
-    QStringList messages() const
-    {
-        QStringList all;
-        for (const auto &q : dialogs.questions)
-            if (q.kind == platform::ScriptedDialogs::Kind::Message)
-                all.append(q.title + "|" + q.text);
-        return all;
-    }
-    // The titles of the windows shown modally so far.
-    QStringList modals() const
-    {
-        QStringList all;
-        for (const auto &q : dialogs.questions)
-            if (q.kind == platform::ScriptedDialogs::Kind::Modal)
-                all.append(q.title);
-        return all;
-    }
+    // The messages asked so far, as "title|text"; the titles of the windows shown modally.
+    QStringList messages() const { return testsupport::messagesAsked(dialogs); }
+    QStringList modals() const { return testsupport::modalsShown(dialogs); }
 
     bool korvad_;
     QTemporaryDir dir;

@@ -76,23 +76,9 @@ struct Fixture {
             QFile::copy(from.filePath(name), programFolder() + "/ayuda/" + name);
     }
 
-    // The messages asked so far, as "title|text".
-    QStringList messages() const
-    {
-        QStringList all;
-        for (const auto &q : dialogs.questions)
-            if (q.kind == platform::ScriptedDialogs::Kind::Message)
-                all.append(q.title + "|" + q.text);
-        return all;
-    }
-    QStringList modals() const
-    {
-        QStringList all;
-        for (const auto &q : dialogs.questions)
-            if (q.kind == platform::ScriptedDialogs::Kind::Modal)
-                all.append(q.title);
-        return all;
-    }
+    // The messages asked so far, as "title|text"; the titles of the windows shown modally.
+    QStringList messages() const { return testsupport::messagesAsked(dialogs); }
+    QStringList modals() const { return testsupport::modalsShown(dialogs); }
 
     bool korvad;
     QTemporaryDir dir;
