@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cerrno>
@@ -135,6 +136,9 @@ QString startWriter(std::unique_ptr<ChildWriter> &writer, const QString &path)
     const QString folder = QFileInfo(path).absolutePath();
     const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     for (int i = 0; i < 20; ++i) {
+        // A forked child draws its copy's name from the generator as the parent left it: moved
+        // on here, each try gets another name, not the same word-shaped one twenty times.
+        QRandomGenerator::global()->generate();
         writer = std::make_unique<ChildWriter>(path);
         const QStringList added = newNames(folder, before);
         if (!writer->ready || added.size() != 1)
