@@ -10,6 +10,12 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 seconds=${FUZZ_SECONDS:-300}
 max_len=${FUZZ_MAX_LEN:-4194304}
+# What failed is also kept in fuzz-failures.txt, which the test command prints again
+# after the suites, so the end of a long output still shows the input and the fault.
+mkdir -p "$build"
+failures="$build/fuzz-failures.txt"
+: >"$failures"
+trap 'echo "fuzz: the targets could not be built or started (line $LINENO, see above)" >>"$failures"' ERR
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DSUITE_BUILD_FUZZ=ON -DSUITE_BUILD_TESTS=OFF -DSUITE_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
@@ -33,6 +39,6 @@ status=0
 for entry in "${pids[@]}"; do
   pid=${entry%%:*}; name=${entry#*:}
   if wait "$pid"; then echo "fuzz: $name clean"; else
-    echo "fuzz: $name FAILED"; tail -n 60 "$build/$name.log"; status=1; fi
+    { echo "fuzz: $name FAILED"; tail -n 60 "$build/$name.log"; } | tee -a "$failures"; status=1; fi
 done
 exit $status

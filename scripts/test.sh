@@ -23,10 +23,12 @@ cd "${BUILD_DIR:-$root/build}" || exit 1
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600
 test_status=$?
 if [ $fuzz_status -ne 0 ]; then
+  cat "${FUZZ_BUILD_DIR:-$root/build-fuzz}/fuzz-failures.txt" 2>/dev/null
   echo "fuzzing found a fault (see above)"
   exit 1
 fi
 if [ $sanitize_status -ne 0 ]; then
+  cat "${SANITIZE_BUILD_DIR:-$root/build-sanitize}/Testing/Temporary/LastTestsFailed.log" 2>/dev/null
   echo "the sanitizer build of the suite failed (see above)"
   exit 1
 fi
