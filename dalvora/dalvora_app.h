@@ -1,122 +1,43 @@
 #pragma once
-// DalvoraV4 as one object: its shared module and the outside-world services it was
-// handed (workstation, dialogs, processes, settings store, regional settings). Tests
-// build it with fakes and a temporary workstation; nothing here is static.
+// DalvoraV4 as one object: the owner of its windows, each loaded on first use and
+// unloaded explicitly, on the services they call back (DalvoraServices: the outside
+// world handed in, the shared module, the main window the wizard works on, the printer,
+// the helper windows). Tests build it with fakes and a temporary workstation; nothing
+// here is static.
 
-#include "dalvora/module1.h"
-#include "participation/program_services.h"
-#include "participation/window/error_trap.h"
-#include "participation/window/helper_windows.h"
+#include "dalvora/dalvora_services.h"
 
-#include <QString>
-#include <functional>
 #include <memory>
-
-namespace platform {
-class Dialogs;
-class Printer;
-class PrintSetup;
-class PrinterChoice;
-class Processes;
-class Regional;
-class SettingsStore;
-class Workstation;
-} // namespace platform
 
 namespace dalvora {
 
 class Asistente;
-class NarrationPlayer;
-class StartupWindows;
 class frmMain;
 class frmSplash;
 
-using Services = participation::Services;
-
-class DalvoraApp : public participation::ProgramServices {
+class DalvoraApp : public DalvoraServices {
 public:
-    // The program's name: its folder in the workstation and its application name in
-    // the settings store.
-    static const QString &programName();
-
     explicit DalvoraApp(Services services);
     DalvoraApp(const DalvoraApp &) = delete;
     DalvoraApp &operator=(const DalvoraApp &) = delete;
     ~DalvoraApp();
 
-    Module1 &module1() { return module1_; }
-    const Module1 &module1() const { return module1_; }
-
-    // Where the seed data of this program is found.
-    static QString dataDir() { return dataDirOf(programName()); }
-
     // ---- Windows: each is loaded on first use and unloaded explicitly ----
-    class frmMain &frmMainForm();
+    class frmMain &frmMainForm(); // registers itself as the main window
     bool isFrmMainLoaded() const { return bool(frmMain_); }
     void unloadFrmMain();
+    // The wizard over the main window, which is loaded first when it is not.
     class Asistente &asistenteForm();
     bool isAsistenteLoaded() const { return bool(asistente_); }
     void unloadAsistente();
     class frmSplash &frmSplashForm();
     bool isFrmSplashLoaded() const { return bool(frmSplash_); }
     void unloadFrmSplash();
-    // The run log and the checks window as the start-up uses them.
-    StartupWindows &startupWindows();
-
-    // The player of the wizard's narration, made for each wizard loaded: the Qt
-    // Multimedia one unless a test handed in a maker (a scripted player).
-    using NarrationPlayerMaker = std::function<std::unique_ptr<NarrationPlayer>()>;
-    std::unique_ptr<NarrationPlayer> makeNarrationPlayer() const;
-    void setNarrationPlayerMaker(NarrationPlayerMaker maker) { narrationPlayerMaker_ = std::move(maker); }
 
 private:
-    NarrationPlayerMaker narrationPlayerMaker_;
-    Module1 module1_;
-    std::unique_ptr<StartupWindows> startupWindows_;
     std::unique_ptr<class frmSplash> frmSplash_;
     std::unique_ptr<class frmMain> frmMain_;
     std::unique_ptr<class Asistente> asistente_;
-
-    // --- Printer and print set-up ---
-public:
-    // The program's current printer: the queue its print set-up last chose, else the
-    // system's default CUPS queue, unless a test replaced it (a recording back end, a
-    // PDF file). A printer handed in is put on the chosen queue too.
-    platform::Printer &printer();
-    void setPrinter(std::unique_ptr<platform::Printer> printer);
-    // The queue chosen in the print set-up, kept in the program's settings.
-    platform::PrinterChoice printerChoice() const;
-    // The print set-up dialog: Qt's print dialog unless replaced (a scripted one).
-    platform::PrintSetup &printSetup();
-    void setPrintSetup(std::unique_ptr<platform::PrintSetup> setup);
-
-private:
-    std::unique_ptr<platform::Printer> printer_;
-    std::unique_ptr<platform::PrintSetup> printSetup_;
-    // --- end of the printer ---
-
-    // --- Helper windows shared with Korvad: run log, checks, questions, error agent ---
-public:
-    const ProgramProfile &profile() const;
-    HelperWindows &helpers(); // created on first use
-    dalvora::resumen &resumen() { return helpers().resumen(); }
-    dalvora::agente &agente() { return helpers().agente(); }
-    dalvora::Dialog &dialog() { return helpers().dialog(); }
-    dalvora::Dialogo &dialogo() { return helpers().dialogo(); }
-    dalvora::LISTAR &listar() { return helpers().listar(); }
-    void unloadResumen() { helpers().unloadResumen(); }
-    void unloadAgente() { helpers().unloadAgente(); }
-    void unloadDialog() { helpers().unloadDialog(); }
-    void unloadDialogo() { helpers().unloadDialogo(); }
-    void unloadListar() { helpers().unloadListar(); }
-
-private:
-    std::unique_ptr<HelperWindows> helpers_; // declared last: its windows go first
-    // --- end of the helper windows ---
 };
-
-// The program's error trap host: its helper windows.
-void reportError(DalvoraApp &app, const platform::RuntimeError &e, const QString &situation,
-                 TrapLine line = TrapLine::Error);
 
 } // namespace dalvora

@@ -1,24 +1,24 @@
 #include "korvad/shared_windows.h"
 
-#include "korvad/korvad_app.h"
+#include "korvad/korvad_services.h"
 #include "platform/regional.h"
 
 namespace korvad {
 
-dalvora::OutsidePrograms outsidePrograms(KorvadApp &app)
+dalvora::OutsidePrograms outsidePrograms(KorvadServices &app)
 {
     Module1 &m = app.module1();
     return {app.helpers(),
             app.processes(),
             app.settings(),
-            KorvadApp::programName(),
+            KorvadServices::programName(),
             QStringLiteral("ayuda.htm"),
             m.CarpetaWindows,
             m.CalculadoraAbierta,
             m.ProcesoCalculadora};
 }
 
-dalvora::ServiciosHistorial serviciosHistorial(KorvadApp &app)
+dalvora::ServiciosHistorial serviciosHistorial(KorvadServices &app)
 {
     return {dalvora::ProgramaHistorial::Korvad,
             app.module1().RutaHistorial,

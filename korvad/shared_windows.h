@@ -7,12 +7,12 @@
 
 namespace korvad {
 
-class KorvadApp;
+class KorvadServices;
 
 // The calculator, the help pages (the program folder's "ayuda.htm") and the about box.
-dalvora::OutsidePrograms outsidePrograms(KorvadApp &app);
+dalvora::OutsidePrograms outsidePrograms(KorvadServices &app);
 
 // The print history "POIPOP2.INF" in the system folder, listed on the program's printer.
-dalvora::ServiciosHistorial serviciosHistorial(KorvadApp &app);
+dalvora::ServiciosHistorial serviciosHistorial(KorvadServices &app);
 
 } // namespace korvad

@@ -1,6 +1,6 @@
 #include "dalvora/files/wizard_picture_backup.h"
 
-#include "dalvora/dalvora_app.h"
+#include "dalvora/dalvora_services.h"
 #include "participation/files/carga_imagen.h"
 #include "participation/files/path_helpers.h"
 #include "participation/files/picture_backup.h"
@@ -55,7 +55,7 @@ double factorLogo(double W, double H)
     return porAncho >= porAlto ? porAncho : porAlto;
 }
 
-void CopiaSeguridadImagen(DalvoraApp &app, const VistaLogo &vista, QString &FicheroIMG1, double &escala,
+void CopiaSeguridadImagen(DalvoraServices &app, const VistaLogo &vista, QString &FicheroIMG1, double &escala,
                           QString &path)
 {
     ImageBox &box = vista.Image1;

@@ -9,7 +9,7 @@
 
 namespace dalvora {
 
-class DalvoraApp;
+class DalvoraServices;
 
 namespace asistente {
 
@@ -26,7 +26,7 @@ struct VistaLogo {
 // record's `FicheroIMG1`. `FicheroIMG1` (the record's logo) becomes "Ninguno" when
 // the wizard is left without a logo on purpose; a logo that fails to load leaves it,
 // and the preview, as they were. `escala` keeps the factor of the last fitting.
-void CopiaSeguridadImagen(DalvoraApp &app, const VistaLogo &vista, QString &FicheroIMG1, double &escala,
+void CopiaSeguridadImagen(DalvoraServices &app, const VistaLogo &vista, QString &FicheroIMG1, double &escala,
                           QString &path);
 
 // The factor a logo of W x H centimetres is divided by to fit the 3 x 4 cm preview:

@@ -6,6 +6,7 @@
 // (design files).
 
 #include "dalvora/datos_participacion.h"
+#include "dalvora/main_window_access.h"
 #include "participation/printing/print_run.h"
 #include "participation/printing/ventana_impresion.h"
 #include "participation/window/slip_objects.h"
@@ -38,12 +39,26 @@ class DalvoraApp;
 class editar;
 struct TamanoDestino;
 
-class frmMain : public QWidget, public SlipWindow {
+class frmMain : public QWidget, public MainWindowAccess, public SlipWindow {
     Q_OBJECT
 public:
     // Creating the window builds its design and runs Form_Initialize.
     explicit frmMain(DalvoraApp &app, QWidget *parent = nullptr);
     ~frmMain() override;
+
+    // ---- What the wizard reaches of the window (frmMain_asistente.cpp) ----
+    DatosParticipacion &datosParticipacion() override { return datos; }
+    QString slipBoxText(int index) const override;
+    void setLabel2Caption(const QString &caption) override;
+    QString dialogoFileName() const override { return dlgCommonDialog.FileName; }
+    void preparaDialogo(const QString &fileName, const QString &initDir) override;
+    SlipBox &cajaBoleto(int index) override;
+    ImageBox &imagenBoleto(int index) override;
+    LineObject &linea1() override { return Line1; }
+    void ponLogoVacio() override;
+    void ponLogoDeCopia() override;
+    void repinta() override { update(); }
+    // ---- end of what the wizard reaches ----
 
     // The participation record: what the slip says, and the flags the windows hand
     // each other.
@@ -125,7 +140,7 @@ public:
 
     void mnuFileNew_Click();
     void FileOpen_CLICK();
-    void mnuFileOpen_Click();
+    void mnuFileOpen_Click() override;
     // True when the design was written (in place or through Save As).
     bool FileSave_Click();
     bool mnuArchivo_Click();

@@ -1,18 +1,18 @@
 #include "dalvora/window/shared_windows.h"
 
-#include "dalvora/dalvora_app.h"
+#include "dalvora/dalvora_services.h"
 #include "platform/regional.h"
 #include "platform/workstation.h"
 
 namespace dalvora {
 
-OutsidePrograms outsidePrograms(DalvoraApp &app)
+OutsidePrograms outsidePrograms(DalvoraServices &app)
 {
     Module1 &m = app.module1();
     return {app.helpers(),
             app.processes(),
             app.settings(),
-            DalvoraApp::programName(),
+            DalvoraServices::programName(),
             QStringLiteral("ayuda/ayuda.htm"),
             m.CarpetaWindows,
             m.CalculadoraLanzada,
@@ -22,7 +22,7 @@ OutsidePrograms outsidePrograms(DalvoraApp &app)
             &m.ProgramaLanzado};
 }
 
-ServiciosHistorial serviciosHistorial(DalvoraApp &app, platform::Printer &printer)
+ServiciosHistorial serviciosHistorial(DalvoraServices &app, platform::Printer &printer)
 {
     const QString &programada = app.module1().FicheroHistorial;
     const QString ruta = programada.isEmpty() ? app.workstation().systemFolder() + u'/' +
@@ -36,7 +36,7 @@ ServiciosHistorial serviciosHistorial(DalvoraApp &app, platform::Printer &printe
             QDate::currentDate()};
 }
 
-IniGlobals iniGlobals(DalvoraApp &app)
+IniGlobals iniGlobals(DalvoraServices &app)
 {
     Module1 &m = app.module1();
     return {m.SeparadorDecimal, m.InicioDefinido, m.ModeloInicio};

@@ -12,16 +12,16 @@ class Printer;
 
 namespace dalvora {
 
-class DalvoraApp;
+class DalvoraServices;
 
 // The outside programs and help pages, with DalvoraV4's help under "ayuda\ayuda.htm".
-OutsidePrograms outsidePrograms(DalvoraApp &app);
+OutsidePrograms outsidePrograms(DalvoraServices &app);
 
 // The history window over the program's FicheroHistorial (the system folder's
 // "OIEMRUT3.INF" while start-up has not set it), printing its listing on `printer`.
-ServiciosHistorial serviciosHistorial(DalvoraApp &app, platform::Printer &printer);
+ServiciosHistorial serviciosHistorial(DalvoraServices &app, platform::Printer &printer);
 
 // The start-model window's globals.
-IniGlobals iniGlobals(DalvoraApp &app);
+IniGlobals iniGlobals(DalvoraServices &app);
 
 } // namespace dalvora

@@ -5,7 +5,8 @@
 #include "dalvora/wizard/Asistente.h"
 
 #include "dalvora/dalvora_app.h"
-#include "dalvora/window/frmMain.h"
+#include "dalvora/datos_participacion.h"
+#include "dalvora/main_window_access.h"
 #include "dalvora/window/shared_windows.h"
 #include "dalvora/wizard/tour_asistente.h"
 #include "platform/dialogs.h"
@@ -131,7 +132,8 @@ void ReproductorNarracion::setFileName(const QString &realPath)
 
 // ---- Asistente ----
 
-Asistente::Asistente(DalvoraApp &app, QWidget *parent) : QDialog(parent), app_(app)
+Asistente::Asistente(DalvoraServices &app, MainWindowAccess &main, QWidget *parent)
+    : QDialog(parent), app_(app), main_(main)
 {
     buildWindow();
     connectHandlers();
@@ -161,11 +163,6 @@ int Asistente::Left() const
 int Asistente::Top() const
 {
     return y() * TwipsPorPixel;
-}
-
-frmMain &Asistente::principal()
-{
-    return app_.frmMainForm();
 }
 
 void Asistente::buildWindow()
@@ -522,7 +519,7 @@ void Asistente::ayuda_Click(int index)
 
 void Asistente::ayude_Click()
 {
-    mnuHelpContents_Click(outsidePrograms(app_), principal().datos.CDOK);
+    mnuHelpContents_Click(outsidePrograms(app_), principal().datosParticipacion().CDOK);
 }
 
 QAction *Asistente::botonToolbar1(const QString &key) const

@@ -36,7 +36,8 @@ class RichTextBox;
 namespace dalvora {
 
 class DalvoraApp;
-class frmMain;
+class DalvoraServices;
+class MainWindowAccess;
 class VisitaAsistente;
 
 // A page or panel of the wizard placed in centimetres; it draws the frames given it.
@@ -67,7 +68,8 @@ private:
 class Asistente : public QDialog {
     Q_OBJECT
 public:
-    explicit Asistente(DalvoraApp &app, QWidget *parent = nullptr);
+    // `main` is the main window the wizard reads and writes.
+    Asistente(DalvoraServices &app, MainWindowAccess &main, QWidget *parent = nullptr);
     ~Asistente() override;
 
     // ---- Public variables ----
@@ -212,9 +214,10 @@ private:
     double escalaLogo_ = 1; // factor of the last logo fitting in the preview
     void previewSinLogo();
 
-    frmMain &principal();
+    MainWindowAccess &principal() { return main_; }
 
-    DalvoraApp &app_;
+    DalvoraServices &app_;
+    MainWindowAccess &main_;
     bool bisiesto = false;
     double cociente = 0; // the last total / price
 };

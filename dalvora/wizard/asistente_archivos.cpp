@@ -1,10 +1,11 @@
 // The wizard's toolbar steps that reach outside its fields: opening a design file or a
 // basic model in the main window, choosing the logo, and "Aceptar".
 
-#include "dalvora/dalvora_app.h"
+#include "dalvora/dalvora_services.h"
+#include "dalvora/datos_participacion.h"
 #include "dalvora/files/wizard_picture_backup.h"
+#include "dalvora/main_window_access.h"
 #include "dalvora/startup.h"
-#include "dalvora/window/frmMain.h"
 #include "dalvora/wizard/Asistente.h"
 #include "dalvora/wizard/aplica_asistente.h"
 #include "participation/window/error_trap.h"
@@ -33,9 +34,8 @@ const QString kFiltroArchivos = QStringLiteral("Archivo de lotería |*.LOT");
 const QString kFiltroModelos = QStringLiteral("Modelo Básico |*.MBS");
 const QString kSituacionArchivo = QStringLiteral("..¿Cuando? Al cargar un archivo .LOT.");
 
-QString textoDeCaja(const SlipBox *caja)
+QString textoDeCaja(QString t)
 {
-    QString t = caja ? caja->Text() : QString();
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return t;
 }
@@ -54,12 +54,11 @@ QString textoDeCampo(const QPlainTextEdit *e)
 // user cancelled or left the save question without answering. The name is cleared
 // first: the open command leaves it untouched when the save question is not
 // answered, and a name left from an earlier dialog would pass for a file opened now.
-QString abreEnPrincipal(frmMain &m, const QString &carpeta)
+QString abreEnPrincipal(MainWindowAccess &m, const QString &carpeta)
 {
-    m.dlgCommonDialog.FileName.clear();
-    m.dlgCommonDialog.InitDir = carpeta;
+    m.preparaDialogo(QString(), carpeta);
     m.mnuFileOpen_Click();
-    return m.dlgCommonDialog.FileName;
+    return m.dialogoFileName();
 }
 
 } // namespace
@@ -79,18 +78,18 @@ const QString &Asistente::filtroImagenes()
 
 void Asistente::CargaModelo()
 {
-    frmMain &m = principal();
+    MainWindowAccess &m = principal();
+    DatosParticipacion &datos = m.datosParticipacion();
     Module1 &g = app_.module1();
-    m.datos.filtro = kFiltroModelos;
+    datos.filtro = kFiltroModelos;
     const QString elegido = abreEnPrincipal(m, g.CarpetaModelos);
     // The main window's next open dialog is for design files again.
-    m.dlgCommonDialog.FileName.clear();
-    m.dlgCommonDialog.InitDir = g.CarpetaArchivos;
-    m.datos.filtro = kFiltroArchivos;
+    m.preparaDialogo(QString(), g.CarpetaArchivos);
+    datos.filtro = kFiltroArchivos;
     // Cancelled: the design still open keeps its caption and its unsaved changes.
     if (elegido.isEmpty())
         return;
-    m.Label2->setText(QStringLiteral("Modelo: [") + as::rotuloArchivo(m.datos.ficheroLOT).mid(10));
+    m.setLabel2Caption(QStringLiteral("Modelo: [") + as::rotuloArchivo(datos.ficheroLOT).mid(10));
     Check1->setChecked(false);
     Agno->setText(currentYearText());
     amodifica = false;
@@ -98,42 +97,43 @@ void Asistente::CargaModelo()
 
 void Asistente::CargaArchivo()
 {
-    frmMain &m = principal();
-    m.datos.filtro = kFiltroArchivos;
+    MainWindowAccess &m = principal();
+    DatosParticipacion &datos = m.datosParticipacion();
+    datos.filtro = kFiltroArchivos;
     const QString elegido = abreEnPrincipal(m, app_.module1().CarpetaArchivos);
     if (elegido.isEmpty())
         return;
     const auto paso = [this](auto &&hacer) { trapError(app_, kSituacionArchivo, hacer); };
 
-    paso([&] { m.Label2->setText(as::rotuloArchivo(m.datos.ficheroLOT)); });
+    paso([&] { m.setLabel2Caption(as::rotuloArchivo(datos.ficheroLOT)); });
     Check1->setChecked(true);
-    logo->setText(m.datos.FicheroIMG1);
-    if (!m.datos.erroneo && m.datos.FicheroIMG1 != kNinguno) {
-        QString copia = m.datos.FicheroIMG1;
+    logo->setText(datos.FicheroIMG1);
+    if (!datos.erroneo && datos.FicheroIMG1 != kNinguno) {
+        QString copia = datos.FicheroIMG1;
         CopiaSeguridadImagen(copia);
     }
-    if (m.datos.FicheroIMG1 == kNinguno)
+    if (datos.FicheroIMG1 == kNinguno)
         Image1->setVisible(false);
 
-    Razon->setText(m.datos.anunciante.Razon);
-    direccion->setText(m.datos.anunciante.direccion);
-    cp->setText(m.datos.anunciante.cp);
-    telefono->setText(m.datos.anunciante.tel);
-    fax->setText(m.datos.anunciante.fax);
-    localidad->setText(m.datos.anunciante.poblacion);
-    provincia->setText(m.datos.anunciante.provincia);
-    depositario->setPlainText(textoDeCaja(m.RichTextBox2[12]));
-    Numero->setPlainText(textoDeCaja(m.RichTextBox2[0]));
-    Autorizacion->setPlainText(textoDeCaja(m.RichTextBox2[13]));
-    Dia->setText(m.datos.Dia);
-    Mes->setText(m.datos.Mes);
-    Agno->setText(m.datos.Agno);
-    Coste->setText(numfmt::toText(m.datos.Coste));
-    Total->setText(numfmt::toText(m.datos.Total));
+    Razon->setText(datos.anunciante.Razon);
+    direccion->setText(datos.anunciante.direccion);
+    cp->setText(datos.anunciante.cp);
+    telefono->setText(datos.anunciante.tel);
+    fax->setText(datos.anunciante.fax);
+    localidad->setText(datos.anunciante.poblacion);
+    provincia->setText(datos.anunciante.provincia);
+    depositario->setPlainText(textoDeCaja(m.slipBoxText(12)));
+    Numero->setPlainText(textoDeCaja(m.slipBoxText(0)));
+    Autorizacion->setPlainText(textoDeCaja(m.slipBoxText(13)));
+    Dia->setText(datos.Dia);
+    Mes->setText(datos.Mes);
+    Agno->setText(datos.Agno);
+    Coste->setText(numfmt::toText(datos.Coste));
+    Total->setText(numfmt::toText(datos.Total));
     Total_Salir();
-    Donativo->setText(numfmt::toText(m.datos.Donativo));
-    CosteTotal->setText(numfmt::toText(m.datos.Donativo + m.datos.Coste));
-    Bas->setText(QString::number(m.datos.BaseNum));
+    Donativo->setText(numfmt::toText(datos.Donativo));
+    CosteTotal->setText(numfmt::toText(datos.Donativo + datos.Coste));
+    Bas->setText(QString::number(datos.BaseNum));
 
     double precio = 0;
     paso([&] { precio = numfmt::val(Coste->text()); });
@@ -143,14 +143,14 @@ void Asistente::CargaArchivo()
             if (!estricto)
                 platform::raise(platform::err::TypeMismatch);
             as::ResumenTrabajo r = resumenActual();
-            as::resumenDeCarga(m.datos.Total, Coste->text(), Donativo->text(), m.datos.DONATIVOS, r);
+            as::resumenDeCarga(datos.Total, Coste->text(), Donativo->text(), datos.DONATIVOS, r);
             ponResumen(r);
         });
-        Option1[m.datos.DONATIVOS ? 0 : 1]->setChecked(true);
+        Option1[datos.DONATIVOS ? 0 : 1]->setChecked(true);
         paso([&] {
             const double coste = numfmt::val(Coste->text());
             CosteTotal->setText(
-                numfmt::toText(m.datos.DONATIVOS ? numfmt::val(Donativo->text()) + coste : coste));
+                numfmt::toText(datos.DONATIVOS ? numfmt::val(Donativo->text()) + coste : coste));
         });
         amodifica = false;
     }
@@ -169,9 +169,10 @@ void Asistente::previewSinLogo()
 // path in use, or "Ninguno" when the wizard shows no logo.
 void Asistente::CopiaSeguridadImagen(QString &path)
 {
-    frmMain &m = principal();
+    MainWindowAccess &m = principal();
+    DatosParticipacion &datos = m.datosParticipacion();
     asistente::CopiaSeguridadImagen(app_, asistente::VistaLogo{*Image1, *Image2, Shape2.rect()},
-                                    m.datos.FicheroIMG1, escalaLogo_, path);
+                                    datos.FicheroIMG1, escalaLogo_, path);
 }
 
 void Asistente::CambiarLogo_Click()
@@ -210,7 +211,8 @@ void Asistente::sinimagen_Click()
 void Asistente::AplicaAsistente()
 {
     Aok = true;
-    frmMain &m = principal();
+    MainWindowAccess &m = principal();
+    DatosParticipacion &datos = m.datosParticipacion();
 
     as::CamposAsistente c;
     c.Bas = Bas->text();
@@ -231,22 +233,23 @@ void Asistente::AplicaAsistente()
     c.amodifica = amodifica;
     c.resumen = resumenActual();
 
-    as::LineaCm linea{m.Line1.X1, m.Line1.Y1, m.Line1.X2, m.Line1.Y2};
-    SlipBox *caja3 = m.RichTextBox2[3];
-    as::BoletoAsistente b{
-        as::cajasDe(m.RichTextBox2),  app_.module1().MesesLetras,  &linea,
-        caja3 ? caja3->Left() : 0.0f, caja3 ? caja3->Top() : 0.0f, caja3 ? caja3->Width() : 0.0f};
+    LineObject &line1 = m.linea1();
+    as::LineaCm linea{line1.X1, line1.Y1, line1.X2, line1.Y2};
+    std::array<SlipBox *, 14> cajas{};
+    for (std::size_t i = 0; i < cajas.size(); ++i)
+        cajas[i] = &m.cajaBoleto(int(i));
+    const SlipBox &caja3 = *cajas[3];
+    as::BoletoAsistente b{as::cajasDe(cajas), app_.module1().MesesLetras, &linea, caja3.Left(), caja3.Top(),
+                          caja3.Width()};
 
-    const QString logoAnterior = m.datos.FicheroIMG1;
-    const as::ResultadoAplicacion res =
-        as::AplicaAsistente(c, m.datos, b, [this](const platform::RuntimeError &e) {
-            reportError(app_, e, as::kSituacionSalida);
-        });
+    const QString logoAnterior = datos.FicheroIMG1;
+    const as::ResultadoAplicacion res = as::AplicaAsistente(
+        c, datos, b, [this](const platform::RuntimeError &e) { reportError(app_, e, as::kSituacionSalida); });
 
-    m.Line1.X1 = linea.X1;
-    m.Line1.Y1 = linea.Y1;
-    m.Line1.X2 = linea.X2;
-    m.Line1.Y2 = linea.Y2;
+    line1.X1 = linea.X1;
+    line1.Y1 = linea.Y1;
+    line1.X2 = linea.X2;
+    line1.Y2 = linea.Y2;
 
     // The step already ran the handlers of what it rewrote; the fields only show it.
     {
@@ -257,36 +260,36 @@ void Asistente::AplicaAsistente()
     ponResumen(c.resumen);
     amodifica = c.amodifica;
 
-    m.Label2->setText(res.rotuloArchivo);
+    m.setLabel2Caption(res.rotuloArchivo);
     if (res.logoNinguno) {
-        m.Image1[0]->setPicture(m.Image5[0]->picture());
+        m.ponLogoVacio();
     } else {
         // A logo that cannot be loaded leaves the slip's logo and its path as they were.
         const bool cargado = trapError(app_, as::kSituacionSalida, [&] {
             const platform::Picture imagen =
-                platform::loadPicture(app_.workstation().nativePath(m.datos.FicheroIMG1));
-            ImageBox &img = *m.Image1[0];
+                platform::loadPicture(app_.workstation().nativePath(datos.FicheroIMG1));
+            ImageBox &img = m.imagenBoleto(0);
             const QSizeF twips = imagen.naturalSizeTwips();
             const double W = platform::units::twipsToCm(twips.width()),
                          H = platform::units::twipsToCm(twips.height());
             img.setVisible(false);
             img.setPicture(imagen);
             img.setStretch(true);
-            if (const auto g = as::escalaLogo(W, H, m.datos.Ancho, m.datos.Alto, m.datos.Lef)) {
+            if (const auto g = as::escalaLogo(W, H, datos.Ancho, datos.Alto, datos.Lef)) {
                 img.setWidth(float(g->Width));
                 img.setHeight(float(g->Height));
                 img.setLeft(float(g->Left));
             } else {
                 img.setWidth(float(W));
                 img.setHeight(float(H));
-                img.setLeft(float(m.datos.Lef + m.datos.Ancho / 2 - W / 2));
+                img.setLeft(float(datos.Lef + datos.Ancho / 2 - W / 2));
             }
             img.setVisible(true);
         });
         if (!cargado)
-            m.datos.FicheroIMG1 = logoAnterior;
+            datos.FicheroIMG1 = logoAnterior;
     }
-    m.update();
+    m.repinta();
     hide();
 }
 

@@ -2,8 +2,9 @@
 // write into a field runs that field's handler at once, as a typed change does, so the
 // load leaves what the user would see after typing the same values.
 
-#include "dalvora/dalvora_app.h"
-#include "dalvora/window/frmMain.h"
+#include "dalvora/dalvora_services.h"
+#include "dalvora/datos_participacion.h"
+#include "dalvora/main_window_access.h"
 #include "dalvora/wizard/Asistente.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
@@ -24,9 +25,8 @@ namespace as = asistente;
 namespace {
 
 // A slip box's plain text into a multi-line field, which breaks lines with "\n".
-QString textoDeCaja(const SlipBox *caja)
+QString textoDeCaja(QString t)
 {
-    QString t = caja ? caja->Text() : QString();
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return t;
 }
@@ -35,7 +35,8 @@ QString textoDeCaja(const SlipBox *caja)
 
 void Asistente::Form_Load()
 {
-    frmMain &m = principal();
+    MainWindowAccess &m = principal();
+    DatosParticipacion &datos = m.datosParticipacion();
     // One guard over the whole load: a step that fails switches the tour off and the
     // load goes on with the next one.
     const auto paso = [this](auto &&hacer) {
@@ -59,48 +60,48 @@ void Asistente::Form_Load()
             puntosClave->setEnabled(false);
     });
 
-    paso([&] { Bas->setText(QString::number(m.datos.BaseNum)); });
-    Razon->setText(m.datos.anunciante.Razon);
-    direccion->setText(m.datos.anunciante.direccion);
-    cp->setText(m.datos.anunciante.cp);
-    telefono->setText(m.datos.anunciante.tel);
-    fax->setText(m.datos.anunciante.fax);
-    localidad->setText(m.datos.anunciante.poblacion);
-    Autorizacion->setPlainText(textoDeCaja(m.RichTextBox2[13]));
-    provincia->setText(m.datos.anunciante.provincia);
-    Numero->setPlainText(textoDeCaja(m.RichTextBox2[0]));
-    Dia->setText(m.datos.Dia);
-    Mes->setText(m.datos.Mes);
-    Agno->setText(m.datos.Agno);
+    paso([&] { Bas->setText(QString::number(datos.BaseNum)); });
+    Razon->setText(datos.anunciante.Razon);
+    direccion->setText(datos.anunciante.direccion);
+    cp->setText(datos.anunciante.cp);
+    telefono->setText(datos.anunciante.tel);
+    fax->setText(datos.anunciante.fax);
+    localidad->setText(datos.anunciante.poblacion);
+    Autorizacion->setPlainText(textoDeCaja(m.slipBoxText(13)));
+    provincia->setText(datos.anunciante.provincia);
+    Numero->setPlainText(textoDeCaja(m.slipBoxText(0)));
+    Dia->setText(datos.Dia);
+    Mes->setText(datos.Mes);
+    Agno->setText(datos.Agno);
     Agno_Change();
-    Coste->setText(numfmt::toText(m.datos.Coste));
-    Donativo->setText(numfmt::toText(m.datos.Donativo));
-    Total->setText(numfmt::toText(m.datos.Total));
+    Coste->setText(numfmt::toText(datos.Coste));
+    Donativo->setText(numfmt::toText(datos.Donativo));
+    Total->setText(numfmt::toText(datos.Total));
     Total_Salir();
 
     // Selecting the option runs its handler; the summary follows from the record.
-    Option1[m.datos.DONATIVOS ? 0 : 1]->setChecked(true);
+    Option1[datos.DONATIVOS ? 0 : 1]->setChecked(true);
     as::ResumenTrabajo r = resumenActual();
     const bool completo =
-        as::resumenDeCarga(m.datos.Total, Coste->text(), Donativo->text(), m.datos.DONATIVOS, r);
+        as::resumenDeCarga(datos.Total, Coste->text(), Donativo->text(), datos.DONATIVOS, r);
     ponResumen(r);
     if (!completo)
         Toolbar2->setEnabled(false);
 
-    depositario->setPlainText(textoDeCaja(m.RichTextBox2[12]));
+    depositario->setPlainText(textoDeCaja(m.slipBoxText(12)));
 
     const auto precio = as::lecturaEstricta(Coste->text());
     if (precio && *precio != 0) {
-        if (m.datos.FicheroIMG1 != QLatin1String("Ninguno") && !m.datos.erroneo) {
-            QString copia = m.datos.FicheroIMG1;
+        if (datos.FicheroIMG1 != QLatin1String("Ninguno") && !datos.erroneo) {
+            QString copia = datos.FicheroIMG1;
             CopiaSeguridadImagen(copia);
         }
-        logo->setText(m.datos.FicheroIMG1);
-        if (m.datos.FicheroIMG1 == QLatin1String("Ninguno") && m.ImageSecur)
-            m.Image1[0]->setPicture(m.ImageSecur->picture());
+        logo->setText(datos.FicheroIMG1);
+        if (datos.FicheroIMG1 == QLatin1String("Ninguno"))
+            m.ponLogoDeCopia();
     }
 
-    amodifica = m.datos.modifica;
+    amodifica = datos.modifica;
     Form_Resize();
 }
 
@@ -133,14 +134,16 @@ void Asistente::Agno_Change()
 
 void Asistente::Dia_Validate()
 {
-    if (const auto dia = as::compruebaDia(bisiesto, Dia->text(), Mes->text(), principal().datos.Dia))
+    if (const auto dia =
+            as::compruebaDia(bisiesto, Dia->text(), Mes->text(), principal().datosParticipacion().Dia))
         Dia->setText(*dia);
     amodifica = true;
 }
 
 void Asistente::Mes_Validate()
 {
-    const as::CorreccionMes c = as::compruebaMes(bisiesto, Mes->text(), Dia->text(), principal().datos.Mes);
+    const as::CorreccionMes c =
+        as::compruebaMes(bisiesto, Mes->text(), Dia->text(), principal().datosParticipacion().Mes);
     if (c.Mes)
         Mes->setText(*c.Mes);
     if (c.Dia)
@@ -151,7 +154,8 @@ void Asistente::Mes_Validate()
 void Asistente::Coste_Change()
 {
     as::ResumenTrabajo r = resumenActual();
-    const bool completo = as::costeCambiado(principal().datos.Total, Coste->text(), Donativo->text(), r);
+    const bool completo =
+        as::costeCambiado(principal().datosParticipacion().Total, Coste->text(), Donativo->text(), r);
     // A recomputation that stops half-way keeps what it got to.
     ponResumen(r);
     if (completo)
@@ -163,8 +167,8 @@ void Asistente::Coste_Change()
 void Asistente::Total_Change()
 {
     as::ResumenTrabajo r = resumenActual();
-    const bool completo =
-        as::totalCambiado(Total->text(), principal().datos.Total, Coste->text(), Donativo->text(), r);
+    const bool completo = as::totalCambiado(Total->text(), principal().datosParticipacion().Total,
+                                            Coste->text(), Donativo->text(), r);
     // A recomputation that stops half-way keeps what it got to.
     ponResumen(r);
     if (completo)
@@ -173,16 +177,17 @@ void Asistente::Total_Change()
 
 void Asistente::Total_Salir()
 {
-    const QString texto = as::totalAlSalir(principal().datos.Total);
+    const QString texto = as::totalAlSalir(principal().datosParticipacion().Total);
     if (Total->text() != texto)
         Total->setText(texto);
 }
 
 void Asistente::Option1_Click(int index)
 {
-    frmMain &m = principal();
-    const as::EleccionRecargo e = as::eligeRecargo(index, m.datos.Donativo, Coste->text());
-    m.datos.DONATIVOS = e.DONATIVOS;
+    MainWindowAccess &m = principal();
+    DatosParticipacion &datos = m.datosParticipacion();
+    const as::EleccionRecargo e = as::eligeRecargo(index, datos.Donativo, Coste->text());
+    datos.DONATIVOS = e.DONATIVOS;
     Donativo->setText(e.Donativo);
     CosteTotal->setText(e.CosteTotal);
     amodifica = true;

@@ -1,6 +1,6 @@
 #include "korvad/lottery_wizard/setin.h"
 
-#include "korvad/korvad_app.h"
+#include "korvad/korvad_services.h"
 #include "korvad/lottery_wizard/ajustes_fechas.h"
 #include "participation/window/error_trap.h"
 #include "participation/window/twips.h"
@@ -21,7 +21,7 @@ using platform::units::twipsToPixelsTruncated;
 
 } // namespace
 
-setin::setin(KorvadApp &app, QWidget *parent) : QDialog(parent), app_(app)
+setin::setin(KorvadServices &app, QWidget *parent) : QDialog(parent), app_(app)
 {
     setObjectName(QStringLiteral("setin"));
     setWindowTitle(QStringLiteral("Propiedades para FECHAS DE VALIDEZ"));
@@ -85,7 +85,7 @@ void setin::Form_Load()
 void setin::Command8_Click(int Index)
 {
     if (Index == 0) {
-        const QString &app = KorvadApp::programName();
+        const QString &app = KorvadServices::programName();
         platform::SettingsStore &store_ = app_.settings();
         const bool guardado = dalvora::trapError(
             app_.helpers(), QStringLiteral("..¿Cuando? Al guardar las propiedades del campo FECHAS."), [&] {

@@ -14,13 +14,13 @@ class QPushButton;
 
 namespace korvad {
 
-class KorvadApp;
+class KorvadServices;
 
 class setin : public QDialog {
     Q_OBJECT
 public:
     // Loading the window runs Form_Load.
-    explicit setin(KorvadApp &app, QWidget *parent = nullptr);
+    explicit setin(KorvadServices &app, QWidget *parent = nullptr);
     ~setin() override;
 
     QLabel *Label1;                          // the explanation
@@ -32,7 +32,7 @@ public:
     void Command8_Click(int Index);
 
 private:
-    KorvadApp &app_;
+    KorvadServices &app_;
 };
 
 } // namespace korvad

@@ -1,6 +1,6 @@
 #include "korvad/pool_wizard/Equipos.h"
 
-#include "korvad/korvad_app.h"
+#include "korvad/korvad_services.h"
 #include "korvad/pool_wizard/equipos_txt.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -36,7 +36,7 @@ void filas(QGroupBox *marco, std::array<QLineEdit *, 42> &cajas, int primero, in
 
 } // namespace
 
-Equipos::Equipos(KorvadApp &app, QWidget *parent) : QDialog(parent), app_(app)
+Equipos::Equipos(KorvadServices &app, QWidget *parent) : QDialog(parent), app_(app)
 {
     setObjectName(QStringLiteral("Equipos"));
     setWindowTitle(QStringLiteral("Equipos en competición"));
@@ -103,7 +103,7 @@ void Equipos::Command1_Click(int Index)
     done(Index == 0 ? QDialog::Accepted : QDialog::Rejected);
 }
 
-void mostrarEquipos(KorvadApp &app)
+void mostrarEquipos(KorvadServices &app)
 {
     Equipos w(app);
     w.Form_Load();

@@ -15,12 +15,12 @@ class QPushButton;
 
 namespace korvad {
 
-class KorvadApp;
+class KorvadServices;
 
 class Equipos : public QDialog {
     Q_OBJECT
 public:
-    explicit Equipos(KorvadApp &app, QWidget *parent = nullptr);
+    explicit Equipos(KorvadServices &app, QWidget *parent = nullptr);
     ~Equipos() override;
 
     QGroupBox *Frame1; // "PRIMERA DIVISIÓN"
@@ -35,11 +35,11 @@ public:
     void Command1_Click(int Index);
 
 private:
-    KorvadApp &app_;
+    KorvadServices &app_;
     QList<QMetaObject::Connection> conexiones_;
 };
 
 // Loads the team editor, shows it modally and unloads it.
-void mostrarEquipos(KorvadApp &app);
+void mostrarEquipos(KorvadServices &app);
 
 } // namespace korvad

@@ -1,6 +1,6 @@
 #include "korvad/pool_wizard/Partidos.h"
 
-#include "korvad/korvad_app.h"
+#include "korvad/korvad_services.h"
 #include "korvad/pool_wizard/equipos_txt.h"
 #include "platform/dialogs.h"
 
@@ -29,7 +29,7 @@ QComboBox *equipo(QWidget *parent, const QString &nombre, const QRect &g)
 
 } // namespace
 
-Partidos::Partidos(KorvadApp &app, QWidget *parent) : QDialog(parent), app_(app)
+Partidos::Partidos(KorvadServices &app, QWidget *parent) : QDialog(parent), app_(app)
 {
     setObjectName(QStringLiteral("Partidos"));
     setWindowTitle(QStringLiteral("Partidos de la jornada"));
@@ -97,7 +97,7 @@ void Partidos::Command1_Click(int Index)
     done(Index == 0 ? QDialog::Accepted : QDialog::Rejected);
 }
 
-void mostrarPartidos(KorvadApp &app, QWidget *parent)
+void mostrarPartidos(KorvadServices &app, QWidget *parent)
 {
     Partidos w(app, parent);
     w.Form_Load();

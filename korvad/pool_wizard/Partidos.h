@@ -12,12 +12,12 @@ class QPushButton;
 
 namespace korvad {
 
-class KorvadApp;
+class KorvadServices;
 
 class Partidos : public QDialog {
     Q_OBJECT
 public:
-    explicit Partidos(KorvadApp &app, QWidget *parent = nullptr);
+    explicit Partidos(KorvadServices &app, QWidget *parent = nullptr);
     ~Partidos() override;
 
     // Row i is match i + 1: Text1(i) the home team, Text2(i) the away team.
@@ -29,11 +29,11 @@ public:
     void Command1_Click(int Index);
 
 private:
-    KorvadApp &app_;
+    KorvadServices &app_;
     QList<QMetaObject::Connection> conexiones_;
 };
 
 // Loads the matchday editor, shows it modally and unloads it.
-void mostrarPartidos(KorvadApp &app, QWidget *parent = nullptr);
+void mostrarPartidos(KorvadServices &app, QWidget *parent = nullptr);
 
 } // namespace korvad

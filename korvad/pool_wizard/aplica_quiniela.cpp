@@ -2,7 +2,7 @@
 
 #include "korvad/datos_participacion.h"
 #include "korvad/files/imagenes_sistema.h"
-#include "korvad/korvad_app.h"
+#include "korvad/korvad_services.h"
 #include "korvad/main_window_access.h"
 #include "korvad/pool_wizard/barra_quiniela.h"
 #include "korvad/pool_wizard/importes_asistente.h"
@@ -31,7 +31,7 @@ void atencion(platform::Dialogs &dialogs, const QString &texto)
 // The logo chosen in the wizard on the slip, fitted into its frame. The picture is
 // loaded before anything changes: a file that does not load leaves the slip's logo
 // and its path as they were, and the error is reported.
-void ponLogo(KorvadApp &app, MainWindowAccess &main, const QString &logo)
+void ponLogo(KorvadServices &app, MainWindowAccess &main, const QString &logo)
 {
     DatosParticipacion &d = main.datos();
     if (logo == kNinguno) {
@@ -61,7 +61,7 @@ void ponLogo(KorvadApp &app, MainWindowAccess &main, const QString &logo)
 
 } // namespace
 
-bool abreArchivoQuiniela(KorvadApp &app)
+bool abreArchivoQuiniela(KorvadServices &app)
 {
     MainWindowAccess &main = app.mainWindow();
     DatosParticipacion &d = main.datos();
@@ -75,7 +75,7 @@ bool abreArchivoQuiniela(KorvadApp &app)
     return true;
 }
 
-void abreModeloQuiniela(KorvadApp &app)
+void abreModeloQuiniela(KorvadServices &app)
 {
     MainWindowAccess &main = app.mainWindow();
     DatosParticipacion &d = main.datos();
@@ -128,7 +128,7 @@ void compruebaReglas(platform::Dialogs &dialogs, const CasillasJornada &c, bool 
     }
 }
 
-void AceptarQuiniela(KorvadApp &app, const CasillasJornada &c, PanelQuiniela &panel,
+void AceptarQuiniela(KorvadServices &app, const CasillasJornada &c, PanelQuiniela &panel,
                      const ReglasAsistente &reglas, const std::function<void()> &Verify_DbTr)
 {
     Module1 &m = app.module1();

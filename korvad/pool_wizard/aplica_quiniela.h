@@ -20,7 +20,7 @@
 
 namespace korvad {
 
-class KorvadApp;
+class KorvadServices;
 
 // What the step reads of the wizard besides its bet boxes.
 struct PanelQuiniela {
@@ -39,17 +39,17 @@ struct PanelQuiniela {
 // The open dialog on "\archivos\" with the pools filter, whatever the composition's
 // kind, then the reading of the chosen file. Returns whether a file was chosen; then
 // the main window's file caption names it.
-bool abreArchivoQuiniela(KorvadApp &app);
+bool abreArchivoQuiniela(KorvadServices &app);
 
 // The open dialog on "\modelos\" with the models' filter of the composition's kind,
 // then the reading of the chosen model; the main window's dialog, filter and reading
 // mode are put back for compositions whether or not a model was opened.
-void abreModeloQuiniela(KorvadApp &app);
+void abreModeloQuiniela(KorvadServices &app);
 
 // Runs the step on the program's main window and shared module. `casillas` are the
 // wizard's bet boxes; `Verify_DbTr` gives the doubles and triples warnings. `panel`
 // ends with Check1 ticked. The caller hides the wizard.
-void AceptarQuiniela(KorvadApp &app, const CasillasJornada &casillas, PanelQuiniela &panel,
+void AceptarQuiniela(KorvadServices &app, const CasillasJornada &casillas, PanelQuiniela &panel,
                      const ReglasAsistente &reglas, const std::function<void()> &Verify_DbTr);
 
 // The rule check alone (the warnings under "ATENCION"), on the boxes as they stand.

@@ -9,7 +9,7 @@
 
 namespace korvad {
 
-class KorvadApp;
+class KorvadServices;
 
 struct TeclasBarra {
     std::function<void()> Acerca, Aceptar, Cancelar, AbrirArchivo, AbrirModelo;

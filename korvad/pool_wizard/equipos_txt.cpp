@@ -1,13 +1,13 @@
 #include "korvad/pool_wizard/equipos_txt.h"
 
-#include "korvad/korvad_app.h"
+#include "korvad/korvad_services.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
 #include "platform/workstation.h"
 
 namespace korvad {
 
-QString rutaEquipos(const KorvadApp &app)
+QString rutaEquipos(const KorvadServices &app)
 {
     return app.workstation().nativePath(app.programFolder() + QStringLiteral("/Equipos.txt"));
 }

@@ -9,12 +9,12 @@
 
 namespace korvad {
 
-class KorvadApp;
+class KorvadServices;
 
 inline constexpr int NumeroEquipos = 42;
 
 // The file's place in the program folder.
-QString rutaEquipos(const KorvadApp &app);
+QString rutaEquipos(const KorvadServices &app);
 
 // The 42 names in file order. A file that is missing or cannot be read gives empty
 // names, and one with fewer lines leaves the rest empty; lines after the 42nd are not

@@ -1,7 +1,7 @@
 #include "korvad/pool_wizard/logo_asistente.h"
 
 #include "korvad/datos_participacion.h"
-#include "korvad/korvad_app.h"
+#include "korvad/korvad_services.h"
 #include "korvad/module1.h"
 #include "korvad/pool_wizard/pagina_publicidad.h"
 #include "participation/files/carga_imagen.h"
@@ -48,7 +48,7 @@ VistaLogo vistaPublicidad(PaginaPublicidad &p)
     return v;
 }
 
-LogoAsistente::LogoAsistente(KorvadApp &app, const VistaLogo &v, DatosParticipacion &registro,
+LogoAsistente::LogoAsistente(KorvadServices &app, const VistaLogo &v, DatosParticipacion &registro,
                              bool &amodifica, QObject *parent)
     : QObject(parent), vista(v), app_(app), registro_(registro), amodifica_(amodifica)
 {

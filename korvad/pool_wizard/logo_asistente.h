@@ -19,7 +19,7 @@ class QLineEdit;
 
 namespace korvad {
 
-class KorvadApp;
+class KorvadServices;
 class PaginaPublicidad;
 struct DatosParticipacion;
 
@@ -44,7 +44,7 @@ class LogoAsistente : public QObject {
     Q_OBJECT
 public:
     // The preview starts at rest and shown.
-    LogoAsistente(KorvadApp &app, const VistaLogo &vista, DatosParticipacion &registro, bool &amodifica,
+    LogoAsistente(KorvadServices &app, const VistaLogo &vista, DatosParticipacion &registro, bool &amodifica,
                   QObject *parent = nullptr);
     ~LogoAsistente() override;
 
@@ -77,7 +77,7 @@ public:
 private:
     void centra();
 
-    KorvadApp &app_;
+    KorvadServices &app_;
     DatosParticipacion &registro_;
     bool &amodifica_;
     QList<QMetaObject::Connection> conexiones_;

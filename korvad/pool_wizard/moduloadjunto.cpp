@@ -2,7 +2,7 @@
 
 #include "korvad/datos_participacion.h"
 #include "korvad/files/imagenes_sistema.h"
-#include "korvad/korvad_app.h"
+#include "korvad/korvad_services.h"
 #include "korvad/main_window_access.h"
 #include "korvad/pool_wizard/Partidos.h"
 #include "korvad/pool_wizard/casillas_asistente.h"
@@ -218,7 +218,7 @@ QColor moduloadjunto::colorAlerta()
 // ---------------------------------------------------------------------------------
 // The window's design
 
-moduloadjunto::moduloadjunto(KorvadApp &app, QWidget *parent)
+moduloadjunto::moduloadjunto(KorvadServices &app, QWidget *parent)
     : QDialog(parent), app_(app), main_(app.mainWindow())
 {
     setObjectName(QStringLiteral("moduloadjunto"));
@@ -790,7 +790,7 @@ void moduloadjunto::Form_Load()
     Module1 &m = app_.module1();
     DatosParticipacion &d = main_.datos();
     platform::SettingsStore &store = app_.settings();
-    const QString &programa = KorvadApp::programName();
+    const QString &programa = KorvadServices::programName();
 
     d.TIPOAS = true;
     paso([&] { meq->setChecked(m.MostrarEquipos == 1); });
@@ -830,7 +830,7 @@ void moduloadjunto::Form_Load()
 void moduloadjunto::leeReducciones()
 {
     platform::SettingsStore &store = app_.settings();
-    const QString &programa = KorvadApp::programName();
+    const QString &programa = KorvadServices::programName();
     // The count of lines: at least the fifteen of the design, and no more than a
     // 16-bit count; a text that reads as anything else is the design's fifteen.
     int N = 15;
@@ -926,7 +926,7 @@ void moduloadjunto::leePathFiles()
         app_.dialogs().msgBox(
             QStringLiteral("No se puede localizar modelo básico para <Quinielas>. Póngase en "
                            "contacto con sus distribuidor."),
-            platform::vb::vbOKOnly | platform::vb::vbExclamation, KorvadApp::programName());
+            platform::vb::vbOKOnly | platform::vb::vbExclamation, KorvadServices::programName());
         return;
     }
     d.modo = true;
@@ -976,7 +976,7 @@ void moduloadjunto::Form_Unload()
         return;
     descargada_ = true;
     platform::SettingsStore &store = app_.settings();
-    const QString &programa = KorvadApp::programName();
+    const QString &programa = KorvadServices::programName();
 
     // The text as the box shows it, line by line; the break that ends the last line
     // starts no line of its own.
@@ -1076,7 +1076,7 @@ void moduloadjunto::intro_LostFocus(int Index)
 {
     dalvora::trapError(app_.helpers(),
                        QStringLiteral("..¿Cuando? Al guardar un título del asistente de quinielas."), [&] {
-                           app_.settings().saveSetting(KorvadApp::programName(), kSettings,
+                           app_.settings().saveSetting(KorvadServices::programName(), kSettings,
                                                        QStringLiteral("Set") + QString::number(Index),
                                                        Label21[std::size_t(Index)]->text());
                        });

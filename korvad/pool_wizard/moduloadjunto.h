@@ -44,7 +44,7 @@ class RichTextBox;
 namespace korvad {
 
 class DatosBoleto;
-class KorvadApp;
+class KorvadServices;
 class LogoAsistente;
 class MainWindowAccess;
 class PaginaNumeracion;
@@ -56,7 +56,7 @@ class moduloadjunto : public QDialog {
     Q_OBJECT
 public:
     // The window's design; Form_Load is the caller's (KorvadApp does it).
-    explicit moduloadjunto(KorvadApp &app, QWidget *parent = nullptr);
+    explicit moduloadjunto(KorvadServices &app, QWidget *parent = nullptr);
     ~moduloadjunto() override;
 
     static QString tituloApuestas() { return QStringLiteral("   APUESTAS Y SISTEMA DE JUEGO   "); }
@@ -223,7 +223,7 @@ private:
     QString situacion() const;
     void construyeBarra();
 
-    KorvadApp &app_;
+    KorvadServices &app_;
     MainWindowAccess &main_;
     bool AbriendoPathFiles = false;
     bool ErrorPathFiles = false;

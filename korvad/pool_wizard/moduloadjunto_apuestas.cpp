@@ -2,7 +2,7 @@
 // the bet columns, the system choice with its pictures, the matches in the system and
 // the conditions. The boxes' values are in CasillasQuiniela before a handler runs.
 #include "korvad/files/imagenes_sistema.h"
-#include "korvad/korvad_app.h"
+#include "korvad/korvad_services.h"
 #include "korvad/main_window_access.h"
 #include "korvad/pool_wizard/casillas_asistente.h"
 #include "korvad/pool_wizard/moduloadjunto.h"

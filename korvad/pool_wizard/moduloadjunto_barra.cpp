@@ -1,7 +1,7 @@
 // The pool wizard's toolbar and what the wizard draws on the main window's slip.
 
 #include "korvad/datos_participacion.h"
-#include "korvad/korvad_app.h"
+#include "korvad/korvad_services.h"
 #include "korvad/main_window_access.h"
 #include "korvad/pool_wizard/aplica_quiniela.h"
 #include "korvad/pool_wizard/barra_quiniela.h"

@@ -1,0 +1,115 @@
+#include "dalvora/dalvora_services.h"
+
+#include "dalvora/wizard/narration_player.h"
+#include "participation/window/startup_windows.h"
+#include "platform/print_setup.h"
+#include "platform/printer.h"
+#include "platform/printer_backends.h"
+#include "platform/printer_choice.h"
+
+#include <stdexcept>
+
+namespace dalvora {
+
+void reportError(DalvoraServices &app, const platform::RuntimeError &e, const QString &situation,
+                 TrapLine line)
+{
+    reportError(app.helpers(), e, situation, line);
+}
+
+const QString &DalvoraServices::programName()
+{
+    static const QString name = QStringLiteral("DalvoraV4");
+    return name;
+}
+
+DalvoraServices::DalvoraServices(Services services) : ProgramServices(programName(), services) {}
+
+DalvoraServices::~DalvoraServices() = default;
+
+MainWindowAccess &DalvoraServices::mainWindow() const
+{
+    if (!mainWindow_)
+        throw std::logic_error("DalvoraV4: no main window has been registered");
+    return *mainWindow_;
+}
+
+std::unique_ptr<NarrationPlayer> DalvoraServices::makeNarrationPlayer() const
+{
+    if (narrationPlayerMaker_)
+        return narrationPlayerMaker_();
+    return std::make_unique<QtNarrationPlayer>();
+}
+
+StartupWindows &DalvoraServices::startupWindows()
+{
+    if (!startupWindows_)
+        startupWindows_ = std::make_unique<StartupWindows>(helpers());
+    return *startupWindows_;
+}
+
+} // namespace dalvora
+
+// --- Helper windows shared with Korvad ---
+namespace dalvora {
+
+const ProgramProfile &DalvoraServices::profile() const
+{
+    static const ProgramProfile dalvora = ProgramProfile::dalvora();
+    return dalvora;
+}
+
+HelperWindows &DalvoraServices::helpers()
+{
+    if (!helpers_) {
+        Module1 &m = module1_;
+        helpers_ = std::make_unique<HelperWindows>(
+            profile(),
+            HelperGlobals{m.TextoDialogo, m.NumeroError, m.ErrorRegistrado, m.ComprobacionFallida,
+                          m.SalidaSolicitada},
+            services_.dialogs, services_.workstation, services_.regional, programFolder());
+    }
+    return *helpers_;
+}
+
+} // namespace dalvora
+// --- end of the helper windows ---
+
+// --- Printer and print set-up ---
+namespace dalvora {
+
+platform::Printer &DalvoraServices::printer()
+{
+    if (!printer_) {
+        printer_ = std::make_unique<platform::Printer>(std::make_unique<platform::CupsBackend>());
+        printerChoice().apply(*printer_);
+    }
+    return *printer_;
+}
+
+void DalvoraServices::setPrinter(std::unique_ptr<platform::Printer> printer)
+{
+    printer_ = std::move(printer);
+    if (printer_)
+        printerChoice().apply(*printer_);
+}
+
+platform::PrinterChoice DalvoraServices::printerChoice() const
+{
+    return platform::PrinterChoice(services_.settings, services_.workstation, programName());
+}
+
+platform::PrintSetup &DalvoraServices::printSetup()
+{
+    if (!printSetup_)
+        printSetup_ = std::make_unique<platform::QtPrintSetup>();
+    return *printSetup_;
+}
+
+void DalvoraServices::setPrintSetup(std::unique_ptr<platform::PrintSetup> setup)
+{
+    printSetup_ = std::move(setup);
+}
+
+} // namespace dalvora
+// --- end of the printer ---

@@ -1,0 +1,112 @@
+#pragma once
+// What DalvoraV4's windows call back, apart from the windows themselves: the
+// outside-world services the program was handed (participation::ProgramServices), its
+// shared module, the main window the wizard works on, the player of the wizard's
+// narration, the printer and print set-up and the helper windows shared with Korvad.
+// DalvoraApp, the owner of the windows, is built on it; a window that opens no other
+// window is handed only this.
+
+#include "dalvora/module1.h"
+#include "participation/program_services.h"
+#include "participation/window/error_trap.h"
+#include "participation/window/helper_windows.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace platform {
+class Printer;
+class PrintSetup;
+class PrinterChoice;
+} // namespace platform
+
+namespace dalvora {
+
+class MainWindowAccess;
+class NarrationPlayer;
+class StartupWindows;
+
+using Services = participation::Services;
+
+class DalvoraServices : public participation::ProgramServices {
+public:
+    // The program's name: its folder in the workstation and its application name in
+    // the settings store.
+    static const QString &programName();
+
+    Module1 &module1() { return module1_; }
+    const Module1 &module1() const { return module1_; }
+
+    // Where the seed data of this program is found.
+    static QString dataDir() { return dataDirOf(programName()); }
+
+    // The main window the wizard works on; it registers itself when it is built and
+    // goes before the program object.
+    void setMainWindow(MainWindowAccess *window) { mainWindow_ = window; }
+    MainWindowAccess &mainWindow() const;
+
+    // The run log and the checks window as the start-up uses them.
+    StartupWindows &startupWindows();
+
+    // The player of the wizard's narration, made for each wizard loaded: the Qt
+    // Multimedia one unless a test handed in a maker (a scripted player).
+    using NarrationPlayerMaker = std::function<std::unique_ptr<NarrationPlayer>()>;
+    std::unique_ptr<NarrationPlayer> makeNarrationPlayer() const;
+    void setNarrationPlayerMaker(NarrationPlayerMaker maker) { narrationPlayerMaker_ = std::move(maker); }
+
+protected:
+    explicit DalvoraServices(Services services);
+    ~DalvoraServices();
+
+    MainWindowAccess *registeredMainWindow() const { return mainWindow_; }
+
+private:
+    NarrationPlayerMaker narrationPlayerMaker_;
+    Module1 module1_;
+    MainWindowAccess *mainWindow_ = nullptr;
+    std::unique_ptr<StartupWindows> startupWindows_;
+
+    // --- Printer and print set-up ---
+public:
+    // The program's current printer: the queue its print set-up last chose, else the
+    // system's default CUPS queue, unless a test replaced it (a recording back end, a
+    // PDF file). A printer handed in is put on the chosen queue too.
+    platform::Printer &printer();
+    void setPrinter(std::unique_ptr<platform::Printer> printer);
+    // The queue chosen in the print set-up, kept in the program's settings.
+    platform::PrinterChoice printerChoice() const;
+    // The print set-up dialog: Qt's print dialog unless replaced (a scripted one).
+    platform::PrintSetup &printSetup();
+    void setPrintSetup(std::unique_ptr<platform::PrintSetup> setup);
+
+private:
+    std::unique_ptr<platform::Printer> printer_;
+    std::unique_ptr<platform::PrintSetup> printSetup_;
+    // --- end of the printer ---
+
+    // --- Helper windows shared with Korvad: run log, checks, questions, error agent ---
+public:
+    const ProgramProfile &profile() const;
+    HelperWindows &helpers(); // created on first use
+    dalvora::resumen &resumen() { return helpers().resumen(); }
+    dalvora::agente &agente() { return helpers().agente(); }
+    dalvora::Dialog &dialog() { return helpers().dialog(); }
+    dalvora::Dialogo &dialogo() { return helpers().dialogo(); }
+    dalvora::LISTAR &listar() { return helpers().listar(); }
+    void unloadResumen() { helpers().unloadResumen(); }
+    void unloadAgente() { helpers().unloadAgente(); }
+    void unloadDialog() { helpers().unloadDialog(); }
+    void unloadDialogo() { helpers().unloadDialogo(); }
+    void unloadListar() { helpers().unloadListar(); }
+
+private:
+    std::unique_ptr<HelperWindows> helpers_; // declared last: its windows go first
+    // --- end of the helper windows ---
+};
+
+// The program's error trap host: its helper windows.
+void reportError(DalvoraServices &app, const platform::RuntimeError &e, const QString &situation,
+                 TrapLine line = TrapLine::Error);
+
+} // namespace dalvora
