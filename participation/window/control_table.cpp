@@ -31,12 +31,8 @@ QWidget *make(const Control &row, QWidget *parent)
     switch (row.kind) {
     case Kind::Label:
         return new QLabel(row.caption, parent);
-    case Kind::Field: {
-        auto *e = new QLineEdit(row.caption, parent);
-        if (row.limit > 0)
-            platform::limitTyping(e, row.limit);
-        return e;
-    }
+    case Kind::Field:
+        return new QLineEdit(row.caption, parent);
     case Kind::Button: {
         auto *b = new QPushButton(row.caption, parent);
         if (row.flags & NoAutoDefault)
@@ -72,6 +68,9 @@ void dress(const Control &row, QWidget *w)
         w->setObjectName(QLatin1String(row.name));
     if (!row.at.isNull())
         w->setGeometry(row.at);
+    if (row.limit > 0)
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            platform::limitTyping(e, row.limit);
     if (!row.tip.isEmpty())
         w->setToolTip(row.tip);
     if (row.pixels > 0 || row.bold) {
