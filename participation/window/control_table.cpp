@@ -3,7 +3,6 @@
 #include "platform/option_groups.h"
 #include "platform/rich_text.h"
 #include "platform/typed_input.h"
-#include "platform/units.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -16,13 +15,6 @@
 #include <vector>
 
 namespace dalvora::controls {
-
-QRect tw(int left, int top, int width, int height)
-{
-    using platform::units::twipsToPixelsTruncated;
-    return QRect(twipsToPixelsTruncated(left), twipsToPixelsTruncated(top), twipsToPixelsTruncated(width),
-                 twipsToPixelsTruncated(height));
-}
 
 namespace {
 

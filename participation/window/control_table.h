@@ -4,6 +4,8 @@
 // The rows say what the designer's form said (kind, name, parent, place, caption,
 // tip, font, group); what the controls do stays in code beside the table.
 
+#include "participation/window/twips.h"
+
 #include <QColor>
 #include <QRect>
 #include <QString>
@@ -36,7 +38,14 @@ enum Flag : unsigned {
 class Keep {
 public:
     Keep() = default;
-    template <class W> Keep(W **slot) : keep_([slot](QWidget *w) { *slot = dynamic_cast<W *>(w); }) {}
+    template <class W>
+    Keep(W **slot)
+        : keep_([slot](QWidget *w) {
+              *slot = dynamic_cast<W *>(w);
+              Q_ASSERT_X(*slot, "controls::Keep", "a row's kind differs from where the window keeps it");
+          })
+    {
+    }
     void operator()(QWidget *w) const
     {
         if (keep_)
@@ -66,8 +75,11 @@ struct Control {
     std::function<QWidget *(QWidget *parent)> make = {};
 };
 
-// A rectangle designed in twips, each measure cut to the whole pixels below.
-QRect tw(int left, int top, int width, int height);
+// The tables' short name for a place designed in twips (cut to whole pixels).
+inline QRect tw(int left, int top, int width, int height)
+{
+    return twips::rectTruncated(left, top, width, height);
+}
 
 // Makes the rows' controls on `window`, in order. Each set of options is then
 // grouped (platform::optionGroup, owned by the window), in the order the sets
