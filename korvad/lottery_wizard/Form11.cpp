@@ -11,6 +11,7 @@
 #include "korvad/pool_wizard/logo_asistente.h"
 #include "korvad/pool_wizard/paneles_ayuda.h"
 #include "participation/files/path_helpers.h"
+#include "participation/window/control_table.h"
 #include "participation/window/error_trap.h"
 #include "participation/window/slip_objects.h"
 #include "participation/window/twips.h"
@@ -98,33 +99,20 @@ QString blancos(int n)
     return QString(n, u' ');
 }
 
-QLineEdit *campo(QWidget *parent, const char *name, const QString &text, QRect at)
+// A "NOP" check box at a point designed in twips, and its caption beside it.
+QRect casilla(int left, int top)
 {
-    auto *e = new QLineEdit(text, parent);
-    e->setObjectName(QLatin1String(name));
-    e->setGeometry(at);
-    return e;
+    return QRect(twipsToPixelsTruncated(left), twipsToPixelsTruncated(top), 18, 18);
 }
 
-QLabel *etiqueta(QWidget *parent, const QString &text, QRect at)
+QRect nop(int left, int top)
 {
-    auto *l = new QLabel(text, parent);
-    l->setGeometry(at);
-    return l;
+    return QRect(twipsToPixelsTruncated(left) + 19, twipsToPixelsTruncated(top), 30, 18);
 }
 
-QCheckBox *casillaNop(QWidget *parent, const char *name, const QString &tip, QPoint at, QLabel *&nop,
-                      const char *labelName)
-{
-    auto *c = new QCheckBox(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setToolTip(tip);
-    c->setGeometry(at.x(), at.y(), 18, 18);
-    nop = new QLabel(QStringLiteral("NOP"), parent);
-    nop->setObjectName(QLatin1String(labelName));
-    nop->setGeometry(at.x() + 19, at.y(), 30, 18);
-    return c;
-}
+const char *const opcionNombres[8] = {"Option2_0", "Option2_1", "Option2_2", "Option2_3",
+                                      "Option2_4", "Option2_5", "Option2_6", "Option2_7"};
+const char *const juegoNombres[4] = {"Label7_0", "Label7_1", "Label7_2", "Label7_3"};
 
 // An amount typed with "." as the decimal point; nothing when the text is no number.
 std::optional<double> importe(const QString &text)
@@ -166,6 +154,7 @@ Form11::~Form11()
 
 void Form11::construye()
 {
+    using namespace dalvora::controls;
     setObjectName(QStringLiteral("Form11"));
     setWindowTitle(QStringLiteral("Asistente para crear participaciones de La Primitiva y Bono Loto"));
     setFixedWidth(twipsToPixelsTruncated(Anchura));
@@ -179,71 +168,111 @@ void Form11::construye()
     setFont(fuente);
 
     // ---- Numbers and stars ----
-    Picture2 = new QFrame(this);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setGeometry(rectTruncated(60, 60, 3450, 3840));
-    auto *pronosticos = new EtiquetaVertical(QStringLiteral("P R O N Ó S T  I  C O S "), Picture2);
-    pronosticos->setGeometry(rectTruncated(30, 30, 330, 3780));
-    pronosticos->setAutoFillBackground(true);
-    {
-        QPalette pal = pronosticos->palette();
-        pal.setColor(QPalette::Window, QColor(0, 0, 160));
-        pal.setColor(QPalette::WindowText, Qt::white);
-        pronosticos->setPalette(pal);
-        QFont f = pronosticos->font();
-        f.setBold(true);
-        pronosticos->setFont(f);
-    }
-    GridLp = new RejillaBoleto(QStringLiteral("GridLp"), QStringLiteral(":/asistente/GridLp.svg"), Picture2);
-    GridLp->setGeometry(rectTruncated(390, 30, 2205, 3780));
-    EstrellaClave = new RejillaBoleto(QStringLiteral("EstrellaClave"),
-                                      QStringLiteral(":/asistente/EstrellaClave.svg"), Picture2);
-    EstrellaClave->setGeometry(rectTruncated(2700, 15, 435, 3780));
-    auto *estrellas = new EtiquetaVertical(QStringLiteral("  E S T R E L L A S    O    C L A V E"), Picture2);
-    estrellas->setGeometry(rectTruncated(3150, 30, 285, 3780));
-    {
-        QPalette pal = estrellas->palette();
-        pal.setColor(QPalette::WindowText, QColor(255, 0, 0));
-        estrellas->setPalette(pal);
-        QFont f = estrellas->font();
-        f.setBold(true);
-        estrellas->setFont(f);
-    }
+    const auto vertical = [](const char *text) {
+        return [text](QWidget *p) -> QWidget * { return new EtiquetaVertical(QString::fromUtf8(text), p); };
+    };
+    const auto rejilla = [](const char *name) {
+        return [name](QWidget *p) -> QWidget * {
+            return new RejillaBoleto(QLatin1String(name),
+                                     QStringLiteral(":/asistente/%1.svg").arg(QLatin1String(name)), p);
+        };
+    };
+    const Control numeros[] = {
+        {Kind::Frame, "Picture2", "", tw(60, 60, 3450, 3840), {}, {}, &Picture2},
+        {.kind = Kind::Made,
+         .parent = "Picture2",
+         .at = tw(30, 30, 330, 3780),
+         .bold = true,
+         .ink = Qt::white,
+         .paper = QColor(0, 0, 160),
+         .make = vertical("P R O N Ó S T  I  C O S ")},
+        {.kind = Kind::Made,
+         .parent = "Picture2",
+         .at = tw(390, 30, 2205, 3780),
+         .keep = &GridLp,
+         .make = rejilla("GridLp")},
+        {.kind = Kind::Made,
+         .parent = "Picture2",
+         .at = tw(2700, 15, 435, 3780),
+         .keep = &EstrellaClave,
+         .make = rejilla("EstrellaClave")},
+        {.kind = Kind::Made,
+         .parent = "Picture2",
+         .at = tw(3150, 30, 285, 3780),
+         .bold = true,
+         .ink = QColor(255, 0, 0),
+         .make = vertical("  E S T R E L L A S    O    C L A V E")},
+        {Kind::Button, "Command3", "", tw(60, 3960, 480, 360), {}, {}, &Command3, NoAutoDefault},
+        {Kind::Label, "", "", tw(600, 4005, 1860, 285), "<-- Borrar pronósticos"},
+        {Kind::Check,
+         "Check3",
+         "",
+         casilla(2550, 4020),
+         {},
+         "SI lo selecciona, los nuevos números introducidos en PRONÓSTICOS no se tendrán en cuenta.",
+         &Check3},
+        {Kind::Label, "Label3", "", nop(2550, 4020), "NOP", {}, &Label3},
+    };
+    build(this, numeros);
     connect(GridLp, &RejillaBoleto::MouseDown, this,
             [this](int b, int s, float x, float y) { GridLp_MouseDown(b, s, x, y); });
     connect(EstrellaClave, &RejillaBoleto::MouseDown, this,
             [this](int b, int s, float x, float y) { EstrellaClave_MouseDown(b, s, x, y); });
-
-    Command3 = new QPushButton(this);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setGeometry(rectTruncated(60, 3960, 480, 360));
     Command3->setIcon(QIcon(svgPixmap(QStringLiteral(":/asistente/deshacer.svg"), QSize(16, 16))));
-    Command3->setAutoDefault(false);
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    etiqueta(this, QStringLiteral("<-- Borrar pronósticos"), rectTruncated(600, 4005, 1860, 285));
-    Check3 =
-        casillaNop(this, "Check3",
-                   QStringLiteral("SI lo selecciona, los nuevos números introducidos en PRONÓSTICOS no se "
-                                  "tendrán en cuenta."),
-                   QPoint(twipsToPixelsTruncated(2550), twipsToPixelsTruncated(4020)), Label3, "Label3");
 
     // ---- Game ----
-    Frame1 = new QGroupBox(QStringLiteral("Tipo de sorteo"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(rectTruncated(3600, 30, 3690, 3330));
-    const char *opciones[8] = {"La Primitiva (JUEVES Y SÁBADO) ",
-                               "La Primitiva (SÁBADO)",
-                               "El Gordo de La Primitiva (DOMINGO)",
-                               "Lunes",
-                               "Martes",
-                               "Miércoles",
-                               "Viernes",
-                               "Euromillones(VIERNES)"};
-    for (int i = 0; i < 8; ++i) {
-        auto *o = new QRadioButton(QString::fromUtf8(opciones[i]), Frame1);
-        o->setObjectName(QStringLiteral("Option2_%1").arg(i));
-        o->setGeometry(rectTruncated(105, 225 + i * 225, 3480, 225));
-        connect(o, &QRadioButton::toggled, this, [this, i](bool on) {
+    const auto opcion = [this](int i, const char *caption) {
+        return Control{.kind = Kind::Option,
+                       .name = opcionNombres[i],
+                       .parent = "Frame1",
+                       .at = tw(105, 225 + i * 225, 3480, 225),
+                       .caption = caption,
+                       .keep = &Option2[i],
+                       .group = 1};
+    };
+    const auto logoJuego = [](const char *name, QLabel **keep) {
+        return Control{.kind = Kind::Label,
+                       .name = name,
+                       .parent = "Frame1",
+                       .at = tw(2520, 915, 1080, 540),
+                       .keep = keep,
+                       .flags = Hidden};
+    };
+    const auto nombreJuego = [this](int k, const char *caption) {
+        return Control{.kind = Kind::Label,
+                       .name = juegoNombres[k],
+                       .parent = "Frame1",
+                       .at = tw(105, 2055 + k * 285, 3480, 285),
+                       .caption = caption,
+                       .keep = &Label7[k],
+                       .pixels = 16, // 12 points
+                       .bold = true,
+                       .align = Qt::AlignCenter,
+                       .ink = Gris};
+    };
+    const Control juegos[] = {
+        {Kind::Group, "Frame1", "", tw(3600, 30, 3690, 3330), "Tipo de sorteo", {}, &Frame1},
+        opcion(0, "La Primitiva (JUEVES Y SÁBADO) "),
+        opcion(1, "La Primitiva (SÁBADO)"),
+        opcion(2, "El Gordo de La Primitiva (DOMINGO)"),
+        opcion(3, "Lunes"),
+        opcion(4, "Martes"),
+        opcion(5, "Miércoles"),
+        opcion(6, "Viernes"),
+        opcion(7, "Euromillones(VIERNES)"),
+        logoJuego("Image5", &Image5),
+        logoJuego("Image8", &Image8),
+        logoJuego("Image6", &Image6),
+        logoJuego("Image3", &Image3),
+        nombreJuego(0, "LOTERÍA PRIMITIVA"),
+        nombreJuego(1, "BONO-LOTO"),
+        nombreJuego(2, "El GORDO DE LA PRIMITIVA"),
+        nombreJuego(3, "EUROMILLONES"),
+    };
+    build(this, juegos);
+    for (int i = 0; i < 8; ++i)
+        connect(Option2[i], &QRadioButton::toggled, this, [this, i](bool on) {
             // The composition's files store the options whether or not the wizard is
             // on screen: they follow every change.
             // One game at a time: an option set on turns every other one off in the
@@ -255,98 +284,84 @@ void Form11::construye()
             if (on)
                 Option2_Click(i);
         });
-        Option2[i] = o;
-    }
-    platform::optionGroup(this, Option2);
-    auto logoJuego = [this](const char *name, const char *svg) {
-        auto *l = new QLabel(Frame1);
-        l->setObjectName(QLatin1String(name));
-        l->setGeometry(rectTruncated(2520, 915, 1080, 540));
-        l->setPixmap(svgPixmap(QStringLiteral(":/asistente/") + QLatin1String(svg), l->size()));
-        l->hide();
-        return l;
-    };
-    Image5 = logoJuego("Image5", "primitiva.svg");
-    Image8 = logoJuego("Image8", "bonoloto.svg");
-    Image6 = logoJuego("Image6", "gordo.svg");
-    Image3 = logoJuego("Image3", "euromillones.svg");
-    const char *juegos[4] = {"LOTERÍA PRIMITIVA", "BONO-LOTO", "El GORDO DE LA PRIMITIVA", "EUROMILLONES"};
-    for (int k = 0; k < 4; ++k) {
-        auto *l = new QLabel(QString::fromUtf8(juegos[k]), Frame1);
-        l->setObjectName(QStringLiteral("Label7_%1").arg(k));
-        l->setGeometry(rectTruncated(105, 2055 + k * 285, 3480, 285));
-        l->setAlignment(Qt::AlignCenter);
-        QFont f = fuente;
-        f.setPixelSize(16); // 12 points
-        f.setBold(true);
-        l->setFont(f);
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, Gris);
-        l->setPalette(pal);
-        Label7[k] = l;
-    }
+    const std::pair<QLabel *, const char *> logos[] = {
+        {Image5, "primitiva"}, {Image8, "bonoloto"}, {Image6, "gordo"}, {Image3, "euromillones"}};
+    for (const auto &[l, svg] : logos)
+        l->setPixmap(svgPixmap(QStringLiteral(":/asistente/%1.svg").arg(QLatin1String(svg)), l->size()));
 
     // ---- Validity dates ----
-    etiqueta(this, QStringLiteral("Fechas de validez:"), rectTruncated(3600, 3420, 1800, 270));
-    Check2 = casillaNop(
-        this, "Check2",
-        QStringLiteral("SI lo selecciona, los datos de FECHAS DE VALIDEZ no se tendrán en cuenta."),
-        QPoint(twipsToPixelsTruncated(6150), twipsToPixelsTruncated(3420)), Label2, "Label2");
-    Text1 = new platform::RichTextBox(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(rectTruncated(3600, 3705, 3690, 900));
-    Command4[0] = new QPushButton(QStringLiteral("<< Asistente para generar FECHAS DE VALIDEZ"), this);
-    Command4[0]->setGeometry(rectTruncated(3600, 4650, 3690, 330));
-    Command4[1] = new QPushButton(QStringLiteral("Editar propiedades para el campo FECHAS"), this);
-    Command4[1]->setGeometry(rectTruncated(3600, 5010, 3690, 330));
-    for (int i = 0; i < 2; ++i) {
-        Command4[i]->setObjectName(QStringLiteral("Command4_%1").arg(i));
-        Command4[i]->setAutoDefault(false);
+    const Control fechas[] = {
+        {Kind::Label, "", "", tw(3600, 3420, 1800, 270), "Fechas de validez:"},
+        {Kind::Check,
+         "Check2",
+         "",
+         casilla(6150, 3420),
+         {},
+         "SI lo selecciona, los datos de FECHAS DE VALIDEZ no se tendrán en cuenta.",
+         &Check2},
+        {Kind::Label, "Label2", "", nop(6150, 3420), "NOP", {}, &Label2},
+        {Kind::RichText, "Text1", "", tw(3600, 3705, 3690, 900), {}, {}, &Text1},
+        {Kind::Button,
+         "Command4_0",
+         "",
+         tw(3600, 4650, 3690, 330),
+         "<< Asistente para generar FECHAS DE VALIDEZ",
+         {},
+         &Command4[0],
+         NoAutoDefault},
+        {Kind::Button,
+         "Command4_1",
+         "",
+         tw(3600, 5010, 3690, 330),
+         "Editar propiedades para el campo FECHAS",
+         {},
+         &Command4[1],
+         NoAutoDefault},
+    };
+    build(this, fechas);
+    for (int i = 0; i < 2; ++i)
         connect(Command4[i], &QPushButton::clicked, this, [this, i] { Command4_Click(i); });
-    }
 
     // ---- Advertiser ----
-    Frame4 = new QGroupBox(QStringLiteral("Datos del anunciante"), this);
-    Frame4->setObjectName(QStringLiteral("Frame4"));
-    Frame4->setGeometry(rectTruncated(7365, 30, 4050, 2580));
-    etiqueta(Frame4, QStringLiteral("Razón Social:"), rectTruncated(90, 270, 1080, 285));
-    Razon = campo(Frame4, "Razon", QString(), rectTruncated(1170, 240, 2790, 300));
-    etiqueta(Frame4, QStringLiteral("Dirección:"), rectTruncated(90, 600, 1080, 285));
-    direccion = campo(Frame4, "direccion", QStringLiteral("c/"), rectTruncated(1170, 570, 2790, 300));
-    etiqueta(Frame4, QStringLiteral("Localidad:"), rectTruncated(90, 930, 1080, 285));
-    localidad = campo(Frame4, "localidad", QString(), rectTruncated(1170, 900, 2790, 300));
-    etiqueta(Frame4, QStringLiteral("Teléfono:"), rectTruncated(90, 1260, 1080, 285));
-    telefono = campo(Frame4, "telefono", QString(), rectTruncated(1170, 1230, 1200, 300));
-    etiqueta(Frame4, QStringLiteral("Fax:"), rectTruncated(2445, 1260, 390, 285));
-    fax = campo(Frame4, "fax", QString(), rectTruncated(2835, 1230, 1125, 300));
-    etiqueta(Frame4, QStringLiteral("C.P.:"), rectTruncated(90, 1590, 1080, 285));
-    cp = campo(Frame4, "cp", QString(), rectTruncated(1170, 1560, 750, 300));
-    etiqueta(Frame4, QStringLiteral("Provincia:"), rectTruncated(1980, 1590, 855, 285));
-    provincia = campo(Frame4, "provincia", QString(), rectTruncated(2835, 1560, 1125, 300));
-    etiqueta(Frame4, QStringLiteral("Logotipo:"), rectTruncated(90, 1920, 1080, 285));
-    logo = campo(Frame4, "logo", Ninguno, rectTruncated(1170, 1890, 1950, 300));
-    logo->setToolTip(QStringLiteral(
-        "La mejos extensión para los archivos de imagen es la BMP. Ya que no está comprimido."));
-    CambiarLogo = new QPushButton(QStringLiteral("Cambiar"), Frame4);
-    CambiarLogo->setObjectName(QStringLiteral("CambiarLogo"));
-    CambiarLogo->setGeometry(rectTruncated(3165, 1875, 795, 330));
-    CambiarLogo->setAutoDefault(false);
-    CambiarLogo->setToolTip(QStringLiteral(
-        "Utilizar archivos comprimidos o demasiado grandes ralentizará el proceso de impresión."));
-    Check1 = casillaNop(
-        Frame4, "Check1",
-        QStringLiteral(
-            "SI lo selecciona, los datos del anunciante no se tendrán en cuenta, excepto el logotipo."),
-        QPoint(twipsToPixelsTruncated(1170), twipsToPixelsTruncated(2250)), Label1, "Label1");
+    const Control anunciante[] = {
+        {Kind::Group, "Frame4", "", tw(7365, 30, 4050, 2580), "Datos del anunciante", {}, &Frame4},
+        {Kind::Label, "", "Frame4", tw(90, 270, 1080, 285), "Razón Social:"},
+        {Kind::Field, "Razon", "Frame4", tw(1170, 240, 2790, 300), {}, {}, &Razon},
+        {Kind::Label, "", "Frame4", tw(90, 600, 1080, 285), "Dirección:"},
+        {Kind::Field, "direccion", "Frame4", tw(1170, 570, 2790, 300), "c/", {}, &direccion},
+        {Kind::Label, "", "Frame4", tw(90, 930, 1080, 285), "Localidad:"},
+        {Kind::Field, "localidad", "Frame4", tw(1170, 900, 2790, 300), {}, {}, &localidad},
+        {Kind::Label, "", "Frame4", tw(90, 1260, 1080, 285), "Teléfono:"},
+        {Kind::Field, "telefono", "Frame4", tw(1170, 1230, 1200, 300), {}, {}, &telefono},
+        {Kind::Label, "", "Frame4", tw(2445, 1260, 390, 285), "Fax:"},
+        {Kind::Field, "fax", "Frame4", tw(2835, 1230, 1125, 300), {}, {}, &fax},
+        {Kind::Label, "", "Frame4", tw(90, 1590, 1080, 285), "C.P.:"},
+        {Kind::Field, "cp", "Frame4", tw(1170, 1560, 750, 300), {}, {}, &cp},
+        {Kind::Label, "", "Frame4", tw(1980, 1590, 855, 285), "Provincia:"},
+        {Kind::Field, "provincia", "Frame4", tw(2835, 1560, 1125, 300), {}, {}, &provincia},
+        {Kind::Label, "", "Frame4", tw(90, 1920, 1080, 285), "Logotipo:"},
+        {Kind::Field, "logo", "Frame4", tw(1170, 1890, 1950, 300), Ninguno,
+         "La mejos extensión para los archivos de imagen es la BMP. Ya que no está comprimido.", &logo},
+        {Kind::Button, "CambiarLogo", "Frame4", tw(3165, 1875, 795, 330), "Cambiar",
+         "Utilizar archivos comprimidos o demasiado grandes ralentizará el proceso de impresión.",
+         &CambiarLogo, NoAutoDefault},
+        {Kind::Check,
+         "Check1",
+         "Frame4",
+         casilla(1170, 2250),
+         {},
+         "SI lo selecciona, los datos del anunciante no se tendrán en cuenta, excepto el logotipo.",
+         &Check1},
+        {Kind::Label, "Label1", "Frame4", nop(1170, 2250), "NOP", {}, &Label1},
+    };
+    build(this, anunciante);
     for (QLineEdit *e : {Razon, direccion, localidad, telefono, fax, cp, provincia})
         connect(e, &QLineEdit::textChanged, this, [this] { amodifica = true; });
     connect(Check1, &QCheckBox::toggled, this, [this] { amodifica = true; });
 
     // ---- Logo ----
-    Shape2 = new QFrame(this);
-    Shape2->setObjectName(QStringLiteral("Shape2"));
-    Shape2->setFrameShape(QFrame::Box);
-    Shape2->setGeometry(rectTruncated(7365, 2670, 2160, 1380));
+    const Control marco[] = {{Kind::Box, "Shape2", "", tw(7365, 2670, 2160, 1380), {}, {}, &Shape2}};
+    build(this, marco);
     Image2 = new dalvora::ImageBox(QStringLiteral("Image2"), this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->Move(0, 0, dalvora::twipsToCmF(735), dalvora::twipsToCmF(570));
@@ -369,52 +384,53 @@ void Form11::construye()
     }
     connect(CambiarLogo, &QPushButton::clicked, this, [this] { logo_->CambiarLogo_Click(); });
     connect(logo, &QLineEdit::textChanged, this, [this](const QString &t) { app_.module1().LogoForm11 = t; });
-    Command8 = new QPushButton(QStringLiteral("Borrar"), this);
-    Command8->setObjectName(QStringLiteral("Command8"));
-    Command8->setGeometry(rectTruncated(7365, 4080, 2160, 300));
-    Command8->setAutoDefault(false);
+
+    // ---- Results and prices ----
+    const Control precios[] = {
+        {Kind::Button, "Command8", "", tw(7365, 4080, 2160, 300), "Borrar", {}, &Command8, NoAutoDefault},
+        {Kind::Group, "Frame3", "", tw(9585, 2670, 1830, 1710), "Resultados",
+         "Información de las participaciones a generar", &Frame3},
+        {Kind::Label, "", "Frame3", tw(90, 270, 1650, 255), "Coste del boleto:"},
+        {Kind::Label, "CosteTotal", "Frame3", tw(90, 525, 1020, 255), "600", {}, &CosteTotal},
+        {Kind::Label, "", "Frame3", tw(1125, 525, 600, 255), "euros"},
+        {Kind::Label, "", "Frame3", tw(90, 825, 1650, 255), "Nº de boletos:"},
+        {Kind::Label, "boletos", "Frame3", tw(90, 1080, 1650, 255), "3", {}, &boletos},
+        {Kind::Label, "", "Frame3", tw(90, 1350, 645, 255), "Sobran:"},
+        {Kind::Label, "resto", "Frame3", tw(735, 1350, 1005, 255), "0", {}, &resto},
+        {Kind::Label, "", "", tw(7365, 4470, 2400, 270), "Coste del boleto (sin donativo)"},
+        {Kind::Field, "Coste", "", tw(9585, 4440, 960, 285), "500",
+         "Es el coste de cada participación sin incluir el donativo", &Coste},
+        {Kind::Label, "", "", tw(7365, 4785, 900, 270), "Donativo"},
+        {Kind::Field, "Donativo", "", tw(9585, 4755, 960, 285), "100",
+         "El donativo no se tiene en cuenta en los cálculos", &Donativo},
+        {.kind = Kind::Option,
+         .name = "Option1_0",
+         .at = tw(8265, 4770, 255, 255),
+         .keep = &Option1[0],
+         .group = 1},
+        {Kind::Label, "", "", tw(8520, 4785, 390, 270), "Si"},
+        {.kind = Kind::Option,
+         .name = "Option1_1",
+         .at = tw(8925, 4770, 255, 255),
+         .keep = &Option1[1],
+         .group = 1},
+        {Kind::Label, "", "", tw(9180, 4785, 390, 270), "No"},
+    };
+    build(this, precios);
+    // The set of the two options is made before the total, as the window always made it.
+    const Control total[] = {
+        {Kind::Label, "", "", tw(7365, 5100, 2160, 270), "Importe total jugado "},
+        {Kind::Field, "Total", "", tw(9585, 5070, 960, 285), "1500",
+         "La modificación de este valor se tendrá en cuenta aunque se seleccione cancelar en este asistente.",
+         &Total},
+    };
+    build(this, total);
     connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
-
-    // ---- Results ----
-    Frame3 = new QGroupBox(QStringLiteral("Resultados"), this);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
-    Frame3->setToolTip(QStringLiteral("Información de las participaciones a generar"));
-    Frame3->setGeometry(rectTruncated(9585, 2670, 1830, 1710));
-    etiqueta(Frame3, QStringLiteral("Coste del boleto:"), rectTruncated(90, 270, 1650, 255));
-    CosteTotal = etiqueta(Frame3, QStringLiteral("600"), rectTruncated(90, 525, 1020, 255));
-    CosteTotal->setObjectName(QStringLiteral("CosteTotal"));
-    etiqueta(Frame3, QStringLiteral("euros"), rectTruncated(1125, 525, 600, 255));
-    etiqueta(Frame3, QStringLiteral("Nº de boletos:"), rectTruncated(90, 825, 1650, 255));
-    boletos = etiqueta(Frame3, QStringLiteral("3"), rectTruncated(90, 1080, 1650, 255));
-    boletos->setObjectName(QStringLiteral("boletos"));
-    etiqueta(Frame3, QStringLiteral("Sobran:"), rectTruncated(90, 1350, 645, 255));
-    resto = etiqueta(Frame3, QStringLiteral("0"), rectTruncated(735, 1350, 1005, 255));
-    resto->setObjectName(QStringLiteral("resto"));
-
-    // ---- Prices ----
-    etiqueta(this, QStringLiteral("Coste del boleto (sin donativo)"), rectTruncated(7365, 4470, 2400, 270));
-    Coste = campo(this, "Coste", QStringLiteral("500"), rectTruncated(9585, 4440, 960, 285));
-    Coste->setToolTip(QStringLiteral("Es el coste de cada participación sin incluir el donativo"));
-    etiqueta(this, QStringLiteral("Donativo"), rectTruncated(7365, 4785, 900, 270));
-    Donativo = campo(this, "Donativo", QStringLiteral("100"), rectTruncated(9585, 4755, 960, 285));
-    Donativo->setToolTip(QStringLiteral("El donativo no se tiene en cuenta en los cálculos"));
-    for (int i = 0; i < 2; ++i) {
-        auto *o = new QRadioButton(this);
-        o->setObjectName(QStringLiteral("Option1_%1").arg(i));
-        o->setGeometry(rectTruncated(8265 + i * 660, 4770, 255, 255));
-        etiqueta(this, i == 0 ? QStringLiteral("Si") : QStringLiteral("No"),
-                 rectTruncated(8520 + i * 660, 4785, 390, 270));
-        connect(o, &QRadioButton::toggled, this, [this, i](bool on) {
+    for (int i = 0; i < 2; ++i)
+        connect(Option1[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 Option1_Click(i);
         });
-        Option1[i] = o;
-    }
-    platform::optionGroup(this, Option1);
-    etiqueta(this, QStringLiteral("Importe total jugado "), rectTruncated(7365, 5100, 2160, 270));
-    Total = campo(this, "Total", QStringLiteral("1500"), rectTruncated(9585, 5070, 960, 285));
-    Total->setToolTip(QStringLiteral("La modificación de este valor se tendrá en cuenta aunque se seleccione "
-                                     "cancelar en este asistente."));
     for (QLineEdit *e : {Coste, Donativo, Total})
         platform::commaAsDecimalPoint(e);
     {
@@ -434,48 +450,29 @@ void Form11::construye()
     connect(Total, &QLineEdit::textChanged, this, [this] { Total_Change(); });
     connect(Total, &QLineEdit::editingFinished, this, [this] { Total_LostFocus(); });
 
-    // ---- Depositary and free text ----
-    Frame5 = new QGroupBox(QStringLiteral("Depositario"), this);
-    Frame5->setObjectName(QStringLiteral("Frame5"));
-    Frame5->setGeometry(rectTruncated(60, 4380, 1740, 1425));
-    depositario = new QPlainTextEdit(QStringLiteral("No hay depositario\n"), Frame5);
-    depositario->setObjectName(QStringLiteral("depositario"));
-    depositario->setToolTip(QStringLiteral("Puede poner las líneas que le interesen"));
-    depositario->setGeometry(rectTruncated(90, 255, 1560, 1080));
+    // ---- Depositary, free text, commands and the date panel below what the closed height shows ----
+    const Control abajo[] = {
+        {Kind::Group, "Frame5", "", tw(60, 4380, 1740, 1425), "Depositario", {}, &Frame5},
+        {Kind::Text, "depositario", "Frame5", tw(90, 255, 1560, 1080), "No hay depositario\n",
+         "Puede poner las líneas que le interesen", &depositario},
+        {Kind::Group, "Frame6", "", tw(1860, 4380, 1680, 1425), "Libre elección", {}, &Frame6},
+        {Kind::Field, "Autorizacion", "Frame6", tw(90, 255, 1500, 300), {}, {}, &Autorizacion},
+        {Kind::Button, "Command7", "", tw(3600, 5400, 1815, 405), "Abrir archiv&o",
+         "Cargar un archivo existente", &Command7, NoAutoDefault},
+        {Kind::Button, "cAMBIARmODELO", "", tw(5475, 5400, 1815, 405), "Cargar &modelo",
+         "El cambio de modelo hace que la imagen actual no se tenga en cuenta. No obstante la podremos "
+         "ver en la previsualización para que podamos volver a capturarla.",
+         &cAMBIARmODELO, NoAutoDefault},
+        {Kind::Button, "Command6", "", tw(7365, 5400, 1950, 405), "&Cancelar", {}, &Command6, NoAutoDefault},
+        {Kind::Button, "Aceptar", "", tw(9465, 5400, 1950, 405), "&Aceptar", {}, &Aceptar, NoAutoDefault},
+        {Kind::Group, "Frame2", "", tw(60, 5880, 11355, 2670), "Fecha", {}, &Frame2},
+    };
+    build(this, abajo);
     connect(depositario, &QPlainTextEdit::textChanged, this, [this] { amodifica = true; });
-    Frame6 = new QGroupBox(QStringLiteral("Libre elección"), this);
-    Frame6->setObjectName(QStringLiteral("Frame6"));
-    Frame6->setGeometry(rectTruncated(1860, 4380, 1680, 1425));
-    Autorizacion = campo(Frame6, "Autorizacion", QString(), rectTruncated(90, 255, 1500, 300));
-
-    // ---- Commands ----
-    Command7 = new QPushButton(QStringLiteral("Abrir archiv&o"), this);
-    Command7->setObjectName(QStringLiteral("Command7"));
-    Command7->setToolTip(QStringLiteral("Cargar un archivo existente"));
-    Command7->setGeometry(rectTruncated(3600, 5400, 1815, 405));
-    cAMBIARmODELO = new QPushButton(QStringLiteral("Cargar &modelo"), this);
-    cAMBIARmODELO->setObjectName(QStringLiteral("cAMBIARmODELO"));
-    cAMBIARmODELO->setToolTip(
-        QStringLiteral("El cambio de modelo hace que la imagen actual no se tenga en cuenta. No obstante la "
-                       "podremos ver en la previsualización para que podamos volver a capturarla."));
-    cAMBIARmODELO->setGeometry(rectTruncated(5475, 5400, 1815, 405));
-    Command6 = new QPushButton(QStringLiteral("&Cancelar"), this);
-    Command6->setObjectName(QStringLiteral("Command6"));
-    Command6->setGeometry(rectTruncated(7365, 5400, 1950, 405));
-    Aceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    Aceptar->setObjectName(QStringLiteral("Aceptar"));
-    Aceptar->setGeometry(rectTruncated(9465, 5400, 1950, 405));
-    for (QPushButton *b : {Command7, cAMBIARmODELO, Command6, Aceptar})
-        b->setAutoDefault(false);
     connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
     connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
     connect(cAMBIARmODELO, &QPushButton::clicked, this, [this] { cAMBIARmODELO_Click(); });
     connect(Aceptar, &QPushButton::clicked, this, [this] { Aceptar_Click(); });
-
-    // ---- Date panel, below what the closed height shows ----
-    Frame2 = new QGroupBox(QStringLiteral("Fecha"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setGeometry(rectTruncated(60, 5880, 11355, 2670));
     Toolbar1 = new QToolBar(Frame2);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -502,20 +499,14 @@ void Form11::construye()
     MonthView1->setFirstDayOfWeek(Qt::Monday);
     MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     connect(MonthView1, &QCalendarWidget::clicked, this, [this](QDate d) { MonthView1_DateClick(d); });
-    Text2 = new platform::RichTextBox(Frame2);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setGeometry(rectTruncated(7200, 300, 3600, 600));
-    Text2->hide();
-
-    // ---- Work boxes of the apply step ----
-    RTF1 = new platform::RichTextBox(this);
-    RTF2 = new platform::RichTextBox(this);
-    RichTextBox1 = new platform::RichTextBox(this);
-    RTF1->setObjectName(QStringLiteral("RTF1"));
-    RTF2->setObjectName(QStringLiteral("RTF2"));
-    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
-    for (auto *r : {RTF1, RTF2, RichTextBox1})
-        r->hide();
+    const Control ocultos[] = {
+        {Kind::RichText, "Text2", "Frame2", tw(7200, 300, 3600, 600), {}, {}, &Text2, Hidden},
+        // Work boxes of the apply step.
+        {Kind::RichText, "RTF1", "", {}, {}, {}, &RTF1, Hidden},
+        {Kind::RichText, "RTF2", "", {}, {}, {}, &RTF2, Hidden},
+        {Kind::RichText, "RichTextBox1", "", {}, {}, {}, &RichTextBox1, Hidden},
+    };
+    build(this, ocultos);
 
     // ---- Help ----
     const QChar comillas(u'"');

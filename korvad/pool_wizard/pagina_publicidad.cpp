@@ -1,8 +1,8 @@
 #include "korvad/pool_wizard/pagina_publicidad.h"
 
 #include "korvad/pool_wizard/paneles_ayuda.h"
+#include "participation/window/control_table.h"
 #include "participation/window/slip_objects.h"
-#include "platform/typed_input.h"
 #include "platform/units.h"
 
 #include <QCheckBox>
@@ -23,24 +23,7 @@ namespace {
 
 using platform::units::cmToPixelsRounded;
 
-QLabel *etiqueta(QWidget *parent, const char *nombre, const QString &texto, const QRect &g)
-{
-    auto *l = new QLabel(texto, parent);
-    l->setObjectName(QLatin1String(nombre));
-    l->setGeometry(g);
-    return l;
-}
-
-QLineEdit *caja(QWidget *parent, const char *nombre, const QRect &g, int largo = 0,
-                const QString &texto = QString())
-{
-    auto *e = new QLineEdit(texto, parent);
-    e->setObjectName(QLatin1String(nombre));
-    e->setGeometry(g);
-    if (largo > 0)
-        platform::limitTyping(e, largo);
-    return e;
-}
+using namespace dalvora::controls;
 
 } // namespace
 
@@ -69,47 +52,67 @@ PaginaPublicidad::PaginaPublicidad(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("PUBLICIDAD"));
     resize(620, 330);
 
-    Frame4 = new QGroupBox(QStringLiteral("Datos del anunciante"), this);
-    Frame4->setObjectName(QStringLiteral("Frame4"));
-    Frame4->setGeometry(8, 4, 470, 236);
-    Label4_15 = etiqueta(Frame4, "Label4_15", QStringLiteral("Razón Social:"), {10, 26, 88, 18});
-    Razon = caja(Frame4, "Razon", {100, 24, 355, 22});
-    Label14 = etiqueta(Frame4, "Label14", QStringLiteral("Dirección:"), {10, 56, 88, 18});
-    direccion = caja(Frame4, "direccion", {100, 54, 355, 22}, 0, QStringLiteral("c/"));
-    Label15 = etiqueta(Frame4, "Label15", QStringLiteral("Localidad:"), {10, 86, 88, 18});
-    localidad = caja(Frame4, "localidad", {100, 84, 210, 22});
-    Label18 = etiqueta(Frame4, "Label18", QStringLiteral("C.P.:"), {322, 86, 34, 18});
-    cp = caja(Frame4, "cp", {358, 84, 97, 22}, 5);
-    Label19 = etiqueta(Frame4, "Label19", QStringLiteral("Provincia:"), {10, 116, 88, 18});
-    provincia = caja(Frame4, "provincia", {100, 114, 210, 22});
-    Label16 = etiqueta(Frame4, "Label16", QStringLiteral("Teléfono:"), {10, 146, 88, 18});
-    telefono = caja(Frame4, "telefono", {100, 144, 130, 22}, 11);
-    Label17 = etiqueta(Frame4, "Label17", QStringLiteral("Fax:"), {250, 146, 34, 18});
-    fax = caja(Frame4, "fax", {286, 144, 130, 22}, 11);
     const QString tipNop = QStringLiteral(
         "SI lo selecciona, los datos del anunciante no se tendrán en cuenta, excepto el logotipo.");
-    Check1 = new QCheckBox(Frame4);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    Check1->setGeometry(10, 190, 20, 20);
-    Check1->setToolTip(tipNop);
-    NOP = etiqueta(Frame4, "NOP", QStringLiteral("NOP"), {32, 191, 40, 18});
-    NOP->setToolTip(tipNop);
-    Command1_2 = botonAyuda(Frame4, {430, 200});
-    Command1_2->setObjectName(QStringLiteral("Command1_2"));
-
-    Label20 = etiqueta(this, "Label20", QStringLiteral("Logotipo:"), {8, 254, 70, 18});
-    logo = caja(this, "logo", {80, 252, 398, 22}, 0, QStringLiteral("Ninguno"));
-    logo->setToolTip(QStringLiteral(
-        "La mejos extensión para los archivos de imagen es la BMP. Ya que no está comprimido."));
-    CambiarLogo = new QPushButton(QStringLiteral("Cambiar imagen"), this);
-    CambiarLogo->setObjectName(QStringLiteral("CambiarLogo"));
-    CambiarLogo->setGeometry(80, 284, 140, 30);
-    CambiarLogo->setToolTip(QStringLiteral(
-        "Utilizar archivos comprimidos o demasiado grandes ralentizará el proceso de impresión."));
-    Command3 = new QPushButton(QStringLiteral("Borrar imagen "), this);
-    Command3->setObjectName(QStringLiteral("Command3"));
+    const Control controles[] = {
+        {Kind::Group, "Frame4", "", {8, 4, 470, 236}, "Datos del anunciante", {}, &Frame4},
+        {Kind::Label, "Label4_15", "Frame4", {10, 26, 88, 18}, "Razón Social:", {}, &Label4_15},
+        {Kind::Field, "Razon", "Frame4", {100, 24, 355, 22}, {}, {}, &Razon},
+        {Kind::Label, "Label14", "Frame4", {10, 56, 88, 18}, "Dirección:", {}, &Label14},
+        {Kind::Field, "direccion", "Frame4", {100, 54, 355, 22}, "c/", {}, &direccion},
+        {Kind::Label, "Label15", "Frame4", {10, 86, 88, 18}, "Localidad:", {}, &Label15},
+        {Kind::Field, "localidad", "Frame4", {100, 84, 210, 22}, {}, {}, &localidad},
+        {Kind::Label, "Label18", "Frame4", {322, 86, 34, 18}, "C.P.:", {}, &Label18},
+        {.kind = Kind::Field,
+         .name = "cp",
+         .parent = "Frame4",
+         .at = {358, 84, 97, 22},
+         .keep = &cp,
+         .limit = 5},
+        {Kind::Label, "Label19", "Frame4", {10, 116, 88, 18}, "Provincia:", {}, &Label19},
+        {Kind::Field, "provincia", "Frame4", {100, 114, 210, 22}, {}, {}, &provincia},
+        {Kind::Label, "Label16", "Frame4", {10, 146, 88, 18}, "Teléfono:", {}, &Label16},
+        {.kind = Kind::Field,
+         .name = "telefono",
+         .parent = "Frame4",
+         .at = {100, 144, 130, 22},
+         .keep = &telefono,
+         .limit = 11},
+        {Kind::Label, "Label17", "Frame4", {250, 146, 34, 18}, "Fax:", {}, &Label17},
+        {.kind = Kind::Field,
+         .name = "fax",
+         .parent = "Frame4",
+         .at = {286, 144, 130, 22},
+         .keep = &fax,
+         .limit = 11},
+        {Kind::Check, "Check1", "Frame4", {10, 190, 20, 20}, {}, tipNop, &Check1},
+        {Kind::Label, "NOP", "Frame4", {32, 191, 40, 18}, "NOP", tipNop, &NOP},
+        {.kind = Kind::Made,
+         .name = "Command1_2",
+         .parent = "Frame4",
+         .keep = &Command1_2,
+         .make = [](QWidget *p) -> QWidget * {
+             return botonAyuda(p, {430, 200});
+         }},
+        {Kind::Label, "Label20", "", {8, 254, 70, 18}, "Logotipo:", {}, &Label20},
+        {Kind::Field,
+         "logo",
+         "",
+         {80, 252, 398, 22},
+         "Ninguno",
+         "La mejos extensión para los archivos de imagen es la BMP. Ya que no está comprimido.",
+         &logo},
+        {Kind::Button,
+         "CambiarLogo",
+         "",
+         {80, 284, 140, 30},
+         "Cambiar imagen",
+         "Utilizar archivos comprimidos o demasiado grandes ralentizará el proceso de impresión.",
+         &CambiarLogo},
+        {Kind::Button, "Command3", "", {230, 284, 140, 30}, "Borrar imagen ", {}, &Command3},
+    };
+    build(this, controles);
     Command3->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    Command3->setGeometry(230, 284, 140, 30);
 
     Shape7 = new QFrame(this);
     Shape7->setObjectName(QStringLiteral("Shape7"));
