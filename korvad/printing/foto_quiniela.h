@@ -28,7 +28,10 @@ struct FotoQuiniela {
     std::int16_t NumColumnsAP = 5;
 };
 
-// The one place that knows where those tables live in the program.
+// The one place that knows where those tables live in the program: the composition
+// `composicion` read or written with the program's shared tables.
 FotoQuiniela tomaFotoQuiniela(const Module1 &modulo, const ComposicionArchivo &composicion);
+// The bet the program holds now, as a save would write it into the composition.
+FotoQuiniela tomaFotoQuiniela(const Module1 &modulo);
 
 } // namespace korvad

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -32,9 +33,13 @@ class QMenu;
 class QMenuBar;
 class QToolBar;
 
+namespace dalvora {
+class Imprimir;
+}
+
 namespace korvad {
 
-class Imprimir;
+using Imprimir = dalvora::Imprimir;
 class KorvadApp;
 
 class frmMain : public QWidget, public MainWindowAccess, public dalvora::SlipWindow {
@@ -336,6 +341,9 @@ private:
     // A widget that keeps its place in centimetres itself (`colocado`) is read and
     // placed through it.
     Marco marcoDe(const QWidget *w, const dalvora::SlipPlaced *colocado = nullptr) const;
+    // A shape's frame and a line's ends by name, as a save writes them.
+    Marco marcoForma(const QString &nombre) const;
+    std::optional<Linea> lineaDe(const QString &nombre) const;
     void colocaMarco(QWidget *w, const Marco &m, dalvora::SlipPlaced *colocado = nullptr);
     QString carpetaPrograma(const char *sub) const;
 

@@ -130,6 +130,36 @@ void frmMain::colocaMarco(QWidget *w, const Marco &m, dalvora::SlipPlaced *coloc
                    {double(g.x()), double(g.y()), double(g.width()), double(g.height())}};
 }
 
+Marco frmMain::marcoForma(const QString &nombre) const
+{
+    for (const auto &s : shapes) {
+        if (s.Name != nombre)
+            continue;
+        const std::array<double, 4> ahora{s.Left, s.Top, s.Width, s.Height};
+        const auto it = medidas_.find(&s);
+        if (it != medidas_.end() && it->second.colocada == ahora)
+            return Marco{it->second.cm[3], it->second.cm[0], it->second.cm[1], it->second.cm[2]};
+        return Marco{float(units::cmToTwips(s.Height) / T), float(units::cmToTwips(s.Left) / T),
+                     float(units::cmToTwips(s.Top) / T), float(units::cmToTwips(s.Width) / T)};
+    }
+    return Marco{};
+}
+
+std::optional<Linea> frmMain::lineaDe(const QString &nombre) const
+{
+    for (const auto &l : lines) {
+        if (l.Name != nombre)
+            continue;
+        const std::array<double, 4> ahora{l.X1, l.Y1, l.X2, l.Y2};
+        const auto it = medidas_.find(&l);
+        if (it != medidas_.end() && it->second.colocada == ahora)
+            return Linea{it->second.cm[0], it->second.cm[1], it->second.cm[2], it->second.cm[3]};
+        return Linea{float(units::cmToTwips(l.X1) / T), float(units::cmToTwips(l.Y1) / T),
+                     float(units::cmToTwips(l.X2) / T), float(units::cmToTwips(l.Y2) / T)};
+    }
+    return std::nullopt;
+}
+
 ComposicionArchivo frmMain::composicionActual() const
 {
     const Module1 &m = app_.module1();
@@ -159,40 +189,13 @@ ComposicionArchivo frmMain::composicionActual() const
     c.NumeJor = d.NumeJor;
     c.CajaJustificada = CajaJustificada;
 
-    auto marcoForma = [&](const char *nombre) {
-        Marco r;
-        for (const auto &s : shapes) {
-            if (s.Name != QLatin1String(nombre))
-                continue;
-            const std::array<double, 4> ahora{s.Left, s.Top, s.Width, s.Height};
-            const auto it = medidas_.find(&s);
-            if (it != medidas_.end() && it->second.colocada == ahora)
-                return Marco{it->second.cm[3], it->second.cm[0], it->second.cm[1], it->second.cm[2]};
-            return Marco{float(units::cmToTwips(s.Height) / T), float(units::cmToTwips(s.Left) / T),
-                         float(units::cmToTwips(s.Top) / T), float(units::cmToTwips(s.Width) / T)};
-        }
-        return r;
-    };
-    c.Shape1 = marcoForma("Shape1");
-    c.Shape2 = marcoForma("Shape2");
-    c.Shape3 = marcoForma("Shape3");
-    c.Shape4 = marcoForma("Shape4");
-    for (int i = 0; i < 6; ++i) {
-        const QString nombre = QStringLiteral("Line%1").arg(i + 1);
-        for (const auto &l : lines) {
-            if (l.Name != nombre)
-                continue;
-            const std::array<double, 4> ahora{l.X1, l.Y1, l.X2, l.Y2};
-            const auto it = medidas_.find(&l);
-            if (it != medidas_.end() && it->second.colocada == ahora)
-                c.Line[std::size_t(i)] = {it->second.cm[0], it->second.cm[1], it->second.cm[2],
-                                          it->second.cm[3]};
-            else
-                c.Line[std::size_t(i)] = {
-                    float(units::cmToTwips(l.X1) / T), float(units::cmToTwips(l.Y1) / T),
-                    float(units::cmToTwips(l.X2) / T), float(units::cmToTwips(l.Y2) / T)};
-        }
-    }
+    c.Shape1 = marcoForma(QStringLiteral("Shape1"));
+    c.Shape2 = marcoForma(QStringLiteral("Shape2"));
+    c.Shape3 = marcoForma(QStringLiteral("Shape3"));
+    c.Shape4 = marcoForma(QStringLiteral("Shape4"));
+    for (int i = 0; i < 6; ++i)
+        if (const std::optional<Linea> l = lineaDe(QStringLiteral("Line%1").arg(i + 1)))
+            c.Line[std::size_t(i)] = *l;
     c.Image2 = marcoDe(Image2, Image2);
     c.Image3 = marcoDe(Image3, Image3);
     c.Image1 = marcoDe(Image1, Image1);

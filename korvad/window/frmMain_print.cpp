@@ -111,21 +111,20 @@ dalvora::VentanaImpresion frmMain::ventanaImpresion()
 
 Imprimir &frmMain::ImprimirForm()
 {
-    if (!Imprimir_) {
-        Imprimir::Configuracion c;
-        c.printSetup = [this]() -> platform::PrintSetup & { return app_.printSetup(); };
-        c.printerChoice = [this] { return app_.printerChoice(); };
-        Imprimir_ = new Imprimir(ventanaImpresion(), std::move(c), this);
-    }
+    if (!Imprimir_)
+        Imprimir_ = new Imprimir(
+            ventanaImpresion(),
+            configuracionImprimir([this]() -> platform::PrintSetup & { return app_.printSetup(); },
+                                  [this] { return app_.printerChoice(); }),
+            this);
     return *Imprimir_;
 }
 
 DisenoImpresion frmMain::disenoImpresion() const
 {
-    // The design as the composition keeps it, in the window's centimetres of 1440 / 2.54
-    // twips, so that the paper follows the figures of the file rather than the
-    // screen's pixels.
-    const ComposicionArchivo c = composicionActual();
+    // The design read from the window as a save would write it, in the window's
+    // centimetres of 1440 / 2.54 twips, so that the paper follows the figures of the
+    // file rather than the screen's pixels; the boxes' documents are read, not written.
     constexpr double T = TwipsPorCmComposicion;
     const auto twips = [](const Marco &m) {
         return QRectF(double(m.Left) * T, double(m.Top) * T, double(m.Width) * T, double(m.Height) * T);
@@ -133,7 +132,7 @@ DisenoImpresion frmMain::disenoImpresion() const
     DisenoImpresion d;
     for (int i = 0; i < 14; ++i) {
         dalvora::SlipBox &box = *RichTextBox2[std::size_t(i)];
-        const QRectF r = twips(c.RichTextBox2[std::size_t(i)].marco);
+        const QRectF r = twips(marcoDe(&box, &box));
         dalvora::SlipTextBox &b = d.boxes[std::size_t(i)];
         b = dalvora::slipBox(box, r.left(), r.top(), r.width(), !box.isHidden(),
                              CajaJustificada[std::size_t(i)]);
@@ -141,31 +140,31 @@ DisenoImpresion frmMain::disenoImpresion() const
         b.wrapWidth = std::max(1, box.width() - 2 * box.frameWidth());
         d.textos[std::size_t(i)] = box.Text();
     }
-    d.logo = {Image1->picture(), twips(c.Image1)};
-    d.Image2 = {Image2->picture(), twips(c.Image2)};
-    d.Image3 = {Image3->picture(), twips(c.Image3)};
+    d.logo = {Image1->picture(), twips(marcoDe(Image1, Image1))};
+    d.Image2 = {Image2->picture(), twips(marcoDe(Image2, Image2))};
+    d.Image3 = {Image3->picture(), twips(marcoDe(Image3, Image3))};
     d.ficheroIMG = registro.ficheroIMG;
-    const Linea &l = c.Line[0];
+    const Linea l = lineaDe(QStringLiteral("Line1")).value_or(Linea{});
     d.Line1 = QLineF(double(l.X1) * T, double(l.Y1) * T, double(l.X2) * T, double(l.Y2) * T);
     // The file keeps no top for the slip frame: the window's own, whose shapes are kept
     // in the surface's centimetres.
+    const Marco shape3 = marcoForma(QStringLiteral("Shape3"));
     const double top = platform::units::cmToTwips(shapes.at(4).Top);
-    d.Shape3 = QRectF(0, top, double(c.Shape3.Width) * T, double(c.Shape3.Height) * T);
+    d.Shape3 = QRectF(0, top, double(shape3.Width) * T, double(shape3.Height) * T);
     return d;
 }
 
 LlamadaConfecBol frmMain::boletoDeTirada(platform::Printer &printer, const QString &offset,
                                          const QString &OFFSETY, bool hojaprueba) const
 {
-    const ComposicionArchivo c = composicionActual();
     GeometriaBoleto geometria;
-    geometria.MATRIZ_AP = cajaTwips(c.MATRIZ_AP);
-    geometria.BOLETO_AP = cajaTwips(c.BOLETO_AP);
-    geometria.MATRIZ_RES = cajaTwips(c.MATRIZ_RES);
-    geometria.BOLETO_RES = cajaTwips(c.BOLETO_RES);
+    geometria.MATRIZ_AP = cajaTwips(marcoDe(MATRIZ_AP));
+    geometria.BOLETO_AP = cajaTwips(marcoDe(BOLETO_AP));
+    geometria.MATRIZ_RES = cajaTwips(marcoDe(MATRIZ_RES));
+    geometria.BOLETO_RES = cajaTwips(marcoDe(BOLETO_RES));
     geometria.Shape3Top = platform::units::cmToTwips(shapes.at(4).Top);
-    auto bloque = std::make_shared<BloqueBoleto>(printer, tomaFotoQuiniela(app_.module1(), c), geometria,
-                                                 offset, OFFSETY, hojaprueba);
+    auto bloque = std::make_shared<BloqueBoleto>(printer, tomaFotoQuiniela(app_.module1()), geometria, offset,
+                                                 OFFSETY, hojaprueba);
     return [bloque](bool Systema, std::int32_t TTP, const QString &TIPO_APUESTA, std::int16_t NumColumnsAP) {
         bloque->ConfecBol(Systema, TTP, TIPO_APUESTA, NumColumnsAP);
     };
@@ -173,7 +172,7 @@ LlamadaConfecBol frmMain::boletoDeTirada(platform::Printer &printer, const QStri
 
 ArgumentosQuiniela frmMain::argumentosDeTirada() const
 {
-    const FotoQuiniela f = tomaFotoQuiniela(app_.module1(), composicionActual());
+    const FotoQuiniela f = tomaFotoQuiniela(app_.module1());
     return korvad::argumentosQuiniela(f.TablaDeCond, f.sistema);
 }
 
@@ -189,7 +188,7 @@ void frmMain::mnuFilePrint_Click()
 
         // The dialog as the run proposes it.
         dlg.prueba->setText(conBlanco(1));
-        dlg.aok = false;
+        dlg.Aok = false;
         dlg.conceros->setChecked(d.concero);
         dlg.Option2[0]->setChecked(true);
         d.MAXIMO = 0;
@@ -226,8 +225,8 @@ void frmMain::mnuFilePrint_Click()
         dlg.Hasta->setText(conBlanco(d.MAXIMO));
         dlg.Desde->setText(conBlanco(1));
 
-        dlg.AUXDESDE = float(Val(dlg.Desde->text()));
-        dlg.AUXHASTA = float(Val(dlg.Hasta->text()));
+        dlg.AuxDesde = float(Val(dlg.Desde->text()));
+        dlg.AuxHasta = float(Val(dlg.Hasta->text()));
         d.SIGUE = true;
         dlg.prueba->setText(QStringLiteral("1"));
         dialogs.showModal(dlg);
@@ -245,7 +244,7 @@ void frmMain::mnuFilePrint_Click()
             dialogs.showModal(window);
         }
         // Cancelled, closed, or aborted in the warning: no job and no record.
-        if (!d.SIGUE || !dlg.aok)
+        if (!d.SIGUE || !dlg.Aok)
             return;
         // A test sheet asked for in the warning is the sheet of the test box, which
         // must be a sheet of the run.

@@ -10,18 +10,22 @@
 #include "platform/errors.h"
 #include "platform/number_format.h"
 #include "platform/option_groups.h"
+#include "platform/print_setup.h"
 #include "platform/printer.h"
+#include "platform/printer_choice.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <cmath>
 #include <limits>
+#include <map>
 
 namespace dalvora {
 
@@ -81,178 +85,337 @@ QString Imprimir::conBlanco(double value)
     return value < 0 ? t : QStringLiteral(" ") + t;
 }
 
-Imprimir::Imprimir(VentanaImpresion ventana, QWidget *parent) : QDialog(parent), main_(std::move(ventana))
+namespace {
+
+using C = ConfiguracionImprimir::Clase;
+
+// A control's place designed in twips, in pixels.
+QRect tw(double left, double top, double width, double height)
+{
+    return QRect(twips::px(left), twips::px(top), twips::px(width), twips::px(height));
+}
+
+} // namespace
+
+ConfiguracionImprimir ConfiguracionImprimir::participaciones()
+{
+    ConfiguracionImprimir c;
+    c.tamano = QSize(twips::px(9600), twips::px(7050));
+    const QString F3 = QStringLiteral("Frame3"), F10 = QStringLiteral("Frame10"),
+                  F4 = QStringLiteral("Frame4"), F7 = QStringLiteral("Frame7"), F2 = QStringLiteral("Frame2"),
+                  F1 = QStringLiteral("Frame1");
+    c.controles = {
+        {C::Grupo, F3, {}, QStringLiteral("RANGO DE IMPRESION"), tw(150, 150, 6000, 2850)},
+        {C::Opcion, QStringLiteral("Option2_0"), F3, QStringLiteral("Todo"), tw(150, 300, 5700, 330)},
+        {C::Opcion, QStringLiteral("Option2_1"), F3, QStringLiteral("Imprimir bloque de participaciones"),
+         tw(150, 660, 5700, 330)},
+        {C::Opcion, QStringLiteral("selnumpart"), F3, QStringLiteral("Selección por número de particiación"),
+         tw(150, 1020, 5700, 330)},
+        {C::Etiqueta, QStringLiteral("Label2"), F3, QStringLiteral("Desde la hoja nº"),
+         tw(150, 1440, 1650, 330)},
+        {C::Caja, QStringLiteral("Desde"), F3, QStringLiteral("1"), tw(1800, 1440, 1050, 330)},
+        {C::Etiqueta, QStringLiteral("Label3"), F3, QStringLiteral("hasta la nº"), tw(3000, 1440, 1200, 330)},
+        {C::Caja, QStringLiteral("Hasta"), F3, QStringLiteral("maxpart"), tw(4200, 1440, 1050, 330)},
+        {C::Etiqueta, QStringLiteral("lpi"), F3, QStringLiteral("Participación inicial:"),
+         tw(150, 1440, 2100, 330)},
+        {C::Caja, QStringLiteral("pi"), F3, QStringLiteral("1"), tw(2250, 1440, 900, 330)},
+        {C::Etiqueta, QStringLiteral("lfi"), F3, QStringLiteral("Participación final:"),
+         tw(3225, 1440, 1800, 330)},
+        {C::Caja, QStringLiteral("pf"), F3, QStringLiteral("1"), tw(5025, 1440, 900, 330)},
+        {C::Boton, QStringLiteral("Command5"), F3, QStringLiteral("Localizar participación"),
+         tw(150, 1890, 2700, 390)},
+        {C::Boton, QStringLiteral("Command4"), F3,
+         QStringLiteral("¿Cómo localizar una hoja según el número de participación?"),
+         tw(150, 2340, 5700, 390)},
+        {C::Etiqueta,
+         QStringLiteral("label13"),
+         {},
+         QStringLiteral("Base de la numeración:"),
+         tw(150, 3150, 2250, 330)},
+        {C::Caja, QStringLiteral("BASE"), {}, QStringLiteral("1"), tw(2400, 3150, 1350, 330)},
+        {C::Casilla,
+         QStringLiteral("conceros"),
+         {},
+         QStringLiteral("Añadir un cero a la izquierda de la numeración"),
+         tw(150, 3540, 6000, 330)},
+        {C::Casilla,
+         QStringLiteral("corre"),
+         {},
+         QStringLiteral("Numeración correlativa"),
+         tw(150, 3900, 6000, 330)},
+        {C::Casilla,
+         QStringLiteral("fondo"),
+         {},
+         QStringLiteral("Incluir fondo para envío por correo electrónico"),
+         tw(150, 4260, 6000, 330)},
+        {C::Grupo, F10, {}, QStringLiteral("HOJA DE PRUEBA"), tw(150, 4680, 6000, 1500)},
+        {C::Etiqueta, QStringLiteral("Label14"), F10, QStringLiteral("Hoja seleccionada:"),
+         tw(150, 330, 1800, 330)},
+        {C::Caja, QStringLiteral("prueba"), F10, QStringLiteral("1"), tw(1950, 330, 1050, 330)},
+        {C::Boton, QStringLiteral("Command2"), F10, QStringLiteral("PRUEBA DE PÁGINA 1"),
+         tw(3150, 300, 2700, 390)},
+        {C::Boton, QStringLiteral("Command3"), F10, QStringLiteral("Capturar la última participación"),
+         tw(150, 840, 5700, 390)},
+        {C::Grupo, F4, {}, QStringLiteral("Part. por página"), tw(6300, 150, 3150, 2400)},
+        ConfiguracionImprimir::Control::hojas(QStringLiteral("Frame5"), F4, 3, 1, 1350, 1950),
+        ConfiguracionImprimir::Control::hojas(QStringLiteral("Frame6"), F4, 4, 1, 1350, 1950),
+        ConfiguracionImprimir::Control::hojas(QStringLiteral("Frame8"), F4, 8, 2, 2850, 1950),
+        ConfiguracionImprimir::Control::hojas(QStringLiteral("Frame9"), F4, 6, 2, 2850, 1950),
+        {C::Grupo, F7, {}, QStringLiteral("DISPOSITIVO SELECCIONADO"), tw(6300, 2625, 3150, 750)},
+        {C::Etiqueta, QStringLiteral("Label10"), F7, QString(), tw(150, 300, 2850, 330)},
+        {C::Grupo, F2, {}, QString(), tw(6300, 3450, 3150, 900)},
+        {C::Etiqueta, QStringLiteral("Label9"), F2, QStringLiteral("Offset (mm) [x,y]"),
+         tw(150, 75, 2850, 300)},
+        {C::Caja, QStringLiteral("offset"), F2, QString::fromLatin1(ParamsDat::OffsetDefecto),
+         tw(150, 420, 750, 330)},
+        {C::Giro, QStringLiteral("UpDown1"), F2, {}, tw(900, 420, 600, 330)},
+        {C::Caja, QStringLiteral("OFFSETY"), F2, QString::fromLatin1(ParamsDat::OffsetYDefecto),
+         tw(1650, 420, 750, 330)},
+        {C::Giro, QStringLiteral("UpDown2"), F2, {}, tw(2400, 420, 600, 330)},
+        {C::Grupo, F1, {}, QStringLiteral("DATOS DE CLIENTE"), tw(6300, 4425, 3150, 1200)},
+        {C::Etiqueta, QStringLiteral("Label8"), F1, QStringLiteral("Dinero a jugar (en euros):"),
+         tw(150, 300, 2250, 330)},
+        {C::Etiqueta, QStringLiteral("Label7"), F1, QString(), tw(2400, 300, 675, 330)},
+        // Two lines: the caption is wider than the room the amount leaves it.
+        {C::Etiqueta, QStringLiteral("Label1"), F1, QStringLiteral("Coste de la participación (en euros):"),
+         tw(150, 690, 2250, 450), true},
+        {C::Etiqueta, QStringLiteral("Label6"), F1, QString(), tw(2400, 690, 675, 450)},
+        {C::Boton, QStringLiteral("Aceptar"), {}, QStringLiteral("Aceptar"), tw(6300, 6300, 1500, 450)},
+        {C::Boton, QStringLiteral("Cancelar"), {}, QStringLiteral("Cancelar"), tw(7950, 6300, 1500, 450)},
+    };
+    c.offsetMinimo = -int(ParamsDat::LimiteMm);
+    c.offsetMaximo = int(ParamsDat::LimiteMm);
+    return c;
+}
+
+Imprimir::Imprimir(VentanaImpresion ventana, QWidget *parent)
+    : Imprimir(std::move(ventana), ConfiguracionImprimir::participaciones(), parent)
+{
+}
+
+Imprimir::Imprimir(VentanaImpresion ventana, ConfiguracionImprimir configuracion, QWidget *parent)
+    : QDialog(parent), main_(std::move(ventana)), configuracion_(std::move(configuracion))
 {
     setObjectName(QStringLiteral("Imprimir"));
     setWindowTitle(QStringLiteral("Parámetros de impresión"));
+    if (configuracion_.tamanoFijo)
+        setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint);
     build();
     Form_Load();
 }
 
+// The boxes' change handlers must not run on a window being destroyed.
+Imprimir::~Imprimir()
+{
+    for (QObject *o :
+         std::initializer_list<QObject *>{BASE, prueba, UpDown1, UpDown2, Option2[0], Option2[1]})
+        o->disconnect(this);
+}
+
 void Imprimir::build()
 {
-    resize(twips::px(9600), twips::px(7050));
+    const ConfiguracionImprimir &c = configuracion_;
+    if (c.tamanoFijo)
+        setFixedSize(c.tamano);
+    else
+        resize(c.tamano);
 
-    Frame3 = new QGroupBox(QStringLiteral("RANGO DE IMPRESION"), this);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
-    twips::place(Frame3, 150, 150, 6000, 2850);
-    Option2[0] = new QRadioButton(QStringLiteral("Todo"), Frame3);
-    Option2[0]->setObjectName(QStringLiteral("Option2_0"));
-    twips::place(Option2[0], 150, 300, 5700, 330);
-    Option2[1] = new QRadioButton(QStringLiteral("Imprimir bloque de participaciones"), Frame3);
-    Option2[1]->setObjectName(QStringLiteral("Option2_1"));
-    twips::place(Option2[1], 150, 660, 5700, 330);
-    selnumpart = new QRadioButton(QStringLiteral("Selección por número de particiación"), Frame3);
-    selnumpart->setObjectName(QStringLiteral("selnumpart"));
-    twips::place(selnumpart, 150, 1020, 5700, 330);
-    selnumpart->setEnabled(false);
-    platform::optionGroup(this, {Option2[0], Option2[1], selnumpart});
-
-    // Each control at its place in twips: left, top, width and height.
-    auto label = [](const QString &text, const QString &name, QWidget *parent, QRect g) {
-        auto *l = new QLabel(text, parent);
-        l->setObjectName(name);
-        twips::place(l, g.x(), g.y(), g.width(), g.height());
-        return l;
+    std::map<QString, QWidget *> hechos;
+    std::vector<std::pair<QLabel *, QString>> companeros;
+    for (const ConfiguracionImprimir::Control &k : c.controles) {
+        QWidget *padre = k.padre.isEmpty() ? static_cast<QWidget *>(this) : hechos.at(k.padre);
+        QWidget *w = nullptr;
+        switch (k.clase) {
+        case C::Grupo:
+            w = k.texto.isNull() ? new QGroupBox(padre) : new QGroupBox(k.texto, padre);
+            break;
+        case C::Opcion:
+            w = k.texto.isEmpty() ? new QRadioButton(padre) : new QRadioButton(k.texto, padre);
+            break;
+        case C::Etiqueta: {
+            auto *l = new QLabel(k.texto, padre);
+            l->setWordWrap(k.ajusta);
+            if (!k.companero.isEmpty())
+                companeros.emplace_back(l, k.companero);
+            w = l;
+            break;
+        }
+        case C::Caja:
+            w = new QLineEdit(k.texto, padre);
+            break;
+        case C::Casilla:
+            w = new QCheckBox(k.texto, padre);
+            break;
+        case C::Boton: {
+            auto *b = new QPushButton(k.texto, padre);
+            // With `cancelarPorDefecto`, Enter presses the button that has the focus,
+            // else the default one ("Cancelar").
+            b->setAutoDefault(c.cancelarPorDefecto);
+            w = b;
+            break;
+        }
+        case C::Giro:
+            w = new QSpinBox(padre);
+            break;
+        case C::Hojas:
+            w = pageFrame(padre, k.nombre, k.n, k.columnas, k.rect.width(), k.rect.height());
+            break;
+        }
+        if (k.clase != C::Hojas) {
+            w->setObjectName(k.nombre);
+            w->setGeometry(k.rect);
+        }
+        hechos[k.nombre] = w;
+    }
+    for (auto &[l, nombre] : companeros)
+        l->setBuddy(hechos.at(nombre));
+    const auto de = [&](const char *nombre) {
+        const auto it = hechos.find(QLatin1String(nombre));
+        return it == hechos.end() ? nullptr : it->second;
     };
-    auto edit = [](const QString &text, const QString &name, QWidget *parent, QRect g) {
-        auto *e = new QLineEdit(text, parent);
-        e->setObjectName(name);
-        twips::place(e, g.x(), g.y(), g.width(), g.height());
-        return e;
-    };
-    auto button = [](const QString &text, const QString &name, QWidget *parent, QRect g) {
-        auto *b = new QPushButton(text, parent);
-        b->setObjectName(name);
-        twips::place(b, g.x(), g.y(), g.width(), g.height());
-        return b;
-    };
+    Frame3 = qobject_cast<QGroupBox *>(de("Frame3"));
+    Option2[0] = qobject_cast<QRadioButton *>(de("Option2_0"));
+    Option2[1] = qobject_cast<QRadioButton *>(de("Option2_1"));
+    Label4 = qobject_cast<QLabel *>(de("Label4"));
+    Label12 = qobject_cast<QLabel *>(de("Label12"));
+    selnumpart = qobject_cast<QRadioButton *>(de("selnumpart"));
+    Label2 = qobject_cast<QLabel *>(de("Label2"));
+    Desde = qobject_cast<QLineEdit *>(de("Desde"));
+    Label3 = qobject_cast<QLabel *>(de("Label3"));
+    Hasta = qobject_cast<QLineEdit *>(de("Hasta"));
+    lpi = qobject_cast<QLabel *>(de("lpi"));
+    pi = qobject_cast<QLineEdit *>(de("pi"));
+    lfi = qobject_cast<QLabel *>(de("lfi"));
+    pf = qobject_cast<QLineEdit *>(de("pf"));
+    Command5 = qobject_cast<QPushButton *>(de("Command5"));
+    label13 = qobject_cast<QLabel *>(de("label13"));
+    BASE = qobject_cast<QLineEdit *>(de("BASE"));
+    conceros = qobject_cast<QCheckBox *>(de("conceros"));
+    corre = qobject_cast<QCheckBox *>(de("corre"));
+    fondo = qobject_cast<QCheckBox *>(de("fondo"));
+    Command4 = qobject_cast<QPushButton *>(de("Command4"));
+    Frame10 = qobject_cast<QGroupBox *>(de("Frame10"));
+    Label14 = qobject_cast<QLabel *>(de("Label14"));
+    prueba = qobject_cast<QLineEdit *>(de("prueba"));
+    Command2 = qobject_cast<QPushButton *>(de("Command2"));
+    Command3 = qobject_cast<QPushButton *>(de("Command3"));
+    Frame4 = qobject_cast<QGroupBox *>(de("Frame4"));
+    Frame5 = qobject_cast<QFrame *>(de("Frame5"));
+    Frame6 = qobject_cast<QFrame *>(de("Frame6"));
+    Frame8 = qobject_cast<QFrame *>(de("Frame8"));
+    Frame9 = qobject_cast<QFrame *>(de("Frame9"));
+    Frame7 = qobject_cast<QGroupBox *>(de("Frame7"));
+    Label10 = qobject_cast<QLabel *>(de("Label10"));
+    Command1 = qobject_cast<QPushButton *>(de("Command1"));
+    Frame2 = qobject_cast<QGroupBox *>(de("Frame2"));
+    Label9 = qobject_cast<QLabel *>(de("Label9"));
+    offset = qobject_cast<QLineEdit *>(de("offset"));
+    OFFSETY = qobject_cast<QLineEdit *>(de("OFFSETY"));
+    UpDown1 = qobject_cast<QSpinBox *>(de("UpDown1"));
+    UpDown2 = qobject_cast<QSpinBox *>(de("UpDown2"));
+    Frame1 = qobject_cast<QGroupBox *>(de("Frame1"));
+    Label8 = qobject_cast<QLabel *>(de("Label8"));
+    Label7 = qobject_cast<QLabel *>(de("Label7"));
+    Label1 = qobject_cast<QLabel *>(de("Label1"));
+    Label6 = qobject_cast<QLabel *>(de("Label6"));
+    Aceptar = qobject_cast<QPushButton *>(de("Aceptar"));
+    Cancelar = qobject_cast<QPushButton *>(de("Cancelar"));
 
-    Label2 =
-        label(QStringLiteral("Desde la hoja nº"), QStringLiteral("Label2"), Frame3, {150, 1440, 1650, 330});
-    Desde = edit(QStringLiteral("1"), QStringLiteral("Desde"), Frame3, {1800, 1440, 1050, 330});
-    Label3 = label(QStringLiteral("hasta la nº"), QStringLiteral("Label3"), Frame3, {3000, 1440, 1200, 330});
-    Hasta = edit(QStringLiteral("maxpart"), QStringLiteral("Hasta"), Frame3, {4200, 1440, 1050, 330});
-    lpi = label(QStringLiteral("Participación inicial:"), QStringLiteral("lpi"), Frame3,
-                {150, 1440, 2100, 330});
-    pi = edit(QStringLiteral("1"), QStringLiteral("pi"), Frame3, {2250, 1440, 900, 330});
-    lfi =
-        label(QStringLiteral("Participación final:"), QStringLiteral("lfi"), Frame3, {3225, 1440, 1800, 330});
-    pf = edit(QStringLiteral("1"), QStringLiteral("pf"), Frame3, {5025, 1440, 900, 330});
-    lpi->hide();
-    pi->hide();
-    lfi->hide();
-    pf->hide();
-    Command5 = button(QStringLiteral("Localizar participación"), QStringLiteral("Command5"), Frame3,
-                      {150, 1890, 2700, 390});
-    Command4 = button(QStringLiteral("¿Cómo localizar una hoja según el número de participación?"),
-                      QStringLiteral("Command4"), Frame3, {150, 2340, 5700, 390});
-
-    label13 = label(QStringLiteral("Base de la numeración:"), QStringLiteral("label13"), this,
-                    {150, 3150, 2250, 330});
-    BASE = edit(QStringLiteral("1"), QStringLiteral("BASE"), this, {2400, 3150, 1350, 330});
-    conceros = new QCheckBox(QStringLiteral("Añadir un cero a la izquierda de la numeración"), this);
-    conceros->setObjectName(QStringLiteral("conceros"));
-    twips::place(conceros, 150, 3540, 6000, 330);
-    corre = new QCheckBox(QStringLiteral("Numeración correlativa"), this);
-    corre->setObjectName(QStringLiteral("corre"));
-    twips::place(corre, 150, 3900, 6000, 330);
-    fondo = new QCheckBox(QStringLiteral("Incluir fondo para envío por correo electrónico"), this);
-    fondo->setObjectName(QStringLiteral("fondo"));
-    twips::place(fondo, 150, 4260, 6000, 330);
-
-    Frame10 = new QGroupBox(QStringLiteral("HOJA DE PRUEBA"), this);
-    Frame10->setObjectName(QStringLiteral("Frame10"));
-    twips::place(Frame10, 150, 4680, 6000, 1500);
-    Label14 = label(QStringLiteral("Hoja seleccionada:"), QStringLiteral("Label14"), Frame10,
-                    {150, 330, 1800, 330});
-    prueba = edit(QStringLiteral("1"), QStringLiteral("prueba"), Frame10, {1950, 330, 1050, 330});
-    Command2 = button(QStringLiteral("PRUEBA DE PÁGINA 1"), QStringLiteral("Command2"), Frame10,
-                      {3150, 300, 2700, 390});
-    Command3 = button(QStringLiteral("Capturar la última participación"), QStringLiteral("Command3"), Frame10,
-                      {150, 840, 5700, 390});
-
-    Frame4 = new QGroupBox(QStringLiteral("Part. por página"), this);
-    Frame4->setObjectName(QStringLiteral("Frame4"));
-    twips::place(Frame4, 6300, 150, 3150, 2400);
-    Frame5 = pageFrame(Frame4, QStringLiteral("Frame5"), 3, 1, 1350, 1950);
-    Frame6 = pageFrame(Frame4, QStringLiteral("Frame6"), 4, 1, 1350, 1950);
-    Frame8 = pageFrame(Frame4, QStringLiteral("Frame8"), 8, 2, 2850, 1950);
-    Frame9 = pageFrame(Frame4, QStringLiteral("Frame9"), 6, 2, 2850, 1950);
-
-    Frame7 = new QGroupBox(QStringLiteral("DISPOSITIVO SELECCIONADO"), this);
-    Frame7->setObjectName(QStringLiteral("Frame7"));
-    twips::place(Frame7, 6300, 2625, 3150, 750);
-    Label10 = label(QString(), QStringLiteral("Label10"), Frame7, {150, 300, 2850, 330});
-
-    Frame2 = new QGroupBox(this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    twips::place(Frame2, 6300, 3450, 3150, 900);
-    Label9 =
-        label(QStringLiteral("Offset (mm) [x,y]"), QStringLiteral("Label9"), Frame2, {150, 75, 2850, 300});
-    offset = edit(QString::fromLatin1(ParamsDat::OffsetDefecto), QStringLiteral("offset"), Frame2,
-                  {150, 420, 750, 330});
-    UpDown1 = new QSpinBox(Frame2);
-    UpDown1->setObjectName(QStringLiteral("UpDown1"));
-    twips::place(UpDown1, 900, 420, 600, 330);
-    OFFSETY = edit(QString::fromLatin1(ParamsDat::OffsetYDefecto), QStringLiteral("OFFSETY"), Frame2,
-                   {1650, 420, 750, 330});
-    UpDown2 = new QSpinBox(Frame2);
-    UpDown2->setObjectName(QStringLiteral("UpDown2"));
-    twips::place(UpDown2, 2400, 420, 600, 330);
+    if (selnumpart) {
+        selnumpart->setEnabled(false);
+        platform::optionGroup(this, {Option2[0], Option2[1], selnumpart});
+        for (QWidget *w : std::initializer_list<QWidget *>{lpi, pi, lfi, pf})
+            w->hide();
+    } else {
+        platform::optionGroup(this, Option2);
+    }
+    Aceptar->setToolTip(QStringLiteral("¡ATENCION:  DEBERIA IMPRIMIR UNA HOJA DE PRUEBA ANTES!"));
+    if (c.cancelarPorDefecto)
+        Cancelar->setDefault(true);
+    if (c.localizadorDobleClic) {
+        // A double click anywhere on the frame, its pictures included, reaches it.
+        for (QWidget *w : std::initializer_list<QWidget *>{Frame4, Frame5, Frame6, Frame8, Frame9}) {
+            if (!w)
+                continue;
+            w->installEventFilter(this);
+            for (QWidget *slip : w->findChildren<QWidget *>())
+                slip->installEventFilter(this);
+        }
+    }
     for (QSpinBox *s : {UpDown1, UpDown2}) {
-        s->setRange(-int(ParamsDat::LimiteMm), int(ParamsDat::LimiteMm));
+        s->setRange(c.offsetMinimo, c.offsetMaximo);
         s->setButtonSymbols(QSpinBox::UpDownArrows);
+        if (c.soloFlechas) {
+            // Only its arrows move it: the offset is typed into the box beside it,
+            // which leaves the control's own value alone.
+            s->setWrapping(false);
+            s->setFocusPolicy(Qt::NoFocus);
+        }
     }
     {
         const QSignalBlocker b1(UpDown1), b2(UpDown2);
         UpDown1->setValue(5);
         UpDown2->setValue(3);
     }
-
-    Frame1 = new QGroupBox(QStringLiteral("DATOS DE CLIENTE"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    twips::place(Frame1, 6300, 4425, 3150, 1200);
-    Label8 = label(QStringLiteral("Dinero a jugar (en euros):"), QStringLiteral("Label8"), Frame1,
-                   {150, 300, 2250, 330});
-    Label7 = label(QString(), QStringLiteral("Label7"), Frame1, {2400, 300, 675, 330});
-    // Two lines: the caption is wider than the room the amount leaves it.
-    Label1 = label(QStringLiteral("Coste de la participación (en euros):"), QStringLiteral("Label1"), Frame1,
-                   {150, 690, 2250, 450});
-    Label1->setWordWrap(true);
-    Label6 = label(QString(), QStringLiteral("Label6"), Frame1, {2400, 690, 675, 450});
-
-    Aceptar = button(QStringLiteral("Aceptar"), QStringLiteral("Aceptar"), this, {6300, 6300, 1500, 450});
-    Aceptar->setToolTip(QStringLiteral("¡ATENCION:  DEBERIA IMPRIMIR UNA HOJA DE PRUEBA ANTES!"));
-    Cancelar = button(QStringLiteral("Cancelar"), QStringLiteral("Cancelar"), this, {7950, 6300, 1500, 450});
-    for (QPushButton *b : {Aceptar, Cancelar, Command2, Command3, Command4, Command5})
-        b->setAutoDefault(false);
+    if (c.empiezaEnTodo) {
+        Option2[0]->setChecked(true);
+        rangoBloqueado(true);
+    }
 
     connect(Aceptar, &QPushButton::clicked, this, &Imprimir::Aceptar_Click);
     connect(Cancelar, &QPushButton::clicked, this, &Imprimir::Cancelar_Click);
+    if (Command1)
+        connect(Command1, &QPushButton::clicked, this, &Imprimir::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Imprimir::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Imprimir::Command3_Click);
+    if (!c.ayudaLocalizar.isEmpty())
+        connect(Command4, &QPushButton::clicked, this, &Imprimir::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &Imprimir::Command5_Click);
     connect(BASE, &QLineEdit::textChanged, this, &Imprimir::BASE_Change);
     connect(prueba, &QLineEdit::textChanged, this, &Imprimir::prueba_Change);
     for (int i = 0; i < 2; ++i)
-        connect(Option2[i], &QRadioButton::toggled, this, [this, i](bool on) {
+        connect(Option2[std::size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 Option2_Click(i);
         });
-    connect(selnumpart, &QRadioButton::toggled, this, &Imprimir::selnumpart_Click);
-    connect(corre, &QCheckBox::toggled, this, &Imprimir::corre_Click);
-    connect(pi, &QLineEdit::editingFinished, this, &Imprimir::pi_LostFocus);
-    connect(pf, &QLineEdit::editingFinished, this, &Imprimir::pf_LostFocus);
+    if (selnumpart) {
+        connect(selnumpart, &QRadioButton::toggled, this, &Imprimir::selnumpart_Click);
+        connect(corre, &QCheckBox::toggled, this, &Imprimir::corre_Click);
+        connect(pi, &QLineEdit::editingFinished, this, &Imprimir::pi_LostFocus);
+        connect(pf, &QLineEdit::editingFinished, this, &Imprimir::pf_LostFocus);
+    }
     connect(UpDown1, &QSpinBox::valueChanged, this, &Imprimir::UpDown1_Change);
     connect(UpDown2, &QSpinBox::valueChanged, this, &Imprimir::UpDown2_Change);
+    if (c.cancelarPorDefecto)
+        Aceptar->setFocus();
+}
+
+QString Imprimir::rutaParams() const
+{
+    return main_.helpers.programFolder() + QLatin1Char('/') + QLatin1String(ParamsDat::Nombre);
 }
 
 void Imprimir::Form_Load()
 {
+    if (configuracion_.paramsPorLineas) {
+        // Each line the file holds is taken: its text into the box, its value into the
+        // spin control, which then writes its own form back into the box when it
+        // moved. A line that is no offset the spin controls know ends the loading,
+        // silently, as a missing line does; the boxes not reached keep what they hold.
+        const QStringList lineas =
+            leeLineasParamsDat(rutaParams(), configuracion_.offsetMinimo, configuracion_.offsetMaximo);
+        const std::array<std::pair<QLineEdit *, QSpinBox *>, 2> destinos{
+            {{offset, UpDown1}, {OFFSETY, UpDown2}}};
+        for (int i = 0; i < lineas.size(); ++i) {
+            auto [box, spin] = destinos[std::size_t(i)];
+            box->setText(lineas[i]);
+            spin->setValue(int(std::nearbyint(Val(lineas[i]))));
+        }
+        return;
+    }
     // A missing or damaged file leaves the design's offsets, without a word.
-    const ParamsDat p =
-        leeParamsDat(main_.helpers.programFolder() + QLatin1Char('/') + QLatin1String(ParamsDat::Nombre));
+    const ParamsDat p = leeParamsDat(rutaParams());
     offset->setText(p.offset);
     OFFSETY->setText(p.OFFSETY);
     // Moving the spin controls writes their value into the boxes; at load the boxes
@@ -260,6 +423,11 @@ void Imprimir::Form_Load()
     const QSignalBlocker b1(UpDown1), b2(UpDown2);
     UpDown1->setValue(p.spinX());
     UpDown2->setValue(p.spinY());
+}
+
+CasillasLocalizar Imprimir::casillas() const
+{
+    return CasillasLocalizar{BASE, Desde, Hasta, prueba, Option2[1]};
 }
 
 void Imprimir::error(const QString &mensaje)
@@ -271,7 +439,8 @@ void Imprimir::error(const QString &mensaje)
 bool Imprimir::compruebaParametros()
 {
     main_.concero = conceros->isChecked();
-    main_.corre = corre->isChecked();
+    if (corre)
+        main_.corre = corre->isChecked();
 
     platform::Printer &printer = main_.printer();
     if (printer.paperSize() == platform::paper::A4)
@@ -295,13 +464,20 @@ bool Imprimir::compruebaParametros()
         Hasta->setText(conBlanco(main_.maximo));
         return false;
     }
+    if (configuracion_.reescribeRango) {
+        // The boxes show the sheets as the run takes them.
+        setIfDifferent(Desde, conBlanco(double(rango.desde)));
+        setIfDifferent(Hasta, conBlanco(double(rango.hasta)));
+    }
 
     // The base is kept as a 32-bit whole number, and so is every number printed from it.
-    try {
-        (void)nf::cLng(BASE->text());
-    } catch (const platform::RuntimeError &) {
-        error(QStringLiteral("Atención: La base de la numeración no es válida. "));
-        return false;
+    if (configuracion_.compruebaBase) {
+        try {
+            (void)nf::cLng(BASE->text());
+        } catch (const platform::RuntimeError &) {
+            error(QStringLiteral("Atención: La base de la numeración no es válida. "));
+            return false;
+        }
     }
     const numeracion::Calculo c =
         numeracion::calculaTirada(main_.Total, main_.Coste, Val(BASE->text()), main_.Tipo, main_.corre);
@@ -318,12 +494,10 @@ void Imprimir::acepta()
     ParamsDat p;
     p.offset = offset->text();
     p.OFFSETY = OFFSETY->text();
-    // The offsets only save typing at the next start: a file that cannot be written is
-    // reported and the run goes on.
-    trapError(main_.helpers, QStringLiteral("..¿Cuando? Al guardar los márgenes de impresión."), [&] {
-        escribeParamsDat(main_.helpers.programFolder() + QLatin1Char('/') + QLatin1String(ParamsDat::Nombre),
-                         p);
-    });
+    // The run reads the offsets from the boxes: a file that cannot be written only
+    // loses them for the next start, so it is reported and the run goes on.
+    trapError(main_.helpers, QStringLiteral("..¿Cuando? Al guardar los márgenes de impresión."),
+              [&] { escribeParamsDat(rutaParams(), p); });
     done(QDialog::Accepted);
 }
 
@@ -342,6 +516,50 @@ void Imprimir::Cancelar_Click()
 void Imprimir::reject()
 {
     Cancelar_Click();
+}
+
+void Imprimir::Command1_Click()
+{
+    platform::Printer &printer = main_.printer();
+    for (;;) {
+        try {
+            platform::PrinterChoice choice = configuracion_.printerChoice();
+            choice.prepare(printer);
+            configuracion_.printSetup().execOrRaise(printer);
+            // The program keeps the queue for its next start; the system's default stays.
+            choice.remember(printer);
+        } catch (const platform::RuntimeError &e) {
+            // A cancelled set-up ends the command with nothing further changed.
+            if (e.number() != platform::err::DialogCancelled)
+                reportError(main_.helpers, e, QStringLiteral("..¿Cuando? Al configurar la impresora."));
+            return;
+        }
+        Label10->setText(printer.deviceName());
+        for (QFrame *f : {Frame5, Frame6, Frame8, Frame9})
+            if (f)
+                f->hide();
+        const int papel = printer.paperSize();
+        if (papel == platform::paper::A4 && main_.Tipo == 3) {
+            Frame5->show();
+            return;
+        }
+        if (papel == platform::paper::A4 && main_.Tipo == 4) {
+            Frame6->show();
+            return;
+        }
+        if (papel == platform::paper::A3 && (main_.Tipo == 3 || main_.Tipo == 4)) {
+            if (main_.Tipo == 4)
+                Frame8->show();
+            main_.helpers.dialogs().msgBox(QStringLiteral("Este tamaño de papel no está permitido, sólo se "
+                                                          "permite A4."),
+                                           platform::vb::vbCritical | platform::vb::vbOKOnly,
+                                           QStringLiteral("ATENCION"));
+        } else {
+            main_.helpers.dialogs().msgBox(QStringLiteral("Atención: El tamaño de papel no es el apropiado"),
+                                           platform::vb::vbExclamation | platform::vb::vbOKOnly,
+                                           QStringLiteral("CONFIGURACION DE IMPRESORA"));
+        }
+    }
 }
 
 void Imprimir::Command2_Click()
@@ -370,22 +588,69 @@ void Imprimir::Command3_Click()
     prueba->setText(conBlanco(double(numeracion::hojaUltimaParticipacion(c.tirada))));
 }
 
+void Imprimir::Command4_Click()
+{
+    main_.helpers.dialogs().msgBox(configuracion_.ayudaLocalizar,
+                                   platform::vb::vbInformation | platform::vb::vbOKOnly,
+                                   QStringLiteral("Agente de localización"));
+}
+
 void Imprimir::Command5_Click()
 {
-    localizar window(main_, *this, this);
+    localizar window(main_, casillas(), this);
     if (!window.Form_Load())
         return;
     main_.helpers.dialogs().showModal(window);
 }
 
+void Imprimir::Frame4_DblClick()
+{
+    if (localizador_) {
+        localizador_->raise();
+        localizador_->activateWindow();
+        return;
+    }
+    auto *window = new localizar(main_, casillas(), this);
+    if (!window->Form_Load()) {
+        delete window;
+        return;
+    }
+    // It lives until the user leaves it; the dialog is not held meanwhile.
+    connect(window, &QDialog::finished, window, &QObject::deleteLater);
+    localizador_ = window;
+    window->show();
+}
+
+bool Imprimir::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        Frame4_DblClick();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QString Imprimir::entero(const QString &text) const
+{
+    if (configuracion_.redondea)
+        return formatoEntero(text);
+    // The plain form of the number cut down to a whole one; a text too large to be
+    // read stays as it is.
+    const double v = Val(text);
+    if (!std::isfinite(v))
+        return text;
+    return nf::toText(std::floor(v));
+}
+
 void Imprimir::BASE_Change()
 {
-    setIfDifferent(BASE, formatoEntero(BASE->text()));
+    setIfDifferent(BASE, entero(BASE->text()));
 }
 
 void Imprimir::prueba_Change()
 {
-    const QString formatted = formatoEntero(prueba->text());
+    const QString formatted = entero(prueba->text());
     if (formatted != prueba->text()) {
         prueba->setText(formatted); // runs this handler again on the new text
         return;
@@ -407,7 +672,7 @@ void Imprimir::rangoBloqueado(bool bloqueado)
     for (QLineEdit *box : {Desde, Hasta}) {
         box->setEnabled(!bloqueado);
         QPalette pal = box->palette();
-        pal.setColor(QPalette::Base, bloqueado ? Frame3->palette().color(QPalette::Window)
+        pal.setColor(QPalette::Base, bloqueado ? Frame3->palette().color(configuracion_.fondoBloqueado)
                                                : offset->palette().color(QPalette::Base));
         box->setPalette(pal);
     }
@@ -415,6 +680,8 @@ void Imprimir::rangoBloqueado(bool bloqueado)
 
 void Imprimir::muestraHojas(bool hojas)
 {
+    if (!selnumpart)
+        return;
     Label2->setVisible(hojas);
     Label3->setVisible(hojas);
     Desde->setVisible(hojas);

@@ -4,11 +4,20 @@
 // the numbering base and options, a test sheet and the printer offsets, which it keeps
 // in "PARAMS.DAT". The print run fills it, shows it modally and reads it back; the
 // window is loaded once and only hidden between runs, so its controls keep their state.
+// Each program gives its own controls, captions and places and the few rules in which
+// its boxes differ; DalvoraV4's are the default.
 
+#include "participation/printing/localizar.h"
 #include "participation/printing/ventana_impresion.h"
 
 #include <QDialog>
+#include <QPalette>
+#include <QPointer>
+#include <QRect>
+#include <QString>
 #include <array>
+#include <functional>
+#include <vector>
 
 class QCheckBox;
 class QFrame;
@@ -19,7 +28,84 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
+namespace platform {
+class PrintSetup;
+class PrinterChoice;
+} // namespace platform
+
 namespace dalvora {
+
+// What one program's print dialog holds and how its boxes behave.
+struct ConfiguracionImprimir {
+    enum class Clase {
+        Grupo,    // QGroupBox, its caption
+        Opcion,   // QRadioButton
+        Etiqueta, // QLabel
+        Caja,     // QLineEdit, its first text
+        Casilla,  // QCheckBox
+        Boton,    // QPushButton
+        Giro,     // QSpinBox
+        Hojas,    // a hidden picture of a sheet of `n` slips (pageFrame), `rect` its size in twips
+    };
+    struct Control {
+        Control(Clase clase, QString nombre, QString padre, QString texto, QRect rect, bool ajusta = false,
+                QString companero = {})
+            : clase(clase), nombre(std::move(nombre)), padre(std::move(padre)), texto(std::move(texto)),
+              rect(rect), ajusta(ajusta), companero(std::move(companero))
+        {
+        }
+        // A sheet picture of `n` slips, `columnas` side by side, `ancho` x `alto` twips.
+        static Control hojas(QString nombre, QString padre, int n, int columnas, int ancho, int alto)
+        {
+            Control c(Clase::Hojas, std::move(nombre), std::move(padre), {}, QRect(0, 0, ancho, alto));
+            c.n = n;
+            c.columnas = columnas;
+            return c;
+        }
+        Clase clase;
+        QString nombre;
+        QString padre; // the control it sits on; empty: the dialog
+        QString texto;
+        QRect rect;          // pixels of its parent
+        bool ajusta = false; // Etiqueta: the caption wraps
+        QString companero;   // Etiqueta: the option it names
+        int n = 0, columnas = 0;
+    };
+    // In the order they are made, which is the order the focus goes through them.
+    std::vector<Control> controles;
+    QSize tamano;            // the dialog's client size, pixels
+    bool tamanoFijo = false; // a fixed window without maximise and minimise boxes
+    // The buttons take Enter when they hold the focus, "Cancelar" otherwise, and
+    // "Aceptar" holds the focus when the dialog opens.
+    bool cancelarPorDefecto = false;
+    // "Todo" chosen, and the range locked, from the start.
+    bool empiezaEnTodo = false;
+    // The spin controls' range, millimetres; `soloFlechas`: only their arrows move them.
+    int offsetMinimo = -100, offsetMaximo = 100;
+    bool soloFlechas = false;
+    // The boxes of the base and the test sheet round their number to a whole one
+    // (false: they cut it down to the whole one below).
+    bool redondea = true;
+    // "Aceptar" refuses a base that is no 32-bit whole number with a message of its own.
+    bool compruebaBase = true;
+    // "Aceptar" writes the range back into the boxes as the run takes it.
+    bool reescribeRango = false;
+    // "PARAMS.DAT" read line by line into the boxes and their spin controls (false:
+    // as one record, a damaged one leaving the design's offsets).
+    bool paramsPorLineas = false;
+    // The background of the locked range boxes.
+    QPalette::ColorRole fondoBloqueado = QPalette::Window;
+    // "Command4"'s explanation; empty: the button says nothing.
+    QString ayudaLocalizar;
+    // A double click on "Part. por página" opens the page locator beside the dialog.
+    bool localizadorDobleClic = false;
+    // "Configurar" ("Command1"): the program's print set-up and its queue choice.
+    std::function<platform::PrintSetup &()> printSetup;
+    std::function<platform::PrinterChoice()> printerChoice;
+
+    // DalvoraV4's dialog.
+    static ConfiguracionImprimir participaciones();
+};
 
 // A hidden frame picturing a sheet of `n` slips as rectangles, `columns` side by side;
 // `width` and `height` in twips.
@@ -29,6 +115,8 @@ class Imprimir : public QDialog {
     Q_OBJECT
 public:
     explicit Imprimir(VentanaImpresion ventana, QWidget *parent = nullptr);
+    Imprimir(VentanaImpresion ventana, ConfiguracionImprimir configuracion, QWidget *parent = nullptr);
+    ~Imprimir() override;
 
     // A box read as a number: its leading decimal number, 0 when there is none. A
     // number too large for a double reads as infinite, which every check refuses.
@@ -41,9 +129,10 @@ public:
     float AuxDesde = 0; // the range the print run proposed
     float AuxHasta = 0;
 
-    // ---- Controls ----
+    // ---- Controls ---- (null: the program's dialog has no such control)
     QGroupBox *Frame3 = nullptr;
     std::array<QRadioButton *, 2> Option2{};
+    QLabel *Label4 = nullptr, *Label12 = nullptr; // the options' captions, when apart
     QRadioButton *selnumpart = nullptr;
     QLabel *Label2 = nullptr;
     QLineEdit *Desde = nullptr;
@@ -69,6 +158,7 @@ public:
     QFrame *Frame5 = nullptr, *Frame6 = nullptr, *Frame8 = nullptr, *Frame9 = nullptr;
     QGroupBox *Frame7 = nullptr;
     QLabel *Label10 = nullptr;
+    QPushButton *Command1 = nullptr;
     QGroupBox *Frame2 = nullptr;
     QLabel *Label9 = nullptr;
     QLineEdit *offset = nullptr;
@@ -84,9 +174,14 @@ public:
     void Form_Load();
     void Aceptar_Click();
     void Cancelar_Click();
+    void Command1_Click();
     void Command2_Click();
     void Command3_Click();
+    void Command4_Click();
     void Command5_Click();
+    // The double click on "Part. por página": the page locator, which stays open
+    // beside the dialog (the same one again while it is open).
+    void Frame4_DblClick();
     void BASE_Change();
     void prueba_Change();
     void Option2_Click(int index);
@@ -100,8 +195,16 @@ public:
     // The window's close button and Escape cancel the run, as Cancelar does.
     void reject() override;
 
+    // The page locator opened by the double click, while it is open.
+    localizar *localizadorAbierto() const { return localizador_; }
+    // The boxes the page locator reads and fills in.
+    CasillasLocalizar casillas() const;
+
 private:
     void build();
+    QString rutaParams() const;
+    QString entero(const QString &text) const;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // The checks of Aceptar: the orientation, the range and the numbering base.
     // False when one refused the values (its message shown, a box corrected).
     bool compruebaParametros();
@@ -111,6 +214,8 @@ private:
     void error(const QString &mensaje);
 
     VentanaImpresion main_;
+    ConfiguracionImprimir configuracion_;
+    QPointer<localizar> localizador_;
 };
 
 } // namespace dalvora

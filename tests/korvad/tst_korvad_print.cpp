@@ -3,6 +3,9 @@
 // box, the test sheet, the history record, the pools ticket grid's call, the run's
 // trap and the overflow exit, read back from a recording printer.
 
+#include "korvad/files/composicion_archivo.h"
+#include "korvad/module1.h"
+#include "korvad/printing/foto_quiniela.h"
 #include "korvad_print_fixture.h"
 #include "participation/printing/Imprimir.h"
 #include "participation/printing/localizar.h"
@@ -286,7 +289,7 @@ private slots:
             KorvadPrintFixture::escribe(d.Hasta, hasta);
             QTest::mouseClick(d.Aceptar, Qt::LeftButton);
             abierto = d.isVisible();
-            aok = d.aok;
+            aok = d.Aok;
             d1 = d.Desde->text();
             h1 = d.Hasta->text();
             if (abierto)
@@ -358,7 +361,7 @@ private slots:
         f.enDialogo([&](korvad::Imprimir &d) {
             KorvadPrintFixture::escribe(d.BASE, QStringLiteral("2147483645"));
             QTest::mouseClick(d.Aceptar, Qt::LeftButton);
-            abierto = d.isVisible() && !d.aok;
+            abierto = d.isVisible() && !d.Aok;
             QTest::mouseClick(d.Cancelar, Qt::LeftButton);
         });
         f.main->mnuFilePrint_Click();
@@ -553,7 +556,7 @@ private slots:
         if (acepta)
             f.enAviso(QStringLiteral("Command3"));
         f.main->mnuFilePrint_Click(); // unanswered, the dialog is closed by its close box
-        QCOMPARE(f.main->ImprimirForm().aok, acepta);
+        QCOMPARE(f.main->ImprimirForm().Aok, acepta);
         QCOMPARE(f.modales(avisoTitulo), acepta ? 1 : 0);
         QVERIFY(f.recorder->calls.isEmpty());
         QVERIFY(!QFile::exists(f.historial()));
@@ -896,6 +899,46 @@ private slots:
         QCOMPARE(apuestas[2] * 3, apuestas[1] * 2);
         QCOMPARE(f.numerosPorPagina(), QStringLiteral("1 3 5|2 4"));
         QVERIFY(f.registro(2).Resultado);
+    }
+
+    // The pools block prints the bet the program holds as a save of the window would
+    // write it, without the window being written into a file record.
+    void poolsSnapshotAsSaved_data()
+    {
+        QTest::addColumn<int>("sistema");
+        QTest::addColumn<bool>("tablaDeCond");
+        QTest::addColumn<int>("equipos");
+        QTest::newRow("simple, no teams") << 0 << false << 0;
+        QTest::newRow("reduced, conditions, teams") << 2 << true << 1;
+        QTest::newRow("none chosen") << -1 << false << 1;
+    }
+    void poolsSnapshotAsSaved()
+    {
+        QFETCH(int, sistema);
+        QFETCH(bool, tablaDeCond);
+        QFETCH(int, equipos);
+        KorvadPrintFixture f;
+        korvad::Module1 &m = f.app.module1();
+        m.AjustesModuloadjunto.sistema = std::int16_t(sistema);
+        m.AjustesModuloadjunto.TablaDeCond = !tablaDeCond; // the bet's own switch wins
+        m.TablaDeCond = tablaDeCond;
+        m.MostrarEquipos = std::int16_t(equipos);
+        for (int i = 0; i < 16; ++i)
+            m.EmparejamientosJornada[std::size_t(i)] = {QStringLiteral("L%1").arg(i),
+                                                        QStringLiteral("V%1").arg(i)};
+        m.TablaPronosticos[11] = m.TablaPronosticos[142] = true;
+        m.PartidosSistema[3] = true;
+        m.TablaCondiciones[21] = true;
+        const korvad::FotoQuiniela ahora = korvad::tomaFotoQuiniela(m);
+        const korvad::FotoQuiniela guardada = korvad::tomaFotoQuiniela(m, f.main->composicionActual());
+        QCOMPARE(ahora.TablaPronosticos, guardada.TablaPronosticos);
+        QCOMPARE(ahora.PartidosSistema, guardada.PartidosSistema);
+        QCOMPARE(ahora.TablaCondiciones, guardada.TablaCondiciones);
+        QCOMPARE(ahora.MostrarEquipos, guardada.MostrarEquipos);
+        QVERIFY(ahora.EmparejamientosJornada == guardada.EmparejamientosJornada);
+        QCOMPARE(ahora.TablaDeCond, guardada.TablaDeCond);
+        QCOMPARE(ahora.sistema, guardada.sistema);
+        QCOMPARE(ahora.NumColumnsAP, guardada.NumColumnsAP);
     }
 
     // The system letter and the bet columns the grid is drawn with.
