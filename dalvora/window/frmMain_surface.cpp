@@ -51,20 +51,10 @@ void frmMain::surfaceChanged()
 
 void frmMain::connectSurface()
 {
-    setMouseTracking(true);
+    connectSurfaceMouse(*client_);
     for (SlipBox *box : RichTextBox2) {
         const int i = box->Index();
-        box->viewport()->setMouseTracking(true);
-        connect(box, &platform::RichTextBox::MouseDown, this, [this, i](int b, int s, double x, double y) {
-            RichTextBox2_MouseDown(i, b, s, float(x), float(y));
-        });
-        connect(box, &platform::RichTextBox::MouseMove, this, [this, i](int b, int s, double x, double y) {
-            RichTextBox2_MouseMove(i, b, s, float(x), float(y));
-        });
-        connect(box, &platform::RichTextBox::MouseUp, this, [this, i](int b, int s, double x, double y) {
-            RichTextBox2_MouseUp(i, b, s, float(x), float(y));
-            RichTextBox2_Click(i);
-        });
+        connect(box, &platform::RichTextBox::MouseUp, this, [this, i] { RichTextBox2_Click(i); });
     }
     for (QWidget *img : {static_cast<QWidget *>(Image1[0]), static_cast<QWidget *>(Image1[1]),
                          static_cast<QWidget *>(Image2), static_cast<QWidget *>(Image3)}) {
@@ -73,40 +63,7 @@ void frmMain::connectSurface()
     }
 }
 
-// ---- The free surface ---------------------------------------------------------------
-
-// The free surface is the client area wherever no control lies; its events come up
-// from it (a bare widget lets them through) and are measured from its corner.
-QPointF frmMain::surfacePoint(const QMouseEvent &e) const
-{
-    return e.position() - QPointF(client_->pos());
-}
-
-void frmMain::mousePressEvent(QMouseEvent *e)
-{
-    // Presses that a control let through are not on the free surface.
-    const QPointF p = surfacePoint(*e);
-    if (!client_->rect().contains(p.toPoint()) || client_->childAt(p.toPoint())) {
-        e->ignore();
-        return;
-    }
-    Form_MouseDown(buttonState(e->button()), shiftState(e->modifiers()),
-                   float(platform::units::pixelsToCm(p.x())), float(platform::units::pixelsToCm(p.y())));
-}
-
-void frmMain::mouseMoveEvent(QMouseEvent *e)
-{
-    const QPointF p = surfacePoint(*e);
-    Form_MouseMove(buttonState(e->buttons()), shiftState(e->modifiers()),
-                   float(platform::units::pixelsToCm(p.x())), float(platform::units::pixelsToCm(p.y())));
-}
-
-void frmMain::mouseReleaseEvent(QMouseEvent *e)
-{
-    const QPointF p = surfacePoint(*e);
-    Form_MouseUp(buttonState(e->button()), shiftState(e->modifiers()),
-                 float(platform::units::pixelsToCm(p.x())), float(platform::units::pixelsToCm(p.y())));
-}
+// ---- The free surface (its events come through SlipWindow::connectSurfaceMouse) ------
 
 void frmMain::Form_MouseDown(int Button, int Shift, float X, float Y)
 {
