@@ -173,40 +173,9 @@ bool Main(DalvoraApp &app, const QStringList &arguments)
             app.frmSplashForm().repaint();
     });
 
-    paso([&] {
-        windows.moveMarkerDown(350);
-        windows.setStatus(QStringLiteral("Comprobando impresora"));
-        windows.repaintChecks();
-    });
-
-    platform::PrinterNames printer;
-    bool hasPrinter = false;
-    try {
-        printer = ws.defaultPrinter();
-        hasPrinter = !printer.deviceName.isEmpty();
-    } catch (...) {
-        hasPrinter = false;
-    }
-    if (!hasPrinter) {
-        paso([&] {
-            dialogs.msgBox(
-                QStringLiteral("No dispone de una impresora, necesita instalar una para poder lanzar el "
-                               "sistema Dalvora."),
-                platform::vb::vbCritical, QStringLiteral("Agente de configuración"));
-        });
-        paso([&] { app.unloadFrmSplash(); });
-        paso([&] { windows.unloadChecks(); });
-        paso([&] { windows.unloadRunLog(); });
+    if (!compruebaImpresora(paso, 0, windows, ws, dialogs, QStringLiteral("Dalvora"), 350,
+                            [&] { app.unloadFrmSplash(); }))
         return false;
-    }
-    paso([&] {
-        windows.addLog(QString());
-        windows.addLog(QStringLiteral("       Impresora predeterminada del sistema:"));
-        windows.addLog(QStringLiteral("           Dispositivo: ") + printer.deviceName);
-        windows.addLog(QStringLiteral("           Controlador: ") + printer.driverName);
-        windows.addLog(QStringLiteral("           Conectada en: ") + printer.port);
-        windows.addLog(QString());
-    });
     // The queue chosen in the program's own print set-up, when one was; one that is no
     // longer installed is said once and the default printer is used.
     paso([&] {

@@ -74,40 +74,9 @@ bool Main(KorvadApp &app)
         if (app.isFrmSplashLoaded())
             app.frmSplashForm().repaint();
     });
-    paso(11, [&] {
-        windows.moveMarkerDown(300);
-        windows.setStatus(QStringLiteral("Comprobando impresora"));
-        windows.repaintChecks();
-    });
-
-    platform::PrinterNames printer;
-    bool hasPrinter = false;
-    try {
-        printer = ws.defaultPrinter();
-        hasPrinter = !printer.deviceName.isEmpty();
-    } catch (...) {
-        hasPrinter = false;
-    }
-    if (!hasPrinter) {
-        paso(12, [&] {
-            dialogs.msgBox(
-                QStringLiteral("No dispone de una impresora, necesita instalar una para poder lanzar "
-                               "el sistema Korvad."),
-                platform::vb::vbCritical, QStringLiteral("Agente de configuración"));
-        });
-        paso(12, [&] { app.unloadFrmSplash(); });
-        paso(12, [&] { windows.unloadChecks(); });
-        paso(12, [&] { windows.unloadRunLog(); });
+    if (!dalvora::compruebaImpresora(paso, 11, windows, ws, dialogs, QStringLiteral("Korvad"), 300,
+                                     [&] { app.unloadFrmSplash(); }))
         return false;
-    }
-    paso(13, [&] {
-        windows.addLog(QString());
-        windows.addLog(QStringLiteral("       Impresora predeterminada del sistema:"));
-        windows.addLog(QStringLiteral("           Dispositivo: ") + printer.deviceName);
-        windows.addLog(QStringLiteral("           Controlador: ") + printer.driverName);
-        windows.addLog(QStringLiteral("           Conectada en: ") + printer.port);
-        windows.addLog(QString());
-    });
     paso(14, [&] {
         windows.setStatus(QStringLiteral("Inicializando links"));
         windows.repaintChecks();

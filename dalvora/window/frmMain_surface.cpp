@@ -267,15 +267,10 @@ void frmMain::RichTextBox2_Click(int Index)
 
 bool frmMain::eventFilter(QObject *watched, QEvent *e)
 {
-    const QEvent::Type t = e->type();
-    if (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease)
+    const std::optional<PictureMouse> mouse = pictureMouse(*e);
+    if (!mouse)
         return QWidget::eventFilter(watched, e);
-    auto *me = static_cast<QMouseEvent *>(e);
-    const float x = float(platform::units::pixelsToTwips(me->position().x()));
-    const float y = float(platform::units::pixelsToTwips(me->position().y()));
-    const int shift = shiftState(me->modifiers());
-    const int pressed = buttonState(me->button());
-    const int held = buttonState(me->buttons());
+    const auto [t, x, y, shift, pressed, held] = *mouse;
     for (int i = 0; i < 2; ++i) {
         if (watched != Image1[i])
             continue;
@@ -293,8 +288,7 @@ bool frmMain::eventFilter(QObject *watched, QEvent *e)
                 Image2_MouseMove(held, shift, x, y);
             else
                 Image3_MouseMove(held, shift, x, y);
-        } else if (t == QEvent::MouseButtonRelease && me->button() == Qt::RightButton &&
-                   CajaAgarrada != NoBox) {
+        } else if (t == QEvent::MouseButtonRelease && pressed == 2 && CajaAgarrada != NoBox) {
             endDrag();
         }
         return true;

@@ -240,15 +240,10 @@ void frmMain::RichTextBox2_MouseUp(int Index, int Button, int Shift, float X, fl
 
 bool frmMain::eventFilter(QObject *watched, QEvent *e)
 {
-    const QEvent::Type t = e->type();
-    if (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease)
+    const std::optional<PictureMouse> mouse = pictureMouse(*e);
+    if (!mouse)
         return QWidget::eventFilter(watched, e);
-    auto *me = static_cast<QMouseEvent *>(e);
-    const float x = float(platform::units::pixelsToTwips(me->position().x()));
-    const float y = float(platform::units::pixelsToTwips(me->position().y()));
-    const int shift = shiftState(me->modifiers());
-    const int pressed = buttonState(me->button());
-    const int held = buttonState(me->buttons());
+    const auto [t, x, y, shift, pressed, held] = *mouse;
     if (t == QEvent::MouseButtonRelease) {
         CajaArrastrada = NoBox;
         return true;

@@ -9,10 +9,18 @@
 
 #include "platform/errors.h"
 
+#include <QString>
 #include <functional>
 #include <utility>
 
+namespace platform {
+class Dialogs;
+class Workstation;
+} // namespace platform
+
 namespace dalvora {
+
+class StartupWindows;
 
 class PasoDeCarga {
 public:
@@ -47,5 +55,14 @@ public:
 private:
     Anota anota_;
 };
+
+// The printer check of a start-up, its steps numbered from `numero`: the checks
+// window's marker `marcador` twips down and its status line; without a printer
+// (`numero + 1`) the message naming `sistema`, then the splash (`cierraPresentacion`),
+// the checks and the run log go and the answer is false; with one (`numero + 2`) the
+// run log lists it.
+bool compruebaImpresora(const PasoDeCarga &paso, int numero, StartupWindows &windows,
+                        platform::Workstation &ws, platform::Dialogs &dialogs, const QString &sistema,
+                        int marcador, const std::function<void()> &cierraPresentacion);
 
 } // namespace dalvora

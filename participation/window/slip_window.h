@@ -16,6 +16,7 @@
 
 #include "participation/window/slip_objects.h"
 
+#include <QEvent>
 #include <QKeySequence>
 #include <QList>
 #include <QString>
@@ -182,6 +183,11 @@ public:
     using Step = std::function<bool(const std::function<void()> &)>;
     bool formatKey(const QString &key, const Step &step);
 
+    // ---- The pictures ----
+    // The picture chooser ("Abrir", every picture kind) opened in `folder`: the file
+    // chosen, empty when the user cancels it or chooses none.
+    QString pideImagen(const QString &folder);
+
     // ---- The design surface (cm of the window) ----
     // Every box marked 1 goes back to 0: the group is empty.
     void clearGroup();
@@ -202,6 +208,15 @@ public:
     // Colour: blue, black, or as it is (nullopt).
     void showReadout(const QString &caption, std::optional<bool> blue);
     static void moveTo(SlipPlaced &o, float left, float top);
+    // A mouse press, move or release on a picture: its type, the point in twips of the
+    // picture, the shift state, the button of the press or release and the buttons
+    // held. Nullopt for any other event.
+    struct PictureMouse {
+        QEvent::Type t;
+        float x, y;
+        int shift, pressed, held;
+    };
+    static std::optional<PictureMouse> pictureMouse(const QEvent &e);
     // The old toolkit's button (1 left, 2 right, 4 middle) and shift (1 Shift, 2 Ctrl,
     // 4 Alt) states of a mouse event.
     static int buttonState(Qt::MouseButtons buttons);

@@ -122,6 +122,20 @@ void SlipWindow::moveTo(SlipPlaced &o, float left, float top)
     o.Move(left, top, o.Width(), o.Height());
 }
 
+std::optional<SlipWindow::PictureMouse> SlipWindow::pictureMouse(const QEvent &e)
+{
+    const QEvent::Type t = e.type();
+    if (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease)
+        return std::nullopt;
+    const auto &me = static_cast<const QMouseEvent &>(e);
+    return PictureMouse{t,
+                        float(platform::units::pixelsToTwips(me.position().x())),
+                        float(platform::units::pixelsToTwips(me.position().y())),
+                        shiftState(me.modifiers()),
+                        buttonState(me.button()),
+                        buttonState(me.buttons())};
+}
+
 int SlipWindow::buttonState(Qt::MouseButtons b)
 {
     return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
