@@ -194,7 +194,6 @@ public:
     ShapeObject &selectionBand() override { return Shape5; }
     const ShapeObject &slipOutline() const override { return Shape3; }
     LineObject &slipLine() override { return Line1; }
-    void surfaceChanged() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
@@ -207,7 +206,6 @@ private:
     void dragGroupTo(float left, float top);
     void endDrag();
 
-    QWidget *bandOverlay_ = nullptr;
     // ==== end of the design surface, toolbar, formatting and box editor =========
     // ==== Print run (frmMain_print.cpp) ====
 public:

@@ -33,20 +33,10 @@ void frmMain::setUpSurface()
     AgarreY.assign(3, 0.0f);
     CursorX.assign(3, 0.0f);
     CursorY.assign(3, 0.0f);
-    bandOverlay_ = createBandOverlay(Shape5, client_);
-    bandOverlay_->setObjectName(QStringLiteral("Shape5"));
-    bandOverlay_->setGeometry(client_->rect());
-    bandOverlay_->hide();
+    makeBandOverlay(*client_);
     buildToolbar();
     connectSurface();
     connectSlipEditing();
-}
-
-void frmMain::surfaceChanged()
-{
-    update();
-    if (bandOverlay_)
-        bandOverlay_->update();
 }
 
 void frmMain::connectSurface()
@@ -87,12 +77,7 @@ void frmMain::Form_MouseDown(int Button, int Shift, float X, float Y)
     trapError(app_, situation, [&] { datos.SELECCIONA = true; });
     if (!datos.pulsada)
         trapError(app_, situation, [&] { clearGroup(); });
-    trapError(app_, situation, [&] {
-        bandOverlay_->setGeometry(client_->rect());
-        bandOverlay_->raise();
-        bandOverlay_->show();
-        startBand(X, Y);
-    });
+    trapError(app_, situation, [&] { startBand(X, Y); });
 }
 
 void frmMain::Form_MouseMove(int Button, int Shift, float X, float Y)
@@ -136,7 +121,6 @@ void frmMain::Form_MouseUp(int Button, int Shift, float X, float Y)
     if (CajaAgarrada == NoBox && datos.SELECCIONA) {
         trapError(app_, situation, [&] {
             datos.SELECCIONA = false;
-            bandOverlay_->hide();
             closeBand(X, Y);
         });
     }

@@ -280,7 +280,6 @@ public:
     dalvora::ShapeObject &selectionBand() override { return Shape5(); }
     const dalvora::ShapeObject &slipOutline() const override;
     dalvora::LineObject &slipLine() override { return Line1(); }
-    void surfaceChanged() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
@@ -297,7 +296,6 @@ private:
     // One picture or picture box dragged by the right button, without limits.
     void dragObject(QWidget &object, int Button, float X, float Y, const QString &situation, bool isLogo);
     QWidget *client_ = nullptr;
-    QWidget *bandOverlay_ = nullptr;
     bool preguntaSigue_ = true; // the last save question let its command go on
     bool tamanoOcultar_ = false;
     // ==== end of the design surface, toolbar and menus ========================

@@ -75,13 +75,6 @@ const dalvora::ShapeObject &frmMain::slipOutline() const
     return shapes.at(4);
 }
 
-void frmMain::surfaceChanged()
-{
-    update();
-    if (bandOverlay_)
-        bandOverlay_->update();
-}
-
 void frmMain::buildSurface()
 {
     buildToolbar();
@@ -92,9 +85,7 @@ void frmMain::buildSurface()
 
 void frmMain::connectSurface()
 {
-    bandOverlay_ = dalvora::createBandOverlay(Shape5(), client_);
-    bandOverlay_->setObjectName(QStringLiteral("Shape5"));
-    bandOverlay_->hide();
+    makeBandOverlay(*client_);
     connectSurfaceMouse(*client_);
     for (QWidget *w : std::initializer_list<QWidget *>{Image1, Image2, Image3, MATRIZ_AP, Matriz_Plq,
                                                        Boleto_Plq, MATRIZ_RES, BOLETO_AP, BOLETO_RES}) {
@@ -125,12 +116,7 @@ void frmMain::Form_MouseDown(int Button, int Shift, float X, float Y)
         return;
     if (!registro.pulsada && !trapStep(kPress, [&] { clearGroup(); }))
         return;
-    trapStep(kPress, [&] {
-        bandOverlay_->setGeometry(client_->rect());
-        bandOverlay_->raise();
-        bandOverlay_->show();
-        startBand(X, Y);
-    });
+    trapStep(kPress, [&] { startBand(X, Y); });
 }
 
 void frmMain::Form_MouseMove(int Button, int Shift, float X, float Y)
@@ -168,7 +154,6 @@ void frmMain::Form_MouseUp(int Button, int Shift, float X, float Y)
     } else if (CajaArrastrada == NoBox && registro.SELECCIONA) {
         trapStep(kPress, [&] {
             registro.SELECCIONA = false;
-            bandOverlay_->hide();
             closeBand(X, Y);
         });
     }

@@ -138,8 +138,6 @@ public:
     virtual ShapeObject &selectionBand() = 0;           // Shape5
     virtual const ShapeObject &slipOutline() const = 0; // Shape3
     virtual LineObject &slipLine() = 0;                 // Line1
-    // The band or the line changed: the surface is drawn again.
-    virtual void surfaceChanged() = 0;
     // The commands of the shared menu entries.
     virtual void mnuFileNew_Click() = 0;
     virtual void FileOpen_CLICK() = 0;
@@ -193,11 +191,14 @@ public:
     void clearGroup();
     // A mark of 0 becomes 1 and 1 becomes 0.
     static void toggleMark(SlipBox &box);
-    // The band starts at (X, Y) with no size and shows.
+    // The band or the line changed: the window and the band's overlay are drawn again.
+    void surfaceChanged();
+    // The band's overlay covers the client area and comes to the top; the band starts
+    // at (X, Y) with no size and shows.
     void startBand(float X, float Y);
     // The band spans from its anchor to (X, Y), whichever way it is drawn.
     void followBand(float X, float Y);
-    // The band hides and marks 1 every box strictly inside it, from its anchor to
+    // The band and its overlay hide, and the band marks 1 every box strictly inside it, from its anchor to
     // (X, Y); the boxes outside keep their marks.
     void closeBand(float X, float Y);
     // "###0.00" in the user's decimal separator.
@@ -247,6 +248,10 @@ protected:
     // after what the window placed there before.
     void fillFileMenu(const SlipMenuCommands &c);
     void fillEditMenu(const SlipMenuCommands &c);
+
+    // The rubber band's overlay ("Shape5") over the whole of `client`, hidden.
+    void makeBandOverlay(QWidget &client);
+    QWidget *bandOverlay_ = nullptr;
 
     // The window follows the mouse: over `client` wherever no control lies it goes to
     // Form_MouseDown/Move/Up, over the boxes to RichTextBox2_MouseDown/Move/Up.

@@ -161,6 +161,11 @@ void SlipWindow::toggleMark(SlipBox &box)
 
 void SlipWindow::startBand(float X, float Y)
 {
+    if (bandOverlay_) {
+        bandOverlay_->setGeometry(bandOverlay_->parentWidget()->rect());
+        bandOverlay_->raise();
+        bandOverlay_->show();
+    }
     ShapeObject &band = selectionBand();
     band.Left = X;
     band.Top = Y;
@@ -170,6 +175,21 @@ void SlipWindow::startBand(float X, float Y)
     band.Height = 0;
     band.Visible = true;
     surfaceChanged();
+}
+
+void SlipWindow::surfaceChanged()
+{
+    slipWindowWidget().update();
+    if (bandOverlay_)
+        bandOverlay_->update();
+}
+
+void SlipWindow::makeBandOverlay(QWidget &client)
+{
+    bandOverlay_ = createBandOverlay(selectionBand(), &client);
+    bandOverlay_->setObjectName(QStringLiteral("Shape5"));
+    bandOverlay_->setGeometry(client.rect());
+    bandOverlay_->hide();
 }
 
 void SlipWindow::followBand(float X, float Y)
@@ -194,6 +214,8 @@ void SlipWindow::followBand(float X, float Y)
 
 void SlipWindow::closeBand(float X, float Y)
 {
+    if (bandOverlay_)
+        bandOverlay_->hide();
     selectionBand().Visible = false;
     surfaceChanged();
     float x2 = X, y2 = Y;
