@@ -4,6 +4,7 @@
 #include "dalvora/window/frmMain.h"
 #include "dalvora/wizard/Asistente.h"
 #include "participation/window/frmSplash.h"
+#include "participation/window/paso_de_carga.h"
 #include "participation/window/startup_windows.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -23,15 +24,6 @@
 namespace dalvora {
 
 namespace {
-
-// From the regional switch on, a failing step is passed over and the start-up goes on.
-template <class F> void skip(F &&step)
-{
-    try {
-        step();
-    } catch (...) {
-    }
-}
 
 struct StartOptions {
     bool calculator = false;
@@ -95,6 +87,8 @@ bool Main(DalvoraApp &app, const QStringList &arguments)
     platform::Dialogs &dialogs = app.dialogs();
     platform::Workstation &ws = app.workstation();
     StartupWindows &windows = app.startupWindows();
+    // From the regional switch on, a failing step is passed over and the start-up goes on.
+    const PasoDeCarga paso;
     StartOptions options;
     QString programFolder;
 
@@ -126,7 +120,7 @@ bool Main(DalvoraApp &app, const QStringList &arguments)
     // without end; so does a run whose switch could not be stored.
     if (m.SeparadorDecimal == QStringLiteral(",") && !arguments.contains(QLatin1String(RestartMarker))) {
         bool switched = false;
-        skip([&] {
+        paso([&] {
             platform::Regional &regional = app.regional();
             switched = regional.setDecimalSeparator(QStringLiteral("."));
             regional.setThousandsSeparator(QStringLiteral(","));
@@ -134,15 +128,15 @@ bool Main(DalvoraApp &app, const QStringList &arguments)
             regional.setMonetaryThousandsSeparator(QStringLiteral(","));
         });
         if (switched) {
-            skip([&] { writeConfigIni(app, QStringLiteral("OK")); });
-            skip([&] {
+            paso([&] { writeConfigIni(app, QStringLiteral("OK")); });
+            paso([&] {
                 m.RutaPrograma = programFolder + QStringLiteral("\\DALVORAV4.EXE");
                 m.IdPrograma =
                     std::int32_t(app.processes().start(m.RutaPrograma, {QString::fromLatin1(RestartMarker)},
                                                        platform::WindowStyle::NormalFocus));
             });
             if (m.IdPrograma == 0)
-                skip([&] {
+                paso([&] {
                     dialogs.msgBox(QStringLiteral("No se ha podido lanzar Dalvora."),
                                    platform::vb::vbExclamation, QStringLiteral("Agente de configuración"));
                 });
@@ -156,66 +150,35 @@ bool Main(DalvoraApp &app, const QStringList &arguments)
     m.ComprobacionFallida = false;
     m.CerrandoPrograma = false;
 
-    skip([&] {
+    paso([&] {
         m.CarpetaSistema = ws.systemFolder();
         m.FicheroHistorial = ws.nativePath(m.CarpetaSistema + QStringLiteral("\\OIEMRUT3.INF"));
     });
 
-    skip([&] {
+    paso([&] {
         app.frmSplashForm().show();
         processEvents();
     });
-    skip([&] { windows.loadRunLog(); });
-    skip([&] { windows.showChecksModal(); });
+    paso([&] { windows.loadRunLog(); });
+    paso([&] { windows.showChecksModal(); });
     if (m.SalidaSolicitada) {
-        skip([&] { windows.unloadRunLog(); });
-        skip([&] { windows.unloadChecks(); });
-        skip([&] { app.unloadFrmSplash(); });
+        paso([&] { windows.unloadRunLog(); });
+        paso([&] { windows.unloadChecks(); });
+        paso([&] { app.unloadFrmSplash(); });
         return false;
     }
-    skip([&] {
+    paso([&] {
         windows.showChecks();
         if (app.isFrmSplashLoaded())
             app.frmSplashForm().repaint();
     });
 
-    skip([&] {
-        windows.moveMarkerDown(350);
-        windows.setStatus(QStringLiteral("Comprobando impresora"));
-        windows.repaintChecks();
-    });
-
-    platform::PrinterNames printer;
-    bool hasPrinter = false;
-    try {
-        printer = ws.defaultPrinter();
-        hasPrinter = !printer.deviceName.isEmpty();
-    } catch (...) {
-        hasPrinter = false;
-    }
-    if (!hasPrinter) {
-        skip([&] {
-            dialogs.msgBox(
-                QStringLiteral("No dispone de una impresora, necesita instalar una para poder lanzar el "
-                               "sistema Dalvora."),
-                platform::vb::vbCritical, QStringLiteral("Agente de configuración"));
-        });
-        skip([&] { app.unloadFrmSplash(); });
-        skip([&] { windows.unloadChecks(); });
-        skip([&] { windows.unloadRunLog(); });
+    if (!compruebaImpresora(paso, 0, windows, ws, dialogs, QStringLiteral("Dalvora"), 350,
+                            [&] { app.unloadFrmSplash(); }))
         return false;
-    }
-    skip([&] {
-        windows.addLog(QString());
-        windows.addLog(QStringLiteral("       Impresora predeterminada del sistema:"));
-        windows.addLog(QStringLiteral("           Dispositivo: ") + printer.deviceName);
-        windows.addLog(QStringLiteral("           Controlador: ") + printer.driverName);
-        windows.addLog(QStringLiteral("           Conectada en: ") + printer.port);
-        windows.addLog(QString());
-    });
     // The queue chosen in the program's own print set-up, when one was; one that is no
     // longer installed is said once and the default printer is used.
-    skip([&] {
+    paso([&] {
         platform::PrinterChoice choice = app.printerChoice();
         const QString perdida = choice.dropMissing();
         if (!perdida.isEmpty()) {
@@ -231,38 +194,38 @@ bool Main(DalvoraApp &app, const QStringList &arguments)
         }
     });
 
-    skip([&] {
+    paso([&] {
         windows.setStatus(QStringLiteral("Inicializando links"));
         windows.repaintChecks();
     });
     fillMesesLetras(m);
-    skip([&] {
+    paso([&] {
         windows.placeMarker(5070, 735);
         windows.setStatus(QStringLiteral("Inicializando motores"));
         windows.repaintChecks();
     });
 
-    skip([&] { app.frmMainForm().datos.DONATIVOS = true; });
+    paso([&] { app.frmMainForm().datos.DONATIVOS = true; });
 
-    skip([&] {
+    paso([&] {
         windows.moveMarkerDown(350);
         windows.setStatus(QStringLiteral("Cargando asistente de Dalvora"));
         windows.repaintChecks();
     });
-    skip([&] {
+    paso([&] {
         Asistente &wizard = app.asistenteForm();
         wizard.Check1->setChecked(false);
         // Unticking the box marks the wizard as changed; the fresh wizard is not.
         wizard.amodifica = false;
     });
-    skip([&] {
+    paso([&] {
         windows.moveMarkerDown(350);
         windows.setStatus(QStringLiteral("Inicializando herramientas"));
         windows.repaintChecks();
     });
-    skip([&] { app.unloadFrmSplash(); });
+    paso([&] { app.unloadFrmSplash(); });
 
-    skip([&] {
+    paso([&] {
         if (!app.isFrmMainLoaded())
             return;
         frmMain &main = app.frmMainForm();
@@ -271,18 +234,18 @@ bool Main(DalvoraApp &app, const QStringList &arguments)
     });
 
     if (m.ComprobacionFallida)
-        skip([&] {
+        paso([&] {
             dialogs.msgBox(
                 QStringLiteral("Se ha producido algún error durante la carga del programa, consulte el "
                                "resumen de carga en el menú ayuda de Dalvora para obtener más "
                                "información."),
                 platform::vb::vbInformation, QStringLiteral("DALVORA"));
         });
-    skip([&] { windows.unloadChecks(); });
-    skip([&] { m.CarpetaWindows = ws.windowsFolder(); });
+    paso([&] { windows.unloadChecks(); });
+    paso([&] { m.CarpetaWindows = ws.windowsFolder(); });
 
     if (options.calculator) {
-        skip([&] {
+        paso([&] {
             m.RutaPrograma = m.CarpetaWindows + QStringLiteral("\\CALC.EXE");
             m.IdPrograma = std::int32_t(
                 app.processes().start(m.RutaPrograma, {}, platform::WindowStyle::MinimizedNoFocus));
@@ -302,11 +265,11 @@ bool Main(DalvoraApp &app, const QStringList &arguments)
         m.CalculadoraLanzada = false;
     }
 
-    skip([&] {
+    paso([&] {
         if (app.isAsistenteLoaded())
             app.asistenteForm().Agno->setText(currentYearText());
     });
-    skip([&] {
+    paso([&] {
         if (!app.isAsistenteLoaded())
             return;
         dialogs.showModal(app.asistenteForm());

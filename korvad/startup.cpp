@@ -6,6 +6,7 @@
 #include "participation/window/error_trap.h"
 #include "participation/window/frmSplash.h"
 #include "participation/window/helper_windows.h"
+#include "participation/window/paso_de_carga.h"
 #include "participation/window/startup_windows.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -16,23 +17,6 @@
 namespace korvad {
 
 namespace {
-
-// Once the history path is known a failing step is passed over and the start-up goes
-// on; the run log keeps what failed and where, so that the load summary can tell.
-template <class F> void paso(KorvadApp &app, int numero, F &&step)
-{
-    try {
-        step();
-    } catch (const platform::RuntimeError &e) {
-        try {
-            app.helpers().log(
-                dalvora::errorLine(e, QStringLiteral("..¿Cuando? Durante la carga del sistema, en "
-                                                     "el paso ") +
-                                          QString::number(numero) + QLatin1Char('.')));
-        } catch (...) {
-        }
-    }
-}
 
 void processEvents()
 {
@@ -64,97 +48,73 @@ bool Main(KorvadApp &app)
         return false;
     }
 
+    // From here a failing step is passed over and the start-up goes on; the run log
+    // keeps what failed and where, so that the load summary can tell.
+    const dalvora::PasoDeCarga paso([&app](const platform::RuntimeError &e, int numero) {
+        app.helpers().log(
+            dalvora::errorLine(e, QStringLiteral("..¿Cuando? Durante la carga del sistema, en el paso ") +
+                                      QString::number(numero) + QLatin1Char('.')));
+    });
     dalvora::StartupWindows &windows = app.startupWindows();
-    paso(app, 5, [&] {
+    paso(5, [&] {
         app.frmSplashForm().show();
         processEvents();
     });
-    paso(app, 6, [&] { app.loadGamePictures(); });
-    paso(app, 7, [&] { windows.loadRunLog(); });
-    paso(app, 8, [&] { windows.showChecksModal(); });
+    paso(6, [&] { app.loadGamePictures(); });
+    paso(7, [&] { windows.loadRunLog(); });
+    paso(8, [&] { windows.showChecksModal(); });
     if (m.AbandonarCarga) {
-        paso(app, 9, [&] { windows.unloadRunLog(); });
-        paso(app, 9, [&] { windows.unloadChecks(); });
-        paso(app, 9, [&] { app.unloadFrmSplash(); });
+        paso(9, [&] { windows.unloadRunLog(); });
+        paso(9, [&] { windows.unloadChecks(); });
+        paso(9, [&] { app.unloadFrmSplash(); });
         return false;
     }
-    paso(app, 10, [&] {
+    paso(10, [&] {
         windows.showChecks();
         if (app.isFrmSplashLoaded())
             app.frmSplashForm().repaint();
     });
-    paso(app, 11, [&] {
-        windows.moveMarkerDown(300);
-        windows.setStatus(QStringLiteral("Comprobando impresora"));
-        windows.repaintChecks();
-    });
-
-    platform::PrinterNames printer;
-    bool hasPrinter = false;
-    try {
-        printer = ws.defaultPrinter();
-        hasPrinter = !printer.deviceName.isEmpty();
-    } catch (...) {
-        hasPrinter = false;
-    }
-    if (!hasPrinter) {
-        paso(app, 12, [&] {
-            dialogs.msgBox(
-                QStringLiteral("No dispone de una impresora, necesita instalar una para poder lanzar "
-                               "el sistema Korvad."),
-                platform::vb::vbCritical, QStringLiteral("Agente de configuración"));
-        });
-        paso(app, 12, [&] { app.unloadFrmSplash(); });
-        paso(app, 12, [&] { windows.unloadChecks(); });
-        paso(app, 12, [&] { windows.unloadRunLog(); });
+    if (!dalvora::compruebaImpresora(paso, 11, windows, ws, dialogs, QStringLiteral("Korvad"), 300,
+                                     [&] { app.unloadFrmSplash(); }))
         return false;
-    }
-    paso(app, 13, [&] {
-        windows.addLog(QString());
-        windows.addLog(QStringLiteral("       Impresora predeterminada del sistema:"));
-        windows.addLog(QStringLiteral("           Dispositivo: ") + printer.deviceName);
-        windows.addLog(QStringLiteral("           Controlador: ") + printer.driverName);
-        windows.addLog(QStringLiteral("           Conectada en: ") + printer.port);
-        windows.addLog(QString());
-    });
-    paso(app, 14, [&] {
+    paso(14, [&] {
         windows.setStatus(QStringLiteral("Inicializando links"));
         windows.repaintChecks();
     });
-    paso(app, 15, [&] {
+    paso(15, [&] {
         windows.setStatus(QStringLiteral("Inicializando motores"));
         windows.repaintChecks();
     });
-    paso(app, 15, [&] { app.frmMainForm().datos().DONATIVOS = true; });
-    paso(app, 16, [&] {
+    paso(15, [&] { app.frmMainForm().datos().DONATIVOS = true; });
+    paso(16, [&] {
         windows.moveMarkerDown(300);
         windows.setStatus(QStringLiteral("Cargando asistente de Korvad"));
         windows.repaintChecks();
     });
-    paso(app, 17, [&] {
+    paso(17, [&] {
         windows.moveMarkerDown(300);
         windows.setStatus(QStringLiteral("Inicializando herramientas"));
         app.entradaForm();
         windows.repaintChecks();
     });
-    paso(app, 18, [&] { app.unloadFrmSplash(); });
-    paso(app, 18, [&] {
+    paso(18, [&] { app.unloadFrmSplash(); });
+    paso(18, [&] {
         if (app.isFrmMainLoaded())
             app.frmMainForm().show();
     });
     // The chooser's click opens the chosen wizard; both have closed when this returns.
-    paso(app, 18, [&] { mostrarEntrada(app); });
+    paso(18, [&] { mostrarEntrada(app); });
 
     if (m.ComprobacionFallida)
-        paso(app, 19, [&] {
+        paso(19, [&] {
             dialogs.msgBox(
                 QStringLiteral("Se ha producido algún error durante la carga del programa, consulte "
                                "el resumen de carga en el menú ayuda de Korvad para obtener más "
                                "información."),
                 platform::vb::vbInformation, QStringLiteral("Korvad"));
         });
-    paso(app, 20, [&] { windows.unloadChecks(); });
-    paso(app, 21, [&] { m.CarpetaWindows = ws.windowsFolder(); });
+    paso(20, [&] { windows.unloadChecks(); });
+    paso(21, [&] { m.CarpetaWindows = ws.windowsFolder(); });
     return app.isFrmMainLoaded();
 }
 

@@ -93,7 +93,6 @@ public:
     QGroupBox *Frame2 = nullptr;
     QGroupBox *Frame3 = nullptr;
     QLabel *Label2 = nullptr;
-    QToolBar *tbToolBar = nullptr;
     QWidget *Picture1 = nullptr;
     QToolBar *Toolbar2 = nullptr;
     QStatusBar *sbStatusBar = nullptr;
@@ -138,11 +137,11 @@ public:
     // a failure is reported and leaves `modifica` and the earlier file as they were.
     bool GuardaArchivo();
 
-    void mnuFileNew_Click();
-    void FileOpen_CLICK();
+    void mnuFileNew_Click() override;
+    void FileOpen_CLICK() override;
     void mnuFileOpen_Click() override;
     // True when the design was written (in place or through Save As).
-    bool FileSave_Click();
+    bool FileSave_Click() override;
     bool mnuArchivo_Click();
     bool mnuPlantilla_Click();
 
@@ -178,13 +177,13 @@ public:
     std::vector<MiembroGrupo> Grupo; // records 1..NumGrupo, kept from element 0
 
     // The free surface; X and Y in centimetres of the surface.
-    void Form_MouseDown(int Button, int Shift, float X, float Y);
-    void Form_MouseMove(int Button, int Shift, float X, float Y);
-    void Form_MouseUp(int Button, int Shift, float X, float Y);
+    void Form_MouseDown(int Button, int Shift, float X, float Y) override;
+    void Form_MouseMove(int Button, int Shift, float X, float Y) override;
+    void Form_MouseUp(int Button, int Shift, float X, float Y) override;
     // The box array; X and Y in twips from the box's top-left corner.
-    void RichTextBox2_MouseDown(int Index, int Button, int Shift, float X, float Y);
-    void RichTextBox2_MouseMove(int Index, int Button, int Shift, float X, float Y);
-    void RichTextBox2_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void RichTextBox2_MouseDown(int Index, int Button, int Shift, float X, float Y) override;
+    void RichTextBox2_MouseMove(int Index, int Button, int Shift, float X, float Y) override;
+    void RichTextBox2_MouseUp(int Index, int Button, int Shift, float X, float Y) override;
     void RichTextBox2_Click(int Index);
     // The participation pictures (Index 0, 1) and the two lottery pictures; twips.
     void Image1_MouseDown(int Index, int Button, int Shift, float X, float Y);
@@ -193,14 +192,9 @@ public:
     void Image2_MouseMove(int Button, int Shift, float X, float Y);
     void Image3_MouseMove(int Button, int Shift, float X, float Y);
 
-    // The main toolbar: Buttons[1] .. Buttons[31] in the bar's order (separators and the
-    // placeholder of the font lists included); Buttons[0] is null.
-    QList<QAction *> Buttons;
-    static QString Key(const QAction *button); // "" for separators and the placeholder
-    QAction *Button(const QString &key) const override;
-    bool ButtonDown(int index) const;
-    void setButtonDown(int index, bool down);
-    void tbToolBar_ButtonClick(QAction *Button);
+    // The main toolbar (tbToolBar, Buttons[1] .. Buttons[31], the font lists' room
+    // among them): SlipWindow.
+    void tbToolBar_ButtonClick(QAction *Button) override;
 
     // The current box and its format, the edit commands and the box editor:
     // SlipWindow, on what the window gives it.
@@ -215,12 +209,8 @@ public:
     ShapeObject &selectionBand() override { return Shape5; }
     const ShapeObject &slipOutline() const override { return Shape3; }
     LineObject &slipLine() override { return Line1; }
-    void surfaceChanged() override;
 
 protected:
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseMoveEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
@@ -231,15 +221,13 @@ private:
     void dragGroupTo(float left, float top);
     void endDrag();
 
-    QPointF surfacePoint(const QMouseEvent &e) const;
-    QWidget *bandOverlay_ = nullptr;
     // ==== end of the design surface, toolbar, formatting and box editor =========
     // ==== Print run (frmMain_print.cpp) ====
 public:
     // The print command: dialog, warning, history record and the sheets of the run.
     void mnuFilePrint_Click();
     // The print set-up on the program's printer; cancelling it changes nothing.
-    void mnuFilePrintConfig_Click();
+    void mnuFilePrintConfig_Click() override;
     // The print-parameters dialog, loaded on first use and then only hidden.
     class Imprimir &ImprimirForm();
     bool isImprimirLoaded() const { return Imprimir_ != nullptr; }
@@ -265,15 +253,8 @@ private:
     // ==== end of the print run ====
     // ==== Menus and shortcut bar (frmMain_menus.cpp) ====
 public:
-    QMenuBar *MenuBar = nullptr;
-    // Submenus.
-    QMenu *mnufile = nullptr, *mnuFileSaveAs = nullptr, *mnuEdit = nullptr, *mnuView = nullptr,
-          *mnuacce = nullptr, *inst = nullptr, *ncd = nullptr, *mnuHelp = nullptr;
-    // Entries ("&Edición" also holds mnuEditUndo, mnuCortar, mnuCopiar and mnuPegar).
-    QAction *mnuFileNew = nullptr, *FileOpen = nullptr, *filesave = nullptr, *mnuArchivo = nullptr,
-            *mnuPlantilla = nullptr, *mnuFilePrintConfig = nullptr, *mnuFilePrint = nullptr,
-            *mnuFileExit = nullptr;
-    QAction *mnuTama = nullptr, *mnuAling = nullptr, *mnuModoAutomatico = nullptr;
+    // MenuBar, "&Archivo" and "&Edición" with their entries: SlipWindow.
+    QMenu *mnuView = nullptr, *mnuacce = nullptr, *inst = nullptr, *ncd = nullptr, *mnuHelp = nullptr;
     QAction *mnuViewToolbar = nullptr, *mnuViewAccesos = nullptr;
     QAction *mnucalc = nullptr, *ListPtr = nullptr, *initio = nullptr, *aces = nullptr;
     QAction *clitra = nullptr, *reader = nullptr, *mnuBrasolin = nullptr;
@@ -289,10 +270,10 @@ public:
 
     // The menus' own commands; a run-time error they raise goes back to the caller (a
     // menu entry reports it through the error agent, the toolbar skips it).
-    void mnuFileExit_Click();
-    void mnuTama_Click();
-    void mnuAling_Click();
-    void mnuModoAutomatico_Click(); // traps its own errors
+    void mnuFileExit_Click() override;
+    void mnuTama_Click() override;
+    void mnuAling_Click() override;
+    void mnuModoAutomatico_Click() override; // traps its own errors
     void mnuViewToolbar_Click();
     void mnuViewAccesos_Click();
     void ListPtr_Click();

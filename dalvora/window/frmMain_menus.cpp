@@ -79,73 +79,19 @@ const ShortcutButton shortcutButtons[] = {
 
 void frmMain::buildMenus()
 {
-    MenuBar = new QMenuBar(this);
-    MenuBar->setObjectName(QStringLiteral("MenuBar"));
-    MenuBar->setNativeMenuBar(false);
-
-    // A menu entry that runs `command`; a run-time error the command does not trap
-    // itself is reported through the error agent instead of ending the program.
-    auto entry = [this](QMenu *menu, const char *name, const char *caption, auto command,
-                        QKeySequence shortcut = {}) {
-        auto *a = new QAction(QString::fromUtf8(caption), this);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setShortcut(shortcut);
-        connect(a, &QAction::triggered, this, [this, command] {
-            trapError(app_, QStringLiteral("..¿Cuando? En plena ejecución, al ejecutar una orden del menú."),
-                      command);
-        });
-        menu->addAction(a);
-        // The keys work whatever bar is hidden: the window itself carries them.
-        if (!shortcut.isEmpty())
-            addAction(a);
-        return a;
-    };
-    auto submenu = [](QWidget *owner, const char *name, const char *caption) {
-        auto *m = new QMenu(QString::fromUtf8(caption), owner);
-        m->setObjectName(QString::fromLatin1(name));
-        if (auto *bar = qobject_cast<QMenuBar *>(owner))
-            bar->addMenu(m);
-        else
-            static_cast<QMenu *>(owner)->addMenu(m);
-        return m;
-    };
-    const auto ctrl = [](Qt::Key k) { return QKeySequence(Qt::CTRL | k); };
+    createMenuBar();
+    SlipMenuCommands shared;
+    shared.archivo = [this] { mnuArchivo_Click(); };
+    shared.plantilla = [this] { mnuPlantilla_Click(); };
+    shared.imprimir = [this] { mnuFilePrint_Click(); };
+    shared.plantillaCaption = "Modelo (o &plantilla)";
+    shared.separatorBeforeExit = true;
+    shared.separatorBeforeAutomatic = true;
 
     mnufile = submenu(MenuBar, "mnufile", "&Archivo");
-    mnuFileNew = entry(
-        mnufile, "mnuFileNew", "&Nuevo", [this] { mnuFileNew_Click(); }, ctrl(Qt::Key_N));
-    FileOpen = entry(
-        mnufile, "FileOpen", "A&brir...", [this] { FileOpen_CLICK(); }, ctrl(Qt::Key_O));
-    mnufile->addSeparator();
-    filesave = entry(
-        mnufile, "filesave", "&Guardar", [this] { FileSave_Click(); }, ctrl(Qt::Key_S));
-    mnuFileSaveAs = submenu(mnufile, "mnuFileSaveAs", "G&uardar como...");
-    mnuArchivo = entry(mnuFileSaveAs, "mnuArchivo", "A&rchivo", [this] { mnuArchivo_Click(); });
-    mnuPlantilla =
-        entry(mnuFileSaveAs, "mnuPlantilla", "Modelo (o &plantilla)", [this] { mnuPlantilla_Click(); });
-    mnufile->addSeparator();
-    mnuFilePrintConfig =
-        entry(mnufile, "mnuFilePrintConfig", "Configurar &Impresora", [this] { mnuFilePrintConfig_Click(); });
-    mnuFilePrint = entry(
-        mnufile, "mnuFilePrint", "I&mprimir...", [this] { mnuFilePrint_Click(); }, ctrl(Qt::Key_P));
-    mnufile->addSeparator();
-    mnuFileExit = entry(mnufile, "mnuFileExit", "&Salir", [this] { mnuFileExit_Click(); });
-
+    fillFileMenu(shared);
     mnuEdit = submenu(MenuBar, "mnuEdit", "&Edición");
-    mnuEdit->addAction(mnuEditUndo);
-    mnuEdit->addSeparator();
-    mnuEdit->addAction(mnuCortar);
-    mnuEdit->addAction(mnuCopiar);
-    mnuEdit->addAction(mnuPegar);
-    mnuEdit->addSeparator();
-    mnuTama = entry(
-        mnuEdit, "mnuTama", "&Tamaño de imagen", [this] { mnuTama_Click(); }, ctrl(Qt::Key_T));
-    mnuAling = entry(
-        mnuEdit, "mnuAling", "&Alinear objetos", [this] { mnuAling_Click(); }, ctrl(Qt::Key_L));
-    mnuEdit->addSeparator();
-    mnuModoAutomatico = entry(
-        mnuEdit, "mnuModoAutomatico", "&Modo automático", [this] { mnuModoAutomatico_Click(); },
-        ctrl(Qt::Key_W));
+    fillEditMenu(shared);
 
     mnuView = submenu(MenuBar, "mnuView", "&Ver");
     mnuViewToolbar = new QAction(QStringLiteral("&Barra de herramientas"), this);
@@ -164,40 +110,42 @@ void frmMain::buildMenus()
             [this] { Picture1->setVisible(mnuViewAccesos->isChecked()); });
 
     mnuacce = submenu(MenuBar, "mnuacce", "A&ccesorios");
-    mnucalc = entry(mnuacce, "mnucalc", "Abrir la &calculadora del sistema",
-                    [this] { mnucalc_Click(outsidePrograms(app_)); });
-    ListPtr = entry(mnuacce, "ListPtr", "&Listar trabajos realizados", [this] { ListPtr_Click(); });
+    mnucalc = menuEntry(mnuacce, "mnucalc", "Abrir la &calculadora del sistema",
+                        [this] { mnucalc_Click(outsidePrograms(app_)); });
+    ListPtr = menuEntry(mnuacce, "ListPtr", "&Listar trabajos realizados", [this] { ListPtr_Click(); });
     mnuacce->addSeparator();
-    initio = entry(mnuacce, "initio", "Modelo predeterminado para el &inicio", [this] { initio_Click(); });
-    aces = entry(mnuacce, "aces", "&Acceder al archivo de inicio",
-                 [this] { aces_Click(outsidePrograms(app_)); });
+    initio =
+        menuEntry(mnuacce, "initio", "Modelo predeterminado para el &inicio", [this] { initio_Click(); });
+    aces = menuEntry(mnuacce, "aces", "&Acceder al archivo de inicio",
+                     [this] { aces_Click(outsidePrograms(app_)); });
 
     // Closing the window may still be refused by its save question.
     const auto unloadMain = [this] { mnuFileExit_Click(); };
     inst = submenu(MenuBar, "inst", "&Programas");
-    clitra = entry(inst, "clitra", "Instalar PDF &Factory",
-                   [this, unloadMain] { clitra_Click(outsidePrograms(app_), unloadMain); });
-    reader = entry(inst, "reader", "Instalar Acrobat &Reader 6.0",
-                   [this, unloadMain] { reader_Click(outsidePrograms(app_), unloadMain); });
+    clitra = menuEntry(inst, "clitra", "Instalar PDF &Factory",
+                       [this, unloadMain] { clitra_Click(outsidePrograms(app_), unloadMain); });
+    reader = menuEntry(inst, "reader", "Instalar Acrobat &Reader 6.0",
+                       [this, unloadMain] { reader_Click(outsidePrograms(app_), unloadMain); });
     inst->addSeparator();
     mnuBrasolin =
-        entry(inst, "mnuBrasolin", "&Brasolin", [this] { mnuBrasolin_Click(outsidePrograms(app_)); });
+        menuEntry(inst, "mnuBrasolin", "&Brasolin", [this] { mnuBrasolin_Click(outsidePrograms(app_)); });
 
     ncd = submenu(MenuBar, "ncd", "&Novedades");
-    htmlar = entry(ncd, "htmlar", "", [this] { htmlar_Click(outsidePrograms(app_)); });
+    htmlar = menuEntry(ncd, "htmlar", "", [this] { htmlar_Click(outsidePrograms(app_)); });
     htmlar->setText(asCaption(direccionAcrobat(outsidePrograms(app_))));
     mnuWebFabricante =
-        entry(ncd, "mnuWebFabricante", "", [this] { mnuWebFabricante_Click(outsidePrograms(app_)); });
+        menuEntry(ncd, "mnuWebFabricante", "", [this] { mnuWebFabricante_Click(outsidePrograms(app_)); });
     mnuWebFabricante->setText(asCaption(direccionFabricante(outsidePrograms(app_))));
 
     mnuHelp = submenu(MenuBar, "mnuHelp", "Ay&uda");
-    vp = entry(mnuHelp, "vp", "¿Cómo obtener una &vista preliminar?", [this] { vp_Click(); });
-    MNUERR = entry(mnuHelp, "MNUERR", "&Lista de la ejecución", [this] { MNUERR_Click(); });
-    mnutabla = entry(mnuHelp, "mnutabla", "Consultar al Agente de &errores", [this] { mnutabla_Click(); });
-    mnuHelpContents = entry(mnuHelp, "mnuHelpContents", "&Contenido",
-                            [this] { mnuHelpContents_Click(outsidePrograms(app_), datos.CDOK); });
+    vp = menuEntry(mnuHelp, "vp", "¿Cómo obtener una &vista preliminar?", [this] { vp_Click(); });
+    MNUERR = menuEntry(mnuHelp, "MNUERR", "&Lista de la ejecución", [this] { MNUERR_Click(); });
+    mnutabla =
+        menuEntry(mnuHelp, "mnutabla", "Consultar al Agente de &errores", [this] { mnutabla_Click(); });
+    mnuHelpContents = menuEntry(mnuHelp, "mnuHelpContents", "&Contenido",
+                                [this] { mnuHelpContents_Click(outsidePrograms(app_), datos.CDOK); });
     mnuHelp->addSeparator();
-    mnuHelpAbout = entry(mnuHelp, "mnuHelpAbout", "&Acerca de DALVORA", [this] { mnuHelpAbout_Click(); });
+    mnuHelpAbout = menuEntry(mnuHelp, "mnuHelpAbout", "&Acerca de DALVORA", [this] { mnuHelpAbout_Click(); });
 
     // "&Licencia de uso" sits on the bar itself and runs at once.
     Lic = new QAction(QStringLiteral("&Licencia de uso"), this);
@@ -225,11 +173,7 @@ void frmMain::buildMenus()
 
 void frmMain::placeMenuBar()
 {
-    // The menu bar takes the top of the window and the client area the rest, so the
-    // toolbar and everything else stand at their design places below it.
-    const int h = MenuBar->sizeHint().height();
-    MenuBar->setGeometry(0, 0, width(), h);
-    client_->setGeometry(0, h, width(), std::max(0, height() - h));
+    placeMenuBarAbove(*client_);
 }
 
 void frmMain::buildShortcutBar()

@@ -176,17 +176,7 @@ void frmMain::Image1_DblClick(int Index)
 bool frmMain::eligeImagen(int Index)
 {
     Module1 &m = app_.module1();
-    platform::FileDialogRequest request;
-    request.initialFolder = m.CarpetaImagenes;
-    request.title = QStringLiteral("Abrir");
-    request.cancelError = true;
-    request.filter = filtroImagenes();
-    QString fichero;
-    try {
-        fichero = app_.dialogs().openFile(request).fileName;
-    } catch (const RuntimeError &) {
-        return false; // cancelled
-    }
+    const QString fichero = pideImagen(m.CarpetaImagenes);
     if (fichero.isEmpty())
         return false;
     // The next dialog opens where this picture was found.

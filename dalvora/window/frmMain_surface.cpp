@@ -33,38 +33,18 @@ void frmMain::setUpSurface()
     AgarreY.assign(3, 0.0f);
     CursorX.assign(3, 0.0f);
     CursorY.assign(3, 0.0f);
-    bandOverlay_ = createBandOverlay(Shape5, client_);
-    bandOverlay_->setObjectName(QStringLiteral("Shape5"));
-    bandOverlay_->setGeometry(client_->rect());
-    bandOverlay_->hide();
+    makeBandOverlay(*client_);
     buildToolbar();
     connectSurface();
     connectSlipEditing();
 }
 
-void frmMain::surfaceChanged()
-{
-    update();
-    if (bandOverlay_)
-        bandOverlay_->update();
-}
-
 void frmMain::connectSurface()
 {
-    setMouseTracking(true);
+    connectSurfaceMouse(*client_);
     for (SlipBox *box : RichTextBox2) {
         const int i = box->Index();
-        box->viewport()->setMouseTracking(true);
-        connect(box, &platform::RichTextBox::MouseDown, this, [this, i](int b, int s, double x, double y) {
-            RichTextBox2_MouseDown(i, b, s, float(x), float(y));
-        });
-        connect(box, &platform::RichTextBox::MouseMove, this, [this, i](int b, int s, double x, double y) {
-            RichTextBox2_MouseMove(i, b, s, float(x), float(y));
-        });
-        connect(box, &platform::RichTextBox::MouseUp, this, [this, i](int b, int s, double x, double y) {
-            RichTextBox2_MouseUp(i, b, s, float(x), float(y));
-            RichTextBox2_Click(i);
-        });
+        connect(box, &platform::RichTextBox::MouseUp, this, [this, i] { RichTextBox2_Click(i); });
     }
     for (QWidget *img : {static_cast<QWidget *>(Image1[0]), static_cast<QWidget *>(Image1[1]),
                          static_cast<QWidget *>(Image2), static_cast<QWidget *>(Image3)}) {
@@ -73,40 +53,7 @@ void frmMain::connectSurface()
     }
 }
 
-// ---- The free surface ---------------------------------------------------------------
-
-// The free surface is the client area wherever no control lies; its events come up
-// from it (a bare widget lets them through) and are measured from its corner.
-QPointF frmMain::surfacePoint(const QMouseEvent &e) const
-{
-    return e.position() - QPointF(client_->pos());
-}
-
-void frmMain::mousePressEvent(QMouseEvent *e)
-{
-    // Presses that a control let through are not on the free surface.
-    const QPointF p = surfacePoint(*e);
-    if (!client_->rect().contains(p.toPoint()) || client_->childAt(p.toPoint())) {
-        e->ignore();
-        return;
-    }
-    Form_MouseDown(buttonState(e->button()), shiftState(e->modifiers()),
-                   float(platform::units::pixelsToCm(p.x())), float(platform::units::pixelsToCm(p.y())));
-}
-
-void frmMain::mouseMoveEvent(QMouseEvent *e)
-{
-    const QPointF p = surfacePoint(*e);
-    Form_MouseMove(buttonState(e->buttons()), shiftState(e->modifiers()),
-                   float(platform::units::pixelsToCm(p.x())), float(platform::units::pixelsToCm(p.y())));
-}
-
-void frmMain::mouseReleaseEvent(QMouseEvent *e)
-{
-    const QPointF p = surfacePoint(*e);
-    Form_MouseUp(buttonState(e->button()), shiftState(e->modifiers()),
-                 float(platform::units::pixelsToCm(p.x())), float(platform::units::pixelsToCm(p.y())));
-}
+// ---- The free surface (its events come through SlipWindow::connectSurfaceMouse) ------
 
 void frmMain::Form_MouseDown(int Button, int Shift, float X, float Y)
 {
@@ -130,12 +77,7 @@ void frmMain::Form_MouseDown(int Button, int Shift, float X, float Y)
     trapError(app_, situation, [&] { datos.SELECCIONA = true; });
     if (!datos.pulsada)
         trapError(app_, situation, [&] { clearGroup(); });
-    trapError(app_, situation, [&] {
-        bandOverlay_->setGeometry(client_->rect());
-        bandOverlay_->raise();
-        bandOverlay_->show();
-        startBand(X, Y);
-    });
+    trapError(app_, situation, [&] { startBand(X, Y); });
 }
 
 void frmMain::Form_MouseMove(int Button, int Shift, float X, float Y)
@@ -179,7 +121,6 @@ void frmMain::Form_MouseUp(int Button, int Shift, float X, float Y)
     if (CajaAgarrada == NoBox && datos.SELECCIONA) {
         trapError(app_, situation, [&] {
             datos.SELECCIONA = false;
-            bandOverlay_->hide();
             closeBand(X, Y);
         });
     }
@@ -310,15 +251,10 @@ void frmMain::RichTextBox2_Click(int Index)
 
 bool frmMain::eventFilter(QObject *watched, QEvent *e)
 {
-    const QEvent::Type t = e->type();
-    if (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease)
+    const std::optional<PictureMouse> mouse = pictureMouse(*e);
+    if (!mouse)
         return QWidget::eventFilter(watched, e);
-    auto *me = static_cast<QMouseEvent *>(e);
-    const float x = float(platform::units::pixelsToTwips(me->position().x()));
-    const float y = float(platform::units::pixelsToTwips(me->position().y()));
-    const int shift = shiftState(me->modifiers());
-    const int pressed = buttonState(me->button());
-    const int held = buttonState(me->buttons());
+    const auto [t, x, y, shift, pressed, held] = *mouse;
     for (int i = 0; i < 2; ++i) {
         if (watched != Image1[i])
             continue;
@@ -336,8 +272,7 @@ bool frmMain::eventFilter(QObject *watched, QEvent *e)
                 Image2_MouseMove(held, shift, x, y);
             else
                 Image3_MouseMove(held, shift, x, y);
-        } else if (t == QEvent::MouseButtonRelease && me->button() == Qt::RightButton &&
-                   CajaAgarrada != NoBox) {
+        } else if (t == QEvent::MouseButtonRelease && pressed == 2 && CajaAgarrada != NoBox) {
             endDrag();
         }
         return true;

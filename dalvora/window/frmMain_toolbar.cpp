@@ -1,38 +1,24 @@
-// The main toolbar: 31 entries addressed by key and by index, one click handler. The
-// style, alignment and colour commands act on the current box (`indice`); the two
+// The main toolbar's table (SlipWindow builds the bar from it) and its click handler.
+// The style, alignment and colour commands act on the current box (`indice`); the two
 // toggles are the add mode of the group and the line tool.
 
 #include "dalvora/dalvora_app.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/window/shared_windows.h"
-#include "participation/window/toolbar_icons.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QColorDialog>
-#include <QComboBox>
-#include <QHBoxLayout>
-#include <QPainter>
-#include <QPainterPath>
-#include <QStyle>
-#include <QToolBar>
 
 namespace dalvora {
 
 namespace {
 
-enum class Kind { Normal, Check, Separator, Placeholder };
-
-struct Entry {
-    const char *key; // also the tooltip unless `tip` is given
-    const char *tip;
-    Kind kind;
-};
+using Kind = ToolbarEntry::Kind;
 
 // In the bar's order; the index of an entry is its position from 1.
-const Entry toolbarEntries[] = {
+const ToolbarEntry toolbarEntries[] = {
     {"Nuevo", nullptr, Kind::Normal},
     {"Abrir", nullptr, Kind::Normal},
     {"Guardar", nullptr, Kind::Normal},
@@ -48,7 +34,7 @@ const Entry toolbarEntries[] = {
     {"Alinear a la derecha", nullptr, Kind::Check},
     {"Justificar", nullptr, Kind::Check},
     {"", nullptr, Kind::Separator},
-    {"", nullptr, Kind::Placeholder},
+    {"", nullptr, Kind::FontLists},
     {"", nullptr, Kind::Separator},
     {"Modo automático", nullptr, Kind::Normal},
     {"", nullptr, Kind::Separator},
@@ -66,76 +52,11 @@ const Entry toolbarEntries[] = {
     {"Tcolor", "Color del texto", Kind::Normal},
 };
 
-const char *const KeyProperty = "toolbarKey";
-
 } // namespace
-
-QString frmMain::Key(const QAction *button)
-{
-    return button ? button->property(KeyProperty).toString() : QString();
-}
-
-QAction *frmMain::Button(const QString &key) const
-{
-    for (QAction *b : Buttons)
-        if (b && !key.isEmpty() && Key(b) == key)
-            return b;
-    return nullptr;
-}
-
-bool frmMain::ButtonDown(int index) const
-{
-    QAction *b = Buttons.value(index);
-    return b && b->isChecked();
-}
-
-void frmMain::setButtonDown(int index, bool down)
-{
-    if (QAction *b = Buttons.value(index); b && b->isCheckable())
-        b->setChecked(down);
-}
 
 void frmMain::buildToolbar()
 {
-    tbToolBar->setIconSize(QSize(16, 16));
-    tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    Buttons.clear();
-    Buttons.append(nullptr);
-    for (const Entry &e : toolbarEntries) {
-        QAction *a = nullptr;
-        switch (e.kind) {
-        case Kind::Separator:
-            a = tbToolBar->addSeparator();
-            break;
-        case Kind::Placeholder: {
-            // The room of the two font lists.
-            auto *room = new QWidget(tbToolBar);
-            room->setObjectName(QStringLiteral("tbToolBar_fontLists"));
-            auto *layout = new QHBoxLayout(room);
-            layout->setContentsMargins(2, 0, 2, 0);
-            layout->setSpacing(4);
-            Combo1->setParent(room);
-            Combo1->setFixedWidth(150);
-            Combo2->setParent(room);
-            Combo2->setFixedWidth(60);
-            layout->addWidget(Combo1);
-            layout->addWidget(Combo2);
-            a = tbToolBar->addWidget(room);
-            break;
-        }
-        default: {
-            const QString key = QString::fromUtf8(e.key);
-            a = tbToolBar->addAction(toolbarIcon(key), QString());
-            a->setToolTip(e.tip ? QString::fromUtf8(e.tip) : key);
-            a->setObjectName(QStringLiteral("tbToolBar_%1").arg(Buttons.size()));
-            a->setProperty(KeyProperty, key);
-            a->setCheckable(e.kind == Kind::Check);
-            break;
-        }
-        }
-        Buttons.append(a);
-    }
-    connect(tbToolBar, &QToolBar::actionTriggered, this, [this](QAction *a) { tbToolBar_ButtonClick(a); });
+    fillToolbar(toolbarEntries);
 }
 
 void frmMain::tbToolBar_ButtonClick(QAction *Button)

@@ -81,7 +81,7 @@ public:
     // Saves the composition in place, or through Save As when it has no file of its own
     // (a new one, a basic model, one that failed to load). Returns whether it is on
     // disk; a cancelled Save As or a failed write is not.
-    bool FileSave_Click();
+    bool FileSave_Click() override;
     // Save As into the dialog's folder with `filtro`; returns whether the file was written.
     bool DialogoGuardar();
     // Writes the composition to `ficheroLOT`, whole or not at all.
@@ -89,10 +89,10 @@ public:
     // Reads a composition (`modo` True) or a basic model (`modo` False) and applies it
     // in one step once the whole file has been read.
     void MODELOP(const QString &fichero) override;
-    void FileOpen_CLICK();
+    void FileOpen_CLICK() override;
     // The open dialog on the folder and filter the caller set, then MODELOP.
     void mnuFileOpen_Click() override;
-    void mnuFileNew_Click();
+    void mnuFileNew_Click() override;
     void mnuArchivo_Click();
     void mnuPlantilla_Click();
     // The question before unsaved changes are dropped, and the close lines. Returns
@@ -226,13 +226,13 @@ public:
     float AgarreX = 0, AgarreY = 0, AgarreCajaX = 0, AgarreCajaY = 0;
 
     // The free surface; X and Y in centimetres of the surface.
-    void Form_MouseDown(int Button, int Shift, float X, float Y);
-    void Form_MouseMove(int Button, int Shift, float X, float Y);
-    void Form_MouseUp(int Button, int Shift, float X, float Y);
+    void Form_MouseDown(int Button, int Shift, float X, float Y) override;
+    void Form_MouseMove(int Button, int Shift, float X, float Y) override;
+    void Form_MouseUp(int Button, int Shift, float X, float Y) override;
     // The boxes; X and Y in twips from the box's corner.
-    void RichTextBox2_MouseDown(int Index, int Button, int Shift, float X, float Y);
-    void RichTextBox2_MouseMove(int Index, int Button, int Shift, float X, float Y);
-    void RichTextBox2_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void RichTextBox2_MouseDown(int Index, int Button, int Shift, float X, float Y) override;
+    void RichTextBox2_MouseMove(int Index, int Button, int Shift, float X, float Y) override;
+    void RichTextBox2_MouseUp(int Index, int Button, int Shift, float X, float Y) override;
     // The logo, the game pictures and the six pools picture boxes; twips.
     void Image1_MouseDown(int Index, int Button, int Shift, float X, float Y);
     void Image1_MouseMove(int Index, int Button, int Shift, float X, float Y);
@@ -244,24 +244,15 @@ public:
     void PictureBox_MouseDown(QWidget *box, int Button, int Shift, float X, float Y);
     void PictureBox_MouseMove(QWidget *box, int Button, int Shift, float X, float Y);
 
-    // The toolbar: Buttons[1] .. Buttons[27] in the bar's order, separators included;
-    // Buttons[0] is null.
-    QToolBar *tbToolBar = nullptr;
+    // The toolbar (tbToolBar, Buttons[1] .. Buttons[27], separators included; the font
+    // lists after them): dalvora::SlipWindow.
     QWidget *Toolbar1 = nullptr; // the strip of the readout and the file label
-    QList<QAction *> Buttons;
-    static QString Key(const QAction *button); // "" for separators
-    QAction *Button(const QString &key) const override;
-    bool ButtonDown(int index) const;
-    void tbToolBar_ButtonClick(QAction *Button);
+    void tbToolBar_ButtonClick(QAction *Button) override;
 
     // The menu bar and its entries.
-    QMenuBar *MenuBar = nullptr;
-    QMenu *mnufile = nullptr, *mnuFileSaveAs = nullptr, *mnuEdit = nullptr, *mnuacce = nullptr,
-          *mnuHelp = nullptr;
-    QAction *RS = nullptr, *mnuFileNew = nullptr, *FileOpen = nullptr, *filesave = nullptr,
-            *mnuArchivo = nullptr, *mnuPlantilla = nullptr, *mnuFilePrintConfig = nullptr,
-            *mnuFilePrint = nullptr, *mnuFileExit = nullptr;
-    QAction *mnuTama = nullptr, *mnuAling = nullptr, *mnuModoAutomatico = nullptr, *mnu_meq = nullptr;
+    // MenuBar, "&Archivo" and "&Edición" with their shared entries: dalvora::SlipWindow.
+    QMenu *mnuacce = nullptr, *mnuHelp = nullptr;
+    QAction *RS = nullptr, *mnu_meq = nullptr;
     QAction *mnucalc = nullptr, *ListPtr = nullptr;
     QAction *MNUERR = nullptr, *mnutabla = nullptr, *mnuHelpContents = nullptr, *mnuHelpAbout = nullptr;
 
@@ -273,12 +264,12 @@ public:
     std::function<void()> alAyuda;          // "&Contenido"
     // The session restart: the save question, the cover, the wizard unloaded, the chooser.
     void RS_Click();
-    void mnuModoAutomatico_Click();
-    void mnuFilePrintConfig_Click();
+    void mnuModoAutomatico_Click() override;
+    void mnuFilePrintConfig_Click() override;
     void mnuHelpAbout_Click() override;
-    void mnuFileExit_Click();
-    void mnuTama_Click();
-    void mnuAling_Click();
+    void mnuFileExit_Click() override;
+    void mnuTama_Click() override;
+    void mnuAling_Click() override;
     void MNUERR_Click();
     void mnutabla_Click();
 
@@ -294,12 +285,8 @@ public:
     dalvora::ShapeObject &selectionBand() override { return Shape5(); }
     const dalvora::ShapeObject &slipOutline() const override;
     dalvora::LineObject &slipLine() override { return Line1(); }
-    void surfaceChanged() override;
 
 protected:
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseMoveEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
 
@@ -311,11 +298,9 @@ private:
     void buildMenus();
     void placeMenuBar();
     void connectSurface();
-    QPointF surfacePoint(const QMouseEvent &e) const;
     // One picture or picture box dragged by the right button, without limits.
     void dragObject(QWidget &object, int Button, float X, float Y, const QString &situation, bool isLogo);
     QWidget *client_ = nullptr;
-    QWidget *bandOverlay_ = nullptr;
     bool preguntaSigue_ = true; // the last save question let its command go on
     bool tamanoOcultar_ = false;
     // ==== end of the design surface, toolbar and menus ========================

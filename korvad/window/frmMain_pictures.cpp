@@ -200,19 +200,8 @@ void frmMain::Image1_DblClick(std::int16_t)
 
 bool frmMain::eligeLogo()
 {
-    platform::FileDialogRequest request;
-    request.fileName.clear();
-    request.initialFolder =
-        app_.workstation().nativePath(app_.programFolder() + QStringLiteral("\\imágenes\\"));
-    request.title = QStringLiteral("Abrir");
-    request.cancelError = true;
-    request.filter = dalvora::filtroImagenes();
-    QString fichero;
-    try {
-        fichero = app_.dialogs().openFile(request).fileName;
-    } catch (const RuntimeError &) {
-        return false; // cancelled
-    }
+    const QString fichero =
+        pideImagen(app_.workstation().nativePath(app_.programFolder() + QStringLiteral("\\imágenes\\")));
     if (fichero.isEmpty())
         return false;
     try {

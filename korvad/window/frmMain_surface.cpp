@@ -75,13 +75,6 @@ const dalvora::ShapeObject &frmMain::slipOutline() const
     return shapes.at(4);
 }
 
-void frmMain::surfaceChanged()
-{
-    update();
-    if (bandOverlay_)
-        bandOverlay_->update();
-}
-
 void frmMain::buildSurface()
 {
     buildToolbar();
@@ -92,23 +85,8 @@ void frmMain::buildSurface()
 
 void frmMain::connectSurface()
 {
-    setMouseTracking(true);
-    bandOverlay_ = dalvora::createBandOverlay(Shape5(), client_);
-    bandOverlay_->setObjectName(QStringLiteral("Shape5"));
-    bandOverlay_->hide();
-    for (dalvora::SlipBox *box : RichTextBox2) {
-        const int i = box->Index();
-        box->viewport()->setMouseTracking(true);
-        connect(box, &platform::RichTextBox::MouseDown, this, [this, i](int b, int s, double x, double y) {
-            RichTextBox2_MouseDown(i, b, s, float(x), float(y));
-        });
-        connect(box, &platform::RichTextBox::MouseMove, this, [this, i](int b, int s, double x, double y) {
-            RichTextBox2_MouseMove(i, b, s, float(x), float(y));
-        });
-        connect(box, &platform::RichTextBox::MouseUp, this, [this, i](int b, int s, double x, double y) {
-            RichTextBox2_MouseUp(i, b, s, float(x), float(y));
-        });
-    }
+    makeBandOverlay(*client_);
+    connectSurfaceMouse(*client_);
     for (QWidget *w : std::initializer_list<QWidget *>{Image1, Image2, Image3, MATRIZ_AP, Matriz_Plq,
                                                        Boleto_Plq, MATRIZ_RES, BOLETO_AP, BOLETO_RES}) {
         w->setMouseTracking(true);
@@ -116,40 +94,7 @@ void frmMain::connectSurface()
     }
 }
 
-// ---- The free surface ---------------------------------------------------------------
-
-// The free surface is the client area wherever no control lies; its events come up
-// from it and are measured from its corner.
-QPointF frmMain::surfacePoint(const QMouseEvent &e) const
-{
-    return e.position() - QPointF(client_->pos());
-}
-
-void frmMain::mousePressEvent(QMouseEvent *e)
-{
-    // Presses that a control let through (a label) are not on the free surface.
-    const QPointF p = surfacePoint(*e);
-    if (!client_->rect().contains(p.toPoint()) || client_->childAt(p.toPoint())) {
-        e->ignore();
-        return;
-    }
-    Form_MouseDown(buttonState(e->button()), shiftState(e->modifiers()),
-                   float(platform::units::pixelsToCm(p.x())), float(platform::units::pixelsToCm(p.y())));
-}
-
-void frmMain::mouseMoveEvent(QMouseEvent *e)
-{
-    const QPointF p = surfacePoint(*e);
-    Form_MouseMove(buttonState(e->buttons()), shiftState(e->modifiers()),
-                   float(platform::units::pixelsToCm(p.x())), float(platform::units::pixelsToCm(p.y())));
-}
-
-void frmMain::mouseReleaseEvent(QMouseEvent *e)
-{
-    const QPointF p = surfacePoint(*e);
-    Form_MouseUp(buttonState(e->button()), shiftState(e->modifiers()),
-                 float(platform::units::pixelsToCm(p.x())), float(platform::units::pixelsToCm(p.y())));
-}
+// ---- The free surface (its events come through SlipWindow::connectSurfaceMouse) ------
 
 void frmMain::Form_MouseDown(int Button, int Shift, float X, float Y)
 {
@@ -171,12 +116,7 @@ void frmMain::Form_MouseDown(int Button, int Shift, float X, float Y)
         return;
     if (!registro.pulsada && !trapStep(kPress, [&] { clearGroup(); }))
         return;
-    trapStep(kPress, [&] {
-        bandOverlay_->setGeometry(client_->rect());
-        bandOverlay_->raise();
-        bandOverlay_->show();
-        startBand(X, Y);
-    });
+    trapStep(kPress, [&] { startBand(X, Y); });
 }
 
 void frmMain::Form_MouseMove(int Button, int Shift, float X, float Y)
@@ -214,7 +154,6 @@ void frmMain::Form_MouseUp(int Button, int Shift, float X, float Y)
     } else if (CajaArrastrada == NoBox && registro.SELECCIONA) {
         trapStep(kPress, [&] {
             registro.SELECCIONA = false;
-            bandOverlay_->hide();
             closeBand(X, Y);
         });
     }
@@ -286,15 +225,10 @@ void frmMain::RichTextBox2_MouseUp(int Index, int Button, int Shift, float X, fl
 
 bool frmMain::eventFilter(QObject *watched, QEvent *e)
 {
-    const QEvent::Type t = e->type();
-    if (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease)
+    const std::optional<PictureMouse> mouse = pictureMouse(*e);
+    if (!mouse)
         return QWidget::eventFilter(watched, e);
-    auto *me = static_cast<QMouseEvent *>(e);
-    const float x = float(platform::units::pixelsToTwips(me->position().x()));
-    const float y = float(platform::units::pixelsToTwips(me->position().y()));
-    const int shift = shiftState(me->modifiers());
-    const int pressed = buttonState(me->button());
-    const int held = buttonState(me->buttons());
+    const auto [t, x, y, shift, pressed, held] = *mouse;
     if (t == QEvent::MouseButtonRelease) {
         CajaArrastrada = NoBox;
         return true;

@@ -6,12 +6,9 @@
 
 #include "korvad/korvad_app.h"
 #include "korvad/window/frmMain.h"
-#include "participation/window/toolbar_icons.h"
 #include "participation/window/twips.h"
 
 #include <QAction>
-#include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QToolBar>
 
@@ -19,16 +16,10 @@ namespace korvad {
 
 namespace {
 
-enum class Kind { Normal, Check, Separator };
-
-struct Entry {
-    const char *key; // also the tooltip unless `tip` is given
-    const char *tip;
-    Kind kind;
-};
+using Kind = dalvora::ToolbarEntry::Kind;
 
 // In the bar's order; the position of an entry is its index from 1.
-const Entry toolbarEntries[] = {
+const dalvora::ToolbarEntry toolbarEntries[] = {
     {"Nuevo", nullptr, Kind::Normal},
     {"Abrir", nullptr, Kind::Normal},
     {"Guardar", nullptr, Kind::Normal},
@@ -58,73 +49,20 @@ const Entry toolbarEntries[] = {
     {"MEQ", "Editar equipos en competición", Kind::Normal},
 };
 
-const char *const KeyProperty = "toolbarKey";
-
 } // namespace
-
-QString frmMain::Key(const QAction *button)
-{
-    return button ? button->property(KeyProperty).toString() : QString();
-}
-
-QAction *frmMain::Button(const QString &key) const
-{
-    for (QAction *b : Buttons)
-        if (b && !key.isEmpty() && Key(b) == key)
-            return b;
-    return nullptr;
-}
-
-bool frmMain::ButtonDown(int index) const
-{
-    QAction *b = Buttons.value(index);
-    return b && b->isChecked();
-}
 
 void frmMain::buildToolbar()
 {
     tbToolBar = new QToolBar(client_);
     tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
-    tbToolBar->setIconSize(QSize(16, 16));
-    tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     tbToolBar->setMovable(false);
     // The strips are solid: a picture dragged up under them does not show through.
     tbToolBar->setAutoFillBackground(true);
     dalvora::twips::place(tbToolBar, 0, 0, 12400, 390);
-    Buttons.clear();
-    Buttons.append(nullptr);
-    for (const Entry &e : toolbarEntries) {
-        QAction *a = nullptr;
-        if (e.kind == Kind::Separator) {
-            a = tbToolBar->addSeparator();
-        } else {
-            const QString key = QString::fromUtf8(e.key);
-            a = tbToolBar->addAction(dalvora::toolbarIcon(key), QString());
-            a->setToolTip(e.tip ? QString::fromUtf8(e.tip) : key);
-            a->setObjectName(QStringLiteral("tbToolBar_%1").arg(Buttons.size()));
-            a->setProperty(KeyProperty, key);
-            a->setCheckable(e.kind == Kind::Check);
-        }
-        Buttons.append(a);
-    }
+    fillToolbar(toolbarEntries);
     // The font lists, after the last key.
-    auto *room = new QWidget(tbToolBar);
-    room->setObjectName(QStringLiteral("tbToolBar_fontLists"));
-    auto *layout = new QHBoxLayout(room);
-    layout->setContentsMargins(6, 0, 2, 0);
-    layout->setSpacing(4);
-    Combo1->setParent(room);
-    Combo1->setFixedWidth(150);
-    Combo2->setParent(room);
-    Combo2->setFixedWidth(60);
-    layout->addWidget(Combo1);
-    layout->addWidget(Combo2);
     tbToolBar->addSeparator();
-    tbToolBar->addWidget(room);
-    connect(tbToolBar, &QToolBar::actionTriggered, this, [this](QAction *a) {
-        if (!Key(a).isEmpty())
-            tbToolBar_ButtonClick(a);
-    });
+    tbToolBar->addWidget(fontListsRoom(6));
 
     // The strip of the readout and the file label.
     Toolbar1 = new QWidget(client_);

@@ -10,9 +10,11 @@
 
 #include "participation/window/slip_window.h"
 
+#include "participation/files/picture_backup.h"
 #include "participation/window/editar.h"
 #include "participation/window/editar_caja.h"
 #include "participation/window/error_trap.h"
+#include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
 #include "platform/rich_text.h"
@@ -356,6 +358,20 @@ bool SlipWindow::formatKey(const QString &key, const Step &step)
         return true;
     }
     return false;
+}
+
+QString SlipWindow::pideImagen(const QString &folder)
+{
+    platform::FileDialogRequest request;
+    request.initialFolder = folder;
+    request.title = QStringLiteral("Abrir");
+    request.cancelError = true;
+    request.filter = filtroImagenes();
+    try {
+        return windowDialogs().openFile(request).fileName;
+    } catch (const platform::RuntimeError &) {
+        return QString(); // cancelled
+    }
 }
 
 } // namespace dalvora

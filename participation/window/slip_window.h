@@ -16,16 +16,23 @@
 
 #include "participation/window/slip_objects.h"
 
+#include <QEvent>
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 #include <Qt>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 
 class QAction;
 class QComboBox;
 class QLabel;
+class QMenu;
+class QMenuBar;
+class QToolBar;
 class QWidget;
 
 namespace platform {
@@ -47,6 +54,23 @@ struct CamposPapeleta {
     bool &hazlinea;
     bool &SELECCIONA;
     const bool &imprimiendo; // the boxes are being rewritten by a print run
+};
+
+// One entry of a main toolbar, in the bar's order.
+struct ToolbarEntry {
+    enum class Kind { Normal, Check, Separator, FontLists };
+    const char *key; // also the tooltip unless `tip` is given
+    const char *tip;
+    Kind kind;
+};
+
+// Where the two windows' "&Archivo" and "&Edición" part: the commands they run in
+// their own ways, a caption and two separators.
+struct SlipMenuCommands {
+    std::function<void()> archivo, plantilla, imprimir; // "A&rchivo", the template, "I&mprimir..."
+    const char *plantillaCaption = "";                  // the template entry under "G&uardar como..."
+    bool separatorBeforeExit = false;
+    bool separatorBeforeAutomatic = false;
 };
 
 // The rubber band drawn above the boxes it crosses, over the whole of `surface`; the
@@ -77,11 +101,31 @@ public:
     // The corner where the rubber band started (cm).
     float AnclaX = 0, AnclaY = 0;
 
+    // ---- The main toolbar ----
+    // Buttons[1] .. in the bar's order (separators and the room of the font lists
+    // included where the bar's table places them); Buttons[0] is null.
+    QToolBar *tbToolBar = nullptr;
+    QList<QAction *> Buttons;
+    static QString Key(const QAction *button); // "" for separators and the font lists
+    // A toolbar button by key, null when the bar has none.
+    QAction *Button(const QString &key) const;
+    bool ButtonDown(int index) const;
+    void setButtonDown(int index, bool down);
+    // A key of the bar was clicked (never a separator or the font lists).
+    virtual void tbToolBar_ButtonClick(QAction *Button) = 0;
+
+    // ---- The menu bar and the entries both windows have ----
+    QMenuBar *MenuBar = nullptr;
+    QMenu *mnufile = nullptr, *mnuFileSaveAs = nullptr, *mnuEdit = nullptr;
+    // "&Edición" also holds mnuEditUndo, mnuCortar, mnuCopiar and mnuPegar.
+    QAction *mnuFileNew = nullptr, *FileOpen = nullptr, *filesave = nullptr, *mnuArchivo = nullptr,
+            *mnuPlantilla = nullptr, *mnuFilePrintConfig = nullptr, *mnuFilePrint = nullptr,
+            *mnuFileExit = nullptr;
+    QAction *mnuTama = nullptr, *mnuAling = nullptr, *mnuModoAutomatico = nullptr;
+
     // ---- What the window gives ----
     virtual QWidget &slipWindowWidget() = 0;
     virtual CamposPapeleta campos() = 0;
-    // A toolbar button by key, null when the bar has none.
-    virtual QAction *Button(const QString &key) const = 0;
     // Runs one step under the window's trap: its line in the run log, the error agent
     // and, where the program asks, the user's choice. False: leave the procedure.
     virtual bool trapStep(const QString &situation, const std::function<void()> &step) = 0;
@@ -94,8 +138,23 @@ public:
     virtual ShapeObject &selectionBand() = 0;           // Shape5
     virtual const ShapeObject &slipOutline() const = 0; // Shape3
     virtual LineObject &slipLine() = 0;                 // Line1
-    // The band or the line changed: the surface is drawn again.
-    virtual void surfaceChanged() = 0;
+    // The commands of the shared menu entries.
+    virtual void mnuFileNew_Click() = 0;
+    virtual void FileOpen_CLICK() = 0;
+    virtual bool FileSave_Click() = 0;
+    virtual void mnuFilePrintConfig_Click() = 0;
+    virtual void mnuFileExit_Click() = 0;
+    virtual void mnuTama_Click() = 0;
+    virtual void mnuAling_Click() = 0;
+    virtual void mnuModoAutomatico_Click() = 0;
+    // The mouse on the free surface (cm of the window) and on box Index (twips of the
+    // box), with the old toolkit's button and shift states; each program's own rules.
+    virtual void Form_MouseDown(int Button, int Shift, float X, float Y) = 0;
+    virtual void Form_MouseMove(int Button, int Shift, float X, float Y) = 0;
+    virtual void Form_MouseUp(int Button, int Shift, float X, float Y) = 0;
+    virtual void RichTextBox2_MouseDown(int Index, int Button, int Shift, float X, float Y) = 0;
+    virtual void RichTextBox2_MouseMove(int Index, int Button, int Shift, float X, float Y) = 0;
+    virtual void RichTextBox2_MouseUp(int Index, int Button, int Shift, float X, float Y) = 0;
 
     // ---- The current box and its format ----
     void RichTextBox2_GotFocus(int Index);
@@ -122,16 +181,24 @@ public:
     using Step = std::function<bool(const std::function<void()> &)>;
     bool formatKey(const QString &key, const Step &step);
 
+    // ---- The pictures ----
+    // The picture chooser ("Abrir", every picture kind) opened in `folder`: the file
+    // chosen, empty when the user cancels it or chooses none.
+    QString pideImagen(const QString &folder);
+
     // ---- The design surface (cm of the window) ----
     // Every box marked 1 goes back to 0: the group is empty.
     void clearGroup();
     // A mark of 0 becomes 1 and 1 becomes 0.
     static void toggleMark(SlipBox &box);
-    // The band starts at (X, Y) with no size and shows.
+    // The band or the line changed: the window and the band's overlay are drawn again.
+    void surfaceChanged();
+    // The band's overlay covers the client area and comes to the top; the band starts
+    // at (X, Y) with no size and shows.
     void startBand(float X, float Y);
     // The band spans from its anchor to (X, Y), whichever way it is drawn.
     void followBand(float X, float Y);
-    // The band hides and marks 1 every box strictly inside it, from its anchor to
+    // The band and its overlay hide, and the band marks 1 every box strictly inside it, from its anchor to
     // (X, Y); the boxes outside keep their marks.
     void closeBand(float X, float Y);
     // "###0.00" in the user's decimal separator.
@@ -142,12 +209,54 @@ public:
     // Colour: blue, black, or as it is (nullopt).
     void showReadout(const QString &caption, std::optional<bool> blue);
     static void moveTo(SlipPlaced &o, float left, float top);
+    // A mouse press, move or release on a picture: its type, the point in twips of the
+    // picture, the shift state, the button of the press or release and the buttons
+    // held. Nullopt for any other event.
+    struct PictureMouse {
+        QEvent::Type t;
+        float x, y;
+        int shift, pressed, held;
+    };
+    static std::optional<PictureMouse> pictureMouse(const QEvent &e);
     // The old toolkit's button (1 left, 2 right, 4 middle) and shift (1 Shift, 2 Ctrl,
     // 4 Alt) states of a mouse event.
     static int buttonState(Qt::MouseButtons buttons);
     static int shiftState(Qt::KeyboardModifiers modifiers);
 
 protected:
+    // Fills tbToolBar from `entries`: 16-pixel icons only, key I named tbToolBar_<I>,
+    // the font lists where the table places them; the clicks of the keys go to
+    // tbToolBar_ButtonClick.
+    void fillToolbar(std::span<const ToolbarEntry> entries);
+    // The room of the two font lists in the toolbar, `left` pixels before them.
+    QWidget *fontListsRoom(int left);
+
+    // Creates MenuBar, drawn in the window (never the desktop's bar).
+    void createMenuBar();
+    // The menu bar takes the top of the window and `client` the rest, so the toolbar
+    // and everything else stand at their design places below it.
+    void placeMenuBarAbove(QWidget &client);
+    // A menu entry that runs `command`; a run-time error the command does not trap
+    // itself is reported through the error agent (reportStep) instead of ending the
+    // program. An entry with a shortcut is a window shortcut as well, so that the keys
+    // work while a box of the slip has the focus or a bar is hidden.
+    QAction *menuEntry(QMenu *menu, const char *name, const char *caption, std::function<void()> command,
+                       QKeySequence shortcut = {});
+    // A submenu of the menu bar or of another menu.
+    static QMenu *submenu(QWidget *owner, const char *name, const char *caption);
+    // The shared entries of "&Archivo" and of "&Edición", added to mnufile and mnuEdit
+    // after what the window placed there before.
+    void fillFileMenu(const SlipMenuCommands &c);
+    void fillEditMenu(const SlipMenuCommands &c);
+
+    // The rubber band's overlay ("Shape5") over the whole of `client`, hidden.
+    void makeBandOverlay(QWidget &client);
+    QWidget *bandOverlay_ = nullptr;
+
+    // The window follows the mouse: over `client` wherever no control lies it goes to
+    // Form_MouseDown/Move/Up, over the boxes to RichTextBox2_MouseDown/Move/Up.
+    void connectSurfaceMouse(QWidget &client);
+
     // The boxes' focus, selection, double click and change, the font lists and the
     // edit commands; once the boxes, the lists and the toolbar exist.
     void connectSlipEditing();

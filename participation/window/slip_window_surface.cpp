@@ -8,6 +8,7 @@
 #include "platform/units.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <utility>
@@ -47,9 +48,92 @@ QWidget *createBandOverlay(const ShapeObject &band, QWidget *surface)
     return new BandOverlay(band, surface);
 }
 
+namespace {
+
+// The free surface is the client area wherever no control lies; its events come up to
+// the window from it (a bare widget lets them through) and are measured from its
+// corner, in cm.
+class FreeSurfaceMouse : public QObject {
+public:
+    FreeSurfaceMouse(SlipWindow &window, QWidget &client)
+        : QObject(&window.slipWindowWidget()), window_(window), client_(client)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        const QEvent::Type t = e->type();
+        if (watched != parent() ||
+            (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease))
+            return false;
+        auto &me = *static_cast<QMouseEvent *>(e);
+        const QPointF p = me.position() - QPointF(client_.pos());
+        const int shift = SlipWindow::shiftState(me.modifiers());
+        const float X = float(platform::units::pixelsToCm(p.x()));
+        const float Y = float(platform::units::pixelsToCm(p.y()));
+        if (t == QEvent::MouseButtonPress) {
+            // Presses that a control let through (a label) are not on the free surface.
+            if (!client_.rect().contains(p.toPoint()) || client_.childAt(p.toPoint())) {
+                me.ignore();
+                return true;
+            }
+            window_.Form_MouseDown(SlipWindow::buttonState(me.button()), shift, X, Y);
+        } else if (t == QEvent::MouseMove) {
+            window_.Form_MouseMove(SlipWindow::buttonState(me.buttons()), shift, X, Y);
+        } else {
+            window_.Form_MouseUp(SlipWindow::buttonState(me.button()), shift, X, Y);
+        }
+        return true;
+    }
+
+private:
+    SlipWindow &window_;
+    QWidget &client_;
+};
+
+} // namespace
+
+void SlipWindow::connectSurfaceMouse(QWidget &client)
+{
+    QWidget &window = slipWindowWidget();
+    window.setMouseTracking(true);
+    window.installEventFilter(new FreeSurfaceMouse(*this, client));
+    for (SlipBox *box : RichTextBox2) {
+        const int i = box->Index();
+        box->viewport()->setMouseTracking(true);
+        QObject::connect(box, &platform::RichTextBox::MouseDown, &window,
+                         [this, i](int b, int s, double x, double y) {
+                             RichTextBox2_MouseDown(i, b, s, float(x), float(y));
+                         });
+        QObject::connect(box, &platform::RichTextBox::MouseMove, &window,
+                         [this, i](int b, int s, double x, double y) {
+                             RichTextBox2_MouseMove(i, b, s, float(x), float(y));
+                         });
+        QObject::connect(box, &platform::RichTextBox::MouseUp, &window,
+                         [this, i](int b, int s, double x, double y) {
+                             RichTextBox2_MouseUp(i, b, s, float(x), float(y));
+                         });
+    }
+}
+
 void SlipWindow::moveTo(SlipPlaced &o, float left, float top)
 {
     o.Move(left, top, o.Width(), o.Height());
+}
+
+std::optional<SlipWindow::PictureMouse> SlipWindow::pictureMouse(const QEvent &e)
+{
+    const QEvent::Type t = e.type();
+    if (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease)
+        return std::nullopt;
+    const auto &me = static_cast<const QMouseEvent &>(e);
+    return PictureMouse{t,
+                        float(platform::units::pixelsToTwips(me.position().x())),
+                        float(platform::units::pixelsToTwips(me.position().y())),
+                        shiftState(me.modifiers()),
+                        buttonState(me.button()),
+                        buttonState(me.buttons())};
 }
 
 int SlipWindow::buttonState(Qt::MouseButtons b)
@@ -77,6 +161,11 @@ void SlipWindow::toggleMark(SlipBox &box)
 
 void SlipWindow::startBand(float X, float Y)
 {
+    if (bandOverlay_) {
+        bandOverlay_->setGeometry(bandOverlay_->parentWidget()->rect());
+        bandOverlay_->raise();
+        bandOverlay_->show();
+    }
     ShapeObject &band = selectionBand();
     band.Left = X;
     band.Top = Y;
@@ -86,6 +175,21 @@ void SlipWindow::startBand(float X, float Y)
     band.Height = 0;
     band.Visible = true;
     surfaceChanged();
+}
+
+void SlipWindow::surfaceChanged()
+{
+    slipWindowWidget().update();
+    if (bandOverlay_)
+        bandOverlay_->update();
+}
+
+void SlipWindow::makeBandOverlay(QWidget &client)
+{
+    bandOverlay_ = createBandOverlay(selectionBand(), &client);
+    bandOverlay_->setObjectName(QStringLiteral("Shape5"));
+    bandOverlay_->setGeometry(client.rect());
+    bandOverlay_->hide();
 }
 
 void SlipWindow::followBand(float X, float Y)
@@ -110,6 +214,8 @@ void SlipWindow::followBand(float X, float Y)
 
 void SlipWindow::closeBand(float X, float Y)
 {
+    if (bandOverlay_)
+        bandOverlay_->hide();
     selectionBand().Visible = false;
     surfaceChanged();
     float x2 = X, y2 = Y;
