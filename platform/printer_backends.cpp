@@ -134,10 +134,10 @@ const PainterBackend::Face &PainterBackend::face(const QFont &font)
     return *faces_.insert(font, f);
 }
 
-const PainterBackend::Shaped &PainterBackend::shaped(const GlyphItem &item)
+PainterBackend::Shaped &PainterBackend::shaped(const GlyphItem &item)
 {
-    auto it = shaped_.constFind(item.text);
-    if (it != shaped_.cend() && it->font == item.font)
+    auto it = shaped_.find(item.text);
+    if (it != shaped_.end() && it->font == item.font)
         return *it;
     if (shaped_.size() >= 512)
         shaped_.clear();
@@ -157,7 +157,7 @@ const PainterBackend::Shaped &PainterBackend::shaped(const GlyphItem &item)
 
 void PainterBackend::drawGlyphs(const GlyphItem &item)
 {
-    const Shaped &s = shaped(item);
+    Shaped &s = shaped(item);
     const double ascent = s.face.ascent;
     painter_.setPen(item.color);
     if (!item.transparent) {
@@ -175,19 +175,29 @@ void PainterBackend::drawGlyphs(const GlyphItem &item)
         return;
     }
     QList<QPointF> positions;
-    positions.reserve(s.indexes.size());
     if (!s.missing) {
+        if (s.indexes.isEmpty())
+            return;
+        for (const Shaped::Placed &p : s.placed) {
+            if (!p.topLefts.isEmpty() && p.topLefts == item.topLefts) {
+                painter_.drawGlyphRun(QPointF(0, 0), p.run);
+                return;
+            }
+        }
+        positions.reserve(s.indexes.size());
         for (qsizetype i = 0; i < s.indexes.size(); ++i) {
             const QPointF p = dots(item.topLefts[i]);
             positions.append(QPointF(p.x(), p.y() + ascent));
         }
-        if (positions.isEmpty())
-            return;
-        QGlyphRun run = s.run;
-        run.setPositions(positions);
-        painter_.drawGlyphRun(QPointF(0, 0), run);
+        Shaped::Placed &p = s.placed[s.nextPlaced];
+        s.nextPlaced = (s.nextPlaced + 1) % s.placed.size();
+        p.topLefts = item.topLefts;
+        p.run = s.run;
+        p.run.setPositions(positions);
+        painter_.drawGlyphRun(QPointF(0, 0), p.run);
         return;
     }
+    positions.reserve(s.indexes.size());
     QList<quint32> glyphs;
     glyphs.reserve(s.indexes.size());
     for (qsizetype i = 0; i < s.indexes.size(); ++i) {

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QStringList>
+#include <array>
 
 class QPagedPaintDevice;
 class QPdfWriter;
@@ -63,9 +64,17 @@ private:
         bool oneToOne = false; // one glyph per character
         bool missing = false;  // some character not in the font
         QGlyphRun run;         // glyphs, font and decoration; positions set per slip
+        // The last few places it was drawn at, ready: a sheet's slips stand at the same
+        // few places on every sheet.
+        struct Placed {
+            QList<QPointF> topLefts;
+            QGlyphRun run;
+        };
+        std::array<Placed, 4> placed;
+        std::size_t nextPlaced = 0;
     };
     const Face &face(const QFont &font);
-    const Shaped &shaped(const GlyphItem &item);
+    Shaped &shaped(const GlyphItem &item);
     const QImage &imageOf(const Picture &picture);
     // Both bounded, and emptied with each document (the fonts are the device's).
     QHash<QFont, Face> faces_;
