@@ -186,6 +186,7 @@ Result runCase(bool floor, int hojas, int argc, char **argv)
             runBlock(path, hojas);
         best = std::min(best, timer.nsecsElapsed() / 1e6);
         r.kbPerSheet = QFileInfo(path).size() / 1024.0 / hojas;
+        bench::keepDocument(path, floor, "pools");
         QFile::remove(path);
     }
     r.msPerSheet = best / hojas;

@@ -80,6 +80,19 @@ template <class T, class F> bool inOwnProcess(F &&run, T &result)
     return got && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// With BENCH_KEEP set to a folder, a case's document is copied there as <name>-floor.pdf or
+// <name>-program.pdf before it goes, so that the pages of two builds can be compared.
+inline void keepDocument(const QString &path, bool floor, const char *name)
+{
+    const QByteArray dir = qgetenv("BENCH_KEEP");
+    if (dir.isEmpty())
+        return;
+    const QString to = QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name) +
+                       QLatin1String(floor ? "-floor.pdf" : "-program.pdf");
+    QFile::remove(to);
+    QFile::copy(path, to);
+}
+
 // How many times a benchmark runs the floor and the program, one after the other: a busy
 // machine moves single figures by a third, while the middle ratio of several pairs run
 // close together holds. BENCH_PAIRS overrides it.

@@ -196,17 +196,12 @@ const std::shared_ptr<QFontMetricsF> &Printer::metricsShared() const
         metricsDpi_ = dpi;
         metrics_.clear();
     }
-    for (qsizetype i = 0; i < metrics_.size(); ++i) {
-        if (metrics_[i].first == font_) {
-            if (i > 0)
-                metrics_.move(i, 0);
-            return metrics_.front().second;
-        }
-    }
-    if (metrics_.size() >= 16)
-        metrics_.removeLast();
-    metrics_.prepend({font_, std::make_shared<QFontMetricsF>(font_, metricsDevice_.get())});
-    return metrics_.front().second;
+    auto it = metrics_.constFind(font_);
+    if (it != metrics_.cend())
+        return *it;
+    if (metrics_.size() >= 64)
+        metrics_.clear();
+    return *metrics_.insert(font_, std::make_shared<QFontMetricsF>(font_, metricsDevice_.get()));
 }
 
 const QFontMetricsF &Printer::metrics() const

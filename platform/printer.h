@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QList>
 #include <QPointF>
 #include <QRectF>
@@ -296,8 +297,9 @@ private:
     int pendingBreaks_ = 0;
     bool docOpen_ = false;
     mutable std::unique_ptr<QPaintDevice> metricsDevice_;
-    // A few recent fonts: print runs switch between a handful of them all the time.
-    mutable QList<std::pair<QFont, std::shared_ptr<QFontMetricsF>>> metrics_;
+    // The fonts measured so far, bounded: print runs switch between a handful of them all
+    // the time, on every slip.
+    mutable QHash<QFont, std::shared_ptr<QFontMetricsF>> metrics_;
     mutable double metricsDpi_ = 0;
 };
 

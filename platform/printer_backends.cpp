@@ -81,7 +81,8 @@ PainterBackend::~PainterBackend() = default;
 void PainterBackend::beginPainting(QPagedPaintDevice *device)
 {
     images_.clear();
-    rawFonts_.clear();
+    faces_.clear();
+    shaped_.clear();
     device_ = device;
     if (!painter_.begin(device)) {
         device_ = nullptr;
@@ -96,11 +97,6 @@ void PainterBackend::endPainting()
         painter_.end();
     device_ = nullptr;
     images_.clear();
-}
-
-QPointF PainterBackend::dots(const QPointF &t) const
-{
-    return t * (dpi_ / 1440.0);
 }
 
 void PainterBackend::newPage()
@@ -121,31 +117,48 @@ void PainterBackend::drawText(const TextItem &item)
         painter_.fillRect(QRectF(p, item.extent * (dpi_ / 1440.0)), Qt::white);
     painter_.setFont(item.font);
     painter_.setPen(item.color);
-    painter_.drawText(QPointF(p.x(), p.y() + rawFont(item.font).ascent()), item.text);
+    painter_.drawText(QPointF(p.x(), p.y() + face(item.font).ascent), item.text);
 }
 
-const QRawFont &PainterBackend::rawFont(const QFont &font)
+const PainterBackend::Face &PainterBackend::face(const QFont &font)
 {
-    for (qsizetype i = 0; i < rawFonts_.size(); ++i) {
-        if (rawFonts_[i].first == font) {
-            if (i > 0)
-                rawFonts_.move(i, 0);
-            return rawFonts_.front().second;
-        }
-    }
-    QRawFont raw = QRawFont::fromFont(QFont(font, device_));
-    raw.setPixelSize(font.pointSizeF() * dpi_ / 72.0);
-    if (rawFonts_.size() >= 32)
-        rawFonts_.removeLast();
-    rawFonts_.prepend({font, raw});
-    return rawFonts_.front().second;
+    auto it = faces_.constFind(font);
+    if (it != faces_.cend())
+        return *it;
+    if (faces_.size() >= 64)
+        faces_.clear();
+    Face f;
+    f.raw = QRawFont::fromFont(QFont(font, device_));
+    f.raw.setPixelSize(font.pointSizeF() * dpi_ / 72.0);
+    f.ascent = f.raw.ascent();
+    return *faces_.insert(font, f);
+}
+
+PainterBackend::Shaped &PainterBackend::shaped(const GlyphItem &item)
+{
+    auto it = shaped_.find(item.text);
+    if (it != shaped_.end() && it->font == item.font)
+        return *it;
+    if (shaped_.size() >= 512)
+        shaped_.clear();
+    Shaped s;
+    s.font = item.font;
+    s.face = face(item.font);
+    s.indexes = s.face.raw.glyphIndexesForString(item.text);
+    s.oneToOne = s.indexes.size() == item.text.size();
+    for (qsizetype i = 0; s.oneToOne && i < s.indexes.size(); ++i)
+        s.missing = s.missing || (s.indexes[i] == 0 && !item.text[i].isSpace());
+    s.run.setRawFont(s.face.raw);
+    s.run.setGlyphIndexes(s.indexes);
+    s.run.setUnderline(item.font.underline());
+    s.run.setStrikeOut(item.font.strikeOut());
+    return *shaped_.insert(item.text, s);
 }
 
 void PainterBackend::drawGlyphs(const GlyphItem &item)
 {
-    const QRawFont &raw = rawFont(item.font);
-    const double ascent = raw.ascent();
-    const QList<quint32> indexes = raw.glyphIndexesForString(item.text);
+    Shaped &s = shaped(item);
+    const double ascent = s.face.ascent;
     painter_.setPen(item.color);
     if (!item.transparent) {
         for (qsizetype i = 0; i < item.topLefts.size() && i < item.widths.size(); ++i)
@@ -153,23 +166,7 @@ void PainterBackend::drawGlyphs(const GlyphItem &item)
                 QRectF(dots(item.topLefts[i]), QSizeF(item.widths[i], item.height) * (dpi_ / 1440.0)),
                 Qt::white);
     }
-    QList<quint32> glyphs;
-    QList<QPointF> positions;
-    glyphs.reserve(indexes.size());
-    positions.reserve(indexes.size());
-    const bool oneToOne = indexes.size() == item.text.size();
-    for (qsizetype i = 0; oneToOne && i < indexes.size(); ++i) {
-        const QPointF p = dots(item.topLefts[i]);
-        if (indexes[i] == 0 && !item.text[i].isSpace()) {
-            // Not in this font: let the text engine find one that has it.
-            painter_.setFont(item.font);
-            painter_.drawText(QPointF(p.x(), p.y() + ascent), QString(item.text[i]));
-            continue;
-        }
-        glyphs.append(indexes[i]);
-        positions.append(QPointF(p.x(), p.y() + ascent));
-    }
-    if (!oneToOne) {
+    if (!s.oneToOne) {
         painter_.setFont(item.font);
         for (qsizetype i = 0; i < item.text.size(); ++i) {
             const QPointF p = dots(item.topLefts[i]);
@@ -177,14 +174,48 @@ void PainterBackend::drawGlyphs(const GlyphItem &item)
         }
         return;
     }
+    QList<QPointF> positions;
+    if (!s.missing) {
+        if (s.indexes.isEmpty())
+            return;
+        for (const Shaped::Placed &p : s.placed) {
+            if (!p.topLefts.isEmpty() && p.topLefts == item.topLefts) {
+                painter_.drawGlyphRun(QPointF(0, 0), p.run);
+                return;
+            }
+        }
+        positions.reserve(s.indexes.size());
+        for (qsizetype i = 0; i < s.indexes.size(); ++i) {
+            const QPointF p = dots(item.topLefts[i]);
+            positions.append(QPointF(p.x(), p.y() + ascent));
+        }
+        Shaped::Placed &p = s.placed[s.nextPlaced];
+        s.nextPlaced = (s.nextPlaced + 1) % s.placed.size();
+        p.topLefts = item.topLefts;
+        p.run = s.run;
+        p.run.setPositions(positions);
+        painter_.drawGlyphRun(QPointF(0, 0), p.run);
+        return;
+    }
+    positions.reserve(s.indexes.size());
+    QList<quint32> glyphs;
+    glyphs.reserve(s.indexes.size());
+    for (qsizetype i = 0; i < s.indexes.size(); ++i) {
+        const QPointF p = dots(item.topLefts[i]);
+        if (s.indexes[i] == 0 && !item.text[i].isSpace()) {
+            // Not in this font: let the text engine find one that has it.
+            painter_.setFont(item.font);
+            painter_.drawText(QPointF(p.x(), p.y() + ascent), QString(item.text[i]));
+            continue;
+        }
+        glyphs.append(s.indexes[i]);
+        positions.append(QPointF(p.x(), p.y() + ascent));
+    }
     if (glyphs.isEmpty())
         return;
-    QGlyphRun run;
-    run.setRawFont(raw);
+    QGlyphRun run = s.run;
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
-    run.setUnderline(item.font.underline());
-    run.setStrikeOut(item.font.strikeOut());
     painter_.drawGlyphRun(QPointF(0, 0), run);
 }
 

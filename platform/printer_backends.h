@@ -8,10 +8,12 @@
 
 #include "platform/printer.h"
 
+#include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
 #include <QRawFont>
 #include <QStringList>
+#include <array>
 
 class QPagedPaintDevice;
 class QPdfWriter;
@@ -38,7 +40,7 @@ protected:
     // area's top-left. Raises the printer error when the device refuses.
     void beginPainting(QPagedPaintDevice *device);
     void endPainting();
-    QPointF dots(const QPointF &twips) const;
+    QPointF dots(const QPointF &twips) const { return twips * (dpi_ / 1440.0); }
     double dots(double twips) const { return twips * dpi_ / 1440.0; }
     // The error of a device that refused a page: the printer error, or the disk full
     // when the file the document goes to was cut short.
@@ -49,9 +51,34 @@ protected:
     double dpi_ = 1200;
 
 private:
-    const QRawFont &rawFont(const QFont &font);
+    struct Face {
+        QRawFont raw;
+        double ascent = 0;
+    };
+    // A run's text in its font, with its glyphs looked up: a slip's runs are the same
+    // text on every slip of a run, only placed lower.
+    struct Shaped {
+        QFont font;
+        Face face;
+        QList<quint32> indexes;
+        bool oneToOne = false; // one glyph per character
+        bool missing = false;  // some character not in the font
+        QGlyphRun run;         // glyphs, font and decoration; positions set per slip
+        // The last few places it was drawn at, ready: a sheet's slips stand at the same
+        // few places on every sheet.
+        struct Placed {
+            QList<QPointF> topLefts;
+            QGlyphRun run;
+        };
+        std::array<Placed, 4> placed;
+        std::size_t nextPlaced = 0;
+    };
+    const Face &face(const QFont &font);
+    Shaped &shaped(const GlyphItem &item);
     const QImage &imageOf(const Picture &picture);
-    QList<std::pair<QFont, QRawFont>> rawFonts_; // most recent first
+    // Both bounded, and emptied with each document (the fonts are the device's).
+    QHash<QFont, Face> faces_;
+    QHash<QString, Shaped> shaped_;
     // One image per picture and document, so the PDF embeds it once.
     QHash<qint64, QImage> images_;
 };

@@ -404,7 +404,6 @@ SlipTextReplay::SlipTextReplay(const QList<Glifo> &glifos)
         Run &r = runs_.back();
         r.text += g.Letra;
         r.topLefts.append(QPointF(g.X, g.Y));
-        longest_ = std::max(longest_, r.topLefts.size());
         current = f;
     }
 }
@@ -435,22 +434,34 @@ std::optional<std::int32_t> SlipTextReplay::draw(Printer &printer, const QList<d
                                                  bool overflowTest) const
 {
     const int startPage = printer.page();
-    QList<QPointF> at;
-    at.reserve(longest_);
+    if (shifts != placedShifts_) {
+        placed_.clear();
+        placed_.reserve(runs_.size() * shifts.size());
+        for (const Run &run : runs_) {
+            for (double dy : shifts) {
+                QList<QPointF> at;
+                if (!run.single) {
+                    at.reserve(run.topLefts.size());
+                    for (const QPointF &p : run.topLefts)
+                        at.append(QPointF(p.x(), p.y() + dy));
+                }
+                placed_.append(at);
+            }
+        }
+        placedShifts_ = shifts;
+    }
     for (qsizetype r = 0; r < runs_.size(); ++r) {
         const Run &run = runs_[r];
         applyFormat(printer, formats_[r]);
-        for (double dy : shifts) {
+        for (qsizetype i = 0; i < shifts.size(); ++i) {
+            const double dy = shifts[i];
             if (run.single) {
                 printer.setCurrentX(run.topLefts.front().x());
                 printer.setCurrentY(run.topLefts.front().y() + dy);
                 printer.print(run.text);
                 continue;
             }
-            at.resize(run.topLefts.size());
-            for (qsizetype k = 0; k < run.topLefts.size(); ++k)
-                at[k] = QPointF(run.topLefts[k].x(), run.topLefts[k].y() + dy);
-            printer.printRun(run.text, at);
+            printer.printRun(run.text, placed_[r * shifts.size() + i]);
         }
         if (overflowTest && printer.page() > startPage)
             return run.caja;

@@ -135,7 +135,11 @@ private:
 
     QList<Run> runs_;
     QList<Format> formats_; // one per run
-    qsizetype longest_ = 0;
+    // Every run's places at the shifts drawn last, [run * shifts + shift]: a sheet's slips
+    // stand at the same shifts on every sheet, and the same places let the printer's back
+    // end draw a run as it drew it before.
+    mutable QList<double> placedShifts_;
+    mutable QList<QList<QPointF>> placed_;
 };
 
 } // namespace dalvora

@@ -79,13 +79,52 @@ void checkTwoPages(const QString &pdf)
     QCOMPARE(pageText(pdf, 2), QString("Segunda hoja"));
 }
 
+// A run of characters placed one by one, in the printer's font as it stands.
+void printSpaced(Printer &p, const QString &text, double x, double y)
+{
+    QList<QPointF> at;
+    for (QChar c : text) {
+        at.append(QPointF(x, y));
+        x += p.textWidth(QString(c)) + 40;
+    }
+    p.printRun(text, at);
+}
+
+struct RunFont {
+    QString name;
+    bool bold = false;
+    bool italic = false;
+    bool opaque = false;
+};
+
+void setRunFont(Printer &p, const RunFont &f)
+{
+    p.setFontName(f.name);
+    p.setFontSize(16);
+    p.setFontBold(f.bold);
+    p.setFontItalic(f.italic);
+    p.setFontTransparent(!f.opaque);
+}
+
+// A page rendered as a person sees it.
+QImage pageImage(const QString &pdf, int page, const QString &png)
+{
+    const QString n = QString::number(page);
+    runTool("pdftoppm", {"-png", "-r", "100", "-f", n, "-l", n, "-singlefile", pdf, png});
+    return QImage(png + ".png");
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(RunFont)
 
 class tst_printer_cups : public QObject {
     Q_OBJECT
 private slots:
     void pdfBackendWritesThePages();
     void pdfBackendDocumentsAndKill();
+    void aRunDrawnAgainPaintsAsAFreshOne_data();
+    void aRunDrawnAgainPaintsAsAFreshOne();
     void cupsPdfQueuePrintsThePages();
     void cupsKillDocSendsNothing();
     void cupsPrintToFileWritesThePages();
@@ -107,6 +146,59 @@ void tst_printer_cups::pdfBackendWritesThePages()
         return;
     // Three copies of one picture: its image is in the file once.
     QCOMPARE(pdfImageObjects(path), 1);
+}
+
+void tst_printer_cups::aRunDrawnAgainPaintsAsAFreshOne_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<RunFont>("first");
+    QTest::addColumn<RunFont>("again");
+    const RunFont times{"Times New Roman", false, true};
+    QTest::newRow("same text and font") << "Donativo 5 €" << times << times;
+    QTest::newRow("same text, another font") << "Donativo 5 €" << times << RunFont{"Arial", true};
+    QTest::newRow("opaque") << "Donativo" << times << RunFont{"Arial", false, false, true};
+    // A character the font lacks is drawn by the text engine from one that has it.
+    QTest::newRow("a character not in the font") << QStringLiteral("Nº 中 7") << times << times;
+}
+
+// The back end keeps a run's glyphs to draw it again on the next slip: the run drawn
+// again, even after the same text in another font, paints as one drawn in a fresh document.
+void tst_printer_cups::aRunDrawnAgainPaintsAsAFreshOne()
+{
+    QFETCH(QString, text);
+    QFETCH(RunFont, first);
+    QFETCH(RunFont, again);
+    QTemporaryDir dir;
+    const QString drawnAgain = dir.filePath("again.pdf"), fresh = dir.filePath("fresh.pdf");
+    {
+        Printer p(std::make_unique<PdfBackend>(drawnAgain));
+        for (int slip = 0; slip < 3; ++slip) {
+            setRunFont(p, first);
+            printSpaced(p, text, 1000, 1000 + slip * 1500);
+        }
+        p.newPage();
+        setRunFont(p, again);
+        printSpaced(p, text, 1000, 2500);
+        p.endDoc();
+    }
+    {
+        Printer p(std::make_unique<PdfBackend>(fresh));
+        setRunFont(p, again);
+        printSpaced(p, text, 1000, 2500);
+        p.endDoc();
+    }
+    QCOMPARE(pdfPageCount(drawnAgain), 2);
+    QCOMPARE(runTool("pdftotext", {"-bbox", "-f", "2", "-l", "2", drawnAgain, "-"}).section("<page", 1),
+             runTool("pdftotext", {"-bbox", fresh, "-"}).section("<page", 1));
+    const QImage a = pageImage(drawnAgain, 2, dir.filePath("again")),
+                 b = pageImage(fresh, 1, dir.filePath("fresh"));
+    QVERIFY(!a.isNull());
+    QCOMPARE(a.size(), b.size());
+    QVERIFY(a == b);
+    // Something was drawn at all.
+    QImage white(a.size(), a.format());
+    white.fill(Qt::white);
+    QVERIFY(a != white);
 }
 
 void tst_printer_cups::pdfBackendDocumentsAndKill()
