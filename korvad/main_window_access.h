@@ -9,6 +9,7 @@
 // lacks of those raises "object not set" (91), as a control that is not there did.
 
 #include "korvad/pool_wizard/confec_jornada.h"
+#include "participation/model/cifra.h"
 #include "platform/errors.h"
 
 class QWidget;
@@ -23,15 +24,9 @@ namespace korvad {
 
 struct DatosParticipacion;
 
-// A line of the slip in the window's centimetres.
-struct LineaCm {
-    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-};
-
-// A box of the slip in the window's centimetres.
-struct MarcoCm {
-    double Left = 0, Top = 0, Width = 0, Height = 0;
-};
+// The slip's boxes and lines in the window's centimetres, with the file's figures.
+using dalvora::LineaCm;
+using dalvora::MarcoCm;
 
 class MainWindowAccess {
 public:

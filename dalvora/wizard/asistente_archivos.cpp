@@ -231,7 +231,7 @@ void Asistente::AplicaAsistente()
     c.amodifica = amodifica;
     c.resumen = resumenActual();
 
-    as::LineaCm linea{m.Line1.X1, m.Line1.Y1, m.Line1.X2, m.Line1.Y2};
+    dalvora::LineaCm linea{m.Line1.X1, m.Line1.Y1, m.Line1.X2, m.Line1.Y2};
     SlipBox *caja3 = m.RichTextBox2[3];
     as::BoletoAsistente b{
         as::cajasDe(m.RichTextBox2),  app_.module1().MesesLetras,  &linea,

@@ -127,7 +127,7 @@ DisenoImpresion frmMain::disenoImpresion() const
     // screen's pixels.
     const ComposicionArchivo c = composicionActual();
     constexpr double T = TwipsPorCmComposicion;
-    const auto twips = [](const Marco &m) {
+    const auto twips = [](const MarcoCm &m) {
         return QRectF(double(m.Left) * T, double(m.Top) * T, double(m.Width) * T, double(m.Height) * T);
     };
     DisenoImpresion d;
@@ -145,7 +145,7 @@ DisenoImpresion frmMain::disenoImpresion() const
     d.Image2 = {Image2->picture(), twips(c.Image2)};
     d.Image3 = {Image3->picture(), twips(c.Image3)};
     d.ficheroIMG = registro.ficheroIMG;
-    const Linea &l = c.Line[0];
+    const LineaCm &l = c.Line[0];
     d.Line1 = QLineF(double(l.X1) * T, double(l.Y1) * T, double(l.X2) * T, double(l.Y2) * T);
     // The file keeps no top for the slip frame: the window's own, whose shapes are kept
     // in the surface's centimetres.

@@ -12,7 +12,7 @@
 #include <limits>
 
 using dalvora::DisenoArchivo;
-using dalvora::Marco;
+using dalvora::MarcoCm;
 namespace numfmt = platform::numfmt;
 
 namespace {
@@ -22,9 +22,9 @@ float cm(int twips)
     return float(twips / 567.0);
 }
 
-Marco marco(int left, int top, int width, int height)
+MarcoCm marco(int left, int top, int width, int height)
 {
-    return {cm(height), cm(left), cm(top), cm(width)};
+    return {cm(left), cm(top), cm(width), cm(height)};
 }
 
 // The slip of the window's design, with the record's defaults.
@@ -256,8 +256,8 @@ private slots:
         QCOMPARE(d.datos.BaseNum, 501);
         QCOMPARE(d.datos.FicheroIMG1,
                  QStringLiteral("C:\\Archivos de programa\\DalvoraV4\\Imágenes\\logo.bmp"));
-        QCOMPARE(d.Shape3.Height, cm(4195));
-        QCOMPARE(d.Image1[0].marco.Width, cm(2505));
+        QCOMPARE(float(d.Shape3.Height), cm(4195));
+        QCOMPARE(float(d.Image1[0].marco.Width), cm(2505));
         QCOMPARE(d.datos.Ancho, 4.418541);
         QCOMPARE(d.datos.Alto2, 1.931458);
         // The rich text of a box comes back with its lines joined, without the terminator.
@@ -401,13 +401,13 @@ private slots:
         QFETCH(bool, conImagen2);
         DisenoArchivo escrito = papeletaDefecto();
         escrito.datos.BaseNum = 250;
-        escrito.Image1[1] = {{1, 2, 3, 4}, QStringLiteral("nuevo")};
+        escrito.Image1[1] = {{2, 3, 4, 1}, QStringLiteral("nuevo")};
         escrito.datos.FicheroIMG2 = QStringLiteral("C:\\nuevo.bmp");
         const QByteArray bytes = une(::lineas(dalvora::escribeDiseno(escrito)).mid(0, lineas));
 
         DisenoArchivo d;
         d.datos.BaseNum = 77;
-        d.Image1[1] = {{5, 6, 7, 8}, QStringLiteral("antes")};
+        d.Image1[1] = {{6, 7, 8, 5}, QStringLiteral("antes")};
         d.datos.FicheroIMG2 = QStringLiteral("C:\\antes.bmp");
         d.datos.Ancho2 = 0.8;
         d.datos.Alto2 = 0.5;
@@ -426,7 +426,7 @@ private slots:
             QCOMPARE(d.datos.Alto2, 1.000125);
             QCOMPARE(d.datos.lef2, double(dalvora::mmDesdeCm(2.0f)) / 10); // the frame's left, a single
         } else {
-            QCOMPARE(d.Image1[1].marco, (Marco{5, 6, 7, 8}));
+            QCOMPARE(d.Image1[1].marco, (MarcoCm{6, 7, 8, 5}));
             QCOMPARE(d.Image1[1].ToolTipText, QStringLiteral("antes"));
             QCOMPARE(d.datos.FicheroIMG2, QStringLiteral("C:\\antes.bmp"));
             QCOMPARE(d.datos.Ancho2, 0.8);

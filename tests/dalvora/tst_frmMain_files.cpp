@@ -260,8 +260,8 @@ private slots:
         w.datos.modifica = true;
         w.datos.ficheroLOT = bad;
         w.LeeArchivo(bad);
-        QCOMPARE(w.Shape1.Height, 1.0f);
-        QCOMPARE(w.Shape1.Left, 6.25f); // the line after it is read as usual
+        QCOMPARE(float(w.Shape1.Height), 1.0f);
+        QCOMPARE(float(w.Shape1.Left), 6.25f); // the line after it is read as usual
         QVERIFY(logHas(*f, "Se ha producido el error: [ 13]"));
         QVERIFY(logHas(*f, "..¿Cuando? En plena ejecución, al abrir el archivo " + bad + "."));
         QVERIFY(w.tapa->isHidden());

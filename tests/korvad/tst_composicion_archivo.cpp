@@ -29,9 +29,9 @@ float mm(double v)
                            korvad::TwipsPorCmComposicion);
 }
 
-korvad::Marco marco(double h, double l, double t, double w)
+dalvora::MarcoCm marco(double h, double l, double t, double w)
 {
-    return {mm(h), mm(l), mm(t), mm(w)};
+    return {mm(l), mm(t), mm(w), mm(h)};
 }
 
 // A lottery composition with something in every section: El Gordo, a few numbers
@@ -57,8 +57,8 @@ ComposicionArchivo loteria()
     c.CajaJustificada[1] = true;
     c.Shape1 = marco(99, 60.6, 14, 1.3);
     c.Shape2 = marco(99, 110.5, 14, 1.3);
-    c.Shape3 = {mm(99), 0, 0, mm(209.5)};
-    c.Shape4 = {mm(97.4), 0, 0, mm(207.5)};
+    c.Shape3 = {0, 0, mm(209.5), mm(99)};
+    c.Shape4 = {0, 0, mm(207.5), mm(97.4)};
     for (int i = 0; i < 6; ++i)
         c.Line[i] = {mm(i), mm(14), mm(200 - i), mm(14.5)};
     c.Image2 = marco(12, 116, 22, 90.5);
@@ -529,10 +529,14 @@ void tst_composicion_archivo::lecturaDeModelo()
 
     using Vista = std::function<QString(const ComposicionArchivo &)>;
     auto b = [](bool v) { return QString::number(v); };
-    auto marcos = [](std::initializer_list<korvad::Marco> ms) {
+    auto marcos = [](std::initializer_list<dalvora::MarcoCm> ms) {
         QString s;
         for (const auto &m : ms)
-            s += QStringLiteral("%1 %2 %3 %4;").arg(m.Height).arg(m.Left).arg(m.Top).arg(m.Width);
+            s += QStringLiteral("%1 %2 %3 %4;")
+                     .arg(float(m.Height))
+                     .arg(float(m.Left))
+                     .arg(float(m.Top))
+                     .arg(float(m.Width));
         return s;
     };
     const QHash<QString, Vista> vistas{

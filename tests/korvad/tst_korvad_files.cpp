@@ -59,9 +59,9 @@ float cm(double twips)
     return float(twips / T);
 }
 
-korvad::Marco marcoTw(double left, double top, double width, double height)
+dalvora::MarcoCm marcoTw(double left, double top, double width, double height)
 {
-    return {cm(height), cm(left), cm(top), cm(width)};
+    return {cm(left), cm(top), cm(width), cm(height)};
 }
 
 struct CajaBase {
@@ -1518,7 +1518,7 @@ private slots:
         QVERIFY(logo.save(imagen));
         ComposicionArchivo c = korvad::LeeArchivo(f.programFile(ruta));
         c.ficheroIMG = imagen;
-        c.Image1 = {2.0F, 6.0F, 2.5F, 4.0F}; // Height, Left, Top, Width
+        c.Image1 = {6.0F, 2.5F, 4.0F, 2.0F}; // Left, Top, Width, Height
         const QString conLogo = f.programFile("archivos/Logo.MPQ");
         QVERIFY(testsupport::writeAll(conLogo, korvad::escribeComposicion(c)));
         w.alPintarNumeros = nullptr;
