@@ -2,6 +2,7 @@
 #include "platform/errors.h"
 #include "platform/number_format.h"
 #include "platform/rtf.h"
+#include "support/figure_sweep.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -228,6 +229,48 @@ private slots:
         QTest::newRow("Windows program's file")
             << testsupport::readAll(testsupport::fixture(QStringLiteral("design_file/windows.LOT")));
     }
+    // Every millimetre figure a file can hold comes back from a read and a write with
+    // its own digits, in every place of the file.
+    void everyFigureComesBack_data() { testsupport::figureDecades(); }
+    void everyFigureComesBack()
+    {
+        QFETCH(int, exponent);
+        QFETCH(std::int64_t, first);
+        QFETCH(std::int64_t, last);
+        // The boxes' rich text as a file gives it back, one line.
+        DisenoArchivo d;
+        dalvora::leeDiseno(dalvora::escribeDiseno(papeletaDefecto()), d);
+        std::vector<dalvora::Cifra *> cifras;
+        auto marco = [&](dalvora::MarcoCm &m) {
+            cifras.insert(cifras.end(), {&m.Left, &m.Top, &m.Width, &m.Height});
+        };
+        for (dalvora::MarcoCm *m :
+             {&d.Shape1, &d.Shape2, &d.Image2, &d.Image3, &d.Image1[0].marco, &d.Image1[1].marco})
+            marco(*m);
+        cifras.insert(cifras.end(), {&d.Shape3.Height, &d.Shape3.Width, &d.Shape4.Height, &d.Shape4.Width});
+        for (dalvora::LineaCm &l : d.Line)
+            cifras.insert(cifras.end(), {&l.X1, &l.Y1, &l.X2, &l.Y2});
+        for (dalvora::CajaDiseno &c : d.RichTextBox2)
+            marco(c.marco);
+        int fallos = 0;
+        testsupport::sweepFigures(exponent, first, last, cifras.size(), [&](const std::vector<float> &mm) {
+            if (fallos > 5)
+                return;
+            for (std::size_t i = 0; i < mm.size(); ++i)
+                *cifras[i] = dalvora::cifraDeMm(mm[i], 567);
+            // The file as a program wrote it, then read and written again.
+            const QByteArray archivo = dalvora::escribeDiseno(d);
+            DisenoArchivo leido;
+            dalvora::leeDiseno(archivo, leido);
+            const QByteArray otra = dalvora::escribeDiseno(leido);
+            if (otra != archivo) {
+                ++fallos;
+                qWarning() << "changed among" << mm.front() << "..." << mm.back();
+            }
+        });
+        QCOMPARE(fallos, 0);
+    }
+
     void roundTrip()
     {
         QFETCH(QByteArray, archivo);

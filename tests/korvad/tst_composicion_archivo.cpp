@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "platform/number_format.h"
 #include "platform/rtf.h"
+#include "support/figure_sweep.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -169,6 +170,8 @@ private slots:
     void idaYVuelta_data();
     void idaYVuelta();
     void idaYVueltaPorLasCajas();
+    void todaCifraVuelve_data();
+    void todaCifraVuelve();
     void reglasDeLectura_data();
     void reglasDeLectura();
     void lecturaDeModelo_data();
@@ -339,6 +342,47 @@ void tst_composicion_archivo::idaYVuelta()
     const ComposicionArchivo leida = korvad::LeeArchivo(ruta);
     QCOMPARE(leida, esperada);
     QCOMPARE(korvad::escribeComposicion(leida), bytes);
+}
+
+// Every millimetre figure a file can hold comes back from a read and a write with its
+// own digits, in every place of a pools file.
+void tst_composicion_archivo::todaCifraVuelve_data()
+{
+    testsupport::figureDecades();
+}
+
+void tst_composicion_archivo::todaCifraVuelve()
+{
+    QFETCH(int, exponent);
+    QFETCH(std::int64_t, first);
+    QFETCH(std::int64_t, last);
+    ComposicionArchivo c = korvad::leeComposicion(korvad::escribeComposicion(::quinielas()));
+    std::vector<dalvora::Cifra *> cifras;
+    auto marco = [&](dalvora::MarcoCm &m) {
+        cifras.insert(cifras.end(), {&m.Left, &m.Top, &m.Width, &m.Height});
+    };
+    for (dalvora::MarcoCm *m : {&c.MATRIZ_AP, &c.MATRIZ_RES, &c.BOLETO_AP, &c.BOLETO_RES, &c.Shape1,
+                                &c.Shape2, &c.Image2, &c.Image3, &c.Image1})
+        marco(*m);
+    cifras.insert(cifras.end(), {&c.Shape3.Height, &c.Shape3.Width, &c.Shape4.Height, &c.Shape4.Width});
+    for (dalvora::LineaCm &l : c.Line)
+        cifras.insert(cifras.end(), {&l.X1, &l.Y1, &l.X2, &l.Y2});
+    for (korvad::CajaComposicion &k : c.RichTextBox2)
+        marco(k.marco);
+    int fallos = 0;
+    testsupport::sweepFigures(exponent, first, last, cifras.size(), [&](const std::vector<float> &mm) {
+        if (fallos > 5)
+            return;
+        for (std::size_t i = 0; i < mm.size(); ++i)
+            *cifras[i] = dalvora::cifraDeMm(mm[i], korvad::TwipsPorCmVentana);
+        const QByteArray archivo = korvad::escribeComposicion(c);
+        const QByteArray otra = korvad::escribeComposicion(korvad::leeComposicion(archivo));
+        if (otra != archivo) {
+            ++fallos;
+            qWarning() << "changed among" << mm.front() << "..." << mm.back();
+        }
+    });
+    QCOMPARE(fallos, 0);
 }
 
 // The boxes give their rich text over several lines, as the control writes it; read,
