@@ -22,9 +22,11 @@
 #include "participation/window/helper_windows.h"
 #include "participation/window/resumen.h"
 #include "participation/window/slip_objects.h"
+#include "platform/number_format.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"
 #include "platform/printer_backends.h"
+#include "platform/text_file.h"
 #include "platform/units.h"
 #include "support/pdf_support.h"
 
@@ -784,6 +786,41 @@ private slots:
             if (line.contains(QStringLiteral("ABIERTO")) || line.contains(QStringLiteral("GUARDADO")))
                 QVERIFY2(!line.contains(u'\\') && !line.contains("/../") && !line.contains("/./"),
                          qPrintable(line));
+    }
+
+    // Opened through the window and saved in place, a lottery file whose figures no
+    // single-precision centimetre gives back comes back byte for byte.
+    void figuresComeBackWhole_data()
+    {
+        QTest::addColumn<double>("desde");
+        QTest::addColumn<double>("paso");
+        QTest::newRow("80 mm") << 80.00001 << 0.00013;
+        QTest::newRow("93 mm") << 93.12347 << 0.00071;
+        QTest::newRow("140 mm") << 140.0013 << 0.0017;
+    }
+    void figuresComeBackWhole()
+    {
+        QFETCH(double, desde);
+        QFETCH(double, paso);
+        TemporaryRoot raiz;
+        KorvadSession s(raiz.dir.filePath("ws"));
+        korvad::frmMain &w = s.app.frmMainForm();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QString ruta = s.programFile("archivos/Ejemplo.MPL");
+        // Every figure from Shape1 to the logo, as another program wrote them.
+        QStringList lineas = platform::readAllLines(ruta);
+        QCOMPARE(lineas[101], QStringLiteral(" 98.98945 ")); // Shape1.Height
+        for (int i = 101; i <= 148; ++i)
+            lineas[i] = platform::numfmt::printFormSingle(float(desde + (i - 101) * paso));
+        platform::writeAllLines(ruta, lineas);
+        const QByteArray archivo = testsupport::readAll(ruta);
+        s.dialogs.answer(platform::FileChoice{ruta, 1});
+        w.FileOpen_CLICK();
+        QCOMPARE(w.datos().ficheroLOT, ruta);
+        w.datos().modifica = true;
+        QVERIFY(w.FileSave_Click());
+        QCOMPARE(testsupport::readAll(ruta), archivo);
     }
 
     // Save As under a new name gives the same bytes; a second save, in place, too; and
