@@ -9,6 +9,7 @@
 
 #include "korvad/pool_wizard/confec_jornada.h"
 #include "participation/window/main_window_access.h"
+#include "participation/model/cifra.h"
 
 class QWidget;
 class QString;
@@ -17,15 +18,9 @@ namespace korvad {
 
 struct DatosParticipacion;
 
-// A line of the slip in the window's centimetres.
-struct LineaCm {
-    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-};
-
-// A box of the slip in the window's centimetres.
-struct MarcoCm {
-    double Left = 0, Top = 0, Width = 0, Height = 0;
-};
+// The slip's boxes and lines in the window's centimetres, with the file's figures.
+using dalvora::LineaCm;
+using dalvora::MarcoCm;
 
 class MainWindowAccess : public participation::MainWindowAccess {
 public:

@@ -2,9 +2,10 @@
 // The measures the old programs work in. The design surface keeps centimetres, the
 // printer twips, the screen pixels. The conversions are not all the same exact
 // ratio, because the old programs did not use one: a centimetre is 567 twips (the
-// window's scale, its mouse handlers' and the printing's), a millimetre in a design
-// file is 1440 / 25.4 twips (the window's millimetre scale), a centimetre of a
-// Korvad design or a Brasolin control is 1440 / 2.54 twips (the inch's own), and a
+// DalvoraV4 window's scale; Korvad's mouse handlers and every program's printing), a
+// millimetre in a design file is 1440 / 25.4 twips (the window's millimetre scale), a
+// centimetre of Korvad's window scale or a Brasolin control is 1440 / 2.54 twips (the
+// inch's own), and a
 // millimetre of a print offset is 56.7 twips. Every program converts through here,
 // so one name always means one ratio and one rounding.
 
@@ -13,8 +14,9 @@
 namespace platform::units {
 
 inline constexpr double TwipsPerInch = 1440.0;
-inline constexpr double TwipsPerCm = 567.0;                   // the round centimetre of the windows' scale
-inline constexpr double TwipsPerInchCm = TwipsPerInch / 2.54; // the inch's own: Korvad designs, Brasolin
+inline constexpr double TwipsPerCm = 567.0; // the round centimetre
+inline constexpr double TwipsPerInchCm =
+    TwipsPerInch / 2.54; // the inch's own: Korvad's window scale, Brasolin
 inline constexpr double TwipsPerMm = 1440.0 / 25.4;
 inline constexpr double TwipsPerOffsetMm = 56.7;
 inline constexpr double TwipsPerPixel = 15.0; // at 96 dpi

@@ -24,7 +24,7 @@ class Salida {
 public:
     void linea(const QString &texto) { out_.text(texto); }
     void numero(double v) { out_.number(v); }
-    void medida(float cm) { out_.measure(cm, platform::units::TwipsPerCm); }
+    void medida(const Cifra &c) { out_.single(mmDeCifra(c, platform::units::TwipsPerCm)); }
     void marca(bool b) { out_.flag(b); }
     void rtf(const QByteArray &rtf) { out_.raw(rtf); }
     const QByteArray &bytes() const { return out_.bytes(); }
@@ -76,9 +76,9 @@ private:
     int numLinea_ = 0;
 };
 
-float estricta(const QString &texto)
+Cifra estricta(const QString &texto)
 {
-    return cmDesdeMm(numfmt::cSng(texto));
+    return cifraDeMm(numfmt::cSng(texto), platform::units::TwipsPerCm);
 }
 
 QString comoTexto(const QString &linea)
@@ -88,7 +88,7 @@ QString comoTexto(const QString &linea)
 
 // Reads the control's lines first, then sets each value in the order of its lines.
 void leeMedidas(Lector &in, const QString &control,
-                std::initializer_list<std::pair<const char *, float *>> campos)
+                std::initializer_list<std::pair<const char *, Cifra *>> campos)
 {
     QStringList lineas;
     const int primera = in.numLinea() + 1;
@@ -96,7 +96,7 @@ void leeMedidas(Lector &in, const QString &control,
         lineas << in.linea(control + u'.' + QLatin1String(nombre));
     int i = 0;
     for (const auto &[nombre, destino] : campos) {
-        float *d = destino;
+        Cifra *d = destino;
         const QString texto = lineas[i];
         in.paso(primera + i, control + u'.' + QLatin1String(nombre), [&] { *d = estricta(texto); });
         ++i;
@@ -136,7 +136,7 @@ void leeCuerpo(Lector &in, DisenoArchivo &d, ResultadoLectura &r)
         d.CajaJustificada[i] =
             platform::design_lines::isTrue(in.linea(QStringLiteral("CajaJustificada(%1)").arg(i)));
 
-    auto marco4 = [&](const QString &nombre, Marco &m) {
+    auto marco4 = [&](const QString &nombre, MarcoCm &m) {
         leeMedidas(in, nombre,
                    {{"Height", &m.Height}, {"Left", &m.Left}, {"Top", &m.Top}, {"Width", &m.Width}});
     };
@@ -145,7 +145,7 @@ void leeCuerpo(Lector &in, DisenoArchivo &d, ResultadoLectura &r)
     leeMedidas(in, QStringLiteral("Shape3"), {{"Height", &d.Shape3.Height}, {"Width", &d.Shape3.Width}});
     leeMedidas(in, QStringLiteral("Shape4"), {{"Height", &d.Shape4.Height}, {"Width", &d.Shape4.Width}});
     for (int i = 0; i < 6; ++i) {
-        Linea &l = d.Line[i];
+        LineaCm &l = d.Line[i];
         leeMedidas(in, QStringLiteral("Line%1").arg(i + 1),
                    {{"X1", &l.X1}, {"X2", &l.X2}, {"Y1", &l.Y1}, {"Y2", &l.Y2}});
     }
@@ -172,7 +172,7 @@ void leeCuerpo(Lector &in, DisenoArchivo &d, ResultadoLectura &r)
         in.paso(primera + 3, QStringLiteral("Ancho") + record, [&] { ancho = numfmt::val(lAncho) / 10; });
         in.paso(primera, QStringLiteral("Alto") + record, [&] { alto = numfmt::val(lAlto) / 10; });
         in.paso(primera + 1, k == 0 ? QStringLiteral("Lef") : QStringLiteral("lef2"),
-                [&] { lef = double(mmDesdeCm(img.marco.Left)) / 10; });
+                [&] { lef = double(mmDeCifra(img.marco.Left, platform::units::TwipsPerCm)) / 10; });
         img.ToolTipText = tip;
     };
     imagen(0, d.datos.FicheroIMG1, d.datos.Ancho, d.datos.Alto, d.datos.Lef);
@@ -180,7 +180,7 @@ void leeCuerpo(Lector &in, DisenoArchivo &d, ResultadoLectura &r)
     for (int i = 0; i < 14; ++i) {
         CajaDiseno &caja = d.RichTextBox2[i];
         const QString control = QStringLiteral("RichTextBox2(%1)").arg(i);
-        auto medida = [&](const char *nombre, float &destino) {
+        auto medida = [&](const char *nombre, Cifra &destino) {
             const QString p = control + u'.' + QLatin1String(nombre);
             const QString texto = in.linea(p);
             in.paso(in.numLinea(), p, [&] { destino = estricta(texto); });
@@ -253,7 +253,7 @@ QByteArray escribeDiseno(const DisenoArchivo &d)
     for (bool j : d.CajaJustificada)
         out.marca(j);
 
-    auto marco4 = [&](const Marco &m) {
+    auto marco4 = [&](const MarcoCm &m) {
         out.medida(m.Height);
         out.medida(m.Left);
         out.medida(m.Top);
@@ -265,7 +265,7 @@ QByteArray escribeDiseno(const DisenoArchivo &d)
     out.medida(d.Shape3.Width);
     out.medida(d.Shape4.Height);
     out.medida(d.Shape4.Width);
-    for (const Linea &l : d.Line) {
+    for (const LineaCm &l : d.Line) {
         out.medida(l.X1);
         out.medida(l.X2);
         out.medida(l.Y1);

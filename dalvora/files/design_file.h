@@ -5,10 +5,11 @@
 // the file holds, so the main window's LeeArchivo and GuardaArchivo only copy its
 // controls and record into a DisenoArchivo and back.
 //
-// Geometry is kept as the window keeps it, single-precision centimetres; the file holds
-// millimetres (1 mm = 1440 / 25.4 twips), converted as the window's scale switch does.
+// Geometry is kept as the window keeps it, single-precision centimetres, each figure
+// with the file's millimetres (1 mm = 1440 / 25.4 twips) while it keeps its value.
 
 #include "dalvora/datos_participacion.h"
+#include "participation/model/cifra.h"
 
 #include <QByteArray>
 #include <QList>
@@ -18,33 +19,15 @@
 
 namespace dalvora {
 
-// Height, left, top, width of a frame, picture or box, in centimetres.
-struct Marco {
-    float Height = 0;
-    float Left = 0;
-    float Top = 0;
-    float Width = 0;
-    bool operator==(const Marco &) const = default;
-};
-
-// End points of a line, in centimetres.
-struct Linea {
-    float X1 = 0;
-    float Y1 = 0;
-    float X2 = 0;
-    float Y2 = 0;
-    bool operator==(const Linea &) const = default;
-};
-
 struct CajaDiseno {
-    Marco marco;
+    MarcoCm marco;
     QString ToolTipText;
     QByteArray TextRTF; // the box's whole rich text, as the box gives it and takes it
     bool operator==(const CajaDiseno &) const = default;
 };
 
 struct ImagenDiseno {
-    Marco marco;
+    MarcoCm marco;
     QString ToolTipText;
     bool operator==(const ImagenDiseno &) const = default;
 };
@@ -58,9 +41,9 @@ struct DisenoArchivo {
     bool DonativoVisible = true; // RichTextBox2(2).Visible; on reading also DONATIVOS
     std::array<bool, 14> CajaJustificada{};
     // Shape3 and Shape4 keep only their height and width in the file.
-    Marco Shape1, Shape2, Shape3, Shape4;
-    std::array<Linea, 6> Line{}; // Line1 .. Line6
-    Marco Image2, Image3;
+    MarcoCm Shape1, Shape2, Shape3, Shape4;
+    std::array<LineaCm, 6> Line{}; // Line1 .. Line6
+    MarcoCm Image2, Image3;
     std::array<ImagenDiseno, 2> Image1{};
     std::array<CajaDiseno, 14> RichTextBox2{};
 

@@ -30,7 +30,7 @@ struct EstadoVista {
         b.setVisible(visible);
     }
     platform::Picture picture;
-    CmRect geometry;
+    MarcoCm geometry;
     bool stretch;
     bool visible;
 };

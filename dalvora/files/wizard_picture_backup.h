@@ -17,7 +17,7 @@ namespace asistente {
 struct VistaLogo {
     ImageBox &Image1;       // the logo preview
     const ImageBox &Image2; // the no-logo picture
-    CmRect Shape2;          // the frame drawn around the preview
+    MarcoCm Shape2;         // the frame drawn around the preview
 };
 
 // Loads the logo at `path` into the preview. On return `path` holds the path of the

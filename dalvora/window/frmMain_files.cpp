@@ -13,22 +13,13 @@ namespace dalvora {
 
 namespace {
 
-Marco marcoDe(const SlipPlaced &o)
+// The objects keep the file's figures with their values; they go back whole.
+void colocaMarco(SlipPlaced &o, const MarcoCm &m)
 {
-    return {o.Height(), o.Left(), o.Top(), o.Width()};
+    o.Move(m);
 }
 
-Marco marcoDe(const ShapeObject &s)
-{
-    return {s.Height, s.Left, s.Top, s.Width};
-}
-
-void colocaMarco(SlipPlaced &o, const Marco &m)
-{
-    o.Move(m.Left, m.Top, m.Width, m.Height);
-}
-
-void colocaMarco(ShapeObject &s, const Marco &m)
+void colocaMarco(ShapeObject &s, const MarcoCm &m)
 {
     s.Height = m.Height;
     s.Left = m.Left;
@@ -36,12 +27,7 @@ void colocaMarco(ShapeObject &s, const Marco &m)
     s.Width = m.Width;
 }
 
-Linea lineaDe(const LineObject &l)
-{
-    return {l.X1, l.Y1, l.X2, l.Y2};
-}
-
-void colocaLinea(LineObject &l, const Linea &v)
+void colocaLinea(LineObject &l, const LineaCm &v)
 {
     l.X1 = v.X1;
     l.Y1 = v.Y1;
@@ -63,22 +49,22 @@ DisenoArchivo disenoDe(frmMain &w)
     d.datos = w.datos;
     d.DonativoVisible = w.RichTextBox2[2]->Visible();
     d.CajaJustificada = w.CajaJustificada;
-    d.Shape1 = marcoDe(w.Shape1);
-    d.Shape2 = marcoDe(w.Shape2);
-    d.Shape3 = marcoDe(w.Shape3);
-    d.Shape4 = marcoDe(w.Shape4);
+    d.Shape1 = w.Shape1.rect();
+    d.Shape2 = w.Shape2.rect();
+    d.Shape3 = w.Shape3.rect();
+    d.Shape4 = w.Shape4.rect();
     const auto ls = lineas(w);
     for (int i = 0; i < 6; ++i)
-        d.Line[i] = lineaDe(*ls[i]);
-    d.Image2 = marcoDe(*w.Image2);
-    d.Image3 = marcoDe(*w.Image3);
+        d.Line[i] = ls[i]->linea();
+    d.Image2 = w.Image2->geometryCm();
+    d.Image3 = w.Image3->geometryCm();
     for (int k = 0; k < 2; ++k) {
-        d.Image1[k].marco = marcoDe(*w.Image1[k]);
+        d.Image1[k].marco = w.Image1[k]->geometryCm();
         d.Image1[k].ToolTipText = w.Image1[k]->ToolTipText();
     }
     for (int i = 0; i < 14; ++i) {
         SlipBox &box = *w.RichTextBox2[i];
-        d.RichTextBox2[i].marco = marcoDe(box);
+        d.RichTextBox2[i].marco = box.geometryCm();
         d.RichTextBox2[i].ToolTipText = box.toolTip();
         d.RichTextBox2[i].TextRTF = box.TextRTF();
     }

@@ -9,7 +9,7 @@ namespace dalvora {
 
 namespace {
 
-SlipRectCm rectDe(const SlipPlaced &p)
+MarcoCm rectDe(const SlipPlaced &p)
 {
     return {p.Left(), p.Top(), p.Width(), p.Height()};
 }

@@ -44,7 +44,7 @@ constexpr int TwipsPorPixel = 15;
 // Places a control at centimetres of its parent.
 void ponCm(QWidget *w, double left, double top, double width, double height)
 {
-    w->setGeometry(screenRect(CmRect{float(left), float(top), float(width), float(height)}));
+    w->setGeometry(screenRect(MarcoCm{float(left), float(top), float(width), float(height)}));
 }
 
 QLabel *etiqueta(QWidget *parent, const char *name, const QString &text, double left, double top,

@@ -9,6 +9,7 @@
 
 #include "dalvora/datos_participacion.h"
 #include "dalvora/wizard/asistente_totales.h"
+#include "participation/model/cifra.h"
 #include "participation/wizard/bloque_anunciante.h"
 #include "participation/wizard/edicion_boleto.h"
 
@@ -45,16 +46,12 @@ struct CamposAsistente {
     ResumenTrabajo resumen; // the labels CosteTotal, boletos, resto
 };
 
-// The line drawn above box 3 while the slip carries the surcharge, in centimetres.
-struct LineaCm {
-    float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-};
-
 // What of the main window the step works on besides the record's fields.
 struct BoletoAsistente {
     std::array<platform::RichTextBox *, 14> RichTextBox2{};
     const std::array<QString, 13> &MesesLetras;
-    LineaCm *Line1 = nullptr;                          // drawn or collapsed with the surcharge, when given
+    // The line drawn above box 3 while the slip carries the surcharge, when given.
+    LineaCm *Line1 = nullptr;
     float caja3Left = 0, caja3Top = 0, caja3Width = 0; // box 3, centimetres
 };
 

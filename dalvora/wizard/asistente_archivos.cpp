@@ -234,7 +234,7 @@ void Asistente::AplicaAsistente()
     c.resumen = resumenActual();
 
     LineObject &line1 = m.linea1();
-    as::LineaCm linea{line1.X1, line1.Y1, line1.X2, line1.Y2};
+    dalvora::LineaCm linea{line1.X1, line1.Y1, line1.X2, line1.Y2};
     std::array<SlipBox *, 14> cajas{};
     for (std::size_t i = 0; i < cajas.size(); ++i)
         cajas[i] = &m.cajaBoleto(int(i));

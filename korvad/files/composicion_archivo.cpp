@@ -27,7 +27,7 @@ class Salida {
 public:
     void texto(const QString &t) { out_.text(t); }
     void numero(double v) { out_.number(v); }
-    void medida(float cm) { out_.measure(cm, TwipsPorCmComposicion); }
+    void medida(const dalvora::Cifra &c) { out_.single(dalvora::mmDeCifra(c, TwipsPorCmComposicion)); }
     void marca(bool b) { out_.flag(b); }
     // The bet columns' signs and the PLQ option are written as words, not as the
     // fixed "True" and "False" of the other flags.
@@ -35,7 +35,7 @@ public:
     void entero(std::int32_t v) { out_.signedWhole(v); }
     void cifras(std::int32_t v) { out_.digits(v); }
     void rtf(const QByteArray &r) { out_.raw(r); }
-    void marco(const Marco &m)
+    void marco(const dalvora::MarcoCm &m)
     {
         medida(m.Height);
         medida(m.Left);
@@ -51,9 +51,9 @@ private:
 // ---------------------------------------------------------------------------------
 // Reader
 
-class Entrada {
+class LectorComposicion {
 public:
-    explicit Entrada(platform::TextFileReader in) : in_(std::move(in)) {}
+    explicit LectorComposicion(platform::TextFileReader in) : in_(std::move(in)) {}
 
     // A line missing where one is expected raises 62, also inside a rich text.
     QString linea() { return in_.lineInput(); }
@@ -63,8 +63,8 @@ public:
     bool palabra() { return linea().toUpper() == QLatin1String("VERDADERO"); }
     double numero() { return numfmt::val(linea()); }
     std::int16_t entero() { return numfmt::cInt(numero()); }
-    float medida() { return lines::cmFromMm(numfmt::cSng(numero()), TwipsPorCmComposicion); }
-    void marco(Marco &m)
+    dalvora::Cifra medida() { return dalvora::cifraDeMm(numfmt::cSng(numero()), TwipsPorCmComposicion); }
+    void marco(dalvora::MarcoCm &m)
     {
         m.Height = medida();
         m.Left = medida();
@@ -83,7 +83,7 @@ private:
     platform::TextFileReader in_;
 };
 
-void leeCuerpo(Entrada &in, ComposicionArchivo &c)
+void leeCuerpo(LectorComposicion &in, ComposicionArchivo &c)
 {
     const QString cabecera = in.linea();
     if (cabecera != CabeceraLoteria && cabecera != CabeceraQuinielas)
@@ -141,7 +141,7 @@ void leeCuerpo(Entrada &in, ComposicionArchivo &c)
     c.Shape3.Width = in.medida();
     c.Shape4.Height = in.medida();
     c.Shape4.Width = in.medida();
-    for (Linea &l : c.Line) {
+    for (dalvora::LineaCm &l : c.Line) {
         l.X1 = in.medida();
         l.X2 = in.medida();
         l.Y1 = in.medida();
@@ -156,12 +156,12 @@ void leeCuerpo(Entrada &in, ComposicionArchivo &c)
     const QString top = in.linea();
     const QString ancho = in.linea();
     auto medida = [](const QString &l) {
-        return lines::cmFromMm(numfmt::cSng(numfmt::val(l)), TwipsPorCmComposicion);
+        return dalvora::cifraDeMm(numfmt::cSng(numfmt::val(l)), TwipsPorCmComposicion);
     };
-    c.Image1 = {medida(alto), medida(left), medida(top), medida(ancho)};
+    c.Image1 = {medida(left), medida(top), medida(ancho), medida(alto)};
     c.ancho = numfmt::val(ancho) / 10;
     c.alto = numfmt::val(alto) / 10;
-    c.LEF = double(lines::mmFromCm(c.Image1.Left, TwipsPorCmComposicion)) / 10;
+    c.LEF = double(dalvora::mmDeCifra(c.Image1.Left, TwipsPorCmComposicion)) / 10;
     c.Image1ToolTipText = in.linea();
     c.ficheroIMG = in.linea();
 
@@ -270,7 +270,7 @@ QByteArray escribeComposicion(const ComposicionArchivo &c)
     out.medida(c.Shape3.Width);
     out.medida(c.Shape4.Height);
     out.medida(c.Shape4.Width);
-    for (const Linea &l : c.Line) {
+    for (const dalvora::LineaCm &l : c.Line) {
         out.medida(l.X1);
         out.medida(l.X2);
         out.medida(l.Y1);
@@ -324,7 +324,7 @@ void GuardaArchivo(const QString &path, const ComposicionArchivo &composicion)
 
 ComposicionArchivo leeComposicion(const QByteArray &bytes)
 {
-    Entrada in(platform::TextFileReader::fromBytes(bytes));
+    LectorComposicion in(platform::TextFileReader::fromBytes(bytes));
     ComposicionArchivo c;
     leeCuerpo(in, c);
     return c;
@@ -339,7 +339,7 @@ ComposicionArchivo LeeArchivo(const QString &path)
 
 void LeeArchivo(const QString &path, ComposicionArchivo &c)
 {
-    Entrada in{platform::TextFileReader(path)};
+    LectorComposicion in{platform::TextFileReader(path)};
     leeCuerpo(in, c);
 }
 

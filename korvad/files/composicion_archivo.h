@@ -12,10 +12,10 @@
 // before anything is applied: a damaged file leaves the composition on screen whole.
 //
 // Geometry is kept as the main window keeps it, single-precision centimetres of
-// 1440 / 2.54 twips; the file holds millimetres, converted as the window's scale
-// switch does.
+// 1440 / 2.54 twips, each figure with the file's millimetres while it keeps its value.
 
 #include "korvad/pool_wizard/apuesta_quiniela.h"
+#include "participation/model/cifra.h"
 #include "platform/units.h"
 
 #include <QByteArray>
@@ -27,26 +27,8 @@
 
 namespace korvad {
 
-// Height, left, top, width of a block, frame, picture or box, in centimetres.
-struct Marco {
-    float Height = 0;
-    float Left = 0;
-    float Top = 0;
-    float Width = 0;
-    bool operator==(const Marco &) const = default;
-};
-
-// End points of a line, in centimetres.
-struct Linea {
-    float X1 = 0;
-    float Y1 = 0;
-    float X2 = 0;
-    float Y2 = 0;
-    bool operator==(const Linea &) const = default;
-};
-
 struct CajaComposicion {
-    Marco marco;
+    dalvora::MarcoCm marco;
     QString ToolTipText;
     // The box's whole rich text, as the box gives it and takes it; the file's
     // terminator line is not part of it.
@@ -80,16 +62,22 @@ struct Form11Juego {
 inline const QString CabeceraLoteria = QStringLiteral("Korvad v4.0 Quinielas&Loterias LT");
 inline const QString CabeceraQuinielas = QStringLiteral("Korvad v1.0 Quinielas&Loterias QN");
 
-// Korvad's centimetre on the design surface, in twips.
-inline constexpr double TwipsPorCmComposicion = platform::units::TwipsPerInchCm;
+// Korvad's two centimetres, in twips: its window's scale, the inch's own, in which
+// the file's figures, the pictures and the record's measures are kept; and the round
+// 567 twips its mouse handlers and its printing take for a centimetre, in which the
+// surface keeps its boxes, shapes and lines.
+inline constexpr double TwipsPorCmVentana = platform::units::TwipsPerInchCm;
+inline constexpr double TwipsPorCmRaton = platform::units::TwipsPerCm;
+// The file's figures are in the window's centimetres.
+inline constexpr double TwipsPorCmComposicion = TwipsPorCmVentana;
 
 struct ComposicionArchivo {
     bool TIPOAS = false; // True: football pools; False: lottery games
 
     // Game head.
-    Form11Juego juego;                                  // lottery
-    Marco MATRIZ_AP, MATRIZ_RES, BOLETO_AP, BOLETO_RES; // pools
-    moduloadjuntoAjustes ajustes;                       // pools (PLQ: in the tail)
+    Form11Juego juego;                                             // lottery
+    dalvora::MarcoCm MATRIZ_AP, MATRIZ_RES, BOLETO_AP, BOLETO_RES; // pools
+    moduloadjuntoAjustes ajustes;                                  // pools (PLQ: in the tail)
 
     // Slip data. The participations per sheet are written; reading gives 3.
     std::int16_t tipo = 3;
@@ -111,10 +99,10 @@ struct ComposicionArchivo {
     // Design.
     std::array<bool, 14> CajaJustificada{};
     // Shape3 and Shape4 keep only their height and width in the file.
-    Marco Shape1, Shape2, Shape3, Shape4;
-    std::array<Linea, 6> Line{}; // Line1 .. Line6
-    Marco Image2, Image3;
-    Marco Image1; // the advertiser's logo, Image1(0)
+    dalvora::MarcoCm Shape1, Shape2, Shape3, Shape4;
+    std::array<dalvora::LineaCm, 6> Line{}; // Line1 .. Line6
+    dalvora::MarcoCm Image2, Image3;
+    dalvora::MarcoCm Image1; // the advertiser's logo, Image1(0)
     QString Image1ToolTipText;
     QString ficheroIMG = QStringLiteral("Ninguno");
     std::array<CajaComposicion, 14> RichTextBox2{};

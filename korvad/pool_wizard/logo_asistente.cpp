@@ -83,7 +83,7 @@ void LogoAsistente::alReposo()
 void LogoAsistente::centra()
 {
     dalvora::ImageBox &v = *vista.Image1;
-    const dalvora::CmRect &m = vista.marco;
+    const dalvora::MarcoCm &m = vista.marco;
     v.setLeft(float(double(m.Left) + (double(m.Width) - double(v.Width())) / 2));
     v.setTop(float(double(m.Top) + (double(m.Height) - double(v.Height())) / 2));
 }

@@ -57,7 +57,7 @@ double sencillo(double v)
 
 } // namespace
 
-CajaTwips cajaTwips(const Marco &cm)
+CajaTwips cajaTwips(const dalvora::MarcoCm &cm)
 {
     return {float(cm.Left * TwipsPorCmComposicion), float(cm.Top * TwipsPorCmComposicion),
             float(cm.Width * TwipsPorCmComposicion), float(cm.Height * TwipsPorCmComposicion)};

@@ -18,9 +18,11 @@
 #include <cstdint>
 #include <optional>
 
-namespace korvad {
+namespace dalvora {
+struct MarcoCm;
+}
 
-struct Marco;
+namespace korvad {
 
 // A box of the design surface in twips, single precision, as the window measures it.
 struct CajaTwips {
@@ -31,7 +33,7 @@ struct CajaTwips {
 };
 
 // A box kept in the design's centimetres (1440 / 2.54 twips each), in twips.
-CajaTwips cajaTwips(const Marco &cm);
+CajaTwips cajaTwips(const dalvora::MarcoCm &cm);
 
 // Where the design surface places the grids; Shape3Top is the top of the slip there.
 struct GeometriaBoleto {

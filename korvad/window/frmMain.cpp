@@ -28,6 +28,16 @@ namespace {
 using dalvora::twips::px;
 using platform::units::twipsToInchCm;
 
+// The window's centimetre, in which the pictures and the file's figures are kept.
+constexpr double T = TwipsPorCmVentana;
+
+// A figure of the design in twips, as the boxes, shapes and lines keep it: in the
+// centimetres of 567 twips the surface's mouse handlers use.
+dalvora::Cifra cifraDeTwips(double twips)
+{
+    return dalvora::Cifra::deTwips(twips, TwipsPorCmRaton);
+}
+
 struct BoxDesign {
     int left, top, width, height;
     const char *text;
@@ -66,10 +76,10 @@ dalvora::ShapeObject shape(const char *name, double l, double t, double w, doubl
 {
     dalvora::ShapeObject s;
     s.Name = QString::fromLatin1(name);
-    s.Left = dalvora::twipsToCmF(l);
-    s.Top = dalvora::twipsToCmF(t);
-    s.Width = dalvora::twipsToCmF(w);
-    s.Height = dalvora::twipsToCmF(h);
+    s.Left = cifraDeTwips(l);
+    s.Top = cifraDeTwips(t);
+    s.Width = cifraDeTwips(w);
+    s.Height = cifraDeTwips(h);
     s.FillStyle = fillStyle;
     s.FillColor = fill;
     s.BorderStyle = borderStyle;
@@ -81,10 +91,10 @@ dalvora::LineObject line(const char *name, double x1, double y1, double x2, doub
 {
     dalvora::LineObject l;
     l.Name = QString::fromLatin1(name);
-    l.X1 = dalvora::twipsToCmF(x1);
-    l.Y1 = dalvora::twipsToCmF(y1);
-    l.X2 = dalvora::twipsToCmF(x2);
-    l.Y2 = dalvora::twipsToCmF(y2);
+    l.X1 = cifraDeTwips(x1);
+    l.Y1 = cifraDeTwips(y1);
+    l.X2 = cifraDeTwips(x2);
+    l.Y2 = cifraDeTwips(y2);
     l.BorderColor = colour;
     return l;
 }
@@ -106,7 +116,7 @@ PizarrasJornada frmMain::pizarrasJornada()
     p.seleccionado = &registro.seleccionado;
     p.anchoCm = [this](platform::PictureBox &caja) { return double(marcoDe(&caja).Width); };
     p.ponAnchoCm = [this](platform::PictureBox &caja, double cm) {
-        Marco m = marcoDe(&caja);
+        MarcoCm m = marcoDe(&caja);
         m.Width = float(cm);
         colocaMarco(&caja, m);
     };
@@ -238,8 +248,8 @@ void frmMain::buildSlip()
     // fitting and the size dialog read and set.
     auto image = [this](const char *name, int l, int t, int w, int h) {
         auto *img = new dalvora::ImageBox(QString::fromLatin1(name), client_);
-        img->Move(float(twipsToInchCm(l)), float(twipsToInchCm(t)), float(twipsToInchCm(w)),
-                  float(twipsToInchCm(h)));
+        img->Move(dalvora::Cifra::deTwips(l, T), dalvora::Cifra::deTwips(t, T), dalvora::Cifra::deTwips(w, T),
+                  dalvora::Cifra::deTwips(h, T));
         img->setStretch(true);
         return img;
     };
@@ -262,10 +272,20 @@ void frmMain::buildSlip()
     connect(Image2, &dalvora::ImageBox::DblClick, this, &frmMain::Image2_DblClick);
     connect(Image3, &dalvora::ImageBox::DblClick, this, &frmMain::Image3_DblClick);
 
-    auto block = [this](const char *name, int l, int t, int w, int h) {
+    std::size_t bloques = 0;
+    auto block = [this, &bloques](const char *name, int l, int t, int w, int h) {
         auto *b = new platform::PictureBox(client_);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(pixelsOf(l, t, w, h));
+        // The window measures the block at its pixels; the figures written for it
+        // unmoved are those of its twips.
+        const QRect g = b->geometry();
+        const double tw = platform::units::TwipsPerPixel;
+        auto cifra = [&](int pixels, int twips) {
+            return dalvora::Cifra::conMm(float(pixels * tw / T), float(platform::units::twipsToMm(twips)));
+        };
+        bloques_.at(bloques++) = {
+            b, {cifra(g.x(), l), cifra(g.y(), t), cifra(g.width(), w), cifra(g.height(), h)}};
         // No ground of its own: the paper shows under a grid whatever lies there (a
         // box's text, the logo), and so does the screen.
         b->setBackColor(Qt::transparent);
@@ -287,8 +307,7 @@ void frmMain::buildSlip()
     for (int i = 0; i < 14; ++i) {
         const BoxDesign &d = kBoxes[i];
         auto *box = new dalvora::SlipBox(i, client_);
-        box->Move(dalvora::twipsToCmF(d.left), dalvora::twipsToCmF(d.top), dalvora::twipsToCmF(d.width),
-                  dalvora::twipsToCmF(d.height));
+        box->Move(cifraDeTwips(d.left), cifraDeTwips(d.top), cifraDeTwips(d.width), cifraDeTwips(d.height));
         QFont f(QString::fromLatin1(d.font));
         f.setPointSizeF(d.size);
         f.setBold(d.bold);

@@ -21,7 +21,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -152,6 +151,8 @@ public:
     int contadorImpresion = 0;
 
     static QRect pixelsOf(double left, double top, double width, double height);
+    // A frame in the window's centimetres, at the same pixels.
+    static QRect pixelsOf(const MarcoCm &m);
 
     // The placeholder picture of the logo boxes: 200 x 150, grey-scale, a white field
     // with a thin frame and both diagonals.
@@ -316,20 +317,21 @@ private:
     void finishClose();
     void fillFontLists();
 
-    // The file's exact measures of an object, kept with the screen or twip values they
-    // were placed at: unmoved, it is written back with the figures it was read with.
-    struct MedidaRecordada {
-        std::array<float, 4> cm{};
-        std::array<double, 4> colocada{};
+    // The pools blocks are plain picture boxes placed in pixels: each keeps the frame
+    // it was last placed at, with the file's figures, which stand while it stays at
+    // that frame's pixels.
+    struct BloqueColocado {
+        QWidget *caja = nullptr;
+        MarcoCm marco;
     };
-    std::map<const void *, MedidaRecordada> medidas_;
+    std::array<BloqueColocado, 7> bloques_{};
     // A widget that keeps its place in centimetres itself (`colocado`) is read and
     // placed through it.
-    Marco marcoDe(const QWidget *w, const dalvora::SlipPlaced *colocado = nullptr) const;
+    MarcoCm marcoDe(const QWidget *w, const dalvora::SlipPlaced *colocado = nullptr) const;
     // A shape's frame and a line's ends by name, as a save writes them.
-    Marco marcoForma(const QString &nombre) const;
-    std::optional<Linea> lineaDe(const QString &nombre) const;
-    void colocaMarco(QWidget *w, const Marco &m, dalvora::SlipPlaced *colocado = nullptr);
+    MarcoCm marcoForma(const QString &nombre) const;
+    std::optional<LineaCm> lineaDe(const QString &nombre) const;
+    void colocaMarco(QWidget *w, const MarcoCm &m, dalvora::SlipPlaced *colocado = nullptr);
     QString carpetaPrograma(const char *sub) const;
 
     // The logo (frmMain_pictures.cpp).

@@ -32,36 +32,33 @@ MarcoCm frmMain::marcoCaja(int index) const
     if (index < 0 || index >= int(RichTextBox2.size()))
         platform::raise(platform::err::SubscriptOutOfRange);
     const dalvora::SlipBox *box = RichTextBox2[std::size_t(index)];
-    const Marco m = marcoDe(box, box);
-    return {m.Left, m.Top, m.Width, m.Height};
+    return marcoDe(box, box);
 }
 
 LineaCm frmMain::Line1Cm() const
 {
+    // The surface keeps its lines in its own centimetres of 567 twips; the file's
+    // figures go with them.
+    auto enVentana = [](const dalvora::Cifra &cm567) {
+        return cm567.enOtroCm(float(platform::units::cmToTwips(cm567) / T));
+    };
     for (const dalvora::LineObject &l : lines)
-        if (l.Name == QLatin1String("Line1")) {
-            const std::array<double, 4> ahora{l.X1, l.Y1, l.X2, l.Y2};
-            const auto it = medidas_.find(&l);
-            if (it != medidas_.end() && it->second.colocada == ahora)
-                return {it->second.cm[0], it->second.cm[1], it->second.cm[2], it->second.cm[3]};
-            // The surface keeps its lines in its own centimetres of 567 twips.
-            return {platform::units::cmToTwips(l.X1) / T, platform::units::cmToTwips(l.Y1) / T,
-                    platform::units::cmToTwips(l.X2) / T, platform::units::cmToTwips(l.Y2) / T};
-        }
+        if (l.Name == QLatin1String("Line1"))
+            return {enVentana(l.X1), enVentana(l.Y1), enVentana(l.X2), enVentana(l.Y2)};
     platform::raise(platform::err::ObjectNotSet);
 }
 
 void frmMain::setLine1Cm(const LineaCm &linea)
 {
+    auto enSuperficie = [](const dalvora::Cifra &cm) {
+        return cm.enOtroCm(float(platform::units::twipsToCm(double(cm) * T)));
+    };
     for (dalvora::LineObject &l : lines)
         if (l.Name == QLatin1String("Line1")) {
-            // The window's line keeps single-precision centimetres, as the file does.
-            const std::array<float, 4> cm{float(linea.X1), float(linea.Y1), float(linea.X2), float(linea.Y2)};
-            l.X1 = float(platform::units::twipsToCm(double(cm[0]) * T));
-            l.Y1 = float(platform::units::twipsToCm(double(cm[1]) * T));
-            l.X2 = float(platform::units::twipsToCm(double(cm[2]) * T));
-            l.Y2 = float(platform::units::twipsToCm(double(cm[3]) * T));
-            medidas_[&l] = {cm, {l.X1, l.Y1, l.X2, l.Y2}};
+            l.X1 = enSuperficie(linea.X1);
+            l.Y1 = enSuperficie(linea.Y1);
+            l.X2 = enSuperficie(linea.X2);
+            l.Y2 = enSuperficie(linea.Y2);
             update();
             return;
         }

@@ -95,68 +95,61 @@ void frmMain::CLEAR_PICTURES()
 // ---- Measures ----
 //
 // The window places its widgets in pixels and keeps its shapes and lines in the
-// surface's centimetres;
-// the file holds single-precision millimetres. An object placed from a file keeps the
-// file's figures as long as it stays where it was put, so that a composition read and
-// written again gives the same bytes.
+// surface's centimetres; the file holds single-precision millimetres. An object placed
+// from a file keeps the file's figures as long as it stays where it was put (the
+// pools blocks, plain picture boxes, as long as they stand at the pixels of theirs),
+// so that a composition read and written again gives the same bytes.
 
-Marco frmMain::marcoDe(const QWidget *w, const dalvora::SlipPlaced *colocado) const
+MarcoCm frmMain::marcoDe(const QWidget *w, const dalvora::SlipPlaced *colocado) const
 {
     const QRect g = w->geometry();
-    if (colocado && dalvora::screenRect(colocado->geometryCm()) == g) {
-        const dalvora::CmRect &cmr = colocado->geometryCm();
-        return {cmr.Height, cmr.Left, cmr.Top, cmr.Width};
-    }
-    const std::array<double, 4> ahora{double(g.x()), double(g.y()), double(g.width()), double(g.height())};
-    const auto it = medidas_.find(w);
-    if (it != medidas_.end() && it->second.colocada == ahora)
-        return {it->second.cm[3], it->second.cm[0], it->second.cm[1], it->second.cm[2]};
+    if (colocado && dalvora::screenRect(colocado->geometryCm()) == g)
+        return colocado->geometryCm();
+    for (const BloqueColocado &b : bloques_)
+        if (b.caja == w && pixelsOf(b.marco) == g)
+            return b.marco;
     const double tw = platform::units::TwipsPerPixel;
-    return {float(g.height() * tw / T), float(g.x() * tw / T), float(g.y() * tw / T),
-            float(g.width() * tw / T)};
+    return {float(g.x() * tw / T), float(g.y() * tw / T), float(g.width() * tw / T),
+            float(g.height() * tw / T)};
 }
 
-void frmMain::colocaMarco(QWidget *w, const Marco &m, dalvora::SlipPlaced *colocado)
+void frmMain::colocaMarco(QWidget *w, const MarcoCm &m, dalvora::SlipPlaced *colocado)
 {
     if (colocado) {
-        colocado->Move(m.Left, m.Top, m.Width, m.Height);
-        medidas_.erase(w);
+        colocado->Move(m);
         return;
     }
-    const QRect g =
-        pixelsOf(double(m.Left) * T, double(m.Top) * T, double(m.Width) * T, double(m.Height) * T);
-    w->setGeometry(g);
-    medidas_[w] = {{m.Left, m.Top, m.Width, m.Height},
-                   {double(g.x()), double(g.y()), double(g.width()), double(g.height())}};
+    w->setGeometry(pixelsOf(m));
+    for (BloqueColocado &b : bloques_)
+        if (b.caja == w)
+            b.marco = m;
 }
 
-Marco frmMain::marcoForma(const QString &nombre) const
+QRect frmMain::pixelsOf(const MarcoCm &m)
 {
-    for (const auto &s : shapes) {
-        if (s.Name != nombre)
-            continue;
-        const std::array<double, 4> ahora{s.Left, s.Top, s.Width, s.Height};
-        const auto it = medidas_.find(&s);
-        if (it != medidas_.end() && it->second.colocada == ahora)
-            return Marco{it->second.cm[3], it->second.cm[0], it->second.cm[1], it->second.cm[2]};
-        return Marco{float(units::cmToTwips(s.Height) / T), float(units::cmToTwips(s.Left) / T),
-                     float(units::cmToTwips(s.Top) / T), float(units::cmToTwips(s.Width) / T)};
-    }
-    return Marco{};
+    return pixelsOf(double(m.Left) * T, double(m.Top) * T, double(m.Width) * T, double(m.Height) * T);
 }
 
-std::optional<Linea> frmMain::lineaDe(const QString &nombre) const
+// The surface keeps its shapes and lines in centimetres of 567 twips; the file's
+// figures go with them.
+static dalvora::Cifra enVentana(const dalvora::Cifra &cm567)
 {
-    for (const auto &l : lines) {
-        if (l.Name != nombre)
-            continue;
-        const std::array<double, 4> ahora{l.X1, l.Y1, l.X2, l.Y2};
-        const auto it = medidas_.find(&l);
-        if (it != medidas_.end() && it->second.colocada == ahora)
-            return Linea{it->second.cm[0], it->second.cm[1], it->second.cm[2], it->second.cm[3]};
-        return Linea{float(units::cmToTwips(l.X1) / T), float(units::cmToTwips(l.Y1) / T),
-                     float(units::cmToTwips(l.X2) / T), float(units::cmToTwips(l.Y2) / T)};
-    }
+    return cm567.enOtroCm(float(units::cmToTwips(cm567) / T));
+}
+
+MarcoCm frmMain::marcoForma(const QString &nombre) const
+{
+    for (const auto &s : shapes)
+        if (s.Name == nombre)
+            return MarcoCm{enVentana(s.Left), enVentana(s.Top), enVentana(s.Width), enVentana(s.Height)};
+    return MarcoCm{};
+}
+
+std::optional<LineaCm> frmMain::lineaDe(const QString &nombre) const
+{
+    for (const auto &l : lines)
+        if (l.Name == nombre)
+            return LineaCm{enVentana(l.X1), enVentana(l.Y1), enVentana(l.X2), enVentana(l.Y2)};
     return std::nullopt;
 }
 
@@ -194,7 +187,7 @@ ComposicionArchivo frmMain::composicionActual() const
     c.Shape3 = marcoForma(QStringLiteral("Shape3"));
     c.Shape4 = marcoForma(QStringLiteral("Shape4"));
     for (int i = 0; i < 6; ++i)
-        if (const std::optional<Linea> l = lineaDe(QStringLiteral("Line%1").arg(i + 1)))
+        if (const std::optional<LineaCm> l = lineaDe(QStringLiteral("Line%1").arg(i + 1)))
             c.Line[std::size_t(i)] = *l;
     c.Image2 = marcoDe(Image2, Image2);
     c.Image3 = marcoDe(Image3, Image3);
@@ -266,20 +259,20 @@ void frmMain::aplicaComposicion(const ComposicionArchivo &c, bool modo)
     d.NumeJor = c.NumeJor;
 
     CajaJustificada = c.CajaJustificada;
-    auto colocaForma = [&](const char *nombre, const Marco &mc, bool entera) {
+    auto enSuperficie = [](const dalvora::Cifra &cm) {
+        return cm.enOtroCm(float(units::twipsToCm(double(cm) * T)));
+    };
+    auto colocaForma = [&](const char *nombre, const MarcoCm &mc, bool entera) {
         dalvora::ShapeObject *s = objeto(shapes, nombre);
         if (!s)
             return;
-        if (entera) {
-            s->Left = float(units::twipsToCm(double(mc.Left) * T));
-            s->Top = float(units::twipsToCm(double(mc.Top) * T));
-        }
-        s->Width = float(units::twipsToCm(double(mc.Width) * T));
-        s->Height = float(units::twipsToCm(double(mc.Height) * T));
         // Shape3 and Shape4 keep their place: only their size is the file's.
-        const float left = entera ? mc.Left : float(units::cmToTwips(s->Left) / T);
-        const float top = entera ? mc.Top : float(units::cmToTwips(s->Top) / T);
-        medidas_[s] = {{left, top, mc.Width, mc.Height}, {s->Left, s->Top, s->Width, s->Height}};
+        if (entera) {
+            s->Left = enSuperficie(mc.Left);
+            s->Top = enSuperficie(mc.Top);
+        }
+        s->Width = enSuperficie(mc.Width);
+        s->Height = enSuperficie(mc.Height);
     };
     colocaForma("Shape1", c.Shape1, true);
     colocaForma("Shape2", c.Shape2, true);
@@ -289,12 +282,11 @@ void frmMain::aplicaComposicion(const ComposicionArchivo &c, bool modo)
         dalvora::LineObject *l = objeto(lines, QStringLiteral("Line%1").arg(i + 1));
         if (!l)
             continue;
-        const Linea &v = c.Line[std::size_t(i)];
-        l->X1 = float(units::twipsToCm(double(v.X1) * T));
-        l->Y1 = float(units::twipsToCm(double(v.Y1) * T));
-        l->X2 = float(units::twipsToCm(double(v.X2) * T));
-        l->Y2 = float(units::twipsToCm(double(v.Y2) * T));
-        medidas_[l] = {{v.X1, v.Y1, v.X2, v.Y2}, {l->X1, l->Y1, l->X2, l->Y2}};
+        const LineaCm &v = c.Line[std::size_t(i)];
+        l->X1 = enSuperficie(v.X1);
+        l->Y1 = enSuperficie(v.Y1);
+        l->X2 = enSuperficie(v.X2);
+        l->Y2 = enSuperficie(v.Y2);
     }
     colocaMarco(Image2, c.Image2, Image2);
     colocaMarco(Image3, c.Image3, Image3);

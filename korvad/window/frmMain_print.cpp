@@ -126,7 +126,7 @@ DisenoImpresion frmMain::disenoImpresion() const
     // centimetres of 1440 / 2.54 twips, so that the paper follows the figures of the
     // file rather than the screen's pixels; the boxes' documents are read, not written.
     constexpr double T = TwipsPorCmComposicion;
-    const auto twips = [](const Marco &m) {
+    const auto twips = [](const MarcoCm &m) {
         return QRectF(double(m.Left) * T, double(m.Top) * T, double(m.Width) * T, double(m.Height) * T);
     };
     DisenoImpresion d;
@@ -144,11 +144,11 @@ DisenoImpresion frmMain::disenoImpresion() const
     d.Image2 = {Image2->picture(), twips(marcoDe(Image2, Image2))};
     d.Image3 = {Image3->picture(), twips(marcoDe(Image3, Image3))};
     d.ficheroIMG = registro.ficheroIMG;
-    const Linea l = lineaDe(QStringLiteral("Line1")).value_or(Linea{});
+    const LineaCm l = lineaDe(QStringLiteral("Line1")).value_or(LineaCm{});
     d.Line1 = QLineF(double(l.X1) * T, double(l.Y1) * T, double(l.X2) * T, double(l.Y2) * T);
     // The file keeps no top for the slip frame: the window's own, whose shapes are kept
     // in the surface's centimetres.
-    const Marco shape3 = marcoForma(QStringLiteral("Shape3"));
+    const MarcoCm shape3 = marcoForma(QStringLiteral("Shape3"));
     const double top = platform::units::cmToTwips(shapes.at(4).Top);
     d.Shape3 = QRectF(0, top, double(shape3.Width) * T, double(shape3.Height) * T);
     return d;

@@ -121,7 +121,7 @@ DibujoPapeleta preparaPapeleta(const SlipSnapshot &slip, const SlipText &texto, 
     for (const SlipSnapshot::Imagen &img : slip.Image1) {
         if (!img.propia || img.picture.isNull())
             continue;
-        const SlipRectCm &m = img.marco;
+        const MarcoCm &m = img.marco;
         if (!(m.Left < slip.Shape3.Width && m.Top < slip.Shape3.Height))
             continue;
         d.imagenes.append({img.picture, QRectF(cmToTwips(m.Left) - ox, cmToTwips(m.Top) - oy,

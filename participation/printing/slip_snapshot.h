@@ -5,6 +5,7 @@
 // a window, so the same run prints any program's slip and a test builds one without
 // a window.
 
+#include "participation/model/cifra.h"
 #include "participation/printing/slip_text_layout.h"
 #include "platform/pictures.h"
 
@@ -13,14 +14,6 @@
 #include <cstdint>
 
 namespace dalvora {
-
-// A rectangle as the window keeps it, single-precision centimetres.
-struct SlipRectCm {
-    float Left = 0;
-    float Top = 0;
-    float Width = 0;
-    float Height = 0;
-};
 
 struct SlipSnapshot {
     // The text boxes: each one's document (the window's own, read while the run
@@ -31,17 +24,14 @@ struct SlipSnapshot {
 
     struct Imagen {
         platform::Picture picture;
-        SlipRectCm marco;
+        MarcoCm marco;
         bool propia = false; // its slot holds a picture of its own (its file is not "Ninguno")
     };
     std::array<Imagen, 2> Image1{};   // the participation pictures
     std::array<Imagen, 3> Papeleta{}; // the background pictures
 
-    struct LineaCm {
-        float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-    };
     LineaCm Line1;         // the rule line
-    SlipRectCm Shape3;     // the slip outline
+    MarcoCm Shape3;        // the slip outline
     std::int16_t Tipo = 3; // slips a sheet: 3 or 4
 };
 

@@ -36,7 +36,7 @@ QColor vbColor(std::uint32_t value)
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
-QRect screenRect(const CmRect &r)
+QRect screenRect(const MarcoCm &r)
 {
     using namespace platform::units;
     const int x = int(std::lround(cmToPixels(r.Left)));
@@ -46,38 +46,38 @@ QRect screenRect(const CmRect &r)
     return QRect(x, y, w, h);
 }
 
-QRectF deviceRect(const CmRect &r, double devicePerTwip)
+QRectF deviceRect(const MarcoCm &r, double devicePerTwip)
 {
     using platform::units::cmToTwips;
     return QRectF(cmToTwips(r.Left) * devicePerTwip, cmToTwips(r.Top) * devicePerTwip,
                   cmToTwips(r.Width) * devicePerTwip, cmToTwips(r.Height) * devicePerTwip);
 }
 
-void SlipPlaced::setLeft(float v)
+void SlipPlaced::setLeft(Cifra v)
 {
     g_.Left = v;
     place();
 }
 
-void SlipPlaced::setTop(float v)
+void SlipPlaced::setTop(Cifra v)
 {
     g_.Top = v;
     place();
 }
 
-void SlipPlaced::setWidth(float v)
+void SlipPlaced::setWidth(Cifra v)
 {
     g_.Width = v;
     place();
 }
 
-void SlipPlaced::setHeight(float v)
+void SlipPlaced::setHeight(Cifra v)
 {
     g_.Height = v;
     place();
 }
 
-void SlipPlaced::Move(float left, float top, float width, float height)
+void SlipPlaced::Move(Cifra left, Cifra top, Cifra width, Cifra height)
 {
     g_ = {left, top, width, height};
     place();

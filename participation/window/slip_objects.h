@@ -1,12 +1,14 @@
 #pragma once
 // The objects of the slip on the design surface. Each keeps its geometry as the old
 // window did, single-precision centimetres from the top-left corner of the window's
-// client area, so a design read and written again gives the same figures. The screen
+// client area, each figure with the one the file gave while the object stays, so a
+// design read and written again gives the same figures. The screen
 // places them at 15 twips a pixel; the printer draws the same objects in twips.
 //
 // Text boxes and pictures are widgets (the user clicks, drags and edits them); lines
 // and shapes are plain objects that one painter draws on the screen and the printer.
 
+#include "participation/model/cifra.h"
 #include "platform/pictures.h"
 #include "platform/rich_text.h"
 #include "platform/units.h"
@@ -29,17 +31,10 @@ QColor vbColor(std::uint32_t value);
 // Twips of the window's design to the centimetres it keeps.
 using platform::units::twipsToCmF;
 
-struct CmRect {
-    float Left = 0;
-    float Top = 0;
-    float Width = 0;
-    float Height = 0;
-};
-
 // On the screen: pixels at 15 twips a pixel, rounded.
-QRect screenRect(const CmRect &r);
+QRect screenRect(const MarcoCm &r);
 // On any device: `devicePerTwip` device units a twip (1/15 on the screen, 1 for twips).
-QRectF deviceRect(const CmRect &r, double devicePerTwip);
+QRectF deviceRect(const MarcoCm &r, double devicePerTwip);
 
 // The geometry of a widget on the surface, in centimetres; setting it moves the widget.
 class SlipPlaced {
@@ -48,12 +43,14 @@ public:
     float Top() const { return g_.Top; }
     float Width() const { return g_.Width; }
     float Height() const { return g_.Height; }
-    void setLeft(float v);
-    void setTop(float v);
-    void setWidth(float v);
-    void setHeight(float v);
-    void Move(float left, float top, float width, float height);
-    const CmRect &geometryCm() const { return g_; }
+    // A value other than the one held drops the figure the file gave for it.
+    void setLeft(Cifra v);
+    void setTop(Cifra v);
+    void setWidth(Cifra v);
+    void setHeight(Cifra v);
+    void Move(Cifra left, Cifra top, Cifra width, Cifra height);
+    void Move(const MarcoCm &m) { Move(m.Left, m.Top, m.Width, m.Height); }
+    const MarcoCm &geometryCm() const { return g_; }
 
 protected:
     explicit SlipPlaced(QWidget &widget) : widget_(widget) {}
@@ -63,7 +60,7 @@ private:
     void place();
 
     QWidget &widget_;
-    CmRect g_;
+    MarcoCm g_;
 };
 
 // One of the 14 text boxes of the slip.
@@ -122,8 +119,8 @@ private:
 // A shape control (a rectangle): border and fill as the old toolkit numbered them.
 struct ShapeObject {
     QString Name;
-    float Left = 0, Top = 0, Width = 0, Height = 0; // cm
-    int BorderStyle = 1;                            // 0 none, 1 solid, 2 dash, 3 dot
+    Cifra Left, Top, Width, Height; // cm
+    int BorderStyle = 1;            // 0 none, 1 solid, 2 dash, 3 dot
     QColor BorderColor = Qt::black;
     int BorderWidth = 1; // pixels of the screen
     // 0 solid, 1 transparent, 2 horizontal lines, 3 vertical lines, 4 upward
@@ -134,17 +131,19 @@ struct ShapeObject {
     QColor BackColor = Qt::white;
     bool Visible = true;
 
-    CmRect rect() const { return {Left, Top, Width, Height}; }
+    MarcoCm rect() const { return {Left, Top, Width, Height}; }
 };
 
 // A line control.
 struct LineObject {
     QString Name;
-    float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0; // cm
+    Cifra X1, Y1, X2, Y2; // cm
     QColor BorderColor = Qt::black;
     int BorderWidth = 1; // pixels of the screen
     int BorderStyle = 1; // 0 none, 1 solid, 2 dash, 3 dot
     bool Visible = true;
+
+    LineaCm linea() const { return {X1, Y1, X2, Y2}; }
 };
 
 // The one draw path of shapes and lines, for the screen and the printer.

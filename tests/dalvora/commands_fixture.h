@@ -94,11 +94,11 @@ inline QString fileForAnswer(Session &s, const QString &answer)
 
 // Everything of the slip a design holds, named, for comparing two windows.
 // Measures as the design file holds them: millimetres with 7 significant digits.
-inline QVariantList floats(std::initializer_list<float> values)
+inline QVariantList floats(std::initializer_list<dalvora::Cifra> values)
 {
     QVariantList l;
-    for (float v : values)
-        l.append(platform::numfmt::printFormSingle(dalvora::mmDesdeCm(v)));
+    for (const dalvora::Cifra &v : values)
+        l.append(platform::numfmt::printFormSingle(dalvora::mmDeCifra(v, platform::units::TwipsPerCm)));
     return l;
 }
 
@@ -117,7 +117,8 @@ inline QList<QPair<QString, QVariant>> slipOf(dalvora::frmMain &w)
         add(n + "size", b.SelFontSize().value_or(0));
         add(n + "bold", b.SelBold().value_or(false));
         add(n + "italic", b.SelItalic().value_or(false));
-        add(n + "geometry", floats({b.Left(), b.Top(), b.Width(), b.Height()}));
+        add(n + "geometry",
+            floats({b.geometryCm().Left, b.geometryCm().Top, b.geometryCm().Width, b.geometryCm().Height}));
         add(n + "on screen", b.geometry());
         add(n + "tooltip", b.toolTip());
         add(n + "visible", b.Visible());
@@ -128,7 +129,8 @@ inline QList<QPair<QString, QVariant>> slipOf(dalvora::frmMain &w)
     for (const dalvora::LineObject *l : {&w.Line1, &w.Line2, &w.Line3, &w.Line4, &w.Line5, &w.Line6})
         add(l->Name, floats({l->X1, l->Y1, l->X2, l->Y2}));
     for (const dalvora::ImageBox *i : {w.Image1[0], w.Image1[1], w.Image2, w.Image3}) {
-        add(i->Name(), floats({i->Left(), i->Top(), i->Width(), i->Height()}));
+        add(i->Name(), floats({i->geometryCm().Left, i->geometryCm().Top, i->geometryCm().Width,
+                               i->geometryCm().Height}));
         add(i->Name() + " tooltip", i->ToolTipText());
         add(i->Name() + " visible", i->Visible());
     }

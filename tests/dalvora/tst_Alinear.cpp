@@ -13,8 +13,8 @@ namespace {
 
 // Three boxes of the group and one box outside it, at geometry exact in binary.
 const int grupo[3] = {0, 5, 9};
-const CmRect geometria[3] = {{1, 2, 4, 1}, {3, 5, 2, 0.5f}, {6, 1, 3, 2}};
-const CmRect fuera = {10, 10, 1, 1};
+const MarcoCm geometria[3] = {{1, 2, 4, 1}, {3, 5, 2, 0.5f}, {6, 1, 3, 2}};
+const MarcoCm fuera = {10, 10, 1, 1};
 
 void preparaGrupo(frmMain &w)
 {

@@ -2,6 +2,7 @@
 #include "platform/errors.h"
 #include "platform/number_format.h"
 #include "platform/rtf.h"
+#include "support/figure_sweep.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -12,7 +13,7 @@
 #include <limits>
 
 using dalvora::DisenoArchivo;
-using dalvora::Marco;
+using dalvora::MarcoCm;
 namespace numfmt = platform::numfmt;
 
 namespace {
@@ -22,9 +23,9 @@ float cm(int twips)
     return float(twips / 567.0);
 }
 
-Marco marco(int left, int top, int width, int height)
+MarcoCm marco(int left, int top, int width, int height)
 {
-    return {cm(height), cm(left), cm(top), cm(width)};
+    return {cm(left), cm(top), cm(width), cm(height)};
 }
 
 // The slip of the window's design, with the record's defaults.
@@ -228,6 +229,48 @@ private slots:
         QTest::newRow("Windows program's file")
             << testsupport::readAll(testsupport::fixture(QStringLiteral("design_file/windows.LOT")));
     }
+    // Every millimetre figure a file can hold comes back from a read and a write with
+    // its own digits, in every place of the file.
+    void everyFigureComesBack_data() { testsupport::figureDecades(); }
+    void everyFigureComesBack()
+    {
+        QFETCH(int, exponent);
+        QFETCH(std::int64_t, first);
+        QFETCH(std::int64_t, last);
+        // The boxes' rich text as a file gives it back, one line.
+        DisenoArchivo d;
+        dalvora::leeDiseno(dalvora::escribeDiseno(papeletaDefecto()), d);
+        std::vector<dalvora::Cifra *> cifras;
+        auto marco = [&](dalvora::MarcoCm &m) {
+            cifras.insert(cifras.end(), {&m.Left, &m.Top, &m.Width, &m.Height});
+        };
+        for (dalvora::MarcoCm *m :
+             {&d.Shape1, &d.Shape2, &d.Image2, &d.Image3, &d.Image1[0].marco, &d.Image1[1].marco})
+            marco(*m);
+        cifras.insert(cifras.end(), {&d.Shape3.Height, &d.Shape3.Width, &d.Shape4.Height, &d.Shape4.Width});
+        for (dalvora::LineaCm &l : d.Line)
+            cifras.insert(cifras.end(), {&l.X1, &l.Y1, &l.X2, &l.Y2});
+        for (dalvora::CajaDiseno &c : d.RichTextBox2)
+            marco(c.marco);
+        int fallos = 0;
+        testsupport::sweepFigures(exponent, first, last, cifras.size(), [&](const std::vector<float> &mm) {
+            if (fallos > 5)
+                return;
+            for (std::size_t i = 0; i < mm.size(); ++i)
+                *cifras[i] = dalvora::cifraDeMm(mm[i], 567);
+            // The file as a program wrote it, then read and written again.
+            const QByteArray archivo = dalvora::escribeDiseno(d);
+            DisenoArchivo leido;
+            dalvora::leeDiseno(archivo, leido);
+            const QByteArray otra = dalvora::escribeDiseno(leido);
+            if (otra != archivo) {
+                ++fallos;
+                qWarning() << "changed among" << mm.front() << "..." << mm.back();
+            }
+        });
+        QCOMPARE(fallos, 0);
+    }
+
     void roundTrip()
     {
         QFETCH(QByteArray, archivo);
@@ -256,8 +299,8 @@ private slots:
         QCOMPARE(d.datos.BaseNum, 501);
         QCOMPARE(d.datos.FicheroIMG1,
                  QStringLiteral("C:\\Archivos de programa\\DalvoraV4\\Imágenes\\logo.bmp"));
-        QCOMPARE(d.Shape3.Height, cm(4195));
-        QCOMPARE(d.Image1[0].marco.Width, cm(2505));
+        QCOMPARE(float(d.Shape3.Height), cm(4195));
+        QCOMPARE(float(d.Image1[0].marco.Width), cm(2505));
         QCOMPARE(d.datos.Ancho, 4.418541);
         QCOMPARE(d.datos.Alto2, 1.931458);
         // The rich text of a box comes back with its lines joined, without the terminator.
@@ -401,13 +444,13 @@ private slots:
         QFETCH(bool, conImagen2);
         DisenoArchivo escrito = papeletaDefecto();
         escrito.datos.BaseNum = 250;
-        escrito.Image1[1] = {{1, 2, 3, 4}, QStringLiteral("nuevo")};
+        escrito.Image1[1] = {{2, 3, 4, 1}, QStringLiteral("nuevo")};
         escrito.datos.FicheroIMG2 = QStringLiteral("C:\\nuevo.bmp");
         const QByteArray bytes = une(::lineas(dalvora::escribeDiseno(escrito)).mid(0, lineas));
 
         DisenoArchivo d;
         d.datos.BaseNum = 77;
-        d.Image1[1] = {{5, 6, 7, 8}, QStringLiteral("antes")};
+        d.Image1[1] = {{6, 7, 8, 5}, QStringLiteral("antes")};
         d.datos.FicheroIMG2 = QStringLiteral("C:\\antes.bmp");
         d.datos.Ancho2 = 0.8;
         d.datos.Alto2 = 0.5;
@@ -426,7 +469,7 @@ private slots:
             QCOMPARE(d.datos.Alto2, 1.000125);
             QCOMPARE(d.datos.lef2, double(dalvora::mmDesdeCm(2.0f)) / 10); // the frame's left, a single
         } else {
-            QCOMPARE(d.Image1[1].marco, (Marco{5, 6, 7, 8}));
+            QCOMPARE(d.Image1[1].marco, (MarcoCm{6, 7, 8, 5}));
             QCOMPARE(d.Image1[1].ToolTipText, QStringLiteral("antes"));
             QCOMPARE(d.datos.FicheroIMG2, QStringLiteral("C:\\antes.bmp"));
             QCOMPARE(d.datos.Ancho2, 0.8);

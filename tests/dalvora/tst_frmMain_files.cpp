@@ -54,6 +54,58 @@ private slots:
         QCOMPARE(testsupport::readAll(path), first);
     }
 
+    // The window's own design saved unchanged: its twips written as the old window's
+    // millimetre scale gives them.
+    void defaultDesignHasTheOldDigits()
+    {
+        CommandsFixture f;
+        frmMain &w = f->w();
+        const QString path = f->programFile("Archivos/nuevo.LOT");
+        f->answerFile(path);
+        QVERIFY(w.mnuArchivo_Click());
+        const QStringList lines = platform::readAllLines(path);
+        QVERIFY(lines.size() > 77);
+        QCOMPARE(lines[31], QStringLiteral(" 60.58958 ")); // Shape1.Left, 3435 twips
+        QCOMPARE(lines[77], QStringLiteral(" 44.18542 ")); // Image1(0).Width, 2505 twips
+    }
+
+    // Opened through the window and saved again, a file comes back byte for byte,
+    // also with figures that no single-precision centimetre gives back.
+    void openedAndSavedComesBackWhole_data()
+    {
+        QTest::addColumn<double>("desde");
+        QTest::addColumn<double>("paso");
+        QTest::newRow("80 mm") << 80.00001 << 0.00013;
+        QTest::newRow("93 mm") << 93.12347 << 0.00071;
+        QTest::newRow("below 1 mm") << 0.1234567 << 0.0000113;
+        QTest::newRow("negative") << -99.99991 << 0.00017;
+    }
+    void openedAndSavedComesBackWhole()
+    {
+        QFETCH(double, desde);
+        QFETCH(double, paso);
+        CommandsFixture f;
+        frmMain &w = f->w();
+        const QString path = f->programFile("Archivos/cifras.LOT");
+        f->answerFile(path);
+        QVERIFY(w.mnuArchivo_Click());
+        // Every figure from Shape1 to Image1(0) replaced, as another program wrote them.
+        QStringList lines = platform::readAllLines(path);
+        for (int i = 30; i <= 77; ++i)
+            lines[i] = platform::numfmt::printFormSingle(float(desde + (i - 30) * paso));
+        platform::writeAllLines(path, lines);
+        const QByteArray file = testsupport::readAll(path);
+
+        CommandsFixture g;
+        frmMain &o = g->w();
+        g->answerFile(path);
+        o.FileOpen_CLICK();
+        QCOMPARE(o.datos.ficheroLOT, path);
+        o.datos.modifica = true;
+        o.FileSave_Click();
+        QCOMPARE(testsupport::readAll(path), file);
+    }
+
     // A picture of the design is loaded and given the frame the file holds.
     void pictureTravelsWithTheDesign()
     {
@@ -260,8 +312,8 @@ private slots:
         w.datos.modifica = true;
         w.datos.ficheroLOT = bad;
         w.LeeArchivo(bad);
-        QCOMPARE(w.Shape1.Height, 1.0f);
-        QCOMPARE(w.Shape1.Left, 6.25f); // the line after it is read as usual
+        QCOMPARE(float(w.Shape1.Height), 1.0f);
+        QCOMPARE(float(w.Shape1.Left), 6.25f); // the line after it is read as usual
         QVERIFY(logHas(*f, "Se ha producido el error: [ 13]"));
         QVERIFY(logHas(*f, "..¿Cuando? En plena ejecución, al abrir el archivo " + bad + "."));
         QVERIFY(w.tapa->isHidden());

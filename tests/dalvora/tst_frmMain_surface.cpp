@@ -122,7 +122,7 @@ private slots:
         frmMain &w = f.app.frmMainForm();
         w.show();
         frame(w, before);
-        std::array<CmRect, 14> was{};
+        std::array<MarcoCm, 14> was{};
         for (int i = 0; i < 14; ++i)
             was[i] = w.RichTextBox2[i]->geometryCm();
         w.datos.modifica = false;
@@ -158,7 +158,7 @@ private slots:
         w.show();
         w.datos.modifica = false;
         SlipBox &box = *w.RichTextBox2[6];
-        const CmRect was = box.geometryCm();
+        const MarcoCm was = box.geometryCm();
         QTest::mouseClick(box.viewport(), Qt::RightButton, {}, inside(box));
         QVERIFY(!w.datos.modifica);
         QCOMPARE(box.Left(), was.Left);
@@ -358,7 +358,7 @@ private slots:
         w.show();
         ImageBox &img = *w.Image1[index];
         const double lefs[2] = {w.datos.Lef, w.datos.lef2};
-        const CmRect was = img.geometryCm();
+        const MarcoCm was = img.geometryCm();
         w.datos.modifica = false;
         QTest::mousePress(&img, Qt::RightButton, {}, QPoint(10, 10));
         QVERIFY(w.datos.modifica);

@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "platform/number_format.h"
 #include "platform/rtf.h"
+#include "support/figure_sweep.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -29,9 +30,9 @@ float mm(double v)
                            korvad::TwipsPorCmComposicion);
 }
 
-korvad::Marco marco(double h, double l, double t, double w)
+dalvora::MarcoCm marco(double h, double l, double t, double w)
 {
-    return {mm(h), mm(l), mm(t), mm(w)};
+    return {mm(l), mm(t), mm(w), mm(h)};
 }
 
 // A lottery composition with something in every section: El Gordo, a few numbers
@@ -57,8 +58,8 @@ ComposicionArchivo loteria()
     c.CajaJustificada[1] = true;
     c.Shape1 = marco(99, 60.6, 14, 1.3);
     c.Shape2 = marco(99, 110.5, 14, 1.3);
-    c.Shape3 = {mm(99), 0, 0, mm(209.5)};
-    c.Shape4 = {mm(97.4), 0, 0, mm(207.5)};
+    c.Shape3 = {0, 0, mm(209.5), mm(99)};
+    c.Shape4 = {0, 0, mm(207.5), mm(97.4)};
     for (int i = 0; i < 6; ++i)
         c.Line[i] = {mm(i), mm(14), mm(200 - i), mm(14.5)};
     c.Image2 = marco(12, 116, 22, 90.5);
@@ -169,6 +170,8 @@ private slots:
     void idaYVuelta_data();
     void idaYVuelta();
     void idaYVueltaPorLasCajas();
+    void todaCifraVuelve_data();
+    void todaCifraVuelve();
     void reglasDeLectura_data();
     void reglasDeLectura();
     void lecturaDeModelo_data();
@@ -339,6 +342,47 @@ void tst_composicion_archivo::idaYVuelta()
     const ComposicionArchivo leida = korvad::LeeArchivo(ruta);
     QCOMPARE(leida, esperada);
     QCOMPARE(korvad::escribeComposicion(leida), bytes);
+}
+
+// Every millimetre figure a file can hold comes back from a read and a write with its
+// own digits, in every place of a pools file.
+void tst_composicion_archivo::todaCifraVuelve_data()
+{
+    testsupport::figureDecades();
+}
+
+void tst_composicion_archivo::todaCifraVuelve()
+{
+    QFETCH(int, exponent);
+    QFETCH(std::int64_t, first);
+    QFETCH(std::int64_t, last);
+    ComposicionArchivo c = korvad::leeComposicion(korvad::escribeComposicion(::quinielas()));
+    std::vector<dalvora::Cifra *> cifras;
+    auto marco = [&](dalvora::MarcoCm &m) {
+        cifras.insert(cifras.end(), {&m.Left, &m.Top, &m.Width, &m.Height});
+    };
+    for (dalvora::MarcoCm *m : {&c.MATRIZ_AP, &c.MATRIZ_RES, &c.BOLETO_AP, &c.BOLETO_RES, &c.Shape1,
+                                &c.Shape2, &c.Image2, &c.Image3, &c.Image1})
+        marco(*m);
+    cifras.insert(cifras.end(), {&c.Shape3.Height, &c.Shape3.Width, &c.Shape4.Height, &c.Shape4.Width});
+    for (dalvora::LineaCm &l : c.Line)
+        cifras.insert(cifras.end(), {&l.X1, &l.Y1, &l.X2, &l.Y2});
+    for (korvad::CajaComposicion &k : c.RichTextBox2)
+        marco(k.marco);
+    int fallos = 0;
+    testsupport::sweepFigures(exponent, first, last, cifras.size(), [&](const std::vector<float> &mm) {
+        if (fallos > 5)
+            return;
+        for (std::size_t i = 0; i < mm.size(); ++i)
+            *cifras[i] = dalvora::cifraDeMm(mm[i], korvad::TwipsPorCmVentana);
+        const QByteArray archivo = korvad::escribeComposicion(c);
+        const QByteArray otra = korvad::escribeComposicion(korvad::leeComposicion(archivo));
+        if (otra != archivo) {
+            ++fallos;
+            qWarning() << "changed among" << mm.front() << "..." << mm.back();
+        }
+    });
+    QCOMPARE(fallos, 0);
 }
 
 // The boxes give their rich text over several lines, as the control writes it; read,
@@ -529,10 +573,14 @@ void tst_composicion_archivo::lecturaDeModelo()
 
     using Vista = std::function<QString(const ComposicionArchivo &)>;
     auto b = [](bool v) { return QString::number(v); };
-    auto marcos = [](std::initializer_list<korvad::Marco> ms) {
+    auto marcos = [](std::initializer_list<dalvora::MarcoCm> ms) {
         QString s;
         for (const auto &m : ms)
-            s += QStringLiteral("%1 %2 %3 %4;").arg(m.Height).arg(m.Left).arg(m.Top).arg(m.Width);
+            s += QStringLiteral("%1 %2 %3 %4;")
+                     .arg(float(m.Height))
+                     .arg(float(m.Left))
+                     .arg(float(m.Top))
+                     .arg(float(m.Width));
         return s;
     };
     const QHash<QString, Vista> vistas{

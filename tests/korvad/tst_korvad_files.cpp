@@ -22,9 +22,11 @@
 #include "participation/window/helper_windows.h"
 #include "participation/window/resumen.h"
 #include "participation/window/slip_objects.h"
+#include "platform/number_format.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"
 #include "platform/printer_backends.h"
+#include "platform/text_file.h"
 #include "platform/units.h"
 #include "support/pdf_support.h"
 
@@ -59,9 +61,9 @@ float cm(double twips)
     return float(twips / T);
 }
 
-korvad::Marco marcoTw(double left, double top, double width, double height)
+dalvora::MarcoCm marcoTw(double left, double top, double width, double height)
 {
-    return {cm(height), cm(left), cm(top), cm(width)};
+    return {cm(left), cm(top), cm(width), cm(height)};
 }
 
 struct CajaBase {
@@ -784,6 +786,41 @@ private slots:
             if (line.contains(QStringLiteral("ABIERTO")) || line.contains(QStringLiteral("GUARDADO")))
                 QVERIFY2(!line.contains(u'\\') && !line.contains("/../") && !line.contains("/./"),
                          qPrintable(line));
+    }
+
+    // Opened through the window and saved in place, a lottery file whose figures no
+    // single-precision centimetre gives back comes back byte for byte.
+    void figuresComeBackWhole_data()
+    {
+        QTest::addColumn<double>("desde");
+        QTest::addColumn<double>("paso");
+        QTest::newRow("80 mm") << 80.00001 << 0.00013;
+        QTest::newRow("93 mm") << 93.12347 << 0.00071;
+        QTest::newRow("140 mm") << 140.0013 << 0.0017;
+    }
+    void figuresComeBackWhole()
+    {
+        QFETCH(double, desde);
+        QFETCH(double, paso);
+        TemporaryRoot raiz;
+        KorvadSession s(raiz.dir.filePath("ws"));
+        korvad::frmMain &w = s.app.frmMainForm();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QString ruta = s.programFile("archivos/Ejemplo.MPL");
+        // Every figure from Shape1 to the logo, as another program wrote them.
+        QStringList lineas = platform::readAllLines(ruta);
+        QCOMPARE(lineas[101], QStringLiteral(" 98.98945 ")); // Shape1.Height
+        for (int i = 101; i <= 148; ++i)
+            lineas[i] = platform::numfmt::printFormSingle(float(desde + (i - 101) * paso));
+        platform::writeAllLines(ruta, lineas);
+        const QByteArray archivo = testsupport::readAll(ruta);
+        s.dialogs.answer(platform::FileChoice{ruta, 1});
+        w.FileOpen_CLICK();
+        QCOMPARE(w.datos().ficheroLOT, ruta);
+        w.datos().modifica = true;
+        QVERIFY(w.FileSave_Click());
+        QCOMPARE(testsupport::readAll(ruta), archivo);
     }
 
     // Save As under a new name gives the same bytes; a second save, in place, too; and
@@ -1518,7 +1555,7 @@ private slots:
         QVERIFY(logo.save(imagen));
         ComposicionArchivo c = korvad::LeeArchivo(f.programFile(ruta));
         c.ficheroIMG = imagen;
-        c.Image1 = {2.0F, 6.0F, 2.5F, 4.0F}; // Height, Left, Top, Width
+        c.Image1 = {6.0F, 2.5F, 4.0F, 2.0F}; // Left, Top, Width, Height
         const QString conLogo = f.programFile("archivos/Logo.MPQ");
         QVERIFY(testsupport::writeAll(conLogo, korvad::escribeComposicion(c)));
         w.alPintarNumeros = nullptr;

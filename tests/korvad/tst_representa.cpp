@@ -204,7 +204,7 @@ private slots:
     void chooserCancelled()
     {
         LogoFixture f;
-        const dalvora::CmRect before = f.w.Image1->geometryCm();
+        const dalvora::MarcoCm before = f.w.Image1->geometryCm();
         f.dialogs.answer(FileChoice{});
         f.w.insertarLogo();
         QCOMPARE(f.dialogs.questions.size(), 1);
@@ -300,8 +300,8 @@ private slots:
         LogoFixture f;
         dalvora::ImageBox *picture = turned ? f.w.Image3 : f.w.Image2;
         dalvora::ImageBox *other = turned ? f.w.Image2 : f.w.Image3;
-        const dalvora::CmRect before = picture->geometryCm();
-        const dalvora::CmRect otherBefore = other->geometryCm();
+        const dalvora::MarcoCm before = picture->geometryCm();
+        const dalvora::MarcoCm otherBefore = other->geometryCm();
         QStringList shown;
         f.dialogs.answer(tamanos(ancho, alto, cierra, &shown));
         doubleClick(picture);
@@ -309,8 +309,8 @@ private slots:
                                      platform::numfmt::toTextSingle(before.Height)}));
         QVERIFY(!f.app.isFtamLoaded());
         const bool changes = width >= 0;
-        QCOMPARE(picture->Width(), changes ? float(width) : before.Width);
-        QCOMPARE(picture->Height(), changes ? float(height) : before.Height);
+        QCOMPARE(picture->Width(), changes ? float(width) : float(before.Width));
+        QCOMPARE(picture->Height(), changes ? float(height) : float(before.Height));
         QCOMPARE(picture->Left(), before.Left);
         QCOMPARE(picture->Top(), before.Top);
         QCOMPARE(f.d().modifica, changes);

@@ -42,7 +42,7 @@ struct WizardFixture : StartupFixture {
     std::unique_ptr<QWidget> panel;
     ImageBox preview;
     ImageBox sinImagen;
-    CmRect frame{5565 / 567.f, 105 / 567.f, 1950 / 567.f, 2655 / 567.f};
+    MarcoCm frame{5565 / 567.f, 105 / 567.f, 1950 / 567.f, 2655 / 567.f};
     QString FicheroIMG1 = QStringLiteral("Ninguno");
     double escala = -1;
     QString fotos;
@@ -121,7 +121,7 @@ private slots:
         QString path = old;
         f.run(path);
         f.FicheroIMG1 = old;
-        const CmRect before = f.preview.geometryCm();
+        const MarcoCm before = f.preview.geometryCm();
         const qint64 picture = f.preview.picture().cacheKey();
 
         path = f.fotos + "/Falta.bmp";

@@ -1,0 +1,29 @@
+#include "participation/model/cifra.h"
+
+#include "platform/design_lines.h"
+#include "platform/number_format.h"
+#include "platform/units.h"
+
+namespace dalvora {
+
+Cifra Cifra::deTwips(double twips, double twipsPorCm)
+{
+    Cifra c(float(twips / twipsPorCm));
+    // The window's millimetre scale converts the twips themselves, in single precision.
+    c.mm_ = float(platform::units::twipsToMm(twips));
+    return c;
+}
+
+float mmDeCifra(const Cifra &c, double twipsPorCm)
+{
+    if (c.mmOriginal())
+        return *c.mmOriginal();
+    return platform::design_lines::mmFromCm(c.cm(), twipsPorCm);
+}
+
+Cifra cifraDeMm(float mm, double twipsPorCm)
+{
+    return Cifra::conMm(platform::design_lines::cmFromMm(mm, twipsPorCm), mm);
+}
+
+} // namespace dalvora
