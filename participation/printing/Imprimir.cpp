@@ -9,7 +9,6 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
-#include "platform/option_groups.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"
 #include "platform/printer_choice.h"
@@ -25,7 +24,6 @@
 #include <QSpinBox>
 #include <cmath>
 #include <limits>
-#include <map>
 
 namespace dalvora {
 
@@ -87,7 +85,10 @@ QString Imprimir::conBlanco(double value)
 
 namespace {
 
-using C = ConfiguracionImprimir::Clase;
+using controls::Hidden;
+using controls::Kind;
+using controls::NoAutoDefault;
+using controls::Wraps;
 
 // A control's place designed in twips, in pixels.
 QRect tw(double left, double top, double width, double height)
@@ -97,91 +98,95 @@ QRect tw(double left, double top, double width, double height)
 
 } // namespace
 
+controls::Control ConfiguracionImprimir::hojas(const char *nombre, const char *padre, int n, int columnas,
+                                               int ancho, int alto)
+{
+    return {.kind = Kind::Made, .name = nombre, .parent = padre, .make = [=](QWidget *parent) {
+                return pageFrame(parent, QLatin1String(nombre), n, columnas, ancho, alto);
+            }};
+}
+
 ConfiguracionImprimir ConfiguracionImprimir::participaciones()
 {
     ConfiguracionImprimir c;
     c.tamano = QSize(twips::px(9600), twips::px(7050));
-    const QString F3 = QStringLiteral("Frame3"), F10 = QStringLiteral("Frame10"),
-                  F4 = QStringLiteral("Frame4"), F7 = QStringLiteral("Frame7"), F2 = QStringLiteral("Frame2"),
-                  F1 = QStringLiteral("Frame1");
+    const char *const F3 = "Frame3", *const F10 = "Frame10", *const F4 = "Frame4", *const F7 = "Frame7",
+                      *const F2 = "Frame2", *const F1 = "Frame1";
+    // Its buttons take Enter only as the dialog's default, never by holding the focus.
+    const auto boton = [](const char *nombre, const char *padre, QRect at, const char *texto) {
+        return controls::Control{Kind::Button, nombre, padre, at, texto, {}, {}, NoAutoDefault};
+    };
     c.controles = {
-        {C::Grupo, F3, {}, QStringLiteral("RANGO DE IMPRESION"), tw(150, 150, 6000, 2850)},
-        {C::Opcion, QStringLiteral("Option2_0"), F3, QStringLiteral("Todo"), tw(150, 300, 5700, 330)},
-        {C::Opcion, QStringLiteral("Option2_1"), F3, QStringLiteral("Imprimir bloque de participaciones"),
-         tw(150, 660, 5700, 330)},
-        {C::Opcion, QStringLiteral("selnumpart"), F3, QStringLiteral("Selección por número de particiación"),
-         tw(150, 1020, 5700, 330)},
-        {C::Etiqueta, QStringLiteral("Label2"), F3, QStringLiteral("Desde la hoja nº"),
-         tw(150, 1440, 1650, 330)},
-        {C::Caja, QStringLiteral("Desde"), F3, QStringLiteral("1"), tw(1800, 1440, 1050, 330)},
-        {C::Etiqueta, QStringLiteral("Label3"), F3, QStringLiteral("hasta la nº"), tw(3000, 1440, 1200, 330)},
-        {C::Caja, QStringLiteral("Hasta"), F3, QStringLiteral("maxpart"), tw(4200, 1440, 1050, 330)},
-        {C::Etiqueta, QStringLiteral("lpi"), F3, QStringLiteral("Participación inicial:"),
-         tw(150, 1440, 2100, 330)},
-        {C::Caja, QStringLiteral("pi"), F3, QStringLiteral("1"), tw(2250, 1440, 900, 330)},
-        {C::Etiqueta, QStringLiteral("lfi"), F3, QStringLiteral("Participación final:"),
-         tw(3225, 1440, 1800, 330)},
-        {C::Caja, QStringLiteral("pf"), F3, QStringLiteral("1"), tw(5025, 1440, 900, 330)},
-        {C::Boton, QStringLiteral("Command5"), F3, QStringLiteral("Localizar participación"),
-         tw(150, 1890, 2700, 390)},
-        {C::Boton, QStringLiteral("Command4"), F3,
-         QStringLiteral("¿Cómo localizar una hoja según el número de participación?"),
-         tw(150, 2340, 5700, 390)},
-        {C::Etiqueta,
-         QStringLiteral("label13"),
-         {},
-         QStringLiteral("Base de la numeración:"),
-         tw(150, 3150, 2250, 330)},
-        {C::Caja, QStringLiteral("BASE"), {}, QStringLiteral("1"), tw(2400, 3150, 1350, 330)},
-        {C::Casilla,
-         QStringLiteral("conceros"),
-         {},
-         QStringLiteral("Añadir un cero a la izquierda de la numeración"),
-         tw(150, 3540, 6000, 330)},
-        {C::Casilla,
-         QStringLiteral("corre"),
-         {},
-         QStringLiteral("Numeración correlativa"),
-         tw(150, 3900, 6000, 330)},
-        {C::Casilla,
-         QStringLiteral("fondo"),
-         {},
-         QStringLiteral("Incluir fondo para envío por correo electrónico"),
-         tw(150, 4260, 6000, 330)},
-        {C::Grupo, F10, {}, QStringLiteral("HOJA DE PRUEBA"), tw(150, 4680, 6000, 1500)},
-        {C::Etiqueta, QStringLiteral("Label14"), F10, QStringLiteral("Hoja seleccionada:"),
-         tw(150, 330, 1800, 330)},
-        {C::Caja, QStringLiteral("prueba"), F10, QStringLiteral("1"), tw(1950, 330, 1050, 330)},
-        {C::Boton, QStringLiteral("Command2"), F10, QStringLiteral("PRUEBA DE PÁGINA 1"),
-         tw(3150, 300, 2700, 390)},
-        {C::Boton, QStringLiteral("Command3"), F10, QStringLiteral("Capturar la última participación"),
-         tw(150, 840, 5700, 390)},
-        {C::Grupo, F4, {}, QStringLiteral("Part. por página"), tw(6300, 150, 3150, 2400)},
-        ConfiguracionImprimir::Control::hojas(QStringLiteral("Frame5"), F4, 3, 1, 1350, 1950),
-        ConfiguracionImprimir::Control::hojas(QStringLiteral("Frame6"), F4, 4, 1, 1350, 1950),
-        ConfiguracionImprimir::Control::hojas(QStringLiteral("Frame8"), F4, 8, 2, 2850, 1950),
-        ConfiguracionImprimir::Control::hojas(QStringLiteral("Frame9"), F4, 6, 2, 2850, 1950),
-        {C::Grupo, F7, {}, QStringLiteral("DISPOSITIVO SELECCIONADO"), tw(6300, 2625, 3150, 750)},
-        {C::Etiqueta, QStringLiteral("Label10"), F7, QString(), tw(150, 300, 2850, 330)},
-        {C::Grupo, F2, {}, QString(), tw(6300, 3450, 3150, 900)},
-        {C::Etiqueta, QStringLiteral("Label9"), F2, QStringLiteral("Offset (mm) [x,y]"),
-         tw(150, 75, 2850, 300)},
-        {C::Caja, QStringLiteral("offset"), F2, QString::fromLatin1(ParamsDat::OffsetDefecto),
-         tw(150, 420, 750, 330)},
-        {C::Giro, QStringLiteral("UpDown1"), F2, {}, tw(900, 420, 600, 330)},
-        {C::Caja, QStringLiteral("OFFSETY"), F2, QString::fromLatin1(ParamsDat::OffsetYDefecto),
-         tw(1650, 420, 750, 330)},
-        {C::Giro, QStringLiteral("UpDown2"), F2, {}, tw(2400, 420, 600, 330)},
-        {C::Grupo, F1, {}, QStringLiteral("DATOS DE CLIENTE"), tw(6300, 4425, 3150, 1200)},
-        {C::Etiqueta, QStringLiteral("Label8"), F1, QStringLiteral("Dinero a jugar (en euros):"),
-         tw(150, 300, 2250, 330)},
-        {C::Etiqueta, QStringLiteral("Label7"), F1, QString(), tw(2400, 300, 675, 330)},
+        {Kind::Group, F3, "", tw(150, 150, 6000, 2850), "RANGO DE IMPRESION"},
+        {.kind = Kind::Option,
+         .name = "Option2_0",
+         .parent = F3,
+         .at = tw(150, 300, 5700, 330),
+         .caption = "Todo",
+         .group = 1},
+        {.kind = Kind::Option,
+         .name = "Option2_1",
+         .parent = F3,
+         .at = tw(150, 660, 5700, 330),
+         .caption = "Imprimir bloque de participaciones",
+         .group = 1},
+        {.kind = Kind::Option,
+         .name = "selnumpart",
+         .parent = F3,
+         .at = tw(150, 1020, 5700, 330),
+         .caption = "Selección por número de particiación",
+         .group = 1},
+        {Kind::Label, "Label2", F3, tw(150, 1440, 1650, 330), "Desde la hoja nº"},
+        {Kind::Field, "Desde", F3, tw(1800, 1440, 1050, 330), "1"},
+        {Kind::Label, "Label3", F3, tw(3000, 1440, 1200, 330), "hasta la nº"},
+        {Kind::Field, "Hasta", F3, tw(4200, 1440, 1050, 330), "maxpart"},
+        {Kind::Label, "lpi", F3, tw(150, 1440, 2100, 330), "Participación inicial:", {}, {}, Hidden},
+        {Kind::Field, "pi", F3, tw(2250, 1440, 900, 330), "1", {}, {}, Hidden},
+        {Kind::Label, "lfi", F3, tw(3225, 1440, 1800, 330), "Participación final:", {}, {}, Hidden},
+        {Kind::Field, "pf", F3, tw(5025, 1440, 900, 330), "1", {}, {}, Hidden},
+        boton("Command5", F3, tw(150, 1890, 2700, 390), "Localizar participación"),
+        boton("Command4", F3, tw(150, 2340, 5700, 390),
+              "¿Cómo localizar una hoja según el número de participación?"),
+        {Kind::Label, "label13", "", tw(150, 3150, 2250, 330), "Base de la numeración:"},
+        {Kind::Field, "BASE", "", tw(2400, 3150, 1350, 330), "1"},
+        {Kind::Check, "conceros", "", tw(150, 3540, 6000, 330),
+         "Añadir un cero a la izquierda de la numeración"},
+        {Kind::Check, "corre", "", tw(150, 3900, 6000, 330), "Numeración correlativa"},
+        {Kind::Check, "fondo", "", tw(150, 4260, 6000, 330),
+         "Incluir fondo para envío por correo electrónico"},
+        {Kind::Group, F10, "", tw(150, 4680, 6000, 1500), "HOJA DE PRUEBA"},
+        {Kind::Label, "Label14", F10, tw(150, 330, 1800, 330), "Hoja seleccionada:"},
+        {Kind::Field, "prueba", F10, tw(1950, 330, 1050, 330), "1"},
+        boton("Command2", F10, tw(3150, 300, 2700, 390), "PRUEBA DE PÁGINA 1"),
+        boton("Command3", F10, tw(150, 840, 5700, 390), "Capturar la última participación"),
+        {Kind::Group, F4, "", tw(6300, 150, 3150, 2400), "Part. por página"},
+        ConfiguracionImprimir::hojas("Frame5", F4, 3, 1, 1350, 1950),
+        ConfiguracionImprimir::hojas("Frame6", F4, 4, 1, 1350, 1950),
+        ConfiguracionImprimir::hojas("Frame8", F4, 8, 2, 2850, 1950),
+        ConfiguracionImprimir::hojas("Frame9", F4, 6, 2, 2850, 1950),
+        {Kind::Group, F7, "", tw(6300, 2625, 3150, 750), "DISPOSITIVO SELECCIONADO"},
+        {Kind::Label, "Label10", F7, tw(150, 300, 2850, 330)},
+        {Kind::Group, F2, "", tw(6300, 3450, 3150, 900)},
+        {Kind::Label, "Label9", F2, tw(150, 75, 2850, 300), "Offset (mm) [x,y]"},
+        {Kind::Field, "offset", F2, tw(150, 420, 750, 330), QString::fromLatin1(ParamsDat::OffsetDefecto)},
+        {Kind::Spin, "UpDown1", F2, tw(900, 420, 600, 330)},
+        {Kind::Field, "OFFSETY", F2, tw(1650, 420, 750, 330), QString::fromLatin1(ParamsDat::OffsetYDefecto)},
+        {Kind::Spin, "UpDown2", F2, tw(2400, 420, 600, 330)},
+        {Kind::Group, F1, "", tw(6300, 4425, 3150, 1200), "DATOS DE CLIENTE"},
+        {Kind::Label, "Label8", F1, tw(150, 300, 2250, 330), "Dinero a jugar (en euros):"},
+        {Kind::Label, "Label7", F1, tw(2400, 300, 675, 330)},
         // Two lines: the caption is wider than the room the amount leaves it.
-        {C::Etiqueta, QStringLiteral("Label1"), F1, QStringLiteral("Coste de la participación (en euros):"),
-         tw(150, 690, 2250, 450), true},
-        {C::Etiqueta, QStringLiteral("Label6"), F1, QString(), tw(2400, 690, 675, 450)},
-        {C::Boton, QStringLiteral("Aceptar"), {}, QStringLiteral("Aceptar"), tw(6300, 6300, 1500, 450)},
-        {C::Boton, QStringLiteral("Cancelar"), {}, QStringLiteral("Cancelar"), tw(7950, 6300, 1500, 450)},
+        {Kind::Label,
+         "Label1",
+         F1,
+         tw(150, 690, 2250, 450),
+         "Coste de la participación (en euros):",
+         {},
+         {},
+         Wraps},
+        {Kind::Label, "Label6", F1, tw(2400, 690, 675, 450)},
+        boton("Aceptar", "", tw(6300, 6300, 1500, 450), "Aceptar"),
+        boton("Cancelar", "", tw(7950, 6300, 1500, 450), "Cancelar"),
     };
     c.offsetMinimo = -int(ParamsDat::LimiteMm);
     c.offsetMaximo = int(ParamsDat::LimiteMm);
@@ -221,59 +226,8 @@ void Imprimir::build()
     else
         resize(c.tamano);
 
-    std::map<QString, QWidget *> hechos;
-    std::vector<std::pair<QLabel *, QString>> companeros;
-    for (const ConfiguracionImprimir::Control &k : c.controles) {
-        QWidget *padre = k.padre.isEmpty() ? static_cast<QWidget *>(this) : hechos.at(k.padre);
-        QWidget *w = nullptr;
-        switch (k.clase) {
-        case C::Grupo:
-            w = k.texto.isNull() ? new QGroupBox(padre) : new QGroupBox(k.texto, padre);
-            break;
-        case C::Opcion:
-            w = k.texto.isEmpty() ? new QRadioButton(padre) : new QRadioButton(k.texto, padre);
-            break;
-        case C::Etiqueta: {
-            auto *l = new QLabel(k.texto, padre);
-            l->setWordWrap(k.ajusta);
-            if (!k.companero.isEmpty())
-                companeros.emplace_back(l, k.companero);
-            w = l;
-            break;
-        }
-        case C::Caja:
-            w = new QLineEdit(k.texto, padre);
-            break;
-        case C::Casilla:
-            w = new QCheckBox(k.texto, padre);
-            break;
-        case C::Boton: {
-            auto *b = new QPushButton(k.texto, padre);
-            // With `cancelarPorDefecto`, Enter presses the button that has the focus,
-            // else the default one ("Cancelar").
-            b->setAutoDefault(c.cancelarPorDefecto);
-            w = b;
-            break;
-        }
-        case C::Giro:
-            w = new QSpinBox(padre);
-            break;
-        case C::Hojas:
-            w = pageFrame(padre, k.nombre, k.n, k.columnas, k.rect.width(), k.rect.height());
-            break;
-        }
-        if (k.clase != C::Hojas) {
-            w->setObjectName(k.nombre);
-            w->setGeometry(k.rect);
-        }
-        hechos[k.nombre] = w;
-    }
-    for (auto &[l, nombre] : companeros)
-        l->setBuddy(hechos.at(nombre));
-    const auto de = [&](const char *nombre) {
-        const auto it = hechos.find(QLatin1String(nombre));
-        return it == hechos.end() ? nullptr : it->second;
-    };
+    controls::build(this, c.controles);
+    const auto de = [this](const char *nombre) { return findChild<QWidget *>(QLatin1String(nombre)); };
     Frame3 = qobject_cast<QGroupBox *>(de("Frame3"));
     Option2[0] = qobject_cast<QRadioButton *>(de("Option2_0"));
     Option2[1] = qobject_cast<QRadioButton *>(de("Option2_1"));
@@ -322,14 +276,8 @@ void Imprimir::build()
     Aceptar = qobject_cast<QPushButton *>(de("Aceptar"));
     Cancelar = qobject_cast<QPushButton *>(de("Cancelar"));
 
-    if (selnumpart) {
+    if (selnumpart)
         selnumpart->setEnabled(false);
-        platform::optionGroup(this, {Option2[0], Option2[1], selnumpart});
-        for (QWidget *w : std::initializer_list<QWidget *>{lpi, pi, lfi, pf})
-            w->hide();
-    } else {
-        platform::optionGroup(this, Option2);
-    }
     Aceptar->setToolTip(QStringLiteral("¡ATENCION:  DEBERIA IMPRIMIR UNA HOJA DE PRUEBA ANTES!"));
     if (c.cancelarPorDefecto)
         Cancelar->setDefault(true);

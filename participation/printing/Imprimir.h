@@ -9,6 +9,7 @@
 
 #include "participation/printing/localizar.h"
 #include "participation/printing/ventana_impresion.h"
+#include "participation/window/control_table.h"
 
 #include <QDialog>
 #include <QPalette>
@@ -37,46 +38,18 @@ namespace dalvora {
 
 // What one program's print dialog holds and how its boxes behave.
 struct ConfiguracionImprimir {
-    enum class Clase {
-        Grupo,    // QGroupBox, its caption
-        Opcion,   // QRadioButton
-        Etiqueta, // QLabel
-        Caja,     // QLineEdit, its first text
-        Casilla,  // QCheckBox
-        Boton,    // QPushButton
-        Giro,     // QSpinBox
-        Hojas,    // a hidden picture of a sheet of `n` slips (pageFrame), `rect` its size in twips
-    };
-    struct Control {
-        Control(Clase clase, QString nombre, QString padre, QString texto, QRect rect, bool ajusta = false,
-                QString companero = {})
-            : clase(clase), nombre(std::move(nombre)), padre(std::move(padre)), texto(std::move(texto)),
-              rect(rect), ajusta(ajusta), companero(std::move(companero))
-        {
-        }
-        // A sheet picture of `n` slips, `columnas` side by side, `ancho` x `alto` twips.
-        static Control hojas(QString nombre, QString padre, int n, int columnas, int ancho, int alto)
-        {
-            Control c(Clase::Hojas, std::move(nombre), std::move(padre), {}, QRect(0, 0, ancho, alto));
-            c.n = n;
-            c.columnas = columnas;
-            return c;
-        }
-        Clase clase;
-        QString nombre;
-        QString padre; // the control it sits on; empty: the dialog
-        QString texto;
-        QRect rect;          // pixels of its parent
-        bool ajusta = false; // Etiqueta: the caption wraps
-        QString companero;   // Etiqueta: the option it names
-        int n = 0, columnas = 0;
-    };
-    // In the order they are made, which is the order the focus goes through them.
-    std::vector<Control> controles;
+    // A hidden picture of a sheet of `n` slips (pageFrame), `columnas` side by side,
+    // `ancho` x `alto` twips.
+    static controls::Control hojas(const char *nombre, const char *padre, int n, int columnas, int ancho,
+                                   int alto);
+    // In the order they are made, which is the order the focus goes through them; each
+    // is found afterwards by its object name (null: the program's dialog has none).
+    std::vector<controls::Control> controles;
     QSize tamano;            // the dialog's client size, pixels
     bool tamanoFijo = false; // a fixed window without maximise and minimise boxes
-    // The buttons take Enter when they hold the focus, "Cancelar" otherwise, and
-    // "Aceptar" holds the focus when the dialog opens.
+    // "Cancelar" is the default button (Enter presses it unless a button that takes
+    // Enter, one without `NoAutoDefault`, holds the focus), and "Aceptar" holds the
+    // focus when the dialog opens.
     bool cancelarPorDefecto = false;
     // "Todo" chosen, and the range locked, from the start.
     bool empiezaEnTodo = false;

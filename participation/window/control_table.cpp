@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <algorithm>
 #include <vector>
 
@@ -48,6 +49,8 @@ QWidget *make(const Control &row, QWidget *parent)
         return new QPlainTextEdit(row.caption, parent);
     case Kind::RichText:
         return new platform::RichTextBox(parent);
+    case Kind::Spin:
+        return new QSpinBox(parent);
     case Kind::Made:
         return row.make(parent);
     }
@@ -73,9 +76,12 @@ void dress(const Control &row, QWidget *w)
             f.setBold(true);
         w->setFont(f);
     }
-    if (row.align)
-        if (auto *l = qobject_cast<QLabel *>(w))
+    if (auto *l = qobject_cast<QLabel *>(w)) {
+        if (row.align)
             l->setAlignment(row.align);
+        if (row.flags & Wraps)
+            l->setWordWrap(true);
+    }
     if (row.ink.isValid() || row.paper.isValid()) {
         QPalette pal = w->palette();
         if (row.paper.isValid()) {
@@ -110,6 +116,13 @@ void build(QWidget *window, std::span<const Control> rows)
         row.keep(w);
         made[i] = w;
     }
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (*rows[i].buddy)
+            if (auto *l = qobject_cast<QLabel *>(made[i])) {
+                QWidget *buddy = window->findChild<QWidget *>(QLatin1String(rows[i].buddy));
+                Q_ASSERT_X(buddy, "controls::build", rows[i].buddy);
+                l->setBuddy(buddy);
+            }
     std::vector<int> groups;
     for (const Control &row : rows)
         if (row.group != 0 && std::find(groups.begin(), groups.end(), row.group) == groups.end())

@@ -26,12 +26,14 @@ enum class Kind {
     Box,      // QFrame drawn as a box
     Text,     // QPlainTextEdit; the caption is its first text
     RichText, // platform::RichTextBox
+    Spin,     // QSpinBox
     Made,     // whatever `make` returns
 };
 
 enum Flag : unsigned {
     Hidden = 1,        // made hidden; the window shows it when it applies
     NoAutoDefault = 2, // a button Enter presses only as the dialog's default, never by focus
+    Wraps = 4,         // a label's caption wraps onto further lines
 };
 
 // Where the window keeps a control: any pointer to a pointer of the control's class.
@@ -73,6 +75,7 @@ struct Control {
     int limit = 0;     // characters a field takes (platform::limitTyping); 0 is no limit
     int group = 0;     // options of one table with the same number form one set, ids in row order
     std::function<QWidget *(QWidget *parent)> make = {};
+    const char *buddy = ""; // a label's: the object name of the control it names, made anywhere in the table
 };
 
 // The tables' short name for a place designed in twips (cut to whole pixels).

@@ -1,6 +1,7 @@
 // Windows made from tables of controls: the rows' names, places and captions on the
 // shown window, containers of an earlier table, Tab walking the rows' order, each
-// set of options one choice, and typing limits as the user types.
+// set of options one choice, typing limits as the user types, and a label's wrapping
+// caption and the control its shortcut reaches.
 
 #include "participation/window/control_table.h"
 
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QtTest>
 
 using namespace dalvora::controls;
@@ -22,6 +24,8 @@ struct Ventana : QDialog {
     QRadioButton *si = nullptr, *no = nullptr, *a = nullptr, *b = nullptr;
     QLabel *nota = nullptr;
     QPushButton *boton = nullptr;
+    QLabel *rotulo = nullptr;
+    QSpinBox *giro = nullptr;
 
     Ventana()
     {
@@ -71,6 +75,15 @@ struct Ventana : QDialog {
              .flags = Hidden,
              .bold = true},
             {Kind::Button, "boton", "", {120, 150, 80, 24}, "&Vale", {}, &boton, NoAutoDefault},
+            // The label names a control made after it.
+            {.kind = Kind::Label,
+             .name = "rotulo",
+             .at = {210, 10, 80, 40},
+             .caption = "&Giro de la hoja",
+             .keep = &rotulo,
+             .flags = Wraps,
+             .buddy = "giro"},
+            {Kind::Spin, "giro", "", {210, 50, 40, 22}, {}, {}, &giro},
         };
         build(this, segunda);
         resize(300, 200);
@@ -146,6 +159,20 @@ private slots:
         w.otro->setFocus();
         QTest::keyClicks(w.otro, QStringLiteral("2800512"));
         QCOMPARE(w.otro->text(), QStringLiteral("2800512"));
+    }
+
+    void labelNamesItsControl()
+    {
+        Ventana w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.rotulo->wordWrap());
+        QVERIFY(!w.nota->wordWrap());
+        QCOMPARE(w.giro->geometry(), QRect(210, 50, 40, 22));
+        w.nombre->setFocus();
+        QTRY_VERIFY(w.nombre->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(w.giro->hasFocus());
     }
 };
 
