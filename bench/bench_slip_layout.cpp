@@ -18,7 +18,7 @@
 #include <cstdio>
 #include <memory>
 
-using namespace dalvora;
+using namespace participation;
 using namespace platform;
 
 namespace {

@@ -18,11 +18,11 @@ namespace bench {
 
 // `measure` is the printer the slip was prepared with: the fonts are taken at the sizes
 // it realises.
-inline void paintFloor(platform::Printer &measure, const dalvora::SlipText &texto,
-                       const dalvora::DibujoPapeleta &slip, const dalvora::numeracion::Tirada &tirada,
+inline void paintFloor(platform::Printer &measure, const participation::SlipText &texto,
+                       const participation::DibujoPapeleta &slip, const dalvora::numeracion::Tirada &tirada,
                        const QString &path, int hojas, double kDpi)
 {
-    using namespace dalvora;
+    using namespace participation;
     QPdfWriter writer(path);
     writer.setResolution(int(kDpi));
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));

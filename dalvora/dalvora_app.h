@@ -9,11 +9,14 @@
 
 #include <memory>
 
+namespace participation {
+class frmSplash;
+} // namespace participation
+
 namespace dalvora {
 
 class Asistente;
 class frmMain;
-class frmSplash;
 
 class DalvoraApp : public DalvoraServices {
 public:

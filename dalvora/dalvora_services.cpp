@@ -11,6 +11,8 @@
 
 namespace dalvora {
 
+using namespace participation; // the core DalvoraV4 is written over
+
 void reportError(DalvoraServices &app, const platform::RuntimeError &e, const QString &situation,
                  TrapLine line)
 {

@@ -21,11 +21,16 @@ class PrintSetup;
 class PrinterChoice;
 } // namespace platform
 
+namespace participation {
+class StartupWindows;
+} // namespace participation
+
 namespace dalvora {
+
+using namespace participation; // the core DalvoraV4 is written over
 
 class MainWindowAccess;
 class NarrationPlayer;
-class StartupWindows;
 
 using Services = participation::Services;
 

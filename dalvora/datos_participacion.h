@@ -13,6 +13,8 @@
 
 namespace dalvora {
 
+using namespace participation; // the core DalvoraV4 is written over
+
 struct DatosParticipacion {
     std::int32_t BaseNum = 0; // number of the first participation
     std::int32_t nada = 0;

@@ -8,10 +8,15 @@
 
 #include "participation/window/main_window_access.h"
 
+namespace participation {
+struct LineObject;
+} // namespace participation
+
 namespace dalvora {
 
+using namespace participation; // the core DalvoraV4 is written over
+
 struct DatosParticipacion;
-struct LineObject;
 
 class MainWindowAccess : public participation::MainWindowAccess {
 public:

@@ -16,6 +16,8 @@ class RichTextBox;
 
 namespace dalvora {
 
+using namespace participation; // the core DalvoraV4 is written over
+
 struct Module1 {
     QString CarpetaArchivos; // program folder & "\Archivos\"
     QString CarpetaModelos;  // program folder & "\Modelos\"

@@ -23,6 +23,8 @@
 
 namespace dalvora {
 
+using namespace participation; // the core DalvoraV4 is written over
+
 namespace {
 
 struct StartOptions {

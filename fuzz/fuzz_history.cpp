@@ -13,10 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray bytes = fuzzsupport::bytesOf(data, size);
     const QString path = fuzzsupport::scratch().filePath("OIEMRUT3.INF");
     fuzzsupport::place(path, bytes);
-    dalvora::HistorialTrabajos historial(path);
+    participation::HistorialTrabajos historial(path);
     try {
         const qint64 n = historial.cuenta();
-        const QList<dalvora::RegistroTrabajo> todos = historial.leeTodos();
+        const QList<participation::RegistroTrabajo> todos = historial.leeTodos();
         if (todos.size() != n)
             std::abort();
         if (n > 0) {
@@ -29,13 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     } catch (const platform::RuntimeError &) {
     }
 
-    const dalvora::RegistroTrabajo first =
-        dalvora::RegistroTrabajo::decode(bytes.left(dalvora::RegistroTrabajo::Longitud));
+    const participation::RegistroTrabajo first =
+        participation::RegistroTrabajo::decode(bytes.left(participation::RegistroTrabajo::Longitud));
     const QByteArray once = first.encode();
-    if (once.size() != dalvora::RegistroTrabajo::Longitud)
+    if (once.size() != participation::RegistroTrabajo::Longitud)
         std::abort();
-    const QByteArray twice = dalvora::RegistroTrabajo::decode(once).encode();
-    if (dalvora::RegistroTrabajo::decode(twice).encode() != twice)
+    const QByteArray twice = participation::RegistroTrabajo::decode(once).encode();
+    if (participation::RegistroTrabajo::decode(twice).encode() != twice)
         std::abort();
     return 0;
 }

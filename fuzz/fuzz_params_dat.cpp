@@ -8,11 +8,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QString path = fuzzsupport::scratch().filePath(dalvora::ParamsDat::Nombre);
+    const QString path = fuzzsupport::scratch().filePath(participation::ParamsDat::Nombre);
     fuzzsupport::place(path, fuzzsupport::bytesOf(data, size));
-    const dalvora::ParamsDat params = dalvora::leeParamsDat(path);
+    const participation::ParamsDat params = participation::leeParamsDat(path);
     for (const double mm : {params.mmX(), params.mmY()})
-        if (!std::isfinite(mm) || std::abs(mm) > dalvora::ParamsDat::LimiteMm)
+        if (!std::isfinite(mm) || std::abs(mm) > participation::ParamsDat::LimiteMm)
             std::abort();
     params.spinX();
     params.spinY();

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         QDir().mkpath(folder + QStringLiteral("/COPIA DE IMÁGENES"));
         return folder;
     }();
-    const dalvora::PictureBackup store(workstation, programFolder);
+    const participation::PictureBackup store(workstation, programFolder);
     fuzzsupport::place(programFolder + QStringLiteral("/RUTAS.DAT"), fuzzsupport::bytesOf(data, size));
     try {
         const QStringList list = store.readList();
@@ -24,9 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         for (qsizetype i = 0; i < list.size() && i < 8; ++i) {
             store.locate(list[i]);
             store.inBackupFolder(list[i]);
-            if (!dalvora::PictureBackup::listed(list, list[i]))
+            if (!participation::PictureBackup::listed(list, list[i]))
                 std::abort();
-            dalvora::PictureBackup::sameNameListed(list, list[i]);
+            participation::PictureBackup::sameNameListed(list, list[i]);
         }
     } catch (const platform::RuntimeError &) {
     }

@@ -119,11 +119,11 @@ void KorvadApp::unloadFrmMain()
     frmMain_.reset();
 }
 
-dalvora::frmSplash &KorvadApp::frmSplashForm()
+participation::frmSplash &KorvadApp::frmSplashForm()
 {
     if (!frmSplash_)
         frmSplash_ =
-            std::make_unique<dalvora::frmSplash>(profile(), services_.workstation.screenSize().width());
+            std::make_unique<participation::frmSplash>(profile(), services_.workstation.screenSize().width());
     return *frmSplash_;
 }
 

@@ -9,9 +9,9 @@
 
 #include <memory>
 
-namespace dalvora {
+namespace participation {
 class frmSplash;
-} // namespace dalvora
+} // namespace participation
 
 namespace korvad {
 
@@ -48,7 +48,7 @@ public:
     frmMain &frmMainForm(); // registers itself as the main window
     bool isFrmMainLoaded() const { return bool(frmMain_); }
     void unloadFrmMain();
-    dalvora::frmSplash &frmSplashForm();
+    participation::frmSplash &frmSplashForm();
     bool isFrmSplashLoaded() const { return bool(frmSplash_); }
     void unloadFrmSplash();
 
@@ -59,7 +59,7 @@ private:
     std::unique_ptr<Form11> form11_;
     std::unique_ptr<moduloadjunto> moduloadjunto_;
     std::unique_ptr<frmMain> frmMain_;
-    std::unique_ptr<dalvora::frmSplash> frmSplash_;
+    std::unique_ptr<participation::frmSplash> frmSplash_;
 };
 
 } // namespace korvad

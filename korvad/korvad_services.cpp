@@ -47,33 +47,33 @@ MainWindowAccess &KorvadServices::mainWindow() const
     return *mainWindow_;
 }
 
-const dalvora::ProgramProfile &KorvadServices::profile()
+const participation::ProgramProfile &KorvadServices::profile()
 {
-    static const dalvora::ProgramProfile korvad = dalvora::ProgramProfile::korvad();
+    static const participation::ProgramProfile korvad = participation::ProgramProfile::korvad();
     return korvad;
 }
 
-dalvora::HelperWindows &KorvadServices::helpers()
+participation::HelperWindows &KorvadServices::helpers()
 {
     if (!helpers_) {
         Module1 &m = module1_;
-        dalvora::HelperGlobals globals{m.TextoDialogo, m.NumeroError, m.ErrorRegistrado,
-                                       m.ComprobacionFallida, m.AbandonarCarga};
+        participation::HelperGlobals globals{m.TextoDialogo, m.NumeroError, m.ErrorRegistrado,
+                                             m.ComprobacionFallida, m.AbandonarCarga};
         globals.DescripcionError = &m.DescripcionError;
         globals.RespuestaAgente = &m.RespuestaAgente;
-        helpers_ = std::make_unique<dalvora::HelperWindows>(profile(), globals, services_.dialogs,
-                                                            services_.workstation, services_.regional,
-                                                            programFolder());
+        helpers_ = std::make_unique<participation::HelperWindows>(profile(), globals, services_.dialogs,
+                                                                  services_.workstation, services_.regional,
+                                                                  programFolder());
         // The agent's "&Aceptar" on a trapped error asks what to do with it.
         helpers_->setAgentAcceptHook(agentAccept_);
     }
     return *helpers_;
 }
 
-dalvora::StartupWindows &KorvadServices::startupWindows()
+participation::StartupWindows &KorvadServices::startupWindows()
 {
     if (!startupWindows_)
-        startupWindows_ = std::make_unique<dalvora::StartupWindows>(helpers());
+        startupWindows_ = std::make_unique<participation::StartupWindows>(helpers());
     return *startupWindows_;
 }
 

@@ -18,11 +18,11 @@ class PrinterChoice;
 class PrintSetup;
 } // namespace platform
 
-namespace dalvora {
+namespace participation {
 class HelperWindows;
 class StartupWindows;
 struct ProgramProfile;
-} // namespace dalvora
+} // namespace participation
 
 namespace korvad {
 
@@ -54,10 +54,10 @@ public:
 
     // The helper windows Korvad shares with DalvoraV4 (run log, checks, questions,
     // error agent), created on first use; the agent's "&Aceptar" asks through `hacer`.
-    static const dalvora::ProgramProfile &profile();
-    dalvora::HelperWindows &helpers();
+    static const participation::ProgramProfile &profile();
+    participation::HelperWindows &helpers();
     // The run log and the checks window as the start-up and the initializer use them.
-    dalvora::StartupWindows &startupWindows();
+    participation::StartupWindows &startupWindows();
 
     // --- Printer and print set-up ---
     // The program's current printer: the queue its print set-up last chose, else the
@@ -84,8 +84,8 @@ private:
     std::unique_ptr<platform::PrintSetup> printSetup_;
     Module1 module1_;
     MainWindowAccess *mainWindow_ = nullptr;
-    std::unique_ptr<dalvora::StartupWindows> startupWindows_;
-    std::unique_ptr<dalvora::HelperWindows> helpers_; // declared last: its windows go first
+    std::unique_ptr<participation::StartupWindows> startupWindows_;
+    std::unique_ptr<participation::HelperWindows> helpers_; // declared last: its windows go first
 };
 
 } // namespace korvad

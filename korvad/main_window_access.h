@@ -8,8 +8,8 @@
 // in a stand-in, whose missing controls raise "object not set" (91).
 
 #include "korvad/pool_wizard/confec_jornada.h"
-#include "participation/window/main_window_access.h"
 #include "participation/model/cifra.h"
+#include "participation/window/main_window_access.h"
 
 class QWidget;
 class QString;
@@ -19,8 +19,8 @@ namespace korvad {
 struct DatosParticipacion;
 
 // The slip's boxes and lines in the window's centimetres, with the file's figures.
-using dalvora::LineaCm;
-using dalvora::MarcoCm;
+using participation::LineaCm;
+using participation::MarcoCm;
 
 class MainWindowAccess : public participation::MainWindowAccess {
 public:

@@ -5,7 +5,7 @@
 
 namespace korvad {
 
-dalvora::OutsidePrograms outsidePrograms(KorvadServices &app)
+participation::OutsidePrograms outsidePrograms(KorvadServices &app)
 {
     Module1 &m = app.module1();
     return {app.helpers(),
@@ -18,13 +18,13 @@ dalvora::OutsidePrograms outsidePrograms(KorvadServices &app)
             m.ProcesoCalculadora};
 }
 
-dalvora::ServiciosHistorial serviciosHistorial(KorvadServices &app)
+participation::ServiciosHistorial serviciosHistorial(KorvadServices &app)
 {
-    return {dalvora::ProgramaHistorial::Korvad,
+    return {participation::ProgramaHistorial::Korvad,
             app.module1().RutaHistorial,
             app.dialogs(),
             app.printer(),
-            dalvora::PalabrasVerdad::deIdioma(app.regional().languageName()),
+            participation::PalabrasVerdad::deIdioma(app.regional().languageName()),
             QDate::currentDate()};
 }
 

@@ -10,9 +10,9 @@ namespace korvad {
 class KorvadServices;
 
 // The calculator, the help pages (the program folder's "ayuda.htm") and the about box.
-dalvora::OutsidePrograms outsidePrograms(KorvadServices &app);
+participation::OutsidePrograms outsidePrograms(KorvadServices &app);
 
 // The print history "POIPOP2.INF" in the system folder, listed on the program's printer.
-dalvora::ServiciosHistorial serviciosHistorial(KorvadServices &app);
+participation::ServiciosHistorial serviciosHistorial(KorvadServices &app);
 
 } // namespace korvad

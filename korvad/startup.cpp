@@ -50,12 +50,12 @@ bool Main(KorvadApp &app)
 
     // From here a failing step is passed over and the start-up goes on; the run log
     // keeps what failed and where, so that the load summary can tell.
-    const dalvora::PasoDeCarga paso([&app](const platform::RuntimeError &e, int numero) {
-        app.helpers().log(
-            dalvora::errorLine(e, QStringLiteral("..¿Cuando? Durante la carga del sistema, en el paso ") +
-                                      QString::number(numero) + QLatin1Char('.')));
+    const participation::PasoDeCarga paso([&app](const platform::RuntimeError &e, int numero) {
+        app.helpers().log(participation::errorLine(
+            e, QStringLiteral("..¿Cuando? Durante la carga del sistema, en el paso ") +
+                   QString::number(numero) + QLatin1Char('.')));
     });
-    dalvora::StartupWindows &windows = app.startupWindows();
+    participation::StartupWindows &windows = app.startupWindows();
     paso(5, [&] {
         app.frmSplashForm().show();
         processEvents();
@@ -74,8 +74,8 @@ bool Main(KorvadApp &app)
         if (app.isFrmSplashLoaded())
             app.frmSplashForm().repaint();
     });
-    if (!dalvora::compruebaImpresora(paso, 11, windows, ws, dialogs, QStringLiteral("Korvad"), 300,
-                                     [&] { app.unloadFrmSplash(); }))
+    if (!participation::compruebaImpresora(paso, 11, windows, ws, dialogs, QStringLiteral("Korvad"), 300,
+                                           [&] { app.unloadFrmSplash(); }))
         return false;
     paso(14, [&] {
         windows.setStatus(QStringLiteral("Inicializando links"));

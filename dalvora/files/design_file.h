@@ -19,6 +19,8 @@
 
 namespace dalvora {
 
+using namespace participation; // the core DalvoraV4 is written over
+
 struct CajaDiseno {
     MarcoCm marco;
     QString ToolTipText;

@@ -9,7 +9,12 @@
 #include "platform/errors.h"
 #include "platform/workstation.h"
 
+namespace participation::asistente {
+}
+
 namespace dalvora::asistente {
+
+using namespace participation::asistente; // the core's part of it
 
 namespace {
 

@@ -9,6 +9,8 @@
 
 namespace dalvora {
 
+using namespace participation; // the core DalvoraV4 is written over
+
 class DalvoraServices;
 
 namespace asistente {

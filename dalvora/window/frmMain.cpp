@@ -14,6 +14,8 @@
 
 namespace dalvora {
 
+using namespace participation; // the core DalvoraV4 is written over
+
 namespace {
 
 QRect twipsRect(int left, int top, int width, int height)

@@ -33,11 +33,17 @@ class QPainter;
 class QStatusBar;
 class QToolBar;
 
-namespace dalvora {
-
-class DalvoraApp;
+namespace participation {
 class editar;
 struct TamanoDestino;
+class Imprimir;
+} // namespace participation
+
+namespace dalvora {
+
+using namespace participation; // the core DalvoraV4 is written over
+
+class DalvoraApp;
 
 class frmMain : public QWidget, public MainWindowAccess, public SlipWindow {
     Q_OBJECT

@@ -15,6 +15,8 @@
 
 namespace dalvora {
 
+using namespace participation; // the core DalvoraV4 is written over
+
 namespace {
 
 const QString &filtroLOT()

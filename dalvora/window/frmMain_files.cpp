@@ -11,6 +11,8 @@
 
 namespace dalvora {
 
+using namespace participation; // the core DalvoraV4 is written over
+
 namespace {
 
 // The objects keep the file's figures with their values; they go back whole.

@@ -18,6 +18,8 @@
 
 namespace dalvora {
 
+using namespace participation; // the core DalvoraV4 is written over
+
 template <class F> void frmMain::initStep(F &&step)
 {
     trapError(app_, QStringLiteral("..¿Cuando? Durante la inicialización del código base."), step);

@@ -26,6 +26,8 @@
 
 namespace dalvora {
 
+using namespace participation; // the core DalvoraV4 is written over
+
 namespace {
 
 const char *const KeyProperty = "toolbarKey";

@@ -27,6 +27,8 @@
 
 namespace dalvora {
 
+using namespace participation; // the core DalvoraV4 is written over
+
 namespace nf = platform::numfmt;
 
 namespace {

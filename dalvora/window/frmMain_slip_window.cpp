@@ -8,6 +8,8 @@
 
 namespace dalvora {
 
+using namespace participation; // the core DalvoraV4 is written over
+
 CamposPapeleta frmMain::campos()
 {
     return {datos.indice,   datos.modifica,   datos.pulsada,    datos.dibujar,

@@ -21,6 +21,8 @@
 
 namespace dalvora {
 
+using namespace participation; // the core DalvoraV4 is written over
+
 namespace {
 
 constexpr std::int16_t NoBox = 100;

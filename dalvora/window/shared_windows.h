@@ -12,6 +12,8 @@ class Printer;
 
 namespace dalvora {
 
+using namespace participation; // the core DalvoraV4 is written over
+
 class DalvoraServices;
 
 // The outside programs and help pages, with DalvoraV4's help under "ayuda\ayuda.htm".

@@ -35,6 +35,8 @@ class RichTextBox;
 
 namespace dalvora {
 
+using namespace participation; // the core DalvoraV4 is written over
+
 class DalvoraApp;
 class DalvoraServices;
 class MainWindowAccess;

@@ -8,7 +8,12 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace participation::asistente {
+}
+
 namespace dalvora::asistente {
+
+using namespace participation::asistente; // the core's part of it
 
 namespace numfmt = platform::numfmt;
 

@@ -24,7 +24,12 @@ class RichTextBox;
 class RuntimeError;
 } // namespace platform
 
+namespace participation::asistente {
+}
+
 namespace dalvora::asistente {
+
+using namespace participation::asistente; // the core's part of it
 
 // The wizard's fields as the window holds them (texts as typed).
 struct CamposAsistente {

@@ -24,6 +24,8 @@
 
 namespace dalvora {
 
+using namespace participation; // the core DalvoraV4 is written over
+
 namespace numfmt = platform::numfmt;
 namespace as = asistente;
 

@@ -6,7 +6,12 @@
 
 #include <cmath>
 
+namespace participation::asistente {
+}
+
 namespace dalvora::asistente {
+
+using namespace participation::asistente; // the core's part of it
 
 namespace numfmt = platform::numfmt;
 

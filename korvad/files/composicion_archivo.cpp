@@ -27,7 +27,10 @@ class Salida {
 public:
     void texto(const QString &t) { out_.text(t); }
     void numero(double v) { out_.number(v); }
-    void medida(const dalvora::Cifra &c) { out_.single(dalvora::mmDeCifra(c, TwipsPorCmComposicion)); }
+    void medida(const participation::Cifra &c)
+    {
+        out_.single(participation::mmDeCifra(c, TwipsPorCmComposicion));
+    }
     void marca(bool b) { out_.flag(b); }
     // The bet columns' signs and the PLQ option are written as words, not as the
     // fixed "True" and "False" of the other flags.
@@ -35,7 +38,7 @@ public:
     void entero(std::int32_t v) { out_.signedWhole(v); }
     void cifras(std::int32_t v) { out_.digits(v); }
     void rtf(const QByteArray &r) { out_.raw(r); }
-    void marco(const dalvora::MarcoCm &m)
+    void marco(const participation::MarcoCm &m)
     {
         medida(m.Height);
         medida(m.Left);
@@ -63,8 +66,11 @@ public:
     bool palabra() { return linea().toUpper() == QLatin1String("VERDADERO"); }
     double numero() { return numfmt::val(linea()); }
     std::int16_t entero() { return numfmt::cInt(numero()); }
-    dalvora::Cifra medida() { return dalvora::cifraDeMm(numfmt::cSng(numero()), TwipsPorCmComposicion); }
-    void marco(dalvora::MarcoCm &m)
+    participation::Cifra medida()
+    {
+        return participation::cifraDeMm(numfmt::cSng(numero()), TwipsPorCmComposicion);
+    }
+    void marco(participation::MarcoCm &m)
     {
         m.Height = medida();
         m.Left = medida();
@@ -141,7 +147,7 @@ void leeCuerpo(LectorComposicion &in, ComposicionArchivo &c)
     c.Shape3.Width = in.medida();
     c.Shape4.Height = in.medida();
     c.Shape4.Width = in.medida();
-    for (dalvora::LineaCm &l : c.Line) {
+    for (participation::LineaCm &l : c.Line) {
         l.X1 = in.medida();
         l.X2 = in.medida();
         l.Y1 = in.medida();
@@ -156,12 +162,12 @@ void leeCuerpo(LectorComposicion &in, ComposicionArchivo &c)
     const QString top = in.linea();
     const QString ancho = in.linea();
     auto medida = [](const QString &l) {
-        return dalvora::cifraDeMm(numfmt::cSng(numfmt::val(l)), TwipsPorCmComposicion);
+        return participation::cifraDeMm(numfmt::cSng(numfmt::val(l)), TwipsPorCmComposicion);
     };
     c.Image1 = {medida(left), medida(top), medida(ancho), medida(alto)};
     c.ancho = numfmt::val(ancho) / 10;
     c.alto = numfmt::val(alto) / 10;
-    c.LEF = double(dalvora::mmDeCifra(c.Image1.Left, TwipsPorCmComposicion)) / 10;
+    c.LEF = double(participation::mmDeCifra(c.Image1.Left, TwipsPorCmComposicion)) / 10;
     c.Image1ToolTipText = in.linea();
     c.ficheroIMG = in.linea();
 
@@ -270,7 +276,7 @@ QByteArray escribeComposicion(const ComposicionArchivo &c)
     out.medida(c.Shape3.Width);
     out.medida(c.Shape4.Height);
     out.medida(c.Shape4.Width);
-    for (const dalvora::LineaCm &l : c.Line) {
+    for (const participation::LineaCm &l : c.Line) {
         out.medida(l.X1);
         out.medida(l.X2);
         out.medida(l.Y1);

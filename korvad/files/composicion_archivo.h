@@ -28,7 +28,7 @@
 namespace korvad {
 
 struct CajaComposicion {
-    dalvora::MarcoCm marco;
+    participation::MarcoCm marco;
     QString ToolTipText;
     // The box's whole rich text, as the box gives it and takes it; the file's
     // terminator line is not part of it.
@@ -75,9 +75,9 @@ struct ComposicionArchivo {
     bool TIPOAS = false; // True: football pools; False: lottery games
 
     // Game head.
-    Form11Juego juego;                                             // lottery
-    dalvora::MarcoCm MATRIZ_AP, MATRIZ_RES, BOLETO_AP, BOLETO_RES; // pools
-    moduloadjuntoAjustes ajustes;                                  // pools (PLQ: in the tail)
+    Form11Juego juego;                                                   // lottery
+    participation::MarcoCm MATRIZ_AP, MATRIZ_RES, BOLETO_AP, BOLETO_RES; // pools
+    moduloadjuntoAjustes ajustes;                                        // pools (PLQ: in the tail)
 
     // Slip data. The participations per sheet are written; reading gives 3.
     std::int16_t tipo = 3;
@@ -99,10 +99,10 @@ struct ComposicionArchivo {
     // Design.
     std::array<bool, 14> CajaJustificada{};
     // Shape3 and Shape4 keep only their height and width in the file.
-    dalvora::MarcoCm Shape1, Shape2, Shape3, Shape4;
-    std::array<dalvora::LineaCm, 6> Line{}; // Line1 .. Line6
-    dalvora::MarcoCm Image2, Image3;
-    dalvora::MarcoCm Image1; // the advertiser's logo, Image1(0)
+    participation::MarcoCm Shape1, Shape2, Shape3, Shape4;
+    std::array<participation::LineaCm, 6> Line{}; // Line1 .. Line6
+    participation::MarcoCm Image2, Image3;
+    participation::MarcoCm Image1; // the advertiser's logo, Image1(0)
     QString Image1ToolTipText;
     QString ficheroIMG = QStringLiteral("Ninguno");
     std::array<CajaComposicion, 14> RichTextBox2{};

@@ -54,7 +54,7 @@ namespace korvad {
 namespace {
 
 namespace nf = platform::numfmt;
-using dalvora::twips::rectTruncated;
+using participation::twips::rectTruncated;
 using platform::units::twipsToPixelsTruncated;
 using platform::units::wholePixelsToTwips;
 
@@ -154,7 +154,7 @@ Form11::~Form11()
 
 void Form11::construye()
 {
-    using namespace dalvora::controls;
+    using namespace participation::controls;
     setObjectName(QStringLiteral("Form11"));
     setWindowTitle(QStringLiteral("Asistente para crear participaciones de La Primitiva y Bono Loto"));
     setFixedWidth(twipsToPixelsTruncated(Anchura));
@@ -362,21 +362,21 @@ void Form11::construye()
     // ---- Logo ----
     const Control marco[] = {{Kind::Box, "Shape2", "", tw(7365, 2670, 2160, 1380), {}, {}, &Shape2}};
     build(this, marco);
-    Image2 = new dalvora::ImageBox(QStringLiteral("Image2"), this);
+    Image2 = new participation::ImageBox(QStringLiteral("Image2"), this);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->Move(0, 0, dalvora::twipsToCmF(735), dalvora::twipsToCmF(570));
+    Image2->Move(0, 0, participation::twipsToCmF(735), participation::twipsToCmF(570));
     Image2->hide();
-    Image1 = new dalvora::ImageBox(QStringLiteral("Image1"), this);
+    Image1 = new participation::ImageBox(QStringLiteral("Image1"), this);
     Image1->setObjectName(QStringLiteral("Image1"));
     {
         VistaLogo vista;
         vista.Image1 = Image1;
         vista.Image2 = Image2;
         const QRect m = Shape2->geometry();
-        vista.marco = {dalvora::twipsToCmF(wholePixelsToTwips(m.left())),
-                       dalvora::twipsToCmF(wholePixelsToTwips(m.top())),
-                       dalvora::twipsToCmF(wholePixelsToTwips(m.width())),
-                       dalvora::twipsToCmF(wholePixelsToTwips(m.height()))};
+        vista.marco = {participation::twipsToCmF(wholePixelsToTwips(m.left())),
+                       participation::twipsToCmF(wholePixelsToTwips(m.top())),
+                       participation::twipsToCmF(wholePixelsToTwips(m.width())),
+                       participation::twipsToCmF(wholePixelsToTwips(m.height()))};
         vista.reposoLeft = 13.758f;
         vista.reposoTop = 4.868f;
         vista.logo = logo;
@@ -619,7 +619,7 @@ void Form11::Form_Load()
     // error agent, and the opening goes on with the next one, so the window never
     // opens half filled without a word.
     const QString cuando = QStringLiteral("..¿Cuando? Al cargar el asistente de lotería.");
-    auto paso = [&](auto &&step) { dalvora::trapError(app_.helpers(), cuando, step); };
+    auto paso = [&](auto &&step) { participation::trapError(app_.helpers(), cuando, step); };
     DatosParticipacion &d = main_.datos();
     d.TIPOAS = false;
 
@@ -689,7 +689,7 @@ void Form11::rellenaCampos(bool apertura)
     // logo is looked at before its box is filled.
     const QString cuando = apertura ? QStringLiteral("..¿Cuando? Al cargar el asistente de lotería.")
                                     : QStringLiteral("..¿Cuando? Al mostrar el asistente de lotería.");
-    auto paso = [&](auto &&step) { dalvora::trapError(app_.helpers(), cuando, step); };
+    auto paso = [&](auto &&step) { participation::trapError(app_.helpers(), cuando, step); };
     const DatosParticipacion &d = main_.datos();
     paso([&] {
         Razon->setText(d.Razon);
@@ -935,9 +935,9 @@ void Form11::Command4_Click(int Index)
             setin ventana(app_, this);
             app_.dialogs().showModal(ventana);
         }
-        dalvora::trapError(app_.helpers(),
-                           QStringLiteral("..¿Cuando? Al leer las propiedades del campo FECHAS."),
-                           [&] { leeAjustesFechas(); });
+        participation::trapError(app_.helpers(),
+                                 QStringLiteral("..¿Cuando? Al leer las propiedades del campo FECHAS."),
+                                 [&] { leeAjustesFechas(); });
     }
 }
 
@@ -1057,12 +1057,12 @@ void Form11::Picture1_Click(int Index)
 
 QString Form11::COGENOMBRE(const QString &path)
 {
-    return dalvora::COGENOMBRE(path);
+    return participation::COGENOMBRE(path);
 }
 
 QString Form11::COGEruta(const QString &path)
 {
-    return dalvora::COGEruta(path);
+    return participation::COGEruta(path);
 }
 
 void mostrarForm11(KorvadApp &app)

@@ -31,7 +31,7 @@ namespace platform {
 class RichTextBox;
 }
 
-namespace dalvora {
+namespace participation {
 class ImageBox;
 }
 
@@ -98,8 +98,8 @@ public:
 
     // ---- Logo ----
     QFrame *Shape2;
-    dalvora::ImageBox *Image1; // the preview
-    dalvora::ImageBox *Image2; // the picture shown when there is no logo; never seen itself
+    participation::ImageBox *Image1; // the preview
+    participation::ImageBox *Image2; // the picture shown when there is no logo; never seen itself
     QPushButton *Command8;
 
     // ---- Depositary and free text ----

@@ -35,8 +35,8 @@ namespace korvad {
 namespace {
 
 namespace nf = platform::numfmt;
-using dalvora::PONTEXTO;
 using importes::reemplazaImporte;
+using participation::PONTEXTO;
 
 const QString kNinguno = QStringLiteral("Ninguno");
 const QString kCuandoSalida = QStringLiteral("..¿Cuando? A la salida del asistente.");
@@ -45,7 +45,7 @@ const QString kCuandoSalida = QStringLiteral("..¿Cuando? A la salida del asiste
 
 void Form11::Aceptar_Click()
 {
-    auto paso = [&](auto &&step) { dalvora::trapError(app_.helpers(), kCuandoSalida, step); };
+    auto paso = [&](auto &&step) { participation::trapError(app_.helpers(), kCuandoSalida, step); };
     Module1 &m = app_.module1();
     DatosParticipacion &d = main_.datos();
 
@@ -82,8 +82,8 @@ void Form11::Aceptar_Click()
             const double H = tw.height() / platform::units::TwipsPerCm;
             if (d.ancho == 0 || d.alto == 0)
                 platform::raise(W == 0 || H == 0 ? platform::err::Overflow : platform::err::DivisionByZero);
-            const auto g = dalvora::asistente::escalaLogo(W, H, d.ancho, d.alto, d.LEF);
-            dalvora::ImageBox &img = main_.imagenBoleto(1);
+            const auto g = participation::asistente::escalaLogo(W, H, d.ancho, d.alto, d.LEF);
+            participation::ImageBox &img = main_.imagenBoleto(1);
             d.ficheroIMG = ruta;
             img.hide();
             img.setStretch(false);
@@ -118,13 +118,13 @@ void Form11::Aceptar_Click()
     });
 
     // 6 and 7.
-    paso([&] { main_.setLabel2Caption(dalvora::asistente::rotuloArchivo(d.ficheroLOT)); });
+    paso([&] { main_.setLabel2Caption(participation::asistente::rotuloArchivo(d.ficheroLOT)); });
     paso([&] { d.Donativo = nf::val(Donativo->text()); });
     paso([&] { d.Coste = nf::val(Coste->text()); });
 
     // 8. The participation number's placeholder, with the new total and price.
     paso([&] {
-        const QString marcador = dalvora::asistente::marcadorNumero(d.Total, d.Coste);
+        const QString marcador = participation::asistente::marcadorNumero(d.Total, d.Coste);
         PONTEXTO(marcador, main_.cajaBoleto(8));
         PONTEXTO(marcador, main_.cajaBoleto(9));
     });
@@ -146,9 +146,9 @@ void Form11::Aceptar_Click()
     }
     if (!Check1->isChecked())
         paso([&] {
-            const dalvora::Anunciante a{Razon->text(), direccion->text(), telefono->text(), fax->text(),
-                                        cp->text(),    localidad->text(), provincia->text()};
-            dalvora::asistente::ConstruyeBloqueAnunciante(a, *RichTextBox1, main_.cajaBoleto(6));
+            const participation::Anunciante a{Razon->text(), direccion->text(), telefono->text(), fax->text(),
+                                              cp->text(),    localidad->text(), provincia->text()};
+            participation::asistente::ConstruyeBloqueAnunciante(a, *RichTextBox1, main_.cajaBoleto(6));
         });
 
     // 13. The numbers and stars or keys.

@@ -39,7 +39,7 @@ void Form11::Command7_Click()
     // A file was chosen (whether or not it could be read): the wizard shows what the
     // main window now holds.
     if (!main_.dialogoFileName().isEmpty()) {
-        main_.setLabel2Caption(dalvora::asistente::rotuloArchivo(d.ficheroLOT));
+        main_.setLabel2Caption(participation::asistente::rotuloArchivo(d.ficheroLOT));
         Form_Activate();
         amodifica = false;
     }
@@ -53,9 +53,9 @@ void Form11::cAMBIARmODELO_Click()
         try {
             step();
         } catch (const platform::RuntimeError &e) {
-            dalvora::reportError(app_.helpers(), e,
-                                 d.TIPOAS ? QStringLiteral("..¿Cuando? Al cargar un archivo .MPQ.")
-                                          : QStringLiteral("..¿Cuando? Al cargar un archivo .MPL."));
+            participation::reportError(app_.helpers(), e,
+                                       d.TIPOAS ? QStringLiteral("..¿Cuando? Al cargar un archivo .MPQ.")
+                                                : QStringLiteral("..¿Cuando? Al cargar un archivo .MPL."));
         }
     };
     d.modo = false;
@@ -92,7 +92,7 @@ void Form11::cAMBIARmODELO_Click()
 void Form11::pasoModeloBasico()
 {
     const QString cuando = QStringLiteral("..¿Cuando? Al cargar el asistente de lotería.");
-    auto paso = [&](auto &&step) { dalvora::trapError(app_.helpers(), cuando, step); };
+    auto paso = [&](auto &&step) { participation::trapError(app_.helpers(), cuando, step); };
     DatosParticipacion &d = main_.datos();
     platform::Dialogs &dlg = app_.dialogs();
 
@@ -121,7 +121,7 @@ void Form11::pasoModeloBasico()
                            "ocasionar graves problemas al asistente."),
             vbOKOnly + vbExclamation, QStringLiteral("Agente de errores"));
         d.ficheroLOT = QStringLiteral("Nuevo");
-        paso([&] { main_.setLabel2Caption(dalvora::asistente::rotuloArchivo(d.ficheroLOT)); });
+        paso([&] { main_.setLabel2Caption(participation::asistente::rotuloArchivo(d.ficheroLOT)); });
         SinPathFiles = false;
         d.TIPOAS = false;
         paso([&] { main_.Form_Initialize(); });

@@ -16,7 +16,7 @@ namespace korvad {
 namespace {
 
 // The window was laid out in twips cut to whole pixels.
-using dalvora::twips::rectTruncated;
+using participation::twips::rectTruncated;
 using platform::units::twipsToPixelsTruncated;
 
 } // namespace
@@ -87,7 +87,7 @@ void setin::Command8_Click(int Index)
     if (Index == 0) {
         const QString &app = KorvadServices::programName();
         platform::SettingsStore &store_ = app_.settings();
-        const bool guardado = dalvora::trapError(
+        const bool guardado = participation::trapError(
             app_.helpers(), QStringLiteral("..¿Cuando? Al guardar las propiedades del campo FECHAS."), [&] {
                 store_.saveSetting(app, ajustes::Seccion, QStringLiteral("Header"), Text1[0]->text());
                 store_.saveSetting(app, ajustes::Seccion, QStringLiteral("PrevText"), Text1[1]->text());

@@ -44,11 +44,11 @@ void ponLogo(KorvadServices &app, MainWindowAccess &main, const QString &logo)
     const double w = twips.width() / platform::units::TwipsPerCm;
     const double h = twips.height() / platform::units::TwipsPerCm;
     // A frame without width or height has no ratio: reported, and the logo stays.
-    const auto g = dalvora::asistente::escalaLogo(w, h, d.ancho, d.alto, d.LEF);
+    const auto g = participation::asistente::escalaLogo(w, h, d.ancho, d.alto, d.LEF);
     if (!g)
         platform::raise(platform::err::DivisionByZero);
     d.ficheroIMG = logo;
-    dalvora::ImageBox &img = main.imagenBoleto(1);
+    participation::ImageBox &img = main.imagenBoleto(1);
     img.hide();
     img.setStretch(false);
     img.setPicture(picture);
@@ -71,7 +71,7 @@ bool abreArchivoQuiniela(KorvadServices &app)
     main.mnuFileOpen_Click();
     if (main.dialogoFileName().isEmpty())
         return false;
-    main.setLabel2Caption(dalvora::asistente::rotuloArchivo(d.ficheroLOT));
+    main.setLabel2Caption(participation::asistente::rotuloArchivo(d.ficheroLOT));
     return true;
 }
 
@@ -135,7 +135,7 @@ void AceptarQuiniela(KorvadServices &app, const CasillasJornada &c, PanelQuiniel
     MainWindowAccess &main = app.mainWindow();
     DatosParticipacion &d = main.datos();
     const QString cuando = situacionBarra(d.TIPOAS);
-    const auto paso = [&](auto &&hacer) { dalvora::trapError(app.helpers(), cuando, hacer); };
+    const auto paso = [&](auto &&hacer) { participation::trapError(app.helpers(), cuando, hacer); };
     using importes::numeroInicial;
     using importes::reemplazaImporte;
 
@@ -197,20 +197,20 @@ void AceptarQuiniela(KorvadServices &app, const CasillasJornada &c, PanelQuiniel
         paso([&] { reemplazaImporte(main.cajaBoleto(caja), costeViejo + donativoViejo, conDonativo); });
     d.modifica = modificaguardado;
 
-    paso([&] { main.setLabel2Caption(dalvora::asistente::rotuloArchivo(d.ficheroLOT)); });
+    paso([&] { main.setLabel2Caption(participation::asistente::rotuloArchivo(d.ficheroLOT)); });
     d.Donativo = numeroInicial(panel.Donativo);
     d.Coste = numeroInicial(panel.Coste);
 
     paso([&] {
-        const QString marcador = dalvora::asistente::marcadorNumero(d.Total, d.Coste);
-        paso([&] { dalvora::PONTEXTO(marcador, main.cajaBoleto(8)); });
-        paso([&] { dalvora::PONTEXTO(marcador, main.cajaBoleto(9)); });
+        const QString marcador = participation::asistente::marcadorNumero(d.Total, d.Coste);
+        paso([&] { participation::PONTEXTO(marcador, main.cajaBoleto(8)); });
+        paso([&] { participation::PONTEXTO(marcador, main.cajaBoleto(9)); });
     });
-    paso([&] { dalvora::PONTEXTO(panel.Autorizacion, main.cajaBoleto(13)); });
-    paso([&] { dalvora::PONTEXTO(panel.depositario, main.cajaBoleto(12)); });
+    paso([&] { participation::PONTEXTO(panel.Autorizacion, main.cajaBoleto(13)); });
+    paso([&] { participation::PONTEXTO(panel.depositario, main.cajaBoleto(12)); });
 
     // The record takes the advertiser whether or not box 6 is rebuilt.
-    const dalvora::Anunciante &a = panel.anunciante;
+    const participation::Anunciante &a = panel.anunciante;
     d.Razon = a.Razon;
     d.direccion = a.direccion;
     d.cp = a.cp;
@@ -219,7 +219,7 @@ void AceptarQuiniela(KorvadServices &app, const CasillasJornada &c, PanelQuiniel
     d.poblacion = a.poblacion;
     d.provincia = a.provincia;
     if (!panel.Check1)
-        paso([&] { dalvora::asistente::ConstruyeBloqueAnunciante(a, main.cajaBoleto(6)); });
+        paso([&] { participation::asistente::ConstruyeBloqueAnunciante(a, main.cajaBoleto(6)); });
 
     // The system's picture; the custom system (and none) keeps the slip's.
     const QString nombre = nombreImagenSistema(c.sistema);

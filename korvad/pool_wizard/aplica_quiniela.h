@@ -31,8 +31,8 @@ struct PanelQuiniela {
     QString Total, Coste, Donativo; // the boxes as typed
     QString CosteTotal;             // the caption of the price with donation
     QString Autorizacion, depositario;
-    dalvora::Anunciante anunciante; // Razon, direccion, telefono, fax, cp, localidad, provincia
-    bool Check1 = true;             // NOP: the advertiser box is left as it is
+    participation::Anunciante anunciante; // Razon, direccion, telefono, fax, cp, localidad, provincia
+    bool Check1 = true;                   // NOP: the advertiser box is left as it is
     bool amodifica = false;
 };
 

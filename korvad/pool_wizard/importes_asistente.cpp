@@ -53,9 +53,9 @@ double redondeaTotal(double valor)
 bool reemplazaImporte(platform::RichTextBox &caja, double viejo, double nuevo)
 {
     const QString texto = textoNumero(nuevo);
-    if (dalvora::asistente::reemplazaEnCaja(caja, textoNumero(viejo), texto))
+    if (participation::asistente::reemplazaEnCaja(caja, textoNumero(viejo), texto))
         return true;
-    return dalvora::asistente::reemplazaEnCaja(caja, numfmt::str(viejo).mid(1), texto);
+    return participation::asistente::reemplazaEnCaja(caja, numfmt::str(viejo).mid(1), texto);
 }
 
 } // namespace importes

@@ -27,12 +27,12 @@ const QString kCuando = QStringLiteral("..¿Cuando? Al cargar una imagen desde e
 
 QString COGENOMBRE(const QString &path)
 {
-    return dalvora::COGENOMBRE(path);
+    return participation::COGENOMBRE(path);
 }
 
 QString COGEruta(const QString &path)
 {
-    return dalvora::COGEruta(path);
+    return participation::COGEruta(path);
 }
 
 VistaLogo vistaPublicidad(PaginaPublicidad &p)
@@ -72,7 +72,7 @@ void LogoAsistente::conecta(QAbstractButton *CambiarLogo, QAbstractButton *Comma
 
 void LogoAsistente::alReposo()
 {
-    dalvora::ImageBox &v = *vista.Image1;
+    participation::ImageBox &v = *vista.Image1;
     v.setLeft(vista.reposoLeft);
     v.setTop(vista.reposoTop);
     v.setHeight(vista.Image2->Height());
@@ -82,15 +82,15 @@ void LogoAsistente::alReposo()
 
 void LogoAsistente::centra()
 {
-    dalvora::ImageBox &v = *vista.Image1;
-    const dalvora::MarcoCm &m = vista.marco;
+    participation::ImageBox &v = *vista.Image1;
+    const participation::MarcoCm &m = vista.marco;
     v.setLeft(float(double(m.Left) + (double(m.Width) - double(v.Width())) / 2));
     v.setTop(float(double(m.Top) + (double(m.Height) - double(v.Height())) / 2));
 }
 
 void LogoAsistente::ajusta()
 {
-    dalvora::ImageBox &v = *vista.Image1;
+    participation::ImageBox &v = *vista.Image1;
     // The larger of the two ratios keeps a portrait logo inside the frame as well as
     // a landscape one; a square one is scaled by either.
     const double porAncho = double(v.Width()) / double(vista.Image2->Width());
@@ -113,14 +113,14 @@ void LogoAsistente::CopiaSeguridadImagen(QString &path)
         return;
     }
     Module1 &m = app_.module1();
-    const dalvora::PictureBackup store(app_.workstation(), app_.programFolder());
-    dalvora::CargaImagen carga(app_.dialogs(), app_.profile(), store, *vista.Image1);
-    carga.siNoSeEncuentra = dalvora::SiNoSeEncuentra::Avisa;
+    const participation::PictureBackup store(app_.workstation(), app_.programFolder());
+    participation::CargaImagen carga(app_.dialogs(), app_.profile(), store, *vista.Image1);
+    carga.siNoSeEncuentra = participation::SiNoSeEncuentra::Avisa;
     carga.numeroError = &m.NumeroError;
     carga.descripcionError = &m.DescripcionError;
     carga.numeroSinError = -1;
-    const dalvora::ResultadoCarga r = dalvora::cargaImagen(carga, path);
-    using R = dalvora::ResultadoCarga;
+    const participation::ResultadoCarga r = participation::cargaImagen(carga, path);
+    using R = participation::ResultadoCarga;
     switch (r.resultado) {
     case R::Cargada:
         ajusta();
@@ -140,7 +140,7 @@ void LogoAsistente::CopiaSeguridadImagen(QString &path)
         path = kNinguno;
         return;
     case R::Error:
-        dalvora::reportError(app_.helpers(), *r.error, kCuando);
+        participation::reportError(app_.helpers(), *r.error, kCuando);
         path = registro_.ficheroIMG;
         return;
     }
@@ -150,7 +150,7 @@ void LogoAsistente::CambiarLogo_Click()
 {
     platform::FileDialogRequest peticion;
     peticion.title = QStringLiteral("Abrir");
-    peticion.filter = dalvora::filtroImagenes();
+    peticion.filter = participation::filtroImagenes();
     peticion.initialFolder =
         app_.workstation().nativePath(app_.programFolder() + QStringLiteral("\\imágenes\\"));
     peticion.cancelError = true;
@@ -178,7 +178,7 @@ void LogoAsistente::CambiarLogo_Click()
 
 void LogoAsistente::Command3_Click()
 {
-    dalvora::ImageBox &v = *vista.Image1;
+    participation::ImageBox &v = *vista.Image1;
     v.hide();
     v.setPicture(vista.Image2->picture());
     v.setWidth(vista.Image2->Width());

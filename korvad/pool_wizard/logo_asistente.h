@@ -29,10 +29,10 @@ QString COGENOMBRE(const QString &path);
 QString COGEruta(const QString &path);
 
 struct VistaLogo {
-    dalvora::ImageBox *Image1 = nullptr; // the preview
-    dalvora::ImageBox *Image2 = nullptr; // holds the no-logo picture and the resting size
-    dalvora::MarcoCm marco;              // the frame the preview is centred in
-    float reposoLeft = 0;                // the resting place, centimetres
+    participation::ImageBox *Image1 = nullptr; // the preview
+    participation::ImageBox *Image2 = nullptr; // holds the no-logo picture and the resting size
+    participation::MarcoCm marco;              // the frame the preview is centred in
+    float reposoLeft = 0;                      // the resting place, centimetres
     float reposoTop = 0;
     QLineEdit *logo = nullptr; // the logo's path, "Ninguno" for none
 };

@@ -207,12 +207,12 @@ QPoint sitioDelPrompt(const QWidget &prompt, const QWidget &rotulo, const QWidge
 
 QColor moduloadjunto::colorFila()
 {
-    return dalvora::vbColor(15261380);
+    return participation::vbColor(15261380);
 }
 
 QColor moduloadjunto::colorAlerta()
 {
-    return dalvora::vbColor(255);
+    return participation::vbColor(255);
 }
 
 // ---------------------------------------------------------------------------------
@@ -786,7 +786,7 @@ void moduloadjunto::Form_Load()
 {
     // Every step is trapped on its own: one that fails is logged and shown in the
     // error agent and the load goes on, so the window never opens half set up.
-    auto paso = [this](auto &&step) { dalvora::trapError(app_.helpers(), situacion(), step); };
+    auto paso = [this](auto &&step) { participation::trapError(app_.helpers(), situacion(), step); };
     Module1 &m = app_.module1();
     DatosParticipacion &d = main_.datos();
     platform::SettingsStore &store = app_.settings();
@@ -901,7 +901,7 @@ void moduloadjunto::leePathFiles()
         m.NumeroError = -1;
         ErrorPathFiles = false;
         d.TIPOAS = true;
-        dalvora::trapError(app_.helpers(), situacion(), [&] { main_.Form_Initialize(); });
+        participation::trapError(app_.helpers(), situacion(), [&] { main_.Form_Initialize(); });
         return;
     }
 
@@ -930,7 +930,7 @@ void moduloadjunto::leePathFiles()
         return;
     }
     d.modo = true;
-    dalvora::trapError(app_.helpers(), situacion(), [&] {
+    participation::trapError(app_.helpers(), situacion(), [&] {
         main_.CLEAR_PICTURES();
         main_.MODELOP(carpeta + QLatin1Char('\\') + modelo);
     });
@@ -963,10 +963,11 @@ void moduloadjunto::Form_Activate()
     // A record with no logo at all has nothing to back up either.
     if (!d.ficheroIMG.isEmpty() && d.ficheroIMG != kNinguno) {
         QString copia = d.ficheroIMG;
-        dalvora::trapError(app_.helpers(), situacion(), [&] { logoAgente->CopiaSeguridadImagen(copia); });
+        participation::trapError(app_.helpers(), situacion(),
+                                 [&] { logoAgente->CopiaSeguridadImagen(copia); });
     }
-    dalvora::trapError(app_.helpers(), situacion(),
-                       [&] { datos->CargaDatosBoleto(main_.slipBoxText(12), main_.slipBoxText(13)); });
+    participation::trapError(app_.helpers(), situacion(),
+                             [&] { datos->CargaDatosBoleto(main_.slipBoxText(12), main_.slipBoxText(13)); });
     m.NoRecargarAsistente = false;
 }
 
@@ -1000,7 +1001,7 @@ void moduloadjunto::Form_Unload()
     // The lines past the text are blanked up to the last one a load may read, so a
     // line taken out does not come back at the next load; the count keeps the lines
     // past the fifteenth.
-    dalvora::trapError(
+    participation::trapError(
         app_.helpers(), QStringLiteral("..¿Cuando? Al cerrar el asistente de quinielas."), [&] {
             for (int i = 1; i <= cuenta; ++i)
                 store.saveSetting(programa, kSettingsReglas, QStringLiteral("R") + QString::number(i),
@@ -1074,12 +1075,12 @@ void moduloadjunto::intro_Change(int Index)
 
 void moduloadjunto::intro_LostFocus(int Index)
 {
-    dalvora::trapError(app_.helpers(),
-                       QStringLiteral("..¿Cuando? Al guardar un título del asistente de quinielas."), [&] {
-                           app_.settings().saveSetting(KorvadServices::programName(), kSettings,
-                                                       QStringLiteral("Set") + QString::number(Index),
-                                                       Label21[std::size_t(Index)]->text());
-                       });
+    participation::trapError(
+        app_.helpers(), QStringLiteral("..¿Cuando? Al guardar un título del asistente de quinielas."), [&] {
+            app_.settings().saveSetting(KorvadServices::programName(), kSettings,
+                                        QStringLiteral("Set") + QString::number(Index),
+                                        Label21[std::size_t(Index)]->text());
+        });
     if (Index != 0)
         Label24[std::size_t(Index)]->hide();
     intro[std::size_t(Index)]->hide();

@@ -64,15 +64,15 @@ void moduloadjunto::Toolbar1_ButtonClick(const QString &key)
 {
     TeclasBarra t;
     t.Acerca = [&] {
-        dalvora::trapError(app_.helpers(), situacionBarra(main_.datos().TIPOAS),
-                           [&] { main_.mnuHelpAbout_Click(); });
+        participation::trapError(app_.helpers(), situacionBarra(main_.datos().TIPOAS),
+                                 [&] { main_.mnuHelpAbout_Click(); });
     };
     t.Cancelar = [&] { Cancelar_Click(); };
     t.Aceptar = [&] { Aceptar_Click(); };
     const QString cuando = situacionBarra(main_.datos().TIPOAS);
     t.AbrirArchivo = [&] {
         bool elegido = false;
-        dalvora::trapError(app_.helpers(), cuando, [&] { elegido = abreArchivoQuiniela(app_); });
+        participation::trapError(app_.helpers(), cuando, [&] { elegido = abreArchivoQuiniela(app_); });
         if (!elegido)
             return;
         publicidad->Check1->setChecked(true);
@@ -80,7 +80,7 @@ void moduloadjunto::Toolbar1_ButtonClick(const QString &key)
         amodifica = false;
     };
     t.AbrirModelo = [&] {
-        dalvora::trapError(app_.helpers(), cuando, [&] { abreModeloQuiniela(app_); });
+        participation::trapError(app_.helpers(), cuando, [&] { abreModeloQuiniela(app_); });
         // The model chose the system, "PLQ" and the conditions table: the boxes show
         // them as the slip does.
         muestraCasillas();
@@ -94,7 +94,7 @@ void moduloadjunto::Cancelar_Click()
     const Module1 &m = app_.module1();
     DatosParticipacion &d = main_.datos();
     const QString cuando = situacionBarra(d.TIPOAS);
-    const auto paso = [&](auto &&hacer) { dalvora::trapError(app_.helpers(), cuando, hacer); };
+    const auto paso = [&](auto &&hacer) { participation::trapError(app_.helpers(), cuando, hacer); };
     // Without the guard: each box that changes runs its handler, as a click would.
     for (int s = 1; s <= 3; ++s)
         for (int r = 1; r <= 15; ++r)

@@ -23,7 +23,7 @@ namespace {
 
 using platform::units::cmToPixelsRounded;
 
-using namespace dalvora::controls;
+using namespace participation::controls;
 
 } // namespace
 
@@ -120,11 +120,11 @@ PaginaPublicidad::PaginaPublicidad(QWidget *parent) : QWidget(parent)
     Shape7->setLineWidth(1);
     Shape7->setGeometry(cmToPixelsRounded(Shape7Left), cmToPixelsRounded(Shape7Top),
                         cmToPixelsRounded(Shape7Width), cmToPixelsRounded(Shape7Height));
-    Image1 = new dalvora::ImageBox(QStringLiteral("Image1"), this);
+    Image1 = new participation::ImageBox(QStringLiteral("Image1"), this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->Move(13.109f, 0.291f, 2.646f, 3.360f);
     Image1->raise();
-    Image2 = new dalvora::ImageBox(QStringLiteral("Image2"), this);
+    Image2 = new participation::ImageBox(QStringLiteral("Image2"), this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->hide();
     Image2->setPicture(imagenSinLogo());

@@ -16,7 +16,7 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
-namespace dalvora {
+namespace participation {
 class ImageBox;
 }
 
@@ -62,9 +62,9 @@ public:
 
     // The preview's frame and the preview, in the wizard's centimetres.
     QFrame *Shape7;
-    dalvora::ImageBox *Image1;
+    participation::ImageBox *Image1;
     // Holds the no-logo picture and the preview's resting size; never shown.
-    dalvora::ImageBox *Image2;
+    participation::ImageBox *Image2;
 
     // Shape7: left, top, width, height in centimetres.
     static constexpr double Shape7Left = 12.989;

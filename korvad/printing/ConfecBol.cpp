@@ -57,7 +57,7 @@ double sencillo(double v)
 
 } // namespace
 
-CajaTwips cajaTwips(const dalvora::MarcoCm &cm)
+CajaTwips cajaTwips(const participation::MarcoCm &cm)
 {
     return {float(cm.Left * TwipsPorCmComposicion), float(cm.Top * TwipsPorCmComposicion),
             float(cm.Width * TwipsPorCmComposicion), float(cm.Height * TwipsPorCmComposicion)};

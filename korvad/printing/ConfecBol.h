@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace dalvora {
+namespace participation {
 struct MarcoCm;
 }
 
@@ -33,7 +33,7 @@ struct CajaTwips {
 };
 
 // A box kept in the design's centimetres (1440 / 2.54 twips each), in twips.
-CajaTwips cajaTwips(const dalvora::MarcoCm &cm);
+CajaTwips cajaTwips(const participation::MarcoCm &cm);
 
 // Where the design surface places the grids; Shape3Top is the top of the slip there.
 struct GeometriaBoleto {

@@ -4,12 +4,13 @@
 
 namespace korvad {
 
-dalvora::ConfiguracionImprimir configuracionImprimir(std::function<platform::PrintSetup &()> printSetup,
-                                                     std::function<platform::PrinterChoice()> printerChoice)
+participation::ConfiguracionImprimir
+configuracionImprimir(std::function<platform::PrintSetup &()> printSetup,
+                      std::function<platform::PrinterChoice()> printerChoice)
 {
-    using dalvora::controls::Kind;
-    using dalvora::controls::Wraps;
-    dalvora::ConfiguracionImprimir c;
+    using participation::controls::Kind;
+    using participation::controls::Wraps;
+    participation::ConfiguracionImprimir c;
     c.tamano = QSize(660, 430);
     c.tamanoFijo = true;
     const char *const F3 = "Frame3", *const F10 = "Frame10", *const F7 = "Frame7", *const F4 = "Frame4",
@@ -57,18 +58,22 @@ dalvora::ConfiguracionImprimir configuracionImprimir(std::function<platform::Pri
         {Kind::Label, "Label10", F7, {10, 22, 190, 22}, "Label10"},
         {Kind::Button, "Command1", F7, {10, 48, 190, 28}, "Configurar"},
         {Kind::Group, F4, "", {440, 100, 210, 96}, "Part. por página"},
-        dalvora::ConfiguracionImprimir::hojas("Frame5", F4, 3, 1, 900, 1080),
-        dalvora::ConfiguracionImprimir::hojas("Frame6", F4, 4, 1, 900, 1080),
-        dalvora::ConfiguracionImprimir::hojas("Frame8", F4, 8, 2, 1650, 1080),
+        participation::ConfiguracionImprimir::hojas("Frame5", F4, 3, 1, 900, 1080),
+        participation::ConfiguracionImprimir::hojas("Frame6", F4, 4, 1, 900, 1080),
+        participation::ConfiguracionImprimir::hojas("Frame8", F4, 8, 2, 1650, 1080),
         {Kind::Group, F2, "", {440, 202, 210, 62}},
         {Kind::Label, "Label9", F2, {10, 6, 190, 20}, "Offset (mm) [x,y]"},
-        {Kind::Field, "offset", F2, {10, 30, 60, 22}, QString::fromLatin1(dalvora::ParamsDat::OffsetDefecto)},
+        {Kind::Field,
+         "offset",
+         F2,
+         {10, 30, 60, 22},
+         QString::fromLatin1(participation::ParamsDat::OffsetDefecto)},
         {Kind::Spin, "UpDown1", F2, {72, 30, 18, 22}},
         {Kind::Field,
          "OFFSETY",
          F2,
          {110, 30, 60, 22},
-         QString::fromLatin1(dalvora::ParamsDat::OffsetYDefecto)},
+         QString::fromLatin1(participation::ParamsDat::OffsetYDefecto)},
         {Kind::Spin, "UpDown2", F2, {172, 30, 18, 22}},
         {Kind::Group, F1, "", {440, 270, 210, 108}, "DATOS DE CLIENTE"},
         {Kind::Label,

@@ -11,11 +11,12 @@
 
 namespace korvad {
 
-using Imprimir = dalvora::Imprimir;
+using Imprimir = participation::Imprimir;
 
 // Korvad's dialog, with the program's print set-up dialog and where the program keeps
 // the queue it chose.
-dalvora::ConfiguracionImprimir configuracionImprimir(std::function<platform::PrintSetup &()> printSetup,
-                                                     std::function<platform::PrinterChoice()> printerChoice);
+participation::ConfiguracionImprimir
+configuracionImprimir(std::function<platform::PrintSetup &()> printSetup,
+                      std::function<platform::PrinterChoice()> printerChoice);
 
 } // namespace korvad

@@ -10,7 +10,7 @@
 
 namespace korvad {
 
-namespace nm = dalvora::numeracion;
+namespace nm = participation::numeracion;
 
 namespace {
 
@@ -74,7 +74,7 @@ PapeletaKorvad preparaPapeleta(platform::Printer &printer, const DisenoImpresion
                                const TiradaKorvad &t)
 {
     // The texts, laid out once: a design point (x, y) prints at (x - OX, y - OY) in band 1.
-    dalvora::SlipTextInput entrada;
+    participation::SlipTextInput entrada;
     entrada.boxes = diseno.boxes;
     entrada.shape3Top = diseno.Shape3.top();
     entrada.shape3Width = diseno.Shape3.width();
@@ -82,14 +82,14 @@ PapeletaKorvad preparaPapeleta(platform::Printer &printer, const DisenoImpresion
     entrada.offset = t.offset;
     entrada.OFFSETY = t.OFFSETY;
     PapeletaKorvad p;
-    p.texto = dalvora::ImprimeTextos(entrada, printer);
-    const dalvora::SlipText &texto = p.texto;
+    p.texto = participation::ImprimeTextos(entrada, printer);
+    const participation::SlipText &texto = p.texto;
     const double ox = texto.origenx + texto.desplx;
     const double oy = texto.origeny + texto.desply;
 
-    dalvora::DibujoPapeleta &slip = p.slip;
+    participation::DibujoPapeleta &slip = p.slip;
     slip.tipo = 3;
-    slip.paso = dalvora::PasoTres;
+    slip.paso = participation::PasoTres;
     slip.formato = nm::formatoNumero(t.tirada, t.concero);
     const auto imagen = [&](const DisenoImpresion::Imagen &img) {
         slip.imagenes.append({img.picture, img.rect.translated(-ox, -oy)});
@@ -101,14 +101,14 @@ PapeletaKorvad preparaPapeleta(platform::Printer &printer, const DisenoImpresion
         if (!img->picture.isNull() && dentro(img->rect, diseno.Shape3))
             imagen(*img);
     slip.linea = diseno.Line1.translated(-ox, -oy);
-    slip.textos = std::make_shared<const dalvora::SlipTextReplay>(texto.glifos);
+    slip.textos = std::make_shared<const participation::SlipTextReplay>(texto.glifos);
 
     // Each number centred across its box's width, measured in the box's font.
     const QString muestra = QStringLiteral("Nº ") + slip.formato;
     for (int b = 0; b < 2; ++b) {
-        const dalvora::SlipTextBox &box = diseno.boxes[std::size_t(8 + b)];
-        dalvora::DibujoPapeleta::Numero &n = slip.numeros[std::size_t(b)];
-        n.formato = dalvora::formatoDeCaja(box);
+        const participation::SlipTextBox &box = diseno.boxes[std::size_t(8 + b)];
+        participation::DibujoPapeleta::Numero &n = slip.numeros[std::size_t(b)];
+        n.formato = participation::formatoDeCaja(box);
         if (n.formato.nombre && !n.formato.nombre->isEmpty())
             printer.setFontName(*n.formato.nombre);
         if (n.formato.tamano)
@@ -133,7 +133,7 @@ FinHojas imprimeHojas(platform::Printer &printer, const DisenoImpresion &diseno,
             rejilla = [&] {
                 ConfecBol(t.quiniela->Systema, h.bandas, t.quiniela->TIPO_APUESTA, t.quiniela->NumColumnsAP);
             };
-        if (dalvora::ImprimeHoja(printer, p.slip, h.bandas, numeros, h.pruebaDesborde, rejilla))
+        if (participation::ImprimeHoja(printer, p.slip, h.bandas, numeros, h.pruebaDesborde, rejilla))
             return FinHojas::Desborde;
         if (h.nuevaPagina)
             printer.newPage();

@@ -29,7 +29,7 @@ namespace korvad {
 
 // The design as the run prints it, twips of the design surface.
 struct DisenoImpresion {
-    std::array<dalvora::SlipTextBox, 14> boxes{};
+    std::array<participation::SlipTextBox, 14> boxes{};
     std::array<QString, 14> textos{};
     struct Imagen {
         platform::Picture picture;
@@ -71,14 +71,14 @@ struct HojaKorvad {
 // The sheets `desde` .. `hasta` (whole sheets of the job, as the dialog accepted
 // them) of a job of three slips a sheet. Pages follow sheets one to one; a page break
 // after the run's last sheet opens no page.
-QList<HojaKorvad> planHojas(const dalvora::numeracion::Tirada &tirada, std::int64_t desde, std::int64_t hasta,
-                            bool hojaprueba);
+QList<HojaKorvad> planHojas(const participation::numeracion::Tirada &tirada, std::int64_t desde,
+                            std::int64_t hasta, bool hojaprueba);
 
 // The slips' bands: 0, 99 mm and 198 mm down the sheet.
 inline constexpr std::array<double, 3> DesplazamientoBanda{0, 5613.3, 11226.6};
 
 struct TiradaKorvad {
-    dalvora::numeracion::Tirada tirada; // three slips a sheet, from the dialog's base
+    participation::numeracion::Tirada tirada; // three slips a sheet, from the dialog's base
     std::int64_t desde = 1, hasta = 1;
     bool hojaprueba = false;
     bool concero = false;
@@ -94,8 +94,8 @@ enum class FinHojas {
 // The slip of a run, prepared once: its texts laid out with the printer's fonts, the
 // pictures that print, the cut line and the places of its two numbers.
 struct PapeletaKorvad {
-    dalvora::SlipText texto;
-    dalvora::DibujoPapeleta slip;
+    participation::SlipText texto;
+    participation::DibujoPapeleta slip;
 };
 PapeletaKorvad preparaPapeleta(platform::Printer &printer, const DisenoImpresion &diseno,
                                const TiradaKorvad &tirada);

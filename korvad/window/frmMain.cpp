@@ -25,7 +25,7 @@ namespace korvad {
 
 namespace {
 
-using dalvora::twips::px;
+using participation::twips::px;
 using platform::units::twipsToInchCm;
 
 // The window's centimetre, in which the pictures and the file's figures are kept.
@@ -33,9 +33,9 @@ constexpr double T = TwipsPorCmVentana;
 
 // A figure of the design in twips, as the boxes, shapes and lines keep it: in the
 // centimetres of 567 twips the surface's mouse handlers use.
-dalvora::Cifra cifraDeTwips(double twips)
+participation::Cifra cifraDeTwips(double twips)
 {
-    return dalvora::Cifra::deTwips(twips, TwipsPorCmRaton);
+    return participation::Cifra::deTwips(twips, TwipsPorCmRaton);
 }
 
 struct BoxDesign {
@@ -71,10 +71,10 @@ const BoxDesign kBoxes[14] = {
 const QString kInitSituation = QStringLiteral("..¿Cuando? Durante la inicialización del código base.");
 
 // The design gives twips; the slip's objects keep centimetres.
-dalvora::ShapeObject shape(const char *name, double l, double t, double w, double h, int fillStyle,
-                           QColor fill, int borderStyle, bool visible = true)
+participation::ShapeObject shape(const char *name, double l, double t, double w, double h, int fillStyle,
+                                 QColor fill, int borderStyle, bool visible = true)
 {
-    dalvora::ShapeObject s;
+    participation::ShapeObject s;
     s.Name = QString::fromLatin1(name);
     s.Left = cifraDeTwips(l);
     s.Top = cifraDeTwips(t);
@@ -87,9 +87,9 @@ dalvora::ShapeObject shape(const char *name, double l, double t, double w, doubl
     return s;
 }
 
-dalvora::LineObject line(const char *name, double x1, double y1, double x2, double y2, QColor colour)
+participation::LineObject line(const char *name, double x1, double y1, double x2, double y2, QColor colour)
 {
-    dalvora::LineObject l;
+    participation::LineObject l;
     l.Name = QString::fromLatin1(name);
     l.X1 = cifraDeTwips(x1);
     l.Y1 = cifraDeTwips(y1);
@@ -171,12 +171,12 @@ frmMain::~frmMain()
     // The boxes outlive this object's own destructor and report their focus loss on
     // the way out; by then there is no window to hear it.
     disconnectSlipEditing();
-    for (dalvora::SlipBox *box : RichTextBox2)
+    for (participation::SlipBox *box : RichTextBox2)
         if (box)
             box->disconnect(this);
     // The pictures outlive this part of the window while it is destroyed.
-    for (dalvora::ImageBox *img : {Image1, Image2, Image3})
-        disconnect(img, &dalvora::ImageBox::DblClick, this, nullptr);
+    for (participation::ImageBox *img : {Image1, Image2, Image3})
+        disconnect(img, &participation::ImageBox::DblClick, this, nullptr);
     // Nor does the surface hear their mouse any more.
     for (QWidget *w : std::initializer_list<QWidget *>{Image1, Image2, Image3, MATRIZ_AP, Matriz_Plq,
                                                        Boleto_Plq, MATRIZ_RES, BOLETO_AP, BOLETO_RES})
@@ -207,7 +207,7 @@ void frmMain::buildSlip()
     // The slip face is opaque in the window background colour, as the boxes are, so
     // the slip reads as one sheet; its fill shows the grid.
     Shape3().BackStyle = 1;
-    Shape3().BackColor = dalvora::vbColor(0x80000005u);
+    Shape3().BackColor = participation::vbColor(0x80000005u);
 
     auto label = [this](const char *name, const QString &text, int l, int t, int w, int h) {
         auto *lab = new QLabel(text, client_);
@@ -247,9 +247,9 @@ void frmMain::buildSlip()
     // The pictures keep their place in the window's centimetres, which the logo's
     // fitting and the size dialog read and set.
     auto image = [this](const char *name, int l, int t, int w, int h) {
-        auto *img = new dalvora::ImageBox(QString::fromLatin1(name), client_);
-        img->Move(dalvora::Cifra::deTwips(l, T), dalvora::Cifra::deTwips(t, T), dalvora::Cifra::deTwips(w, T),
-                  dalvora::Cifra::deTwips(h, T));
+        auto *img = new participation::ImageBox(QString::fromLatin1(name), client_);
+        img->Move(participation::Cifra::deTwips(l, T), participation::Cifra::deTwips(t, T),
+                  participation::Cifra::deTwips(w, T), participation::Cifra::deTwips(h, T));
         img->setStretch(true);
         return img;
     };
@@ -268,9 +268,9 @@ void frmMain::buildSlip()
     Image2->setToolTip(moveHint);
     Image3 = image("Image3", 2775, 1605, 480, 3780);
     Image3->setToolTip(moveHint);
-    connect(Image1, &dalvora::ImageBox::DblClick, this, [this] { Image1_DblClick(0); });
-    connect(Image2, &dalvora::ImageBox::DblClick, this, &frmMain::Image2_DblClick);
-    connect(Image3, &dalvora::ImageBox::DblClick, this, &frmMain::Image3_DblClick);
+    connect(Image1, &participation::ImageBox::DblClick, this, [this] { Image1_DblClick(0); });
+    connect(Image2, &participation::ImageBox::DblClick, this, &frmMain::Image2_DblClick);
+    connect(Image3, &participation::ImageBox::DblClick, this, &frmMain::Image3_DblClick);
 
     std::size_t bloques = 0;
     auto block = [this, &bloques](const char *name, int l, int t, int w, int h) {
@@ -282,14 +282,15 @@ void frmMain::buildSlip()
         const QRect g = b->geometry();
         const double tw = platform::units::TwipsPerPixel;
         auto cifra = [&](int pixels, int twips) {
-            return dalvora::Cifra::conMm(float(pixels * tw / T), float(platform::units::twipsToMm(twips)));
+            return participation::Cifra::conMm(float(pixels * tw / T),
+                                               float(platform::units::twipsToMm(twips)));
         };
         bloques_.at(bloques++) = {
             b, {cifra(g.x(), l), cifra(g.y(), t), cifra(g.width(), w), cifra(g.height(), h)}};
         // No ground of its own: the paper shows under a grid whatever lies there (a
         // box's text, the logo), and so does the screen.
         b->setBackColor(Qt::transparent);
-        b->setForeColor(dalvora::vbColor(0x80000008u));
+        b->setForeColor(participation::vbColor(0x80000008u));
         return b;
     };
     MATRIZ_AP = block("MATRIZ_AP", 735, 1545, 850, 3146);
@@ -306,7 +307,7 @@ void frmMain::buildSlip()
 
     for (int i = 0; i < 14; ++i) {
         const BoxDesign &d = kBoxes[i];
-        auto *box = new dalvora::SlipBox(i, client_);
+        auto *box = new participation::SlipBox(i, client_);
         box->Move(cifraDeTwips(d.left), cifraDeTwips(d.top), cifraDeTwips(d.width), cifraDeTwips(d.height));
         QFont f(QString::fromLatin1(d.font));
         f.setPointSizeF(d.size);
@@ -372,11 +373,11 @@ void frmMain::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.translate(client_->pos());
     const double devicePerTwip = 1.0 / platform::units::TwipsPerPixel;
-    for (const dalvora::ShapeObject &s : shapes)
+    for (const participation::ShapeObject &s : shapes)
         if (s.Name != QStringLiteral("Shape5"))
-            dalvora::drawShape(p, s, devicePerTwip);
-    for (const dalvora::LineObject &l : lines)
-        dalvora::drawLine(p, l, devicePerTwip);
+            participation::drawShape(p, s, devicePerTwip);
+    for (const participation::LineObject &l : lines)
+        participation::drawLine(p, l, devicePerTwip);
 }
 
 void frmMain::setLabel7Caption(const QString &caption)
@@ -430,7 +431,7 @@ void frmMain::fillFontLists()
     // The lists are filled once for the run: a wizard's repeated call finds them full.
     if (fontListsFilled_)
         return;
-    dalvora::StartupWindows &progress = app_.startupWindows();
+    participation::StartupWindows &progress = app_.startupWindows();
     const QStringList families = QFontDatabase::families();
     progress.setProgressMaximum(int(families.size()));
     progress.moveMarkerDown(300);
@@ -446,11 +447,11 @@ void frmMain::fillFontLists()
 
 void frmMain::Form_Initialize()
 {
-    dalvora::HelperWindows &host = app_.helpers();
+    participation::HelperWindows &host = app_.helpers();
     DatosParticipacion &d = registro;
     // Each step is trapped on its own: the user may repeat it, go on or leave.
     auto step = [&](auto &&body) {
-        return dalvora::trapRetry(host, kInitSituation, body) != dalvora::TrapOutcome::Cancelled;
+        return participation::trapRetry(host, kInitSituation, body) != participation::TrapOutcome::Cancelled;
     };
     if (!step([&] { d.erroneo = false; }))
         return;

@@ -32,16 +32,16 @@ class QMenu;
 class QMenuBar;
 class QToolBar;
 
-namespace dalvora {
+namespace participation {
 class Imprimir;
 }
 
 namespace korvad {
 
-using Imprimir = dalvora::Imprimir;
+using Imprimir = participation::Imprimir;
 class KorvadApp;
 
-class frmMain : public QWidget, public MainWindowAccess, public dalvora::SlipWindow {
+class frmMain : public QWidget, public MainWindowAccess, public participation::SlipWindow {
     Q_OBJECT
 public:
     // Builds the window's design and runs `Form_Initialize` and `Form_Load`.
@@ -63,11 +63,11 @@ public:
     // What the wizards reach of the window (frmMain_asistente.cpp).
     QString dialogoFileName() const override { return dlgCommonDialog.FileName; }
     void preparaDialogo(const QString &fileName, const QString &initDir) override;
-    dalvora::SlipBox &cajaBoleto(int index) override;
+    participation::SlipBox &cajaBoleto(int index) override;
     MarcoCm marcoCaja(int index) const override;
     LineaCm Line1Cm() const override;
     void setLine1Cm(const LineaCm &linea) override;
-    dalvora::ImageBox &imagenBoleto(int index) override;
+    participation::ImageBox &imagenBoleto(int index) override;
 
     // The start values of the record and the design state; again from the wizards.
     void Form_Initialize() override;
@@ -119,12 +119,12 @@ public:
     ComposicionArchivo composicionActual() const;
     void aplicaComposicion(const ComposicionArchivo &c, bool modo);
 
-    // RichTextBox2, CajaJustificada, Combo1, Combo2 and Label4: dalvora::SlipWindow.
-    dalvora::ImageBox *Image1 = nullptr; // the entity's logo, Image1(0)
-    dalvora::ImageBox *Image2 = nullptr;
-    dalvora::ImageBox *Image3 = nullptr;
-    dalvora::ImageBox *Image4 = nullptr;
-    dalvora::ImageBox *Image5 = nullptr;
+    // RichTextBox2, CajaJustificada, Combo1, Combo2 and Label4: participation::SlipWindow.
+    participation::ImageBox *Image1 = nullptr; // the entity's logo, Image1(0)
+    participation::ImageBox *Image2 = nullptr;
+    participation::ImageBox *Image3 = nullptr;
+    participation::ImageBox *Image4 = nullptr;
+    participation::ImageBox *Image5 = nullptr;
     // The pools blocks, drawn in pixels by the pool wizard's grid drawing.
     platform::PictureBox *MATRIZ_AP = nullptr;
     platform::PictureBox *MATRIZ_RES = nullptr;
@@ -143,8 +143,8 @@ public:
     QFrame *Frame1 = nullptr; // the cover panel
     QLabel *Label7 = nullptr;
 
-    std::vector<dalvora::ShapeObject> shapes; // back to front
-    std::vector<dalvora::LineObject> lines;
+    std::vector<participation::ShapeObject> shapes; // back to front
+    std::vector<participation::LineObject> lines;
 
     int CajaArrastrada = 100;
     double LimiteIzquierdo = 0, LimiteDerecho = 0, LimiteSuperior = 0, LimiteInferior = 0;
@@ -166,7 +166,7 @@ public:
     Imprimir &ImprimirForm();
     bool isImprimirLoaded() const { return Imprimir_ != nullptr; }
     // What the dialogs of the run reach of the window.
-    dalvora::VentanaImpresion ventanaImpresion();
+    participation::VentanaImpresion ventanaImpresion();
     // The design as the run prints it, read in twips.
     DisenoImpresion disenoImpresion() const;
     // The pools ticket grid of a football-pool run: made once as the run begins its
@@ -219,9 +219,9 @@ public:
     // their design places measured from its corner.
     QWidget *clientArea() const { return client_; }
     // The named shapes and line of `shapes` and `lines`, in centimetres.
-    dalvora::ShapeObject &Shape3();
-    dalvora::ShapeObject &Shape5();
-    dalvora::LineObject &Line1();
+    participation::ShapeObject &Shape3();
+    participation::ShapeObject &Shape5();
+    participation::LineObject &Line1();
 
     // The grab point in the object being dragged (cm), and its copy at a box's press.
     float AgarreX = 0, AgarreY = 0, AgarreCajaX = 0, AgarreCajaY = 0;
@@ -246,12 +246,12 @@ public:
     void PictureBox_MouseMove(QWidget *box, int Button, int Shift, float X, float Y);
 
     // The toolbar (tbToolBar, Buttons[1] .. Buttons[27], separators included; the font
-    // lists after them): dalvora::SlipWindow.
+    // lists after them): participation::SlipWindow.
     QWidget *Toolbar1 = nullptr; // the strip of the readout and the file label
     void tbToolBar_ButtonClick(QAction *Button) override;
 
     // The menu bar and its entries.
-    // MenuBar, "&Archivo" and "&Edición" with their shared entries: dalvora::SlipWindow.
+    // MenuBar, "&Archivo" and "&Edición" with their shared entries: participation::SlipWindow.
     QMenu *mnuacce = nullptr, *mnuHelp = nullptr;
     QAction *RS = nullptr, *mnu_meq = nullptr;
     QAction *mnucalc = nullptr, *ListPtr = nullptr;
@@ -274,18 +274,18 @@ public:
     void MNUERR_Click();
     void mnutabla_Click();
 
-    // dalvora::SlipWindow
+    // participation::SlipWindow
     QWidget &slipWindowWidget() override { return *this; }
-    dalvora::CamposPapeleta campos() override;
+    participation::CamposPapeleta campos() override;
     bool trapStep(const QString &situation, const std::function<void()> &step) override;
     void reportStep(const platform::RuntimeError &e, const QString &situation) override;
     QChar decimalSeparator() const override;
-    const dalvora::ProgramProfile &programProfile() const override;
+    const participation::ProgramProfile &programProfile() const override;
     const bool &closingProgram() const override;
     platform::Dialogs &windowDialogs() override;
-    dalvora::ShapeObject &selectionBand() override { return Shape5(); }
-    const dalvora::ShapeObject &slipOutline() const override;
-    dalvora::LineObject &slipLine() override { return Line1(); }
+    participation::ShapeObject &selectionBand() override { return Shape5(); }
+    const participation::ShapeObject &slipOutline() const override;
+    participation::LineObject &slipLine() override { return Line1(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
@@ -327,17 +327,17 @@ private:
     std::array<BloqueColocado, 7> bloques_{};
     // A widget that keeps its place in centimetres itself (`colocado`) is read and
     // placed through it.
-    MarcoCm marcoDe(const QWidget *w, const dalvora::SlipPlaced *colocado = nullptr) const;
+    MarcoCm marcoDe(const QWidget *w, const participation::SlipPlaced *colocado = nullptr) const;
     // A shape's frame and a line's ends by name, as a save writes them.
     MarcoCm marcoForma(const QString &nombre) const;
     std::optional<LineaCm> lineaDe(const QString &nombre) const;
-    void colocaMarco(QWidget *w, const MarcoCm &m, dalvora::SlipPlaced *colocado = nullptr);
+    void colocaMarco(QWidget *w, const MarcoCm &m, participation::SlipPlaced *colocado = nullptr);
     QString carpetaPrograma(const char *sub) const;
 
     // The logo (frmMain_pictures.cpp).
     void sinLogo(QString &path);
     bool eligeLogo();
-    void cambiaTamano(dalvora::ImageBox &picture);
+    void cambiaTamano(participation::ImageBox &picture);
     // The last load of the logo handed over to the chooser: the chosen file went
     // through a load of its own, which the caller must not overwrite.
     bool relevoEleccion_ = false;

@@ -20,7 +20,7 @@ void frmMain::preparaDialogo(const QString &fileName, const QString &initDir)
     dlgCommonDialog.InitDir = initDir;
 }
 
-dalvora::SlipBox &frmMain::cajaBoleto(int index)
+participation::SlipBox &frmMain::cajaBoleto(int index)
 {
     if (index < 0 || index >= int(RichTextBox2.size()))
         platform::raise(platform::err::SubscriptOutOfRange);
@@ -31,7 +31,7 @@ MarcoCm frmMain::marcoCaja(int index) const
 {
     if (index < 0 || index >= int(RichTextBox2.size()))
         platform::raise(platform::err::SubscriptOutOfRange);
-    const dalvora::SlipBox *box = RichTextBox2[std::size_t(index)];
+    const participation::SlipBox *box = RichTextBox2[std::size_t(index)];
     return marcoDe(box, box);
 }
 
@@ -39,10 +39,10 @@ LineaCm frmMain::Line1Cm() const
 {
     // The surface keeps its lines in its own centimetres of 567 twips; the file's
     // figures go with them.
-    auto enVentana = [](const dalvora::Cifra &cm567) {
+    auto enVentana = [](const participation::Cifra &cm567) {
         return cm567.enOtroCm(float(platform::units::cmToTwips(cm567) / T));
     };
-    for (const dalvora::LineObject &l : lines)
+    for (const participation::LineObject &l : lines)
         if (l.Name == QLatin1String("Line1"))
             return {enVentana(l.X1), enVentana(l.Y1), enVentana(l.X2), enVentana(l.Y2)};
     platform::raise(platform::err::ObjectNotSet);
@@ -50,10 +50,10 @@ LineaCm frmMain::Line1Cm() const
 
 void frmMain::setLine1Cm(const LineaCm &linea)
 {
-    auto enSuperficie = [](const dalvora::Cifra &cm) {
+    auto enSuperficie = [](const participation::Cifra &cm) {
         return cm.enOtroCm(float(platform::units::twipsToCm(double(cm) * T)));
     };
-    for (dalvora::LineObject &l : lines)
+    for (participation::LineObject &l : lines)
         if (l.Name == QLatin1String("Line1")) {
             l.X1 = enSuperficie(linea.X1);
             l.Y1 = enSuperficie(linea.Y1);
@@ -65,9 +65,9 @@ void frmMain::setLine1Cm(const LineaCm &linea)
     platform::raise(platform::err::ObjectNotSet);
 }
 
-dalvora::ImageBox &frmMain::imagenBoleto(int index)
+participation::ImageBox &frmMain::imagenBoleto(int index)
 {
-    dalvora::ImageBox *img = index == 1 ? Image1 : index == 2 ? Image2 : index == 3 ? Image3 : nullptr;
+    participation::ImageBox *img = index == 1 ? Image1 : index == 2 ? Image2 : index == 3 ? Image3 : nullptr;
     if (!img)
         platform::raise(platform::err::SubscriptOutOfRange);
     return *img;

@@ -68,10 +68,10 @@ void frmMain::conectaOrdenes()
 {
     alImprimir = [this] { mnuFilePrint_Click(); };
     alEquipos = [this] { mostrarEquipos(app_); };
-    alCalculadora = [this] { dalvora::mnucalc_Click(outsidePrograms(app_)); };
-    alAyuda = [this] { dalvora::mnuHelpContents_Click(outsidePrograms(app_), registro.CDOK); };
+    alCalculadora = [this] { participation::mnucalc_Click(outsidePrograms(app_)); };
+    alAyuda = [this] { participation::mnuHelpContents_Click(outsidePrograms(app_), registro.CDOK); };
     alListarTrabajos = [this] {
-        dalvora::Form1 listado(serviciosHistorial(app_), this);
+        participation::Form1 listado(serviciosHistorial(app_), this);
         app_.dialogs().showModal(listado);
     };
     // A reading repaints the lottery wizard's grids when the wizard is loaded.
@@ -85,7 +85,7 @@ void frmMain::conectaOrdenes()
 
 void frmMain::mnuModoAutomatico_Click()
 {
-    dalvora::trapRetry(
+    participation::trapRetry(
         app_.helpers(),
         QStringLiteral("..¿Cuando? En plena ejecución, al intentar abrir el asistente desde la "
                        "barra de herramientas."),
@@ -113,13 +113,13 @@ void frmMain::mnuFilePrintConfig_Click()
 
 void frmMain::mnuHelpAbout_Click()
 {
-    dalvora::trapRetry(
+    participation::trapRetry(
         app_.helpers(),
         QStringLiteral("..¿Cuando? En plena ejecución, al intentar abrir el cuadro de información "
                        "sobre la aplicación."),
         [&] {
-            dalvora::frmAbout w(KorvadApp::profile(), app_.processes(), app_.dialogs(),
-                                app_.workstation().screenSize(), this);
+            participation::frmAbout w(KorvadApp::profile(), app_.processes(), app_.dialogs(),
+                                      app_.workstation().screenSize(), this);
             app_.dialogs().showModal(w);
         });
 }
@@ -132,7 +132,7 @@ void frmMain::mnuFileExit_Click()
 void frmMain::mnuTama_Click()
 {
     // The logo alone, in the record's measures.
-    dalvora::TamanoDestino d;
+    participation::TamanoDestino d;
     d.Image1 = {Image1, nullptr};
     d.Ancho = {&registro.ancho, nullptr};
     d.Alto = {&registro.alto, nullptr};
@@ -140,12 +140,12 @@ void frmMain::mnuTama_Click()
     d.Tipo = &registro.tipo;
     d.modifica = &registro.modifica;
     d.ocultar = &tamanoOcultar_;
-    dalvora::mostrarTamano(d, app_.dialogs(), app_.workstation().screenSize(), this);
+    participation::mostrarTamano(d, app_.dialogs(), app_.workstation().screenSize(), this);
 }
 
 void frmMain::mnuAling_Click()
 {
-    dalvora::mostrarAlinear(*this);
+    participation::mostrarAlinear(*this);
 }
 
 void frmMain::MNUERR_Click()

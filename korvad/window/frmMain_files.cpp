@@ -47,7 +47,7 @@ bool esModelo(const QString &path)
            fin.compare(QLatin1String("QBS"), Qt::CaseInsensitive) == 0;
 }
 
-dalvora::ShapeObject *objeto(std::vector<dalvora::ShapeObject> &v, const char *nombre)
+participation::ShapeObject *objeto(std::vector<participation::ShapeObject> &v, const char *nombre)
 {
     for (auto &o : v)
         if (o.Name == QLatin1String(nombre))
@@ -55,7 +55,7 @@ dalvora::ShapeObject *objeto(std::vector<dalvora::ShapeObject> &v, const char *n
     return nullptr;
 }
 
-dalvora::LineObject *objeto(std::vector<dalvora::LineObject> &v, const QString &nombre)
+participation::LineObject *objeto(std::vector<participation::LineObject> &v, const QString &nombre)
 {
     for (auto &o : v)
         if (o.Name == nombre)
@@ -72,12 +72,12 @@ QString frmMain::carpetaPrograma(const char *sub) const
 
 QString frmMain::COGENOMBRE(const QString &path) const
 {
-    return dalvora::COGENOMBRE(path);
+    return participation::COGENOMBRE(path);
 }
 
 QString frmMain::COGEruta(const QString &path) const
 {
-    return dalvora::COGEruta(path);
+    return participation::COGEruta(path);
 }
 
 void frmMain::CLEAR_PICTURES()
@@ -100,10 +100,10 @@ void frmMain::CLEAR_PICTURES()
 // pools blocks, plain picture boxes, as long as they stand at the pixels of theirs),
 // so that a composition read and written again gives the same bytes.
 
-MarcoCm frmMain::marcoDe(const QWidget *w, const dalvora::SlipPlaced *colocado) const
+MarcoCm frmMain::marcoDe(const QWidget *w, const participation::SlipPlaced *colocado) const
 {
     const QRect g = w->geometry();
-    if (colocado && dalvora::screenRect(colocado->geometryCm()) == g)
+    if (colocado && participation::screenRect(colocado->geometryCm()) == g)
         return colocado->geometryCm();
     for (const BloqueColocado &b : bloques_)
         if (b.caja == w && pixelsOf(b.marco) == g)
@@ -113,7 +113,7 @@ MarcoCm frmMain::marcoDe(const QWidget *w, const dalvora::SlipPlaced *colocado) 
             float(g.height() * tw / T)};
 }
 
-void frmMain::colocaMarco(QWidget *w, const MarcoCm &m, dalvora::SlipPlaced *colocado)
+void frmMain::colocaMarco(QWidget *w, const MarcoCm &m, participation::SlipPlaced *colocado)
 {
     if (colocado) {
         colocado->Move(m);
@@ -132,7 +132,7 @@ QRect frmMain::pixelsOf(const MarcoCm &m)
 
 // The surface keeps its shapes and lines in centimetres of 567 twips; the file's
 // figures go with them.
-static dalvora::Cifra enVentana(const dalvora::Cifra &cm567)
+static participation::Cifra enVentana(const participation::Cifra &cm567)
 {
     return cm567.enOtroCm(float(units::cmToTwips(cm567) / T));
 }
@@ -259,11 +259,11 @@ void frmMain::aplicaComposicion(const ComposicionArchivo &c, bool modo)
     d.NumeJor = c.NumeJor;
 
     CajaJustificada = c.CajaJustificada;
-    auto enSuperficie = [](const dalvora::Cifra &cm) {
+    auto enSuperficie = [](const participation::Cifra &cm) {
         return cm.enOtroCm(float(units::twipsToCm(double(cm) * T)));
     };
     auto colocaForma = [&](const char *nombre, const MarcoCm &mc, bool entera) {
-        dalvora::ShapeObject *s = objeto(shapes, nombre);
+        participation::ShapeObject *s = objeto(shapes, nombre);
         if (!s)
             return;
         // Shape3 and Shape4 keep their place: only their size is the file's.
@@ -279,7 +279,7 @@ void frmMain::aplicaComposicion(const ComposicionArchivo &c, bool modo)
     colocaForma("Shape3", c.Shape3, false);
     colocaForma("Shape4", c.Shape4, false);
     for (int i = 0; i < 6; ++i) {
-        dalvora::LineObject *l = objeto(lines, QStringLiteral("Line%1").arg(i + 1));
+        participation::LineObject *l = objeto(lines, QStringLiteral("Line%1").arg(i + 1));
         if (!l)
             continue;
         const LineaCm &v = c.Line[std::size_t(i)];
@@ -300,7 +300,7 @@ void frmMain::aplicaComposicion(const ComposicionArchivo &c, bool modo)
     d.LEF = c.LEF;
 
     for (std::size_t i = 0; i < 14; ++i) {
-        dalvora::SlipBox *box = RichTextBox2[i];
+        participation::SlipBox *box = RichTextBox2[i];
         const CajaComposicion &k = c.RichTextBox2[i];
         colocaMarco(box, k.marco, box);
         box->setToolTip(k.ToolTipText);
@@ -344,7 +344,7 @@ void frmMain::MODELOP(const QString &fichero)
 {
     Module1 &m = app_.module1();
     DatosParticipacion &d = registro;
-    dalvora::HelperWindows &host = app_.helpers();
+    participation::HelperWindows &host = app_.helpers();
     const bool modo = d.modo;
 
     // The matchday pairs go only with a reading that completes (aplicaLectura empties
@@ -369,16 +369,16 @@ void frmMain::MODELOP(const QString &fichero)
     // value wherever the file gave none.
     const ComposicionArchivo enPantalla = composicionActual();
     ComposicionArchivo leida;
-    dalvora::TrapOutcome resultado = dalvora::TrapOutcome::Done;
+    participation::TrapOutcome resultado = participation::TrapOutcome::Done;
     try {
-        resultado = dalvora::trapRetry(
+        resultado = participation::trapRetry(
             host, cuando,
             [&] {
                 leida = enPantalla;
                 leida.EmparejamientosJornada = {};
                 LeeArchivo(ruta, leida);
             },
-            dalvora::TrapLine::SeHaProducido);
+            participation::TrapLine::SeHaProducido);
     } catch (const ArchivoNoKorvad &) {
         app_.dialogs().msgBox(QStringLiteral("El archivo no es un archivo de Korvad"),
                               platform::vb::vbCritical, QStringLiteral("Agente de errores"));
@@ -388,7 +388,7 @@ void frmMain::MODELOP(const QString &fichero)
         Label2->setText(rotulo(d.ficheroLOT));
         return;
     }
-    if (resultado == dalvora::TrapOutcome::Cancelled) {
+    if (resultado == participation::TrapOutcome::Cancelled) {
         // Nothing of the file was applied, so the composition keeps its own name: a save
         // would otherwise write it over the file that could not be read.
         d.ficheroLOT = ficheroAnterior;
@@ -478,7 +478,7 @@ bool frmMain::DialogoGuardar()
 bool frmMain::GuardaArchivo()
 {
     DatosParticipacion &d = registro;
-    dalvora::HelperWindows &host = app_.helpers();
+    participation::HelperWindows &host = app_.helpers();
     for (;;) {
         try {
             // Made whole, written beside the old file and renamed over it: a failure
@@ -487,13 +487,13 @@ bool frmMain::GuardaArchivo()
             break;
         } catch (const platform::RuntimeError &e) {
             const std::int16_t respuesta =
-                dalvora::reportErrorAndAsk(host, e, QString(), dalvora::TrapLine::None);
-            host.log(
-                dalvora::errorLine(e,
-                                   QStringLiteral("..¿Cuando? En plena ejecución, al intentar guardar el "
-                                                  "archivo ") +
-                                       d.ficheroLOT + QLatin1Char('.'),
-                                   dalvora::TrapLine::SeHaProducido));
+                participation::reportErrorAndAsk(host, e, QString(), participation::TrapLine::None);
+            host.log(participation::errorLine(
+                e,
+                QStringLiteral("..¿Cuando? En plena ejecución, al intentar guardar el "
+                               "archivo ") +
+                    d.ficheroLOT + QLatin1Char('.'),
+                participation::TrapLine::SeHaProducido));
             if (respuesta == 0)
                 continue;
             // Ignored or cancelled, the file was not written: the changes stay unsaved.
@@ -513,13 +513,13 @@ bool frmMain::PreguntaGuardar()
     DatosParticipacion &d = registro;
     if (!d.modifica)
         return true;
-    dalvora::HelperWindows &host = app_.helpers();
+    participation::HelperWindows &host = app_.helpers();
     app_.module1().TextoDialogo = QStringLiteral("¿Desea guardar los cambios en el archivo") + QChar(13) +
                                   d.ficheroLOT + QStringLiteral(" ?");
     // A question window left loaded would show the question it was loaded with.
     if (host.dialogLoaded())
         host.unloadDialog();
-    dalvora::Dialog &question = host.dialog();
+    participation::Dialog &question = host.dialog();
     app_.dialogs().showModal(question);
     const bool dok = question.dok;
     const bool cierra = question.cierra;
@@ -577,7 +577,7 @@ void frmMain::mnuFileNew_Click()
 {
     Module1 &m = app_.module1();
     DatosParticipacion &d = registro;
-    dalvora::HelperWindows &host = app_.helpers();
+    participation::HelperWindows &host = app_.helpers();
     m.MostrarEquipos = 0;
     // The restart reads whether the question let the command go on.
     preguntaSigue_ = PreguntaGuardar();

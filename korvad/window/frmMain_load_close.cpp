@@ -30,9 +30,9 @@ const QString kCloseSituation =
 
 void frmMain::Form_Load()
 {
-    dalvora::HelperWindows &host = app_.helpers();
+    participation::HelperWindows &host = app_.helpers();
     auto step = [&](auto &&body) {
-        return dalvora::trapRetry(host, kLoadSituation, body) != dalvora::TrapOutcome::Cancelled;
+        return participation::trapRetry(host, kLoadSituation, body) != participation::TrapOutcome::Cancelled;
     };
     if (!step([&] {
             registro.modo = false;
@@ -46,7 +46,7 @@ void frmMain::Form_Load()
         const QString seccion = QStringLiteral("Settings");
         const QString &programa = KorvadApp::programName();
         const auto pixels = [&](const char *clave, const char *porDefecto, bool medida) {
-            return dalvora::storedPixels(
+            return participation::storedPixels(
                 s.getSetting(programa, seccion, QString::fromLatin1(clave), QString::fromLatin1(porDefecto)),
                 medida);
         };
@@ -77,11 +77,11 @@ void frmMain::Form_Load()
 void frmMain::Form_Unload(bool &Cancel)
 {
     Module1 &m = app_.module1();
-    dalvora::HelperWindows &host = app_.helpers();
+    participation::HelperWindows &host = app_.helpers();
     // Cancel in the error agent leaves the close: the window closes with the later
     // steps not done.
     auto step = [&](auto &&body) {
-        return dalvora::trapRetry(host, kCloseSituation, body) != dalvora::TrapOutcome::Cancelled;
+        return participation::trapRetry(host, kCloseSituation, body) != participation::TrapOutcome::Cancelled;
     };
 
     if (registro.modifica) {
@@ -92,7 +92,7 @@ void frmMain::Form_Unload(bool &Cancel)
             // A question window left loaded would show the question it was loaded with.
             if (host.dialogLoaded())
                 host.unloadDialog();
-            dalvora::Dialog &question = host.dialog();
+            participation::Dialog &question = host.dialog();
             app_.dialogs().showModal(question);
             const bool dok = question.dok;
             const bool cierra = question.cierra;
@@ -147,10 +147,10 @@ void frmMain::Form_Unload(bool &Cancel)
                 b->update();
         }))
         return finishClose();
-    if (!step([&] { dalvora::saveWindowRect(*this, app_.settings(), KorvadApp::programName()); }))
+    if (!step([&] { participation::saveWindowRect(*this, app_.settings(), KorvadApp::programName()); }))
         return finishClose();
     // From here on nothing can be reported any more: failures pass unseen.
-    if (dalvora::restoreSeparators(app_.workstation(), app_.regional(), app_.programFolder()))
+    if (participation::restoreSeparators(app_.workstation(), app_.regional(), app_.programFolder()))
         m.CambioRegional = true;
     finishClose();
 }

@@ -25,7 +25,7 @@ void frmMain::buildMenus()
                 (this->*hook)();
         };
     };
-    dalvora::SlipMenuCommands shared;
+    participation::SlipMenuCommands shared;
     shared.archivo = [this] { mnuArchivo_Click(); };
     shared.plantilla = [this] { mnuPlantilla_Click(); };
     shared.imprimir = hooked(&frmMain::alImprimir);

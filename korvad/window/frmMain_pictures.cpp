@@ -21,8 +21,8 @@ namespace korvad {
 
 namespace {
 
-using dalvora::CargaImagen;
-using dalvora::ResultadoCarga;
+using participation::CargaImagen;
+using participation::ResultadoCarga;
 using platform::RuntimeError;
 
 const QString kNinguno = QStringLiteral("Ninguno");
@@ -62,7 +62,9 @@ float tamano(double v)
 void frmMain::sinLogo(QString &path)
 {
     Image1->setStretch(true);
-    const dalvora::ImageBox *marco = registro.tipo == 3 ? Image5 : registro.tipo == 4 ? Image4 : nullptr;
+    const participation::ImageBox *marco = registro.tipo == 3   ? Image5
+                                           : registro.tipo == 4 ? Image4
+                                                                : nullptr;
     if (marco) {
         Image1->Move(marco->Left(), marco->Top(), marco->Width(), marco->Height());
         Image1->setPicture(marco->picture());
@@ -84,14 +86,14 @@ void frmMain::representacion(QString &path)
         registro.erroneo = true;
         return;
     }
-    const dalvora::PictureBackup store(app_.workstation(), app_.programFolder());
+    const participation::PictureBackup store(app_.workstation(), app_.programFolder());
     CargaImagen carga(app_.dialogs(), app_.profile(), store, *Image1);
-    carga.siNoSeEncuentra = dalvora::SiNoSeEncuentra::Pregunta;
+    carga.siNoSeEncuentra = participation::SiNoSeEncuentra::Pregunta;
     carga.elige = [this] { return eligeLogo(); };
     carga.numeroError = &m.NumeroError;
     carga.descripcionError = &m.DescripcionError;
     carga.numeroSinError = -1;
-    const ResultadoCarga r = dalvora::cargaImagen(carga, path);
+    const ResultadoCarga r = participation::cargaImagen(carga, path);
     switch (r.resultado) {
     case ResultadoCarga::Cargada:
         registro.ficheroIMG = path;
@@ -107,7 +109,7 @@ void frmMain::representacion(QString &path)
         relevoEleccion_ = true;
         return;
     case ResultadoCarga::Error:
-        dalvora::reportError(app_.helpers(), *r.error, kCuandoAgente);
+        participation::reportError(app_.helpers(), *r.error, kCuandoAgente);
         break;
     case ResultadoCarga::SinRuta:
     case ResultadoCarga::CopiaFallida:
@@ -122,7 +124,7 @@ void frmMain::representacion(QString &path)
 
 void frmMain::representa(QString &path)
 {
-    dalvora::HelperWindows &host = app_.helpers();
+    participation::HelperWindows &host = app_.helpers();
     Image1->hide();
     Image1->setStretch(false);
     QString copia = path;
@@ -147,7 +149,7 @@ void frmMain::representa(QString &path)
     // Each step may be repeated, passed over (what it computes keeps its last value)
     // or end the fitting, as the user answers the error agent.
     auto paso = [&](auto &&body) {
-        return dalvora::trapRetry(host, cuando, body) != dalvora::TrapOutcome::Cancelled;
+        return participation::trapRetry(host, cuando, body) != participation::TrapOutcome::Cancelled;
     };
     if (registro.proporcion) {
         const double W = Image1->Width();
@@ -212,7 +214,7 @@ bool frmMain::eligeLogo()
         if (!relevoEleccion_)
             registro.ficheroIMG = path;
     } catch (const RuntimeError &e) {
-        dalvora::reportError(app_.helpers(), e, kCuandoElige);
+        participation::reportError(app_.helpers(), e, kCuandoElige);
         if (registro.ficheroIMG != kNinguno)
             representacion(registro.ficheroIMG);
     }
@@ -229,7 +231,7 @@ void frmMain::Image3_DblClick()
     cambiaTamano(*Image3);
 }
 
-void frmMain::cambiaTamano(dalvora::ImageBox &picture)
+void frmMain::cambiaTamano(participation::ImageBox &picture)
 {
     ftam &d = app_.ftamForm();
     d.anch->setText(platform::numfmt::toTextSingle(picture.Width()));

@@ -34,7 +34,7 @@
 namespace korvad {
 
 namespace nf = platform::numfmt;
-namespace nm = dalvora::numeracion;
+namespace nm = participation::numeracion;
 
 namespace {
 
@@ -43,12 +43,12 @@ using platform::vb::vbOKOnly;
 
 double Val(const QString &text)
 {
-    return dalvora::Imprimir::Val(text);
+    return participation::Imprimir::Val(text);
 }
 
 QString conBlanco(double value)
 {
-    return dalvora::Imprimir::conBlanco(value);
+    return participation::Imprimir::conBlanco(value);
 }
 
 // The advice for a run short enough that only the test sheet is worth a word.
@@ -98,9 +98,9 @@ void cruz(platform::Printer &printer)
 
 } // namespace
 
-dalvora::VentanaImpresion frmMain::ventanaImpresion()
+participation::VentanaImpresion frmMain::ventanaImpresion()
 {
-    return dalvora::VentanaImpresion{
+    return participation::VentanaImpresion{
         app_.helpers(), [this]() -> platform::Printer & { return app_.printer(); },
         registro.SIGUE, registro.concero,
         corre_,         registro.hojaprueba,
@@ -131,11 +131,11 @@ DisenoImpresion frmMain::disenoImpresion() const
     };
     DisenoImpresion d;
     for (int i = 0; i < 14; ++i) {
-        dalvora::SlipBox &box = *RichTextBox2[std::size_t(i)];
+        participation::SlipBox &box = *RichTextBox2[std::size_t(i)];
         const QRectF r = twips(marcoDe(&box, &box));
-        dalvora::SlipTextBox &b = d.boxes[std::size_t(i)];
-        b = dalvora::slipBox(box, r.left(), r.top(), r.width(), !box.isHidden(),
-                             CajaJustificada[std::size_t(i)]);
+        participation::SlipTextBox &b = d.boxes[std::size_t(i)];
+        b = participation::slipBox(box, r.left(), r.top(), r.width(), !box.isHidden(),
+                                   CajaJustificada[std::size_t(i)]);
         // The surface wraps the box's document at the control's own width inside its frame.
         b.wrapWidth = std::max(1, box.width() - 2 * box.frameWidth());
         d.textos[std::size_t(i)] = box.Text();
@@ -234,10 +234,10 @@ void frmMain::mnuFilePrint_Click()
         // The warning, for every run that is not a test sheet.
         if (d.SIGUE && !d.hojaprueba) {
             const double diferencia = Val(dlg.Hasta->text()) - Val(dlg.Desde->text());
-            dalvora::aviso window(ventanaImpresion(), this);
+            participation::aviso window(ventanaImpresion(), this);
             window.esesto2->setText(QStringLiteral(" Se recomienda realizar una HOJA DE PRUEBA."));
             window.esesto1->setText(consejoCorto());
-            if (const auto textos = dalvora::aviso::textosPara(diferencia)) {
+            if (const auto textos = participation::aviso::textosPara(diferencia)) {
                 window.esesto1->setText(textos->esesto1);
                 window.esesto2->setText(textos->esesto2);
             }
@@ -270,7 +270,7 @@ void frmMain::mnuFilePrint_Click()
         }
 
         // The history record, not finished until the job is ended.
-        dalvora::DatosTirada datos;
+        participation::DatosTirada datos;
         datos.momento = QDateTime::currentDateTime();
         datos.ficheroLOT = d.ficheroLOT;
         // The logo as the workstation names it ("Ninguno" is no path).
@@ -285,9 +285,10 @@ void frmMain::mnuFilePrint_Click()
         datos.hojaprueba = d.hojaprueba;
         datos.Total = d.Total;
         datos.Coste = d.Coste;
-        dalvora::RegistroTrabajo registroRun = dalvora::registroDeTirada(datos);
+        participation::RegistroTrabajo registroRun = participation::registroDeTirada(datos);
         registroRun.IDENT = d.modifica ? QStringLiteral("True") : QStringLiteral("False");
-        dalvora::HistorialTrabajos historial(app_.workstation().nativePath(app_.module1().RutaHistorial));
+        participation::HistorialTrabajos historial(
+            app_.workstation().nativePath(app_.module1().RutaHistorial));
         RegistroHistorial = historial.anade(registroRun);
 
         ImpresionEnCurso = true;
@@ -340,9 +341,9 @@ void frmMain::mnuFilePrint_Click()
             QStringLiteral("Se ha producido un error inesperado en el transcurso de la impresión."),
             vbExclamation | vbOKOnly, QStringLiteral("Agente de seguridad"));
         // The run ends whatever the agent is answered.
-        dalvora::reportError(app_.helpers(), e,
-                             QStringLiteral("..¿Cuando? En plena ejecución del proceso de impresión."),
-                             dalvora::TrapLine::SeHaProducido);
+        participation::reportError(app_.helpers(), e,
+                                   QStringLiteral("..¿Cuando? En plena ejecución del proceso de impresión."),
+                                   participation::TrapLine::SeHaProducido);
         if (printer.documentOpen())
             printer.killDoc();
         ImpresionEnCurso = false;

@@ -9,7 +9,7 @@
 
 namespace korvad {
 
-dalvora::CamposPapeleta frmMain::campos()
+participation::CamposPapeleta frmMain::campos()
 {
     return {registro.indice,   registro.modifica,   registro.pulsada, registro.dibujar,
             registro.hazlinea, registro.SELECCIONA, ImpresionEnCurso};
@@ -17,12 +17,12 @@ dalvora::CamposPapeleta frmMain::campos()
 
 bool frmMain::trapStep(const QString &situation, const std::function<void()> &step)
 {
-    return dalvora::trapRetry(app_.helpers(), situation, step) != dalvora::TrapOutcome::Cancelled;
+    return participation::trapRetry(app_.helpers(), situation, step) != participation::TrapOutcome::Cancelled;
 }
 
 void frmMain::reportStep(const platform::RuntimeError &e, const QString &situation)
 {
-    dalvora::reportError(app_.helpers(), e, situation);
+    participation::reportError(app_.helpers(), e, situation);
 }
 
 QChar frmMain::decimalSeparator() const
@@ -31,7 +31,7 @@ QChar frmMain::decimalSeparator() const
     return sep.isEmpty() ? QChar(u'.') : sep.front();
 }
 
-const dalvora::ProgramProfile &frmMain::programProfile() const
+const participation::ProgramProfile &frmMain::programProfile() const
 {
     return KorvadApp::profile();
 }

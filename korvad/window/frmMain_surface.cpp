@@ -55,22 +55,22 @@ const PictureBoxText kPictureBoxes[] = {
 
 } // namespace
 
-dalvora::ShapeObject &frmMain::Shape3()
+participation::ShapeObject &frmMain::Shape3()
 {
     return shapes.at(4);
 }
 
-dalvora::ShapeObject &frmMain::Shape5()
+participation::ShapeObject &frmMain::Shape5()
 {
     return shapes.at(7);
 }
 
-dalvora::LineObject &frmMain::Line1()
+participation::LineObject &frmMain::Line1()
 {
     return lines.at(2);
 }
 
-const dalvora::ShapeObject &frmMain::slipOutline() const
+const participation::ShapeObject &frmMain::slipOutline() const
 {
     return shapes.at(4);
 }
@@ -103,7 +103,7 @@ void frmMain::Form_MouseDown(int Button, int Shift, float X, float Y)
         return;
     if (registro.dibujar) {
         trapStep(kPress, [&] {
-            dalvora::LineObject &l = Line1();
+            participation::LineObject &l = Line1();
             l.X1 = l.X2 = X;
             l.Y1 = l.Y2 = Y;
             registro.hazlinea = true;
@@ -135,7 +135,7 @@ void frmMain::Form_MouseMove(int Button, int Shift, float X, float Y)
     if (Button == 2 && CajaArrastrada != NoBox) {
         trapStep(kMove, [&] {
             registro.modifica = true;
-            dalvora::SlipBox &box = *RichTextBox2.at(std::size_t(CajaArrastrada));
+            participation::SlipBox &box = *RichTextBox2.at(std::size_t(CajaArrastrada));
             box.setLeft(X - AgarreCajaX);
             box.setTop(Y - AgarreCajaY);
         });
@@ -166,8 +166,8 @@ void frmMain::RichTextBox2_MouseDown(int Index, int Button, int Shift, float X, 
 {
     Q_UNUSED(Shift);
     const QString situation = QStringLiteral("..¿Cuando? En plena ejecución, al pulsar la caja de texto nº") +
-                              dalvora::displayNumber(Index) + QStringLiteral(".");
-    dalvora::SlipBox &box = *RichTextBox2.at(std::size_t(Index));
+                              participation::displayNumber(Index) + QStringLiteral(".");
+    participation::SlipBox &box = *RichTextBox2.at(std::size_t(Index));
     if (!trapStep(situation, [&] { CajaArrastrada = Index; }))
         return;
     if (!trapStep(situation, [&] {
@@ -191,8 +191,8 @@ void frmMain::RichTextBox2_MouseMove(int Index, int Button, int Shift, float X, 
         return;
     const QString situation =
         QStringLiteral("..¿Cuando? En plena ejecución, al mover el cursor por la caja de texto nº") +
-        dalvora::displayNumber(Index) + QStringLiteral(".");
-    dalvora::SlipBox &box = *RichTextBox2.at(std::size_t(Index));
+        participation::displayNumber(Index) + QStringLiteral(".");
+    participation::SlipBox &box = *RichTextBox2.at(std::size_t(Index));
     const float px = twipsToCmF(X);
     const float py = twipsToCmF(Y);
     if (!trapStep(situation, [&] { registro.modifica = true; }))
@@ -254,7 +254,7 @@ void frmMain::dragObject(QWidget &object, int Button, float X, float Y, const QS
     const float px = twipsToCmF(X);
     const float py = twipsToCmF(Y);
     if (!trapStep(situation, [&] {
-            if (auto *placed = dynamic_cast<dalvora::SlipPlaced *>(&object)) {
+            if (auto *placed = dynamic_cast<participation::SlipPlaced *>(&object)) {
                 moveTo(*placed, placed->Left() + px - AgarreX, placed->Top() + py - AgarreY);
             } else {
                 const double left = double(leftCm(object) + px - AgarreX);

@@ -16,10 +16,10 @@ namespace korvad {
 
 namespace {
 
-using Kind = dalvora::ToolbarEntry::Kind;
+using Kind = participation::ToolbarEntry::Kind;
 
 // In the bar's order; the position of an entry is its index from 1.
-const dalvora::ToolbarEntry toolbarEntries[] = {
+const participation::ToolbarEntry toolbarEntries[] = {
     {"Nuevo", nullptr, Kind::Normal},
     {"Abrir", nullptr, Kind::Normal},
     {"Guardar", nullptr, Kind::Normal},
@@ -58,7 +58,7 @@ void frmMain::buildToolbar()
     tbToolBar->setMovable(false);
     // The strips are solid: a picture dragged up under them does not show through.
     tbToolBar->setAutoFillBackground(true);
-    dalvora::twips::place(tbToolBar, 0, 0, 12400, 390);
+    participation::twips::place(tbToolBar, 0, 0, 12400, 390);
     fillToolbar(toolbarEntries);
     // The font lists, after the last key.
     tbToolBar->addSeparator();
@@ -68,12 +68,12 @@ void frmMain::buildToolbar()
     Toolbar1 = new QWidget(client_);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setAutoFillBackground(true);
-    dalvora::twips::place(Toolbar1, 0, 390, 12400, 390);
+    participation::twips::place(Toolbar1, 0, 390, 12400, 390);
     Label4 = new QLabel(QStringLiteral("Coordenadas"), Toolbar1);
     Label4->setObjectName(QStringLiteral("Label4"));
-    dalvora::twips::place(Label4, 90, 60, 4200, 270);
+    participation::twips::place(Label4, 90, 60, 4200, 270);
     Label2->setParent(Toolbar1);
-    dalvora::twips::place(Label2, 4500, 60, 7800, 270);
+    participation::twips::place(Label2, 4500, 60, 7800, 270);
     Label2->show();
 }
 
@@ -89,7 +89,7 @@ void frmMain::tbToolBar_ButtonClick(QAction *Button)
     };
     if (key == QStringLiteral("CUADRO")) {
         step([&] {
-            dalvora::ShapeObject &face = Shape3();
+            participation::ShapeObject &face = Shape3();
             face.FillStyle = face.FillStyle == 6 ? 1 : 6;
             update();
         });

@@ -5,7 +5,7 @@
 #include "participation/window/slip_objects.h"
 #include "platform/dialogs.h"
 
-namespace dalvora {
+namespace participation {
 
 namespace {
 
@@ -90,4 +90,4 @@ ResultadoCarga cargaImagen(const CargaImagen &c, QString &path)
     }
 }
 
-} // namespace dalvora
+} // namespace participation

@@ -46,7 +46,7 @@ namespace platform {
 class Dialogs;
 }
 
-namespace dalvora {
+namespace participation {
 
 class ImageBox;
 class PictureBackup;
@@ -124,4 +124,4 @@ struct ResultadoCarga {
 // after a copy out of the backup folder and is otherwise left as it came.
 ResultadoCarga cargaImagen(const CargaImagen &carga, QString &path);
 
-} // namespace dalvora
+} // namespace participation

@@ -1,6 +1,6 @@
 #include "participation/files/path_helpers.h"
 
-namespace dalvora {
+namespace participation {
 
 namespace {
 
@@ -49,4 +49,4 @@ bool samePath(const QString &a, const QString &b)
     return comparable(a) == comparable(b);
 }
 
-} // namespace dalvora
+} // namespace participation

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-namespace dalvora {
+namespace participation {
 
 // The characters after the last separator (the whole path when it has none), as
 // written; empty when the path ends in a separator.
@@ -26,4 +26,4 @@ QString COGEruta(const QString &path);
 // to case, "\" and "/" alike.
 bool samePath(const QString &a, const QString &b);
 
-} // namespace dalvora
+} // namespace participation

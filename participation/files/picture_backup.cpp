@@ -15,7 +15,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-namespace dalvora {
+namespace participation {
 
 namespace {
 
@@ -349,4 +349,4 @@ QString M9()
 
 } // namespace mensajes
 
-} // namespace dalvora
+} // namespace participation

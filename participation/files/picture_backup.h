@@ -19,7 +19,7 @@ class RuntimeError;
 class Workstation;
 } // namespace platform
 
-namespace dalvora {
+namespace participation {
 
 class ImageBox;
 struct ProgramProfile;
@@ -125,4 +125,4 @@ inline const QString kAgenteSeguridad = QStringLiteral("Agente de seguridad");
 inline const QString kAgenteErrores = QStringLiteral("Agente de errores");
 } // namespace mensajes
 
-} // namespace dalvora
+} // namespace participation

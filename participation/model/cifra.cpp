@@ -4,7 +4,7 @@
 #include "platform/number_format.h"
 #include "platform/units.h"
 
-namespace dalvora {
+namespace participation {
 
 Cifra Cifra::deTwips(double twips, double twipsPorCm)
 {
@@ -26,4 +26,4 @@ Cifra cifraDeMm(float mm, double twipsPorCm)
     return Cifra::conMm(platform::design_lines::cmFromMm(mm, twipsPorCm), mm);
 }
 
-} // namespace dalvora
+} // namespace participation

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-namespace dalvora {
+namespace participation {
 
 class Cifra {
 public:
@@ -93,4 +93,4 @@ float mmDeCifra(const Cifra &c, double twipsPorCm);
 // The figure of the file's millimetres.
 Cifra cifraDeMm(float mm, double twipsPorCm);
 
-} // namespace dalvora
+} // namespace participation

@@ -25,7 +25,7 @@
 #include <cmath>
 #include <limits>
 
-namespace dalvora {
+namespace participation {
 
 namespace nf = platform::numfmt;
 
@@ -693,4 +693,4 @@ void Imprimir::UpDown2_Change()
     OFFSETY->setText(conBlanco(UpDown2->value()));
 }
 
-} // namespace dalvora
+} // namespace participation

@@ -34,7 +34,7 @@ class PrintSetup;
 class PrinterChoice;
 } // namespace platform
 
-namespace dalvora {
+namespace participation {
 
 // What one program's print dialog holds and how its boxes behave.
 struct ConfiguracionImprimir {
@@ -191,4 +191,4 @@ private:
     QPointer<localizar> localizador_;
 };
 
-} // namespace dalvora
+} // namespace participation

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace dalvora {
+namespace participation {
 
 aviso::aviso(VentanaImpresion ventana, QWidget *parent) : QDialog(parent), main_(std::move(ventana))
 {
@@ -69,4 +69,4 @@ void aviso::Command3_Click()
     accept();
 }
 
-} // namespace dalvora
+} // namespace participation

@@ -11,7 +11,7 @@
 class QLabel;
 class QPushButton;
 
-namespace dalvora {
+namespace participation {
 
 class aviso : public QDialog {
     Q_OBJECT
@@ -40,4 +40,4 @@ private:
     VentanaImpresion main_;
 };
 
-} // namespace dalvora
+} // namespace participation

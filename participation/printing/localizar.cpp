@@ -17,7 +17,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
-namespace dalvora {
+namespace participation {
 
 // The number field loses the focus while the window is being destroyed, and that
 // finishes its entry; there is no window left to take it by then.
@@ -207,4 +207,4 @@ void localizar::Command4_Click()
     dialogo_.prueba->setText(Imprimir::conBlanco(hoja));
 }
 
-} // namespace dalvora
+} // namespace participation

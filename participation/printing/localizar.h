@@ -17,7 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace dalvora {
+namespace participation {
 
 class Imprimir;
 
@@ -80,4 +80,4 @@ private:
     bool valido_ = false; // the run's figures could be worked out (Coste not 0)
 };
 
-} // namespace dalvora
+} // namespace participation

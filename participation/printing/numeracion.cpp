@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-namespace dalvora::numeracion {
+namespace participation::numeracion {
 
 namespace {
 
@@ -337,4 +337,4 @@ HojaPlan PlanCorrelativo::hoja(std::int64_t k) const
     return h;
 }
 
-} // namespace dalvora::numeracion
+} // namespace participation::numeracion

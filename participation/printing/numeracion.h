@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace dalvora::numeracion {
+namespace participation::numeracion {
 
 inline constexpr int HojasPorDocumento = 2500;          // stacked runs: sheets after which a document ends
 inline constexpr int ParticipacionesPorDocumento = 100; // correlative runs: slips of a document
@@ -200,4 +200,4 @@ private:
     TramoCorrelativo tramo_;
 };
 
-} // namespace dalvora::numeracion
+} // namespace participation::numeracion

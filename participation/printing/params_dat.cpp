@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace dalvora {
+namespace participation {
 
 namespace {
 namespace numfmt = platform::numfmt;
@@ -96,4 +96,4 @@ void escribeParamsDat(const QString &ruta, const ParamsDat &params)
     platform::writeAllLines(ruta, {params.offset, params.OFFSETY});
 }
 
-} // namespace dalvora
+} // namespace participation

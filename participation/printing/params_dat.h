@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace dalvora {
+namespace participation {
 
 struct ParamsDat {
     static constexpr const char *Nombre = "PARAMS.DAT";
@@ -46,4 +46,4 @@ QStringList leeLineasParamsDat(const QString &ruta, double minimo, double maximo
 // a missing folder, 61 disk full, 70 permission denied, 75 otherwise).
 void escribeParamsDat(const QString &ruta, const ParamsDat &params);
 
-} // namespace dalvora
+} // namespace participation

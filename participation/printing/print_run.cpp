@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace dalvora {
+namespace participation {
 
 namespace {
 
@@ -156,7 +156,7 @@ int PrintRun::ImprimeHoja(const HojaEntregada &hoja)
             preparaPapeleta(slip_, *texto_, v_.x8, v_.x9, v_.formatoNumero));
     }
     const std::optional<std::int32_t> caja =
-        dalvora::ImprimeHoja(printer_, *dibujo_, hoja.posiciones, hoja.numeros, hoja.pruebaDesborde);
+        participation::ImprimeHoja(printer_, *dibujo_, hoja.posiciones, hoja.numeros, hoja.pruebaDesborde);
     return caja ? int(*caja) : -1;
 }
 
@@ -234,4 +234,4 @@ void PrintRun::FinTirada()
     printer_.endDoc();
 }
 
-} // namespace dalvora
+} // namespace participation

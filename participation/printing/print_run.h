@@ -21,7 +21,7 @@ class Printer;
 class RuntimeError;
 } // namespace platform
 
-namespace dalvora {
+namespace participation {
 
 struct DibujoPapeleta;
 
@@ -111,4 +111,4 @@ private:
     std::shared_ptr<const DibujoPapeleta> dibujo_;
 };
 
-} // namespace dalvora
+} // namespace participation

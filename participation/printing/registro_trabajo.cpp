@@ -6,7 +6,7 @@
 
 #include <QFileInfo>
 
-namespace dalvora {
+namespace participation {
 
 namespace {
 namespace numfmt = platform::numfmt;
@@ -165,4 +165,4 @@ QList<RegistroTrabajo> HistorialTrabajos::leeTodos() const
     return todos;
 }
 
-} // namespace dalvora
+} // namespace participation

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace dalvora {
+namespace participation {
 
 // One print run as the history keeps it. Texts hold the value without the blanks
 // that pad it in the file; a text longer than its field is cut when it is written.
@@ -111,4 +111,4 @@ private:
     QString ruta_;
 };
 
-} // namespace dalvora
+} // namespace participation

@@ -9,7 +9,7 @@
 #include <QTextDocument>
 #include <cmath>
 
-namespace dalvora {
+namespace participation {
 
 namespace {
 
@@ -203,4 +203,4 @@ void ImprimeFondo(platform::Printer &printer, const SlipSnapshot &slip, int k, d
                              cmToTwips(fondo.marco.Width), cmToTwips(fondo.marco.Height));
 }
 
-} // namespace dalvora
+} // namespace participation

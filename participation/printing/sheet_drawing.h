@@ -27,7 +27,7 @@ namespace platform {
 class Printer;
 }
 
-namespace dalvora {
+namespace participation {
 
 // Slip pitch: a quarter and a third of the A4 height at 56.7 twips a millimetre.
 inline constexpr double PasoCuatro = 74.25 * 56.7; // 4209.975
@@ -88,4 +88,4 @@ std::optional<std::int32_t> ImprimeHoja(platform::Printer &printer, const Dibujo
 // The background picture Papeleta(k) behind every slip position of the current page.
 void ImprimeFondo(platform::Printer &printer, const SlipSnapshot &slip, int k, double desplx, double desply);
 
-} // namespace dalvora
+} // namespace participation

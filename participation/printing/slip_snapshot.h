@@ -13,7 +13,7 @@
 #include <array>
 #include <cstdint>
 
-namespace dalvora {
+namespace participation {
 
 struct SlipSnapshot {
     // The text boxes: each one's document (the window's own, read while the run
@@ -35,4 +35,4 @@ struct SlipSnapshot {
     std::int16_t Tipo = 3; // slips a sheet: 3 or 4
 };
 
-} // namespace dalvora
+} // namespace participation

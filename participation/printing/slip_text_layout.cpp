@@ -14,7 +14,7 @@
 #include <cmath>
 #include <vector>
 
-namespace dalvora {
+namespace participation {
 
 using platform::Printer;
 
@@ -469,4 +469,4 @@ std::optional<std::int32_t> SlipTextReplay::draw(Printer &printer, const QList<d
     return std::nullopt;
 }
 
-} // namespace dalvora
+} // namespace participation

@@ -22,7 +22,7 @@ class Printer;
 class RichTextBox;
 } // namespace platform
 
-namespace dalvora {
+namespace participation {
 
 // One character of the slip's text.
 struct Glifo {
@@ -142,4 +142,4 @@ private:
     mutable QList<QList<QPointF>> placed_;
 };
 
-} // namespace dalvora
+} // namespace participation

@@ -11,7 +11,7 @@ namespace platform {
 class Printer;
 }
 
-namespace dalvora {
+namespace participation {
 
 class HelperWindows;
 
@@ -31,4 +31,4 @@ struct VentanaImpresion {
     const std::int32_t &boletos; // participations of the run
 };
 
-} // namespace dalvora
+} // namespace participation

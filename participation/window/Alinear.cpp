@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <functional>
 
-namespace dalvora {
+namespace participation {
 
 namespace {
 
@@ -262,4 +262,4 @@ void mostrarAlinear(SlipWindow &w)
     w.windowDialogs().showModal(dialogo);
 }
 
-} // namespace dalvora
+} // namespace participation

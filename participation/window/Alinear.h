@@ -14,7 +14,7 @@ class QGroupBox;
 class QPushButton;
 class QRadioButton;
 
-namespace dalvora {
+namespace participation {
 
 class SlipBox;
 class SlipWindow;
@@ -60,4 +60,4 @@ private:
 // Loads the dialog over the main window's boxes, shows it modally and unloads it.
 void mostrarAlinear(SlipWindow &w);
 
-} // namespace dalvora
+} // namespace participation

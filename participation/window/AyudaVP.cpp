@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace dalvora {
+namespace participation {
 
 AyudaVP::AyudaVP(QSize screen, QWidget *parent) : QDialog(parent)
 {
@@ -54,4 +54,4 @@ void AyudaVP::Command1_Click()
     done(QDialog::Accepted);
 }
 
-} // namespace dalvora
+} // namespace participation

@@ -8,7 +8,7 @@
 class QLabel;
 class QPushButton;
 
-namespace dalvora {
+namespace participation {
 
 class AyudaVP : public QDialog {
     Q_OBJECT
@@ -22,4 +22,4 @@ public:
     void Command1_Click();
 };
 
-} // namespace dalvora
+} // namespace participation

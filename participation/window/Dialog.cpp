@@ -4,7 +4,7 @@
 #include "participation/window/helper_windows.h"
 #include "platform/workstation.h"
 
-namespace dalvora {
+namespace participation {
 
 Dialog::Dialog(HelperWindows &host) : host_(host)
 {
@@ -53,4 +53,4 @@ void Dialog::reject()
     CancelButton_Click();
 }
 
-} // namespace dalvora
+} // namespace participation

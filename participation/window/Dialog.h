@@ -8,7 +8,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-namespace dalvora {
+namespace participation {
 
 class HelperWindows;
 
@@ -40,4 +40,4 @@ private:
     HelperWindows &host_;
 };
 
-} // namespace dalvora
+} // namespace participation

@@ -4,7 +4,7 @@
 #include "participation/window/helper_windows.h"
 #include "platform/workstation.h"
 
-namespace dalvora {
+namespace participation {
 
 Dialogo::Dialogo(HelperWindows &host) : host_(host)
 {
@@ -45,4 +45,4 @@ void Dialogo::reject()
     done(QDialog::Rejected);
 }
 
-} // namespace dalvora
+} // namespace participation

@@ -8,7 +8,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-namespace dalvora {
+namespace participation {
 
 class HelperWindows;
 
@@ -38,4 +38,4 @@ private:
     HelperWindows &host_;
 };
 
-} // namespace dalvora
+} // namespace participation

@@ -20,7 +20,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace dalvora {
+namespace participation {
 
 namespace {
 namespace numfmt = platform::numfmt;
@@ -397,4 +397,4 @@ void Form1::Form_Resize()
     twips::place(fgrid1, 100, 100, std::max(0.0, ancho), std::max(0.0, alto));
 }
 
-} // namespace dalvora
+} // namespace participation

@@ -22,7 +22,7 @@ class Dialogs;
 class Printer;
 } // namespace platform
 
-namespace dalvora {
+namespace participation {
 
 // Which program's window this is.
 enum class ProgramaHistorial {
@@ -103,4 +103,4 @@ private:
     ListadoTrabajos listado_;
 };
 
-} // namespace dalvora
+} // namespace participation

@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <optional>
 
-namespace dalvora {
+namespace participation {
 
 namespace {
 
@@ -287,4 +287,4 @@ void LISTAR::Command1_Click(int index)
     done(QDialog::Accepted);
 }
 
-} // namespace dalvora
+} // namespace participation

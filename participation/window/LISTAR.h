@@ -14,7 +14,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace dalvora {
+namespace participation {
 
 class HelperWindows;
 
@@ -59,4 +59,4 @@ private:
     HelperWindows &host_;
 };
 
-} // namespace dalvora
+} // namespace participation

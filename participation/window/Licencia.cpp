@@ -16,7 +16,7 @@
 #include <QTextDocument>
 #include <memory>
 
-namespace dalvora {
+namespace participation {
 
 Licencia::Licencia(QString programFolder, platform::Printer &printer, platform::Dialogs &dialogs,
                    QSize screen, QWidget *parent)
@@ -136,4 +136,4 @@ void Licencia::imprime()
     }
 }
 
-} // namespace dalvora
+} // namespace participation

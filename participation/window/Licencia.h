@@ -18,7 +18,7 @@ class Printer;
 class RichTextBox;
 } // namespace platform
 
-namespace dalvora {
+namespace participation {
 
 class Licencia : public QDialog {
     Q_OBJECT
@@ -53,4 +53,4 @@ private:
     platform::Picture picture_;
 };
 
-} // namespace dalvora
+} // namespace participation

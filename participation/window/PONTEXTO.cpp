@@ -2,7 +2,7 @@
 
 #include "platform/rich_text.h"
 
-namespace dalvora {
+namespace participation {
 
 void PONTEXTO(QString texto, platform::RichTextBox &caja)
 {
@@ -20,4 +20,4 @@ void PONTEXTO(QString texto, platform::RichTextBox &caja)
     caja.setSelAlignment(alineacion);
 }
 
-} // namespace dalvora
+} // namespace participation

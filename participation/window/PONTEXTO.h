@@ -7,9 +7,9 @@ namespace platform {
 class RichTextBox;
 }
 
-namespace dalvora {
+namespace participation {
 
 // Replaces the whole text of `caja` with `texto`, keeping the alignment its selection had.
 void PONTEXTO(QString texto, platform::RichTextBox &caja);
 
-} // namespace dalvora
+} // namespace participation

@@ -16,7 +16,7 @@
 #include <QRadioButton>
 #include <QValidator>
 
-namespace dalvora {
+namespace participation {
 
 namespace {
 
@@ -349,4 +349,4 @@ void mostrarTamano(const TamanoDestino &destino, platform::Dialogs &dialogs, QSi
     dialogs.showModal(dialogo);
 }
 
-} // namespace dalvora
+} // namespace participation

@@ -25,7 +25,7 @@ namespace platform {
 class Dialogs;
 }
 
-namespace dalvora {
+namespace participation {
 
 class ImageBox;
 struct ShapeObject;
@@ -109,4 +109,4 @@ private:
 // Loads the dialog over the main window's pictures, shows it modally and unloads it.
 void mostrarTamano(const TamanoDestino &destino, platform::Dialogs &dialogs, QSize screen, QWidget *owner);
 
-} // namespace dalvora
+} // namespace participation

@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QStyle>
 
-namespace dalvora {
+namespace participation {
 
 namespace {
 
@@ -514,4 +514,4 @@ void agente::Command1_Click(int index)
     }
 }
 
-} // namespace dalvora
+} // namespace participation

@@ -16,7 +16,7 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 
-namespace dalvora {
+namespace participation {
 
 class HelperWindows;
 
@@ -95,4 +95,4 @@ private:
     int height_ = 0;
 };
 
-} // namespace dalvora
+} // namespace participation

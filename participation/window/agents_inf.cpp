@@ -1,6 +1,6 @@
 #include "participation/window/agents_inf.h"
 
-namespace dalvora::agents {
+namespace participation::agents {
 
 QString QUITAESPACIOS(const QString &texto)
 {
@@ -61,4 +61,4 @@ QByteArray bytesOf(const QList<RegistroError> &records)
     return bytes;
 }
 
-} // namespace dalvora::agents
+} // namespace participation::agents

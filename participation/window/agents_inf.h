@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace dalvora::agents {
+namespace participation::agents {
 
 inline constexpr int RecordLength = 769;
 inline constexpr int CodigoOffset = 0;
@@ -50,4 +50,4 @@ qint64 append(const QString &path, const RegistroError &r);
 // The bytes of a base holding `records` in this order.
 QByteArray bytesOf(const QList<RegistroError> &records);
 
-} // namespace dalvora::agents
+} // namespace participation::agents

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QStyle>
 
-namespace dalvora {
+namespace participation {
 
 AyudaVentana::AyudaVentana(const QString &caption, const QString &description, const QString &solution,
                            const QString &solution2, const QString &remark)
@@ -92,4 +92,4 @@ AYUDAIDIOMA::AYUDAIDIOMA(const ProgramProfile &profile)
 {
 }
 
-} // namespace dalvora
+} // namespace participation

@@ -8,7 +8,7 @@
 class QLabel;
 class QPushButton;
 
-namespace dalvora {
+namespace participation {
 
 struct ProgramProfile;
 
@@ -49,4 +49,4 @@ public:
     explicit AYUDAIDIOMA(const ProgramProfile &profile);
 };
 
-} // namespace dalvora
+} // namespace participation

@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace dalvora::controls {
+namespace participation::controls {
 
 namespace {
 
@@ -136,4 +136,4 @@ void build(QWidget *window, std::span<const Control> rows)
     }
 }
 
-} // namespace dalvora::controls
+} // namespace participation::controls

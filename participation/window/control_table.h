@@ -13,7 +13,7 @@
 #include <functional>
 #include <span>
 
-namespace dalvora::controls {
+namespace participation::controls {
 
 enum class Kind {
     Label,    // QLabel
@@ -89,4 +89,4 @@ inline QRect tw(int left, int top, int width, int height)
 // first appear: a window that made a set before other controls ends its table there.
 void build(QWidget *window, std::span<const Control> rows);
 
-} // namespace dalvora::controls
+} // namespace participation::controls

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace dalvora::design {
+namespace participation::design {
 
 namespace {
 
@@ -145,4 +145,4 @@ platform::Picture makerLogo(int width, int height, bool professional)
     return platform::Picture::fromImage(img);
 }
 
-} // namespace dalvora::design
+} // namespace participation::design

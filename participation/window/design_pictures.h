@@ -4,7 +4,7 @@
 
 #include "platform/pictures.h"
 
-namespace dalvora::design {
+namespace participation::design {
 
 // The small "no picture" placeholder of Image1, Image4, Image5 and ImageSecur (167 x 183).
 platform::Picture placeholderPicture();
@@ -19,4 +19,4 @@ platform::Picture slipBackground(int index);
 // own in the same style.
 platform::Picture makerLogo(int width, int height, bool professional = false);
 
-} // namespace dalvora::design
+} // namespace participation::design

@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace dalvora::question {
+namespace participation::question {
 
 inline void frameWindow(QDialog *d, const QString &caption, double width, double height, QSize screen)
 {
@@ -61,4 +61,4 @@ inline QPushButton *button(QWidget *parent, const QString &caption, double left,
     return b;
 }
 
-} // namespace dalvora::question
+} // namespace participation::question

@@ -26,7 +26,7 @@
 #include <QToolButton>
 #include <cmath>
 
-namespace dalvora {
+namespace participation {
 
 namespace {
 
@@ -687,4 +687,4 @@ void editar::reject()
     Command2_Click();
 }
 
-} // namespace dalvora
+} // namespace participation

@@ -34,7 +34,7 @@ namespace platform {
 class RichTextBox;
 }
 
-namespace dalvora {
+namespace participation {
 
 class editar : public QDialog {
     Q_OBJECT
@@ -186,4 +186,4 @@ private:
     bool centred_ = false;
 };
 
-} // namespace dalvora
+} // namespace participation

@@ -9,7 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-namespace dalvora {
+namespace participation {
 
 namespace {
 
@@ -112,4 +112,4 @@ bool editarCaja(editar &ventana, platform::Dialogs &dialogs, CajaEnEdicion caja,
     return accepted;
 }
 
-} // namespace dalvora
+} // namespace participation

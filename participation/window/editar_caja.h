@@ -19,7 +19,7 @@ class Dialogs;
 class RichTextBox;
 } // namespace platform
 
-namespace dalvora {
+namespace participation {
 
 class editar;
 
@@ -43,4 +43,4 @@ bool editarCaja(editar &ventana, platform::Dialogs &dialogs, CajaEnEdicion caja,
 void llenarEditor(editar &ventana, CajaEnEdicion &caja,
                   const std::function<void(const platform::RuntimeError &)> &trap = {});
 
-} // namespace dalvora
+} // namespace participation

@@ -3,7 +3,7 @@
 #include "participation/window/helper_windows.h"
 #include "platform/number_format.h"
 
-namespace dalvora {
+namespace participation {
 
 QString displayNumber(std::int64_t n)
 {
@@ -49,4 +49,4 @@ std::int16_t reportErrorAndAsk(HelperWindows &host, const platform::RuntimeError
     return *answer;
 }
 
-} // namespace dalvora
+} // namespace participation

@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <utility>
 
-namespace dalvora {
+namespace participation {
 
 class HelperWindows;
 
@@ -90,4 +90,4 @@ TrapOutcome trapRetry(HelperWindows &host, const QString &situation, Step &&step
     }
 }
 
-} // namespace dalvora
+} // namespace participation

@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QStyle>
 
-namespace dalvora {
+namespace participation {
 
 namespace {
 
@@ -163,4 +163,4 @@ void frmAbout::StartSysInfo()
                         platform::vb::vbOKOnly, programTitle_);
 }
 
-} // namespace dalvora
+} // namespace participation

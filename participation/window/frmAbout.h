@@ -16,7 +16,7 @@ class Dialogs;
 class Processes;
 } // namespace platform
 
-namespace dalvora {
+namespace participation {
 
 struct ProgramProfile;
 
@@ -57,4 +57,4 @@ private:
     QString programTitle_;
 };
 
-} // namespace dalvora
+} // namespace participation

@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QScreen>
 
-namespace dalvora {
+namespace participation {
 
 frmSplash::frmSplash(int screenWidthPixels, QWidget *parent)
     : frmSplash(ProgramProfile::dalvora(), screenWidthPixels, parent)
@@ -70,4 +70,4 @@ void frmSplash::Form_Load(int screenWidthPixels)
     move(screenWidthPixels / 2 - width() / 2, 0);
 }
 
-} // namespace dalvora
+} // namespace participation

@@ -7,7 +7,7 @@
 
 class QLabel;
 
-namespace dalvora {
+namespace participation {
 
 class ImageBox;
 struct ProgramProfile;
@@ -32,4 +32,4 @@ private:
     void Form_Load(int screenWidthPixels);
 };
 
-} // namespace dalvora
+} // namespace participation

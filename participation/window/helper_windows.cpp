@@ -9,7 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/workstation.h"
 
-namespace dalvora {
+namespace participation {
 
 HelperWindows::HelperWindows(ProgramProfile profile, HelperGlobals globals, platform::Dialogs &dialogs,
                              platform::Workstation &workstation, platform::Regional &regional,
@@ -34,44 +34,44 @@ QString HelperWindows::knowledgeBasePath() const
     return workstation_.nativePath(programFolder_ + QStringLiteral("\\Agents.inf"));
 }
 
-dalvora::resumen &HelperWindows::resumen()
+participation::resumen &HelperWindows::resumen()
 {
     if (!resumen_)
-        resumen_ = std::make_unique<dalvora::resumen>(*this);
+        resumen_ = std::make_unique<participation::resumen>(*this);
     return *resumen_;
 }
 
-dalvora::agente &HelperWindows::agente()
+participation::agente &HelperWindows::agente()
 {
     if (!agente_) {
-        agente_ = std::make_unique<dalvora::agente>(*this);
+        agente_ = std::make_unique<participation::agente>(*this);
         agente_->Form_Load();
     }
     return *agente_;
 }
 
-dalvora::Dialog &HelperWindows::dialog()
+participation::Dialog &HelperWindows::dialog()
 {
     if (!dialog_) {
-        dialog_ = std::make_unique<dalvora::Dialog>(*this);
+        dialog_ = std::make_unique<participation::Dialog>(*this);
         dialog_->Form_Load();
     }
     return *dialog_;
 }
 
-dalvora::Dialogo &HelperWindows::dialogo()
+participation::Dialogo &HelperWindows::dialogo()
 {
     if (!dialogo_) {
-        dialogo_ = std::make_unique<dalvora::Dialogo>(*this);
+        dialogo_ = std::make_unique<participation::Dialogo>(*this);
         dialogo_->Form_Load();
     }
     return *dialogo_;
 }
 
-dalvora::LISTAR &HelperWindows::listar()
+participation::LISTAR &HelperWindows::listar()
 {
     if (!listar_) {
-        listar_ = std::make_unique<dalvora::LISTAR>(*this);
+        listar_ = std::make_unique<participation::LISTAR>(*this);
         listar_->Form_Load();
     }
     return *listar_;
@@ -112,7 +112,7 @@ void HelperWindows::showListar()
 {
     if (listar_ && listar_->isVisible()) {
         // A trap while the agent is up: a second agent over it, the first left alone.
-        dalvora::LISTAR nested(*this);
+        participation::LISTAR nested(*this);
         nested.Form_Load();
         dialogs_.showModal(nested);
         return;
@@ -143,4 +143,4 @@ void HelperWindows::showAyudaIdioma()
     showHelp<AYUDAIDIOMA>(dialogs_, profile_);
 }
 
-} // namespace dalvora
+} // namespace participation

@@ -19,7 +19,7 @@ class Regional;
 class Workstation;
 } // namespace platform
 
-namespace dalvora {
+namespace participation {
 
 class resumen;
 class agente;
@@ -59,11 +59,11 @@ public:
 
     // Each loads its window on first use (running its load step) and keeps it until
     // it is unloaded.
-    dalvora::resumen &resumen();
-    dalvora::agente &agente();
-    dalvora::Dialog &dialog();
-    dalvora::Dialogo &dialogo();
-    dalvora::LISTAR &listar();
+    participation::resumen &resumen();
+    participation::agente &agente();
+    participation::Dialog &dialog();
+    participation::Dialogo &dialogo();
+    participation::LISTAR &listar();
     bool resumenLoaded() const { return bool(resumen_); }
     bool agenteLoaded() const { return bool(agente_); }
     bool dialogLoaded() const { return bool(dialog_); }
@@ -106,11 +106,11 @@ private:
     QString programFolder_;
     std::optional<platform::RuntimeError> pendingError_;
     std::function<void()> agentAcceptHook_;
-    std::unique_ptr<dalvora::resumen> resumen_;
-    std::unique_ptr<dalvora::agente> agente_;
-    std::unique_ptr<dalvora::Dialog> dialog_;
-    std::unique_ptr<dalvora::Dialogo> dialogo_;
-    std::unique_ptr<dalvora::LISTAR> listar_;
+    std::unique_ptr<participation::resumen> resumen_;
+    std::unique_ptr<participation::agente> agente_;
+    std::unique_ptr<participation::Dialog> dialog_;
+    std::unique_ptr<participation::Dialogo> dialogo_;
+    std::unique_ptr<participation::LISTAR> listar_;
 };
 
-} // namespace dalvora
+} // namespace participation

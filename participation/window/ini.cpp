@@ -13,7 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace dalvora {
+namespace participation {
 
 namespace {
 
@@ -156,4 +156,4 @@ void muestraIni(HelperWindows &helpers, IniGlobals globals, QWidget *parent)
     helpers.dialogs().showModal(window);
 }
 
-} // namespace dalvora
+} // namespace participation

@@ -10,7 +10,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-namespace dalvora {
+namespace participation {
 
 class HelperWindows;
 
@@ -57,4 +57,4 @@ private:
 // Loads the window, shows it modally and unloads it.
 void muestraIni(HelperWindows &helpers, IniGlobals globals, QWidget *parent = nullptr);
 
-} // namespace dalvora
+} // namespace participation

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <iterator>
 
-namespace dalvora {
+namespace participation {
 
 namespace {
 namespace numfmt = platform::numfmt;
@@ -215,4 +215,4 @@ void ListadoTrabajos::ImprimeRegistro(platform::Printer &printer, const TrabajoL
     }
 }
 
-} // namespace dalvora
+} // namespace participation

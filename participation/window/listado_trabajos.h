@@ -13,7 +13,7 @@ namespace platform {
 class Printer;
 }
 
-namespace dalvora {
+namespace participation {
 
 // One record of the history file with its number (from 1).
 struct TrabajoLeido {
@@ -98,4 +98,4 @@ private:
                          const PalabrasVerdad &palabras) const;
 };
 
-} // namespace dalvora
+} // namespace participation

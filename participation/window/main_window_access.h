@@ -11,10 +11,10 @@
 
 class QString;
 
-namespace dalvora {
+namespace participation {
 class ImageBox;
 class SlipBox;
-} // namespace dalvora
+} // namespace participation
 
 namespace participation {
 
@@ -38,9 +38,9 @@ public:
 
     // ---- The slip ----
     // Box `RichTextBox2`(index), 0 to 13.
-    virtual dalvora::SlipBox &cajaBoleto(int) { sinControl(); }
+    virtual participation::SlipBox &cajaBoleto(int) { sinControl(); }
     // A picture of the slip, numbered as the program's window numbers them.
-    virtual dalvora::ImageBox &imagenBoleto(int) { sinControl(); }
+    virtual participation::ImageBox &imagenBoleto(int) { sinControl(); }
 
 protected:
     [[noreturn]] static void sinControl() { platform::raise(platform::err::ObjectNotSet); }

@@ -4,7 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/workstation.h"
 
-namespace dalvora {
+namespace participation {
 
 bool compruebaImpresora(const PasoDeCarga &paso, int numero, StartupWindows &windows,
                         platform::Workstation &ws, platform::Dialogs &dialogs, const QString &sistema,
@@ -47,4 +47,4 @@ bool compruebaImpresora(const PasoDeCarga &paso, int numero, StartupWindows &win
     return true;
 }
 
-} // namespace dalvora
+} // namespace participation

@@ -18,7 +18,7 @@ class Dialogs;
 class Workstation;
 } // namespace platform
 
-namespace dalvora {
+namespace participation {
 
 class StartupWindows;
 
@@ -65,4 +65,4 @@ bool compruebaImpresora(const PasoDeCarga &paso, int numero, StartupWindows &win
                         platform::Workstation &ws, platform::Dialogs &dialogs, const QString &sistema,
                         int marcador, const std::function<void()> &cierraPresentacion);
 
-} // namespace dalvora
+} // namespace participation

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace dalvora {
+namespace participation {
 
 struct ProgramProfile {
     QString programTitle;   // message-box title of the program: "DALVORA"
@@ -79,4 +79,4 @@ private:
     }
 };
 
-} // namespace dalvora
+} // namespace participation

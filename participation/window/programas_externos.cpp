@@ -14,7 +14,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
-namespace dalvora {
+namespace participation {
 
 namespace {
 
@@ -204,4 +204,4 @@ void mnuHelpAbout_Click(const OutsidePrograms &p, QWidget *owner)
         });
 }
 
-} // namespace dalvora
+} // namespace participation

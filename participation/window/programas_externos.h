@@ -20,7 +20,7 @@ class Processes;
 class SettingsStore;
 } // namespace platform
 
-namespace dalvora {
+namespace participation {
 
 class HelperWindows;
 
@@ -82,4 +82,4 @@ void vp_Click(const OutsidePrograms &p);                              // AyudaVP
 void Lic_Click(const OutsidePrograms &p, platform::Printer &printer); // Licencia, printing on `printer`
 void mnuHelpAbout_Click(const OutsidePrograms &p, QWidget *owner);    // frmAbout over `owner`
 
-} // namespace dalvora
+} // namespace participation

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace dalvora {
+namespace participation {
 
 resumen::resumen(HelperWindows &host) : host_(host)
 {
@@ -93,4 +93,4 @@ void resumen::idioma_Click()
     host_.showAyudaIdioma();
 }
 
-} // namespace dalvora
+} // namespace participation

@@ -12,7 +12,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 
-namespace dalvora {
+namespace participation {
 
 class HelperWindows;
 
@@ -43,4 +43,4 @@ private:
     HelperWindows &host_;
 };
 
-} // namespace dalvora
+} // namespace participation

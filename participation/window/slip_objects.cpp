@@ -8,7 +8,7 @@
 #include <QTextDocument>
 #include <cmath>
 
-namespace dalvora {
+namespace participation {
 
 QColor vbColor(std::uint32_t value)
 {
@@ -271,4 +271,4 @@ QByteArray designRtf(const QString &text, const QString &fontName, const char *f
     return rtf;
 }
 
-} // namespace dalvora
+} // namespace participation

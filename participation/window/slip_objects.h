@@ -22,7 +22,7 @@
 
 class QPainter;
 
-namespace dalvora {
+namespace participation {
 
 // A colour as the old toolkit wrote it: &HBBGGRR, or a system colour when the top bit
 // is set (&H80000008 is the window text).
@@ -155,4 +155,4 @@ void drawLine(QPainter &painter, const LineObject &line, double devicePerTwip);
 QByteArray designRtf(const QString &text, const QString &fontName, const char *family, double points,
                      bool bold = false, bool italic = false);
 
-} // namespace dalvora
+} // namespace participation

@@ -25,7 +25,7 @@
 #include <QGuiApplication>
 #include <QWidget>
 
-namespace dalvora {
+namespace participation {
 
 SlipWindow::~SlipWindow() = default;
 
@@ -374,4 +374,4 @@ QString SlipWindow::pideImagen(const QString &folder)
     }
 }
 
-} // namespace dalvora
+} // namespace participation

@@ -40,7 +40,7 @@ class Dialogs;
 class RuntimeError;
 } // namespace platform
 
-namespace dalvora {
+namespace participation {
 
 class editar;
 struct ProgramProfile;
@@ -271,4 +271,4 @@ private:
     editar *editar_ = nullptr; // a child of the window
 };
 
-} // namespace dalvora
+} // namespace participation

@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <algorithm>
 
-namespace dalvora {
+namespace participation {
 
 void SlipWindow::createMenuBar()
 {
@@ -102,4 +102,4 @@ void SlipWindow::fillEditMenu(const SlipMenuCommands &c)
         ctrl(Qt::Key_W));
 }
 
-} // namespace dalvora
+} // namespace participation

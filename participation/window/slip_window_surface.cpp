@@ -13,7 +13,7 @@
 #include <QPalette>
 #include <utility>
 
-namespace dalvora {
+namespace participation {
 
 namespace {
 
@@ -251,4 +251,4 @@ void SlipWindow::showReadout(const QString &caption, std::optional<bool> blue)
     Label4->setText(caption);
 }
 
-} // namespace dalvora
+} // namespace participation

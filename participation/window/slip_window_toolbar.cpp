@@ -9,7 +9,7 @@
 #include <QHBoxLayout>
 #include <QToolBar>
 
-namespace dalvora {
+namespace participation {
 
 namespace {
 
@@ -87,4 +87,4 @@ void SlipWindow::fillToolbar(std::span<const ToolbarEntry> entries)
     });
 }
 
-} // namespace dalvora
+} // namespace participation

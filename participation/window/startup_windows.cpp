@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QProgressBar>
 
-namespace dalvora {
+namespace participation {
 
 void StartupWindows::loadRunLog()
 {
@@ -91,4 +91,4 @@ void StartupWindows::setProgressValue(int value)
         host_.agente().ProgressBar1->setValue(value);
 }
 
-} // namespace dalvora
+} // namespace participation

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace dalvora {
+namespace participation {
 
 class HelperWindows;
 
@@ -50,4 +50,4 @@ private:
     int progressValue_ = 0;
 };
 
-} // namespace dalvora
+} // namespace participation

@@ -9,7 +9,7 @@
 #include <QPixmap>
 #include <QStyle>
 
-namespace dalvora {
+namespace participation {
 
 namespace {
 
@@ -138,4 +138,4 @@ QIcon toolbarIcon(const QString &key)
     return drawnIcon(key);
 }
 
-} // namespace dalvora
+} // namespace participation

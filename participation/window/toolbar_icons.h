@@ -5,8 +5,8 @@
 #include <QIcon>
 #include <QString>
 
-namespace dalvora {
+namespace participation {
 
 QIcon toolbarIcon(const QString &key);
 
-} // namespace dalvora
+} // namespace participation

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace dalvora::twips {
+namespace participation::twips {
 
 inline int px(double twips)
 {
@@ -43,4 +43,4 @@ inline QFont font(const QString &family, double points, bool bold = false)
     return f;
 }
 
-} // namespace dalvora::twips
+} // namespace participation::twips

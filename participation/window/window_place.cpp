@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <cmath>
 
-namespace dalvora {
+namespace participation {
 
 int storedPixels(const QString &texto, bool medida)
 {
@@ -67,4 +67,4 @@ bool restoreSeparators(platform::Workstation &ws, platform::Regional &r, const Q
     return true;
 }
 
-} // namespace dalvora
+} // namespace participation

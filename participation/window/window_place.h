@@ -13,7 +13,7 @@ class SettingsStore;
 class Workstation;
 } // namespace platform
 
-namespace dalvora {
+namespace participation {
 
 // A stored measure in twips as pixels; a text that is not a number raises 13, a
 // measure no window can take 6 (overflow) or, for a size (`medida`), a negative one 380.
@@ -32,4 +32,4 @@ void saveWindowRect(const QWidget &window, platform::SettingsStore &settings, co
 bool restoreSeparators(platform::Workstation &workstation, platform::Regional &regional,
                        const QString &programFolder);
 
-} // namespace dalvora
+} // namespace participation

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace dalvora {
+namespace participation {
 
 struct Anunciante {
     QString Razon;
@@ -17,4 +17,4 @@ struct Anunciante {
     bool operator==(const Anunciante &) const = default;
 };
 
-} // namespace dalvora
+} // namespace participation

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <optional>
 
-namespace dalvora::asistente {
+namespace participation::asistente {
 
 namespace {
 
@@ -157,4 +157,4 @@ void ConstruyeBloqueAnunciante(const Anunciante &a, platform::RichTextBox &caja6
     ConstruyeBloqueAnunciante(a, trabajo, caja6);
 }
 
-} // namespace dalvora::asistente
+} // namespace participation::asistente

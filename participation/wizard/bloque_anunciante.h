@@ -11,11 +11,11 @@ namespace platform {
 class RichTextBox;
 }
 
-namespace dalvora::asistente {
+namespace participation::asistente {
 
 // The seven advertiser fields; a field is present when its text is not empty
 // (blanks count as present). Each program's wizard fills one from its own fields.
-using dalvora::Anunciante;
+using participation::Anunciante;
 
 // The block's lines joined by carriage returns, or "Publicidad" when all seven fields
 // are empty.
@@ -31,4 +31,4 @@ void ConstruyeBloqueAnunciante(const Anunciante &a, platform::RichTextBox &traba
 // The same with a work box of its own.
 void ConstruyeBloqueAnunciante(const Anunciante &a, platform::RichTextBox &caja6);
 
-} // namespace dalvora::asistente
+} // namespace participation::asistente

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace dalvora::asistente {
+namespace participation::asistente {
 
 namespace numfmt = platform::numfmt;
 
@@ -53,4 +53,4 @@ std::optional<GeometriaLogo> escalaLogo(double anchoImagen, double altoImagen, d
     return g;
 }
 
-} // namespace dalvora::asistente
+} // namespace participation::asistente

@@ -10,7 +10,7 @@ namespace platform {
 class RichTextBox;
 }
 
-namespace dalvora::asistente {
+namespace participation::asistente {
 
 // "Nº " plus one "x" more than n = total / price (rounded) has digits; "Nº x" when the
 // price is 0. Raises error 6 when n does not fit 32 bits.
@@ -35,4 +35,4 @@ struct GeometriaLogo {
 std::optional<GeometriaLogo> escalaLogo(double anchoImagen, double altoImagen, double ancho, double alto,
                                         double lef);
 
-} // namespace dalvora::asistente
+} // namespace participation::asistente

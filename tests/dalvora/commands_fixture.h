@@ -47,15 +47,15 @@ struct Session : DalvoraSession {
     // The save question's answers.
     void answerSi()
     {
-        dialogs.answer(clickOn([](dalvora::Dialog &d) { return d.OKButton; }));
+        dialogs.answer(clickOn([](participation::Dialog &d) { return d.OKButton; }));
     }
     void answerNo()
     {
-        dialogs.answer(clickOn([](dalvora::Dialog &d) { return d.Command1; }));
+        dialogs.answer(clickOn([](participation::Dialog &d) { return d.Command1; }));
     }
     void answerCancelar()
     {
-        dialogs.answer(clickOn([](dalvora::Dialog &d) { return d.CancelButton; }));
+        dialogs.answer(clickOn([](participation::Dialog &d) { return d.CancelButton; }));
     }
     // A file dialog: the path chosen, or Cancel for an empty one.
     void answerFile(const QString &path) { dialogs.answer(platform::FileChoice{path, 1}); }
@@ -63,7 +63,7 @@ struct Session : DalvoraSession {
     template <class F> static platform::ScriptedDialogs::ModalAction clickOn(F button)
     {
         return [button](QDialog &d) {
-            auto *question = qobject_cast<dalvora::Dialog *>(&d);
+            auto *question = qobject_cast<participation::Dialog *>(&d);
             QVERIFY(question);
             button(*question)->click();
         };
@@ -94,11 +94,11 @@ inline QString fileForAnswer(Session &s, const QString &answer)
 
 // Everything of the slip a design holds, named, for comparing two windows.
 // Measures as the design file holds them: millimetres with 7 significant digits.
-inline QVariantList floats(std::initializer_list<dalvora::Cifra> values)
+inline QVariantList floats(std::initializer_list<participation::Cifra> values)
 {
     QVariantList l;
-    for (const dalvora::Cifra &v : values)
-        l.append(platform::numfmt::printFormSingle(dalvora::mmDeCifra(v, platform::units::TwipsPerCm)));
+    for (const participation::Cifra &v : values)
+        l.append(platform::numfmt::printFormSingle(participation::mmDeCifra(v, platform::units::TwipsPerCm)));
     return l;
 }
 
@@ -107,7 +107,7 @@ inline QList<QPair<QString, QVariant>> slipOf(dalvora::frmMain &w)
     QList<QPair<QString, QVariant>> v;
     auto add = [&](const QString &name, const QVariant &value) { v.append({name, value}); };
     for (int i = 0; i < 14; ++i) {
-        dalvora::SlipBox &b = *w.RichTextBox2[i];
+        participation::SlipBox &b = *w.RichTextBox2[i];
         const QString n = QStringLiteral("box %1 ").arg(i);
         add(n + "text", b.Text());
         add(n + "rtf", b.TextRTF());
@@ -124,11 +124,11 @@ inline QList<QPair<QString, QVariant>> slipOf(dalvora::frmMain &w)
         add(n + "visible", b.Visible());
         add(n + "justified", w.CajaJustificada[i]);
     }
-    for (const dalvora::ShapeObject *s : {&w.Shape1, &w.Shape2, &w.Shape3, &w.Shape4})
+    for (const participation::ShapeObject *s : {&w.Shape1, &w.Shape2, &w.Shape3, &w.Shape4})
         add(s->Name, floats({s->Left, s->Top, s->Width, s->Height}));
     for (const dalvora::LineObject *l : {&w.Line1, &w.Line2, &w.Line3, &w.Line4, &w.Line5, &w.Line6})
         add(l->Name, floats({l->X1, l->Y1, l->X2, l->Y2}));
-    for (const dalvora::ImageBox *i : {w.Image1[0], w.Image1[1], w.Image2, w.Image3}) {
+    for (const participation::ImageBox *i : {w.Image1[0], w.Image1[1], w.Image2, w.Image3}) {
         add(i->Name(), floats({i->geometryCm().Left, i->geometryCm().Top, i->geometryCm().Width,
                                i->geometryCm().Height}));
         add(i->Name() + " tooltip", i->ToolTipText());
@@ -172,9 +172,10 @@ inline void compareSlips(dalvora::frmMain &a, dalvora::frmMain &b)
 // A slip changed in every kind of thing a design holds.
 inline void designSomething(dalvora::frmMain &w)
 {
-    w.RichTextBox2[6]->setTextRTF(dalvora::designRtf(QStringLiteral("Peña El Árbol, 2ª - Tel. 91 000"),
-                                                     QStringLiteral("Arial"), "fswiss", 14, true, false));
-    w.RichTextBox2[3]->setTextRTF(dalvora::designRtf(
+    w.RichTextBox2[6]->setTextRTF(participation::designRtf(QStringLiteral("Peña El Árbol, 2ª - Tel. 91 000"),
+                                                           QStringLiteral("Arial"), "fswiss", 14, true,
+                                                           false));
+    w.RichTextBox2[3]->setTextRTF(participation::designRtf(
         QStringLiteral("Son 7 €"), QStringLiteral("Times New Roman"), "froman", 20, false, true));
     w.RichTextBox2[5]->Move(1.5f, 9.25f, 7.125f, 0.5f);
     w.RichTextBox2[12]->setToolTip(QStringLiteral("Depositario de la peña"));

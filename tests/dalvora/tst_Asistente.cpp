@@ -399,7 +399,7 @@ private slots:
         QVERIFY(w.amodifica);
         // The main window's open command asks about the unsaved design first: "No".
         p.dialogs.answer([](QDialog &d) {
-            auto *question = qobject_cast<dalvora::Dialog *>(&d);
+            auto *question = qobject_cast<participation::Dialog *>(&d);
             QVERIFY(question);
             question->Command1->click();
         });
@@ -432,7 +432,7 @@ private slots:
         w.Check1->setChecked(false);
         w.Razon->setText("Otro anunciante");
         p.dialogs.answer([](QDialog &d) {
-            auto *question = qobject_cast<dalvora::Dialog *>(&d);
+            auto *question = qobject_cast<participation::Dialog *>(&d);
             QVERIFY(question);
             question->CancelButton->click();
         });

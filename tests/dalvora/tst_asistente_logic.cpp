@@ -32,7 +32,7 @@ const std::array<QString, 13> kMeses = {QString(),
 struct Boleto {
     QWidget superficie;
     std::array<RichTextBox *, 14> cajas{};
-    dalvora::LineaCm Line1{11.534f, 8.280f, 16.349f, 8.280f};
+    participation::LineaCm Line1{11.534f, 8.280f, 16.349f, 8.280f};
     std::vector<int> errores;
 
     Boleto()

@@ -13,7 +13,7 @@
 #include <limits>
 
 using dalvora::DisenoArchivo;
-using dalvora::MarcoCm;
+using participation::MarcoCm;
 namespace numfmt = platform::numfmt;
 
 namespace {
@@ -240,15 +240,15 @@ private slots:
         // The boxes' rich text as a file gives it back, one line.
         DisenoArchivo d;
         dalvora::leeDiseno(dalvora::escribeDiseno(papeletaDefecto()), d);
-        std::vector<dalvora::Cifra *> cifras;
-        auto marco = [&](dalvora::MarcoCm &m) {
+        std::vector<participation::Cifra *> cifras;
+        auto marco = [&](participation::MarcoCm &m) {
             cifras.insert(cifras.end(), {&m.Left, &m.Top, &m.Width, &m.Height});
         };
-        for (dalvora::MarcoCm *m :
+        for (participation::MarcoCm *m :
              {&d.Shape1, &d.Shape2, &d.Image2, &d.Image3, &d.Image1[0].marco, &d.Image1[1].marco})
             marco(*m);
         cifras.insert(cifras.end(), {&d.Shape3.Height, &d.Shape3.Width, &d.Shape4.Height, &d.Shape4.Width});
-        for (dalvora::LineaCm &l : d.Line)
+        for (participation::LineaCm &l : d.Line)
             cifras.insert(cifras.end(), {&l.X1, &l.Y1, &l.X2, &l.Y2});
         for (dalvora::CajaDiseno &c : d.RichTextBox2)
             marco(c.marco);
@@ -257,7 +257,7 @@ private slots:
             if (fallos > 5)
                 return;
             for (std::size_t i = 0; i < mm.size(); ++i)
-                *cifras[i] = dalvora::cifraDeMm(mm[i], 567);
+                *cifras[i] = participation::cifraDeMm(mm[i], 567);
             // The file as a program wrote it, then read and written again.
             const QByteArray archivo = dalvora::escribeDiseno(d);
             DisenoArchivo leido;

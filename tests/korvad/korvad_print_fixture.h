@@ -46,9 +46,9 @@ struct KorvadPrintFixture : KorvadFixture {
         QFile f(historial());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    dalvora::RegistroTrabajo registro(qint64 n) const
+    participation::RegistroTrabajo registro(qint64 n) const
     {
-        return dalvora::HistorialTrabajos(historial()).lee(n);
+        return participation::HistorialTrabajos(historial()).lee(n);
     }
 
     // Queues something to do in the print dialog.

@@ -94,7 +94,7 @@ inline Modal agente(bool acepta = false)
 {
     return [acepta](QDialog &d) {
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        auto *agent = qobject_cast<dalvora::LISTAR *>(&d);
+        auto *agent = qobject_cast<participation::LISTAR *>(&d);
         QVERIFY(agent);
         if (acepta)
             QTest::mouseClick(agent->Command1[1], Qt::LeftButton);
@@ -140,7 +140,7 @@ struct LogoFixture : KorvadFixture {
     // which is also the frame the next logo is fitted into.
     void verifySinLogo()
     {
-        dalvora::ImageBox &img = *w.Image1;
+        participation::ImageBox &img = *w.Image1;
         QVERIFY(img.Stretch());
         QVERIFY(img.picture().toImage() == w.Image5->picture().toImage());
         QVERIFY(near(img.Left(), kMarcoLeft) && near(img.Top(), kMarcoTop));

@@ -481,7 +481,7 @@ void tst_ConfecBol::cajaEnCentimetros()
 {
     // The design keeps centimetres of 1440 / 2.54 twips: a box placed at 7000 twips
     // reads 7000, not 7000 x 567 / 566.9.
-    dalvora::MarcoCm cm;
+    participation::MarcoCm cm;
     cm.Left = float(7000 / TwipsPorCmComposicion);
     cm.Top = float(2000 / TwipsPorCmComposicion);
     cm.Width = float(850 / TwipsPorCmComposicion);

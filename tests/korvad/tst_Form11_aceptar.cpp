@@ -251,7 +251,7 @@ private slots:
         QVERIFY(w.logoAsistente().LogoCambiado);
         const QString elegido = w.logo->text();
         acepta(w);
-        dalvora::ImageBox &img = *e.main->Image1;
+        participation::ImageBox &img = *e.main->Image1;
         QCOMPARE(e.d().ficheroIMG, elegido);
         QVERIFY(img.isVisible());
         QVERIFY(img.Stretch());
@@ -786,7 +786,7 @@ private slots:
         e.f.dialogs.answer(platform::FileChoice{ejemplo, 1});
         QTest::mouseClick(w.Command7, Qt::LeftButton);
         QCOMPARE(e.d().ficheroLOT, ejemplo);
-        QCOMPARE(e.main->Label2->text(), dalvora::asistente::rotuloArchivo(ejemplo));
+        QCOMPARE(e.main->Label2->text(), participation::asistente::rotuloArchivo(ejemplo));
         QCOMPARE(w.Razon->text(), QStringLiteral("Peña Los Amigos"));
         QVERIFY(!w.amodifica);
         QVERIFY(w.isVisible());

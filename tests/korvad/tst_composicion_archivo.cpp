@@ -30,7 +30,7 @@ float mm(double v)
                            korvad::TwipsPorCmComposicion);
 }
 
-dalvora::MarcoCm marco(double h, double l, double t, double w)
+participation::MarcoCm marco(double h, double l, double t, double w)
 {
     return {mm(l), mm(t), mm(w), mm(h)};
 }
@@ -357,15 +357,15 @@ void tst_composicion_archivo::todaCifraVuelve()
     QFETCH(std::int64_t, first);
     QFETCH(std::int64_t, last);
     ComposicionArchivo c = korvad::leeComposicion(korvad::escribeComposicion(::quinielas()));
-    std::vector<dalvora::Cifra *> cifras;
-    auto marco = [&](dalvora::MarcoCm &m) {
+    std::vector<participation::Cifra *> cifras;
+    auto marco = [&](participation::MarcoCm &m) {
         cifras.insert(cifras.end(), {&m.Left, &m.Top, &m.Width, &m.Height});
     };
-    for (dalvora::MarcoCm *m : {&c.MATRIZ_AP, &c.MATRIZ_RES, &c.BOLETO_AP, &c.BOLETO_RES, &c.Shape1,
-                                &c.Shape2, &c.Image2, &c.Image3, &c.Image1})
+    for (participation::MarcoCm *m : {&c.MATRIZ_AP, &c.MATRIZ_RES, &c.BOLETO_AP, &c.BOLETO_RES, &c.Shape1,
+                                      &c.Shape2, &c.Image2, &c.Image3, &c.Image1})
         marco(*m);
     cifras.insert(cifras.end(), {&c.Shape3.Height, &c.Shape3.Width, &c.Shape4.Height, &c.Shape4.Width});
-    for (dalvora::LineaCm &l : c.Line)
+    for (participation::LineaCm &l : c.Line)
         cifras.insert(cifras.end(), {&l.X1, &l.Y1, &l.X2, &l.Y2});
     for (korvad::CajaComposicion &k : c.RichTextBox2)
         marco(k.marco);
@@ -374,7 +374,7 @@ void tst_composicion_archivo::todaCifraVuelve()
         if (fallos > 5)
             return;
         for (std::size_t i = 0; i < mm.size(); ++i)
-            *cifras[i] = dalvora::cifraDeMm(mm[i], korvad::TwipsPorCmVentana);
+            *cifras[i] = participation::cifraDeMm(mm[i], korvad::TwipsPorCmVentana);
         const QByteArray archivo = korvad::escribeComposicion(c);
         const QByteArray otra = korvad::escribeComposicion(korvad::leeComposicion(archivo));
         if (otra != archivo) {
@@ -573,7 +573,7 @@ void tst_composicion_archivo::lecturaDeModelo()
 
     using Vista = std::function<QString(const ComposicionArchivo &)>;
     auto b = [](bool v) { return QString::number(v); };
-    auto marcos = [](std::initializer_list<dalvora::MarcoCm> ms) {
+    auto marcos = [](std::initializer_list<participation::MarcoCm> ms) {
         QString s;
         for (const auto &m : ms)
             s += QStringLiteral("%1 %2 %3 %4;")

@@ -101,7 +101,7 @@ private slots:
         KorvadFixture f;
         korvad::Module1 &m = f.app.module1();
         m.CarpetaWindows = f.workstation.windowsFolder();
-        dalvora::mnucalc_Click(korvad::outsidePrograms(f.app));
+        participation::mnucalc_Click(korvad::outsidePrograms(f.app));
         QCOMPARE(f.processes.starts.size(), 1);
         QCOMPARE(f.processes.starts.last().programPath, f.workstation.windowsFolder() + "\\CALC.EXE");
         QCOMPARE(f.processes.starts.last().style, platform::WindowStyle::MinimizedNoFocus);
@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(m.ProcesoCalculadora, f.processes.starts.last().id);
         const qint64 first = m.ProcesoCalculadora;
         f.processes.failingNames.insert("calc.exe");
-        dalvora::mnucalc_Click(korvad::outsidePrograms(f.app));
+        participation::mnucalc_Click(korvad::outsidePrograms(f.app));
         QCOMPARE(f.processes.ended, QList<qint64>{first});
         QVERIFY(!m.CalculadoraAbierta);
         QCOMPARE(
@@ -125,7 +125,7 @@ private slots:
     {
         KorvadFixture f;
         bool CDOK = false;
-        dalvora::mnuHelpContents_Click(korvad::outsidePrograms(f.app), CDOK);
+        participation::mnuHelpContents_Click(korvad::outsidePrograms(f.app), CDOK);
         QCOMPARE(f.processes.openedFiles, QStringList{f.programFile("ayuda.htm")});
         QVERIFY(testsupport::messageTexts(f.dialogs).isEmpty());
     }

@@ -163,7 +163,7 @@ private slots:
             f.trigger("mnuAling");
         } else if (row == "editar") {
             f.checkModal(row);
-            dalvora::SlipBox &box = *w.RichTextBox2[1];
+            participation::SlipBox &box = *w.RichTextBox2[1];
             QTest::mouseDClick(box.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         } else if (row == "Entrada") {
             f.checkModal(row);

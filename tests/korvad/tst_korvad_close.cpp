@@ -28,7 +28,7 @@ Modal answer(const char *boton)
     const QString which = QString::fromLatin1(boton);
     return [which](QDialog &d) {
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        auto *q = qobject_cast<dalvora::Dialog *>(&d);
+        auto *q = qobject_cast<participation::Dialog *>(&d);
         QVERIFY(q);
         QPushButton *b = which == "Si" ? q->OKButton : which == "No" ? q->Command1 : q->CancelButton;
         QCOMPARE(b->text(), which);
@@ -57,9 +57,9 @@ private slots:
         korvad::frmMain &w = shown(f);
         f.app.helpers().resumen();
         f.app.module1().CarpetaWindows = f.workstation.windowsFolder();
-        dalvora::mnucalc_Click(korvad::outsidePrograms(f.app));
+        participation::mnucalc_Click(korvad::outsidePrograms(f.app));
         const qint64 first = f.processes.starts.last().id;
-        dalvora::mnucalc_Click(korvad::outsidePrograms(f.app));
+        participation::mnucalc_Click(korvad::outsidePrograms(f.app));
         const qint64 second = f.processes.starts.last().id;
         QCOMPARE(f.processes.ended, QList<qint64>{first});
         QCOMPARE(f.processes.running, QSet<qint64>{second});
@@ -144,7 +144,7 @@ private slots:
         f.dialogs.answer(answer("Si"));
         f.dialogs.answer(platform::FileChoice{destino, 1});
         f.dialogs.answer(Modal([](QDialog &d) { // the error agent's "&Aceptar"
-            QTest::mouseClick(qobject_cast<dalvora::LISTAR *>(&d)->Command1[1], Qt::LeftButton);
+            QTest::mouseClick(qobject_cast<participation::LISTAR *>(&d)->Command1[1], Qt::LeftButton);
         }));
         f.dialogs.answer(Modal([eleccion](QDialog &d) {
             QTest::mouseClick(qobject_cast<korvad::hacer *>(&d)->Command1[std::size_t(eleccion)],
@@ -174,8 +174,9 @@ private slots:
         QVERIFY(std::none_of(f.app.module1().TablaCondiciones.begin(), f.app.module1().TablaCondiciones.end(),
                              [](bool b) { return b; }));
         const QString left = f.settings.getSetting("Korvad", "Settings", "MainLeft");
-        QCOMPARE(left, dalvora::twipsText(w.pos().x()));
-        QCOMPARE(f.settings.getSetting("Korvad", "Settings", "MainWidth"), dalvora::twipsText(w.width()));
+        QCOMPARE(left, participation::twipsText(w.pos().x()));
+        QCOMPARE(f.settings.getSetting("Korvad", "Settings", "MainWidth"),
+                 participation::twipsText(w.width()));
     }
 
     // A Korvad.ini that cannot be read (a shop's disk gave back garbage) is kept aside and
@@ -194,7 +195,7 @@ private slots:
         QVERIFY(!f.app.module1().ErrorRegistrado);
         QCOMPARE(testsupport::readAll(file + QStringLiteral(".dañado")), garbage);
         QCOMPARE(platform::SettingsStore(f.settings.folder()).getSetting("Korvad", "Settings", "MainWidth"),
-                 dalvora::twipsText(w.width()));
+                 participation::twipsText(w.width()));
     }
 
     void minimizedKeepsTheStoredRectangle()

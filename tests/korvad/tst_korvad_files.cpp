@@ -61,7 +61,7 @@ float cm(double twips)
     return float(twips / T);
 }
 
-dalvora::MarcoCm marcoTw(double left, double top, double width, double height)
+participation::MarcoCm marcoTw(double left, double top, double width, double height)
 {
     return {cm(left), cm(top), cm(width), cm(height)};
 }
@@ -179,8 +179,8 @@ ComposicionArchivo composicionBase(bool quinielas, bool ejemplo)
         }
         const bool roman = QByteArray(b.font) == "Times New Roman";
         c.RichTextBox2[i].TextRTF =
-            comoLaCaja(dalvora::designRtf(QString::fromUtf8(b.text), QString::fromLatin1(b.font),
-                                          roman ? "froman" : "fswiss", b.size, b.bold, b.italic));
+            comoLaCaja(participation::designRtf(QString::fromUtf8(b.text), QString::fromLatin1(b.font),
+                                                roman ? "froman" : "fswiss", b.size, b.bold, b.italic));
     }
     c.RichTextBox2[6].ToolTipText = QStringLiteral("Aquí van los datos del anunciante..");
     c.RichTextBox2[8].ToolTipText = QStringLiteral("Se genera con la impresión..");
@@ -189,8 +189,8 @@ ComposicionArchivo composicionBase(bool quinielas, bool ejemplo)
         // A pools composition shows its matchday in boxes 0 and 11: none yet.
         for (std::size_t i : {0, 11})
             c.RichTextBox2[i].TextRTF =
-                comoLaCaja(dalvora::designRtf(QString(), QStringLiteral("Arial"), "fswiss", kCajas[i].size,
-                                              kCajas[i].bold, kCajas[i].italic));
+                comoLaCaja(participation::designRtf(QString(), QStringLiteral("Arial"), "fswiss",
+                                                    kCajas[i].size, kCajas[i].bold, kCajas[i].italic));
     }
     if (!ejemplo)
         return c;
@@ -203,8 +203,8 @@ ComposicionArchivo composicionBase(bool quinielas, bool ejemplo)
     c.poblacion = QStringLiteral("Madrid");
     c.provincia = QStringLiteral("Madrid");
     c.RichTextBox2[6].TextRTF =
-        comoLaCaja(dalvora::designRtf(QStringLiteral("Peña Los Amigos - C/ Mayor, 3 - Madrid"),
-                                      QStringLiteral("Times New Roman"), "froman", 14));
+        comoLaCaja(participation::designRtf(QStringLiteral("Peña Los Amigos - C/ Mayor, 3 - Madrid"),
+                                            QStringLiteral("Times New Roman"), "froman", 14));
     if (!quinielas) {
         for (int n : {4, 15, 23, 38, 42, 49})
             c.NumerosBoleto[std::size_t(n)] = true;
@@ -214,7 +214,7 @@ ComposicionArchivo composicionBase(bool quinielas, bool ejemplo)
         auto pon = [&](std::size_t i, const QString &texto) {
             platform::RichTextBox caja;
             caja.setTextRTF(c.RichTextBox2[i].TextRTF);
-            dalvora::PONTEXTO(texto, caja);
+            participation::PONTEXTO(texto, caja);
             c.RichTextBox2[i].TextRTF = caja.TextRTF();
         };
         for (std::size_t i : {0, 11})
@@ -243,7 +243,7 @@ ComposicionArchivo composicionBase(bool quinielas, bool ejemplo)
     // ticket copy 6 cm wide for the teams.
     c.BOLETO_AP.Width = 6;
     for (std::size_t i : {0, 11})
-        c.RichTextBox2[i].TextRTF = comoLaCaja(dalvora::designRtf(
+        c.RichTextBox2[i].TextRTF = comoLaCaja(participation::designRtf(
             c.NumeJor, QStringLiteral("Arial"), "fswiss", kCajas[i].size, kCajas[i].bold, kCajas[i].italic));
     for (int k = 1; k <= 2; ++k) {
         korvad::ColumnaApuesta col;
@@ -289,7 +289,7 @@ Modal pregunta(const char *boton)
     const QString which = QString::fromLatin1(boton);
     return [which](QDialog &d) {
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        auto *q = qobject_cast<dalvora::Dialog *>(&d);
+        auto *q = qobject_cast<participation::Dialog *>(&d);
         QVERIFY(q);
         QPushButton *b = which == "Si" ? q->OKButton : which == "No" ? q->Command1 : q->CancelButton;
         QCOMPARE(b->text(), which);
@@ -301,7 +301,7 @@ Modal pregunta(const char *boton)
 Modal aceptarAgente(std::function<void()> antes = {})
 {
     return [antes](QDialog &d) {
-        auto *agente = qobject_cast<dalvora::LISTAR *>(&d);
+        auto *agente = qobject_cast<participation::LISTAR *>(&d);
         QVERIFY(agente);
         QVERIFY(QTest::qWaitForWindowExposed(agente));
         if (antes)
@@ -1183,7 +1183,7 @@ private slots:
         QString mostrado;
         if (!fits) {
             f.dialogs.answer(Modal([&](QDialog &d) {
-                auto *agente = qobject_cast<dalvora::LISTAR *>(&d);
+                auto *agente = qobject_cast<participation::LISTAR *>(&d);
                 QVERIFY(agente);
                 mostrado = agente->lerror->text();
                 QTest::mouseClick(agente->Command1[1], Qt::LeftButton);

@@ -22,7 +22,7 @@ void answerTrap(KorvadFixture &f, int boton)
 {
     f.dialogs.answer([](QDialog &d) {
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        auto *agent = qobject_cast<dalvora::LISTAR *>(&d);
+        auto *agent = qobject_cast<participation::LISTAR *>(&d);
         QVERIFY(agent);
         QTest::mouseClick(agent->Command1[1], Qt::LeftButton);
     });

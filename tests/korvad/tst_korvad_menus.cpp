@@ -95,10 +95,10 @@ void choose(korvad::frmMain &w, QMenu *menu, QAction *entry)
     QTest::mouseClick(holder, Qt::LeftButton, {}, holder->actionGeometry(entry).center());
 }
 
-void ask(platform::ScriptedDialogs &d, QPushButton *dalvora::Dialog::*button)
+void ask(platform::ScriptedDialogs &d, QPushButton *participation::Dialog::*button)
 {
     d.answer(platform::ScriptedDialogs::ModalAction([button](QDialog &w) {
-        QTest::mouseClick(static_cast<dalvora::Dialog &>(w).*button, Qt::LeftButton);
+        QTest::mouseClick(static_cast<participation::Dialog &>(w).*button, Qt::LeftButton);
     }));
 }
 
@@ -390,11 +390,11 @@ private slots:
         if (answer == QStringLiteral("Si saved"))
             w.registro.ficheroLOT = f.programFile("archivos/PRUEBA.MPL");
         if (answer.startsWith(QStringLiteral("Si")))
-            ask(f.dialogs, &dalvora::Dialog::OKButton);
+            ask(f.dialogs, &participation::Dialog::OKButton);
         else if (answer == QStringLiteral("No"))
-            ask(f.dialogs, &dalvora::Dialog::Command1);
+            ask(f.dialogs, &participation::Dialog::Command1);
         else if (answer == QStringLiteral("Cancelar"))
-            ask(f.dialogs, &dalvora::Dialog::CancelButton);
+            ask(f.dialogs, &participation::Dialog::CancelButton);
         bool coveredAtChooser = false;
         if (chooser == QStringLiteral("modal"))
             f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &) {
@@ -450,7 +450,7 @@ private slots:
         f.app.module1().MostrarEquipos = 1;
         QString question;
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
-            auto &q = static_cast<dalvora::Dialog &>(d);
+            auto &q = static_cast<participation::Dialog &>(d);
             question = q.Label1->text();
             QTest::mouseClick(cancel ? q.CancelButton : q.Command1, Qt::LeftButton);
         }));
@@ -491,7 +491,7 @@ private slots:
         f.app.module1().ErrorRegistrado = true;
         QString mode;
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction(
-            [&](QDialog &d) { mode = static_cast<dalvora::LISTAR &>(d).modo->text(); }));
+            [&](QDialog &d) { mode = static_cast<participation::LISTAR &>(d).modo->text(); }));
         choose(w, w.mnuHelp, w.mnutabla);
         QTRY_COMPARE(mode, QStringLiteral("APERTURA MANUAL DEL AGENTE DE ERRORES"));
         QVERIFY(!f.app.module1().ErrorRegistrado);
@@ -503,7 +503,7 @@ private slots:
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
-            auto &t = static_cast<dalvora::Tamano &>(d);
+            auto &t = static_cast<participation::Tamano &>(d);
             QVERIFY(!t.Option1[1] || !t.Option1[1]->isVisible());
             t.Text1->selectAll();
             QTest::keyClicks(t.Text1, QStringLiteral("3"));
@@ -543,7 +543,7 @@ private slots:
     {
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        dalvora::SlipBox &b = *w.RichTextBox2[13];
+        participation::SlipBox &b = *w.RichTextBox2[13];
         QTest::mouseClick(b.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         b.setSelStart(0);
         b.setSelLength(4);
@@ -569,7 +569,7 @@ private slots:
         korvad::frmMain &w = shown(f);
         int sizes = 0, names = 0;
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
-            auto &e = static_cast<dalvora::editar &>(d);
+            auto &e = static_cast<participation::editar &>(d);
             sizes = e.Combo2->count();
             names = e.Combo1->count();
         }));
@@ -601,7 +601,7 @@ private slots:
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
         w.registro.modifica = true;
-        ask(f.dialogs, &dalvora::Dialog::CancelButton);
+        ask(f.dialogs, &participation::Dialog::CancelButton);
         choose(w, w.mnufile, w.mnuFileExit);
         QTRY_COMPARE(modalTitles(f.dialogs), QStringList{QStringLiteral(" Sistema Korvad")});
         QVERIFY(w.isVisible());

@@ -49,7 +49,7 @@ QStringList mensajes(const KorvadFixture &f)
 Modal aceptarAgente()
 {
     return [](QDialog &d) {
-        auto *agente = qobject_cast<dalvora::LISTAR *>(&d);
+        auto *agente = qobject_cast<participation::LISTAR *>(&d);
         QVERIFY(agente);
         QVERIFY(QTest::qWaitForWindowExposed(agente));
         QTest::mouseClick(agente->Command1[1], Qt::LeftButton);

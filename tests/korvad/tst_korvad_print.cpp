@@ -105,8 +105,8 @@ private slots:
         QCOMPARE(coste6, QString(" " + QString::number(coste + 0.5)));
         QCOMPARE(total7, QString::number(total));
         // The sheet of the last participation, never sheet 0.
-        const auto c = dalvora::numeracion::calculaTirada(total, coste, 1, 3);
-        QCOMPARE(capturado, QString::number(dalvora::numeracion::hojaUltimaParticipacion(c.tirada)));
+        const auto c = participation::numeracion::calculaTirada(total, coste, 1, 3);
+        QCOMPARE(capturado, QString::number(participation::numeracion::hojaUltimaParticipacion(c.tirada)));
         QVERIFY(capturado != QStringLiteral("0"));
         QCOMPARE(f.modales(avisoTitulo), 0);
         QVERIFY(f.recorder->calls.isEmpty());
@@ -129,8 +129,8 @@ private slots:
         QTest::newRow("A3 paper") << 21.0 << 3.0 << 3 << 8 << "CONFIGURACION DE IMPRESORA" << papel;
         QTest::newRow("numbers beyond 32 bits")
             << 3e9 << 1.0 << 3 << 9
-            << dalvora::numeracion::tituloRechazo(dalvora::numeracion::Rechazo::Desbordamiento)
-            << dalvora::numeracion::mensajeRechazo(dalvora::numeracion::Rechazo::Desbordamiento);
+            << participation::numeracion::tituloRechazo(participation::numeracion::Rechazo::Desbordamiento)
+            << participation::numeracion::mensajeRechazo(participation::numeracion::Rechazo::Desbordamiento);
     }
     void refusals()
     {
@@ -368,8 +368,8 @@ private slots:
         QVERIFY(abierto);
         const auto m = f.mensajes();
         QCOMPARE(m.size(), 1);
-        QCOMPARE(m[0].text,
-                 dalvora::numeracion::mensajeRechazo(dalvora::numeracion::Rechazo::Desbordamiento));
+        QCOMPARE(m[0].text, participation::numeracion::mensajeRechazo(
+                                participation::numeracion::Rechazo::Desbordamiento));
         QVERIFY(f.recorder->calls.isEmpty());
         QVERIFY(!QFile::exists(f.historial()));
     }
@@ -402,7 +402,7 @@ private slots:
         f.main->mnuFilePrint_Click();
         QCOMPARE(texto, queda);
         QCOMPARE(caption,
-                 QStringLiteral("PRUEBA DE PÁGINA") + dalvora::Imprimir::conBlanco(queda.toDouble()));
+                 QStringLiteral("PRUEBA DE PÁGINA") + participation::Imprimir::conBlanco(queda.toDouble()));
     }
 
     void testSheetRefused()
@@ -722,7 +722,7 @@ private slots:
         QCOMPARE(lineas[3].width, 3);
         QCOMPARE(lineas[4].width, 3);
 
-        const dalvora::RegistroTrabajo r = f.registro(2);
+        const participation::RegistroTrabajo r = f.registro(2);
         QVERIFY(r.Prueba);
         QCOMPARE(r.Desde, 2);
         QCOMPARE(r.Hasta, 2);
@@ -744,7 +744,7 @@ private slots:
         f.aceptaDialogo();
         f.continuar();
         f.main->mnuFilePrint_Click();
-        const dalvora::RegistroTrabajo r = f.registro(2);
+        const participation::RegistroTrabajo r = f.registro(2);
         QCOMPARE(r.Fichero, f.programFile(QStringLiteral("archivos/Ejemplo.MPQ")));
         QCOMPARE(r.Imagen, f.programFile(QStringLiteral("archivos/Logo.BMP")));
     }
@@ -758,7 +758,7 @@ private slots:
         f.main->registro.ficheroLOT = QStringLiteral("C:\\Korvad\\archivos\\JORNADA.MPQ");
         f.main->registro.modifica = false;
         bool enCurso = false;
-        dalvora::RegistroTrabajo durante;
+        participation::RegistroTrabajo durante;
         f.main->ConfecBol = [&](platform::Printer &, const QString &, const QString &, bool) {
             return [&](bool, std::int32_t, const QString &, std::int16_t) {
                 enCurso = f.main->ImpresionEnCurso;
@@ -775,13 +775,13 @@ private slots:
         QCOMPARE(durante.IDENT, QStringLiteral("False"));
 
         const QByteArray bytes = f.historialBytes();
-        QCOMPARE(bytes.size(), 2 * dalvora::RegistroTrabajo::Longitud);
-        QCOMPARE(bytes.left(dalvora::RegistroTrabajo::Longitud),
-                 QByteArray(dalvora::RegistroTrabajo::Longitud, 0));
-        const QByteArray slot = bytes.mid(dalvora::RegistroTrabajo::Longitud);
+        QCOMPARE(bytes.size(), 2 * participation::RegistroTrabajo::Longitud);
+        QCOMPARE(bytes.left(participation::RegistroTrabajo::Longitud),
+                 QByteArray(participation::RegistroTrabajo::Longitud, 0));
+        const QByteArray slot = bytes.mid(participation::RegistroTrabajo::Longitud);
         QCOMPARE(quint8(slot[558]), quint8(0xFF));
         QCOMPARE(quint8(slot[559]), quint8(0xFF));
-        const dalvora::RegistroTrabajo r = f.registro(2);
+        const participation::RegistroTrabajo r = f.registro(2);
         QCOMPARE(f.main->RegistroHistorial, 2);
         QCOMPARE(r.IDENT, QStringLiteral("True"));
         QCOMPARE(r.Fichero, f.main->registro.ficheroLOT);
@@ -813,9 +813,9 @@ private slots:
         f.continuar();
         f.main->mnuFilePrint_Click();
 
-        dalvora::ServiciosHistorial s{dalvora::ProgramaHistorial::Korvad, f.historial(), f.dialogs,
-                                      f.app.printer(), dalvora::PalabrasVerdad{}};
-        dalvora::Form1 w(s);
+        participation::ServiciosHistorial s{participation::ProgramaHistorial::Korvad, f.historial(),
+                                            f.dialogs, f.app.printer(), participation::PalabrasVerdad{}};
+        participation::Form1 w(s);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.windowTitle(), QStringLiteral("Listado de tareas realizadas"));
@@ -1018,7 +1018,7 @@ private slots:
     void overflow()
     {
         KorvadPrintFixture f;
-        dalvora::SlipBox &caja = *f.main->RichTextBox2[5];
+        participation::SlipBox &caja = *f.main->RichTextBox2[5];
         static_cast<QWidget &>(caja).move(caja.x(), korvad::frmMain::pixelsOf(0, 6200, 0, 0).y());
         caja.setText(QStringLiteral("Una\ndos\ntres\ncuatro\ncinco\nseis"));
         f.aceptaDialogo();
@@ -1155,11 +1155,11 @@ private slots:
                     ink += qGray(shot.pixel(x, y)) < 128;
             testsupport::grabForLooking(d, QStringLiteral("korvad_Imprimir_paginas"));
             QTest::mouseDClick(d.Frame5, Qt::LeftButton, {}, d.Frame5->rect().center());
-            dalvora::localizar *l = d.localizadorAbierto();
+            participation::localizar *l = d.localizadorAbierto();
             locatorOpen = l && l->isVisible();
             dialogStillOpen = d.isVisible();
             QTest::mouseDClick(d.Frame4, Qt::LeftButton, {}, QPoint(frame.width() - 8, frame.height() - 8));
-            again = d.localizadorAbierto() == l && d.findChildren<dalvora::localizar *>().size() == 1;
+            again = d.localizadorAbierto() == l && d.findChildren<participation::localizar *>().size() == 1;
             if (l)
                 QTest::mouseClick(l->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
             QTest::mouseClick(d.Cancelar, Qt::LeftButton);

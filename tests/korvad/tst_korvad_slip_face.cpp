@@ -81,7 +81,7 @@ int logoHidden(korvad::frmMain &w, const QImage &window)
         for (int x = 0; x < own.width(); ++x) {
             const QPoint p = at + QPoint(x, y);
             bool underBox = false;
-            for (const dalvora::SlipBox *b : w.RichTextBox2)
+            for (const participation::SlipBox *b : w.RichTextBox2)
                 underBox |= b->isVisible() && QRect(b->mapTo(&w, QPoint(0, 0)), b->size()).contains(p);
             if (!underBox && window.pixel(p) != own.pixel(x, y))
                 ++hidden;
@@ -147,7 +147,7 @@ void answerNoIfAsked(KorvadFixture &f, korvad::frmMain &w)
     if (!w.registro.modifica)
         return;
     f.dialogs.answer(Modal([](QDialog &d) {
-        auto *q = qobject_cast<dalvora::Dialog *>(&d);
+        auto *q = qobject_cast<participation::Dialog *>(&d);
         QVERIFY(q);
         QTest::mouseClick(q->Command1, Qt::LeftButton);
     }));
@@ -297,7 +297,7 @@ private slots:
     {
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        dalvora::SlipBox &box = *w.RichTextBox2[5];
+        participation::SlipBox &box = *w.RichTextBox2[5];
         QVERIFY(box.toPlainText().endsWith(QStringLiteral("tres meses.")));
         // Where the text's lines lie: how many, and the last one's bottom.
         auto lines = [&box] {

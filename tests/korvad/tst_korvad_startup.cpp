@@ -114,7 +114,7 @@ private slots:
         bool shownAtTheTop = false;
         f.dialogs.answer(Modal([&](QDialog &d) {
             QVERIFY(f.app.isFrmSplashLoaded());
-            dalvora::frmSplash &s = f.app.frmSplashForm();
+            participation::frmSplash &s = f.app.frmSplashForm();
             QVERIFY(QTest::qWaitForWindowExposed(&s));
             shownAtTheTop = s.isVisible() && s.y() == 0;
             for (const QLabel *l : s.findChildren<QLabel *>())
@@ -238,7 +238,7 @@ private slots:
         f.workstation.setScreenSizeOverride(QSize(640, 480));
         f.dialogs.answer(Modal([](QDialog &d) {
             QVERIFY(QTest::qWaitForWindowExposed(&d));
-            auto *checks = qobject_cast<dalvora::agente *>(&d);
+            auto *checks = qobject_cast<participation::agente *>(&d);
             QVERIFY(checks);
             QVERIFY(checks->salir->isVisible());
             QTest::mouseClick(checks->salir, Qt::LeftButton);

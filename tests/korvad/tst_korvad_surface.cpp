@@ -29,7 +29,7 @@ korvad::frmMain &shown(KorvadFixture &f)
 QList<int> marked(const korvad::frmMain &w)
 {
     QList<int> out;
-    for (const dalvora::SlipBox *b : w.RichTextBox2)
+    for (const participation::SlipBox *b : w.RichTextBox2)
         if (b->BorderStyle() == 1)
             out.append(b->Index());
     return out;
@@ -145,7 +145,7 @@ private slots:
         QFETCH(bool, in);
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        const dalvora::SlipBox &b = *w.RichTextBox2[2];
+        const participation::SlipBox &b = *w.RichTextBox2[2];
         w.Form_MouseDown(1, 0, b.Left() - dl, b.Top() - dt);
         w.Form_MouseMove(1, 0, b.Left() + b.Width() + dr, b.Top() + b.Height() + db);
         w.Form_MouseUp(1, 0, b.Left() + b.Width() + dr, b.Top() + b.Height() + db);
@@ -228,8 +228,8 @@ private slots:
         QFETCH(bool, movesY);
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        dalvora::SlipBox &b = *w.RichTextBox2[3];
-        dalvora::SlipBox &other = *w.RichTextBox2[2];
+        participation::SlipBox &b = *w.RichTextBox2[3];
+        participation::SlipBox &other = *w.RichTextBox2[2];
         b.setBorderStyle(1);
         other.setBorderStyle(1); // the group does not move with it
         const float left = b.Left(), top = b.Top(), otherLeft = other.Left();
@@ -263,7 +263,7 @@ private slots:
         auto frontBox = [&] {
             QObject *last = nullptr;
             for (QObject *o : order)
-                if (qobject_cast<dalvora::SlipBox *>(o) || qobject_cast<dalvora::ImageBox *>(o))
+                if (qobject_cast<participation::SlipBox *>(o) || qobject_cast<participation::ImageBox *>(o))
                     last = o;
             return last;
         };

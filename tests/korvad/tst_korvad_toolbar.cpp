@@ -38,7 +38,7 @@ void clickKey(korvad::frmMain &w, const QString &key)
 // The box made current by a click in it, its text selected.
 void makeCurrent(korvad::frmMain &w, int index)
 {
-    dalvora::SlipBox &b = *w.RichTextBox2[std::size_t(index)];
+    participation::SlipBox &b = *w.RichTextBox2[std::size_t(index)];
     QTest::mouseClick(b.viewport(), Qt::LeftButton, {}, QPoint(4, 4));
     b.selectAll();
     QCOMPARE(w.registro.indice, std::int16_t(index));
@@ -266,7 +266,7 @@ private slots:
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
         makeCurrent(w, box);
-        dalvora::SlipBox &b = *w.RichTextBox2[std::size_t(box)];
+        participation::SlipBox &b = *w.RichTextBox2[std::size_t(box)];
         auto style = [&] {
             return key == QStringLiteral("Negrita")   ? b.SelBold()
                    : key == QStringLiteral("Cursiva") ? b.SelItalic()

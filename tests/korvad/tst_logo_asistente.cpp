@@ -68,7 +68,7 @@ struct LogoFixture : KorvadFixture {
         dialogs.answer(platform::FileChoice{path, 1});
         QTest::mouseClick(pagina->CambiarLogo, Qt::LeftButton);
     }
-    dalvora::ImageBox &vista() { return *pagina->Image1; }
+    participation::ImageBox &vista() { return *pagina->Image1; }
     bool centrada()
     {
         const double l = 12.989 + (2.884 - double(vista().Width())) / 2;

@@ -204,7 +204,7 @@ private slots:
     void chooserCancelled()
     {
         LogoFixture f;
-        const dalvora::MarcoCm before = f.w.Image1->geometryCm();
+        const participation::MarcoCm before = f.w.Image1->geometryCm();
         f.dialogs.answer(FileChoice{});
         f.w.insertarLogo();
         QCOMPARE(f.dialogs.questions.size(), 1);
@@ -298,10 +298,10 @@ private slots:
         QFETCH(double, height);
         QFETCH(bool, refused);
         LogoFixture f;
-        dalvora::ImageBox *picture = turned ? f.w.Image3 : f.w.Image2;
-        dalvora::ImageBox *other = turned ? f.w.Image2 : f.w.Image3;
-        const dalvora::MarcoCm before = picture->geometryCm();
-        const dalvora::MarcoCm otherBefore = other->geometryCm();
+        participation::ImageBox *picture = turned ? f.w.Image3 : f.w.Image2;
+        participation::ImageBox *other = turned ? f.w.Image2 : f.w.Image3;
+        const participation::MarcoCm before = picture->geometryCm();
+        const participation::MarcoCm otherBefore = other->geometryCm();
         QStringList shown;
         f.dialogs.answer(tamanos(ancho, alto, cierra, &shown));
         doubleClick(picture);

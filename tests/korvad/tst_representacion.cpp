@@ -185,7 +185,7 @@ private slots:
         f.d().ancho = 3;
         f.d().alto = 2;
         f.d().LEF = 1.5;
-        const dalvora::MarcoCm before = f.w.Image1->geometryCm();
+        const participation::MarcoCm before = f.w.Image1->geometryCm();
         f.dialogs.answer(yes ? vbYes : vbNo);
         QString path = inside;
         f.w.representacion(path);
@@ -305,7 +305,7 @@ private slots:
         QVERIFY(makeBitmap(old, 50, 50, Qt::green));
         QString path = old;
         f.w.representa(path);
-        const dalvora::MarcoCm before = f.w.Image1->geometryCm();
+        const participation::MarcoCm before = f.w.Image1->geometryCm();
         f.dialogs.questions.clear();
         f.dialogs.answer(answer);
         f.dialogs.answer(FileChoice{});

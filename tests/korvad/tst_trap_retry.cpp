@@ -24,7 +24,7 @@ Modal agente(bool acepta)
 {
     return [acepta](QDialog &d) {
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        auto *agent = qobject_cast<dalvora::LISTAR *>(&d);
+        auto *agent = qobject_cast<participation::LISTAR *>(&d);
         QVERIFY(agent);
         if (acepta)
             QTest::mouseClick(agent->Command1[1], Qt::LeftButton);
@@ -49,7 +49,7 @@ Modal eleccion(int boton)
 
 } // namespace
 
-Q_DECLARE_METATYPE(dalvora::TrapOutcome)
+Q_DECLARE_METATYPE(participation::TrapOutcome)
 
 class tst_trap_retry : public QObject {
     Q_OBJECT
@@ -58,22 +58,22 @@ private slots:
     {
         QTest::addColumn<bool>("acepta");
         QTest::addColumn<int>("boton");
-        QTest::addColumn<dalvora::TrapOutcome>("resultado");
+        QTest::addColumn<participation::TrapOutcome>("resultado");
         QTest::addColumn<int>("intentos"); // runs of the failing step
         QTest::addColumn<bool>("hecho");   // the step ran to its end
-        QTest::newRow("&Repetir") << true << 0 << dalvora::TrapOutcome::Done << 2 << true;
-        QTest::newRow("&Ignorar") << true << 1 << dalvora::TrapOutcome::Ignored << 1 << false;
-        QTest::newRow("&Cancelar") << true << 2 << dalvora::TrapOutcome::Cancelled << 1 << false;
+        QTest::newRow("&Repetir") << true << 0 << participation::TrapOutcome::Done << 2 << true;
+        QTest::newRow("&Ignorar") << true << 1 << participation::TrapOutcome::Ignored << 1 << false;
+        QTest::newRow("&Cancelar") << true << 2 << participation::TrapOutcome::Cancelled << 1 << false;
         QTest::newRow("choice closed by its close box")
-            << true << -1 << dalvora::TrapOutcome::Cancelled << 1 << false;
+            << true << -1 << participation::TrapOutcome::Cancelled << 1 << false;
         QTest::newRow("agent closed by its close box")
-            << false << -1 << dalvora::TrapOutcome::Cancelled << 1 << false;
+            << false << -1 << participation::TrapOutcome::Cancelled << 1 << false;
     }
     void answers()
     {
         QFETCH(bool, acepta);
         QFETCH(int, boton);
-        QFETCH(dalvora::TrapOutcome, resultado);
+        QFETCH(participation::TrapOutcome, resultado);
         QFETCH(int, intentos);
         QFETCH(bool, hecho);
         KorvadFixture f;
@@ -85,7 +85,7 @@ private slots:
 
         int runs = 0;
         bool done = false;
-        const dalvora::TrapOutcome outcome = dalvora::trapRetry(f.app.helpers(), kSituacion, [&] {
+        const participation::TrapOutcome outcome = participation::trapRetry(f.app.helpers(), kSituacion, [&] {
             ++runs;
             if (runs == 1)
                 platform::raise(platform::err::FileNotFound);
@@ -111,11 +111,11 @@ private slots:
             f.dialogs.answer(eleccion(boton));
         }
         int runs = 0;
-        const auto outcome = dalvora::trapRetry(f.app.helpers(), kSituacion, [&] {
+        const auto outcome = participation::trapRetry(f.app.helpers(), kSituacion, [&] {
             ++runs;
             platform::raise(platform::err::FileNotFound);
         });
-        QCOMPARE(outcome, dalvora::TrapOutcome::Cancelled);
+        QCOMPARE(outcome, participation::TrapOutcome::Cancelled);
         QCOMPARE(runs, 3);
         QCOMPARE(f.app.helpers().resumen().lines(), (QStringList{kLinea, kLinea, kLinea}));
     }
@@ -126,7 +126,7 @@ private slots:
         KorvadFixture f;
         f.dialogs.answer(agente(true));
         f.dialogs.answer(eleccion(1));
-        const auto answer = dalvora::reportErrorAndAsk(
+        const auto answer = participation::reportErrorAndAsk(
             f.app.helpers(), platform::RuntimeError(platform::err::FileNotFound), kSituacion);
         QCOMPARE(int(answer), 1);
         QCOMPARE(f.app.module1().RespuestaAgente, 1);

@@ -28,7 +28,7 @@ private slots:
         caja.setSelStart(0);
         caja.setSelLength(caja.TextLength());
         caja.setSelAlignment(alignment);
-        dalvora::PONTEXTO(texto, caja);
+        participation::PONTEXTO(texto, caja);
         QCOMPARE(caja.Text(), texto);
         QCOMPARE(caja.SelAlignment(), alignment);
     }
@@ -39,7 +39,7 @@ private slots:
         caja.setText(QStringLiteral("uno\r\ndos"));
         caja.setSelStart(5);
         caja.setSelAlignment(RichTextBox::rtfRight);
-        dalvora::PONTEXTO(QStringLiteral("tres"), caja);
+        participation::PONTEXTO(QStringLiteral("tres"), caja);
         QCOMPARE(caja.Text(), QStringLiteral("tres"));
         QCOMPARE(caja.SelAlignment(), RichTextBox::rtfRight);
     }
@@ -55,7 +55,7 @@ private slots:
         caja.setSelStart(0);
         caja.setSelLength(caja.TextLength());
         QCOMPARE(caja.SelAlignment(), std::nullopt);
-        dalvora::PONTEXTO(QStringLiteral("nuevo"), caja);
+        participation::PONTEXTO(QStringLiteral("nuevo"), caja);
         QCOMPARE(caja.Text(), QStringLiteral("nuevo"));
         QCOMPARE(caja.SelAlignment(), RichTextBox::rtfCenter);
     }
@@ -69,7 +69,7 @@ private slots:
         caja.setSelFontName(QStringLiteral("Arial"));
         caja.setSelFontSize(16);
         caja.setSelBold(true);
-        dalvora::PONTEXTO(QStringLiteral("Son 7 €"), caja);
+        participation::PONTEXTO(QStringLiteral("Son 7 €"), caja);
         caja.setSelStart(0);
         caja.setSelLength(caja.TextLength());
         QCOMPARE(caja.SelFontName(), QStringLiteral("Arial"));

@@ -9,7 +9,7 @@
 #include <QtTest>
 #include <memory>
 
-using namespace dalvora;
+using namespace participation;
 using platform::PrintCall;
 
 namespace {

@@ -6,7 +6,7 @@
 #include <memory>
 
 using platform::RichTextBox;
-namespace as = dalvora::asistente;
+namespace as = participation::asistente;
 
 namespace {
 
@@ -26,7 +26,7 @@ Formato formatoDe(RichTextBox &caja, int inicio, int largo)
 
 } // namespace
 
-Q_DECLARE_METATYPE(dalvora::asistente::Anunciante)
+Q_DECLARE_METATYPE(participation::asistente::Anunciante)
 
 class tst_bloque_anunciante : public QObject {
     Q_OBJECT

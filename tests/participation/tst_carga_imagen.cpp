@@ -17,7 +17,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using namespace dalvora;
+using namespace participation;
 using platform::ScriptedDialogs;
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QtTest>
 
 using platform::RichTextBox;
-namespace as = dalvora::asistente;
+namespace as = participation::asistente;
 
 class tst_edicion_boleto : public QObject {
     Q_OBJECT

@@ -77,7 +77,7 @@ private slots:
         QFETCH(QString, a);
         QFETCH(QString, b);
         QFETCH(bool, same);
-        QCOMPARE(dalvora::samePath(a, b), same);
+        QCOMPARE(participation::samePath(a, b), same);
     }
 };
 

@@ -36,10 +36,10 @@ struct Fixture {
         workstation.setScreenSizeOverride(QSize(1024, 768));
         QDir().mkpath(folder());
         if (korvad) {
-            korvadHelpers = std::make_unique<dalvora::HelperWindows>(
-                dalvora::ProgramProfile::korvad(),
-                dalvora::HelperGlobals{k.TextoDialogo, k.NumeroError, k.ErrorRegistrado,
-                                       k.ComprobacionFallida, k.SalidaSolicitada, &k.DescripcionError},
+            korvadHelpers = std::make_unique<participation::HelperWindows>(
+                participation::ProgramProfile::korvad(),
+                participation::HelperGlobals{k.TextoDialogo, k.NumeroError, k.ErrorRegistrado,
+                                             k.ComprobacionFallida, k.SalidaSolicitada, &k.DescripcionError},
                 dialogs, workstation, regional, folder());
         } else {
             app = std::make_unique<dalvora::DalvoraApp>(
@@ -50,7 +50,7 @@ struct Fixture {
 
     QString folder() const { return workstation.root() + (korvad_ ? "/Korvad" : "/DalvoraV4"); }
     QString basePath() { return helpers().knowledgeBasePath(); }
-    dalvora::HelperWindows &helpers() { return app ? app->helpers() : *korvadHelpers; }
+    participation::HelperWindows &helpers() { return app ? app->helpers() : *korvadHelpers; }
     bool &ErrorRegistrado() { return app ? app->module1().ErrorRegistrado : k.ErrorRegistrado; }
     std::int32_t &NumeroError() { return app ? app->module1().NumeroError : k.NumeroError; }
     bool &ComprobacionFallida() { return app ? app->module1().ComprobacionFallida : k.ComprobacionFallida; }
@@ -70,7 +70,7 @@ struct Fixture {
     platform::FakeProcesses processes;
     Globals k;
     std::unique_ptr<dalvora::DalvoraApp> app;
-    std::unique_ptr<dalvora::HelperWindows> korvadHelpers;
+    std::unique_ptr<participation::HelperWindows> korvadHelpers;
 };
 
 } // namespace helperstest

@@ -29,7 +29,7 @@ private slots:
     {
         QFETCH(qint64, n);
         QFETCH(QString, text);
-        QCOMPARE(dalvora::displayNumber(n), text);
+        QCOMPARE(participation::displayNumber(n), text);
     }
 
     void trapLogsOpensTheAgentAndGoesOn_data()

@@ -5,7 +5,7 @@
 #include <QtTest>
 #include <limits>
 
-using namespace dalvora::numeracion;
+using namespace participation::numeracion;
 
 Q_DECLARE_METATYPE(Rechazo)
 Q_DECLARE_METATYPE(ErrorRango)

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using dalvora::ParamsDat;
+using participation::ParamsDat;
 
 namespace {
 ParamsDat params(const QString &x, const QString &y)
@@ -32,7 +32,7 @@ private slots:
     // A file the old program wrote opens with its offsets.
     void fixture()
     {
-        const ParamsDat p = dalvora::leeParamsDat(testsupport::fixture("history/PARAMS.DAT"));
+        const ParamsDat p = participation::leeParamsDat(testsupport::fixture("history/PARAMS.DAT"));
         QCOMPARE(p, params("4", "2"));
         QCOMPARE(p.spinX(), 4);
         QCOMPARE(p.spinY(), 2);
@@ -82,18 +82,18 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(ParamsDat::Nombre);
         QVERIFY(testsupport::writeAll(path, bytes));
-        const ParamsDat p = dalvora::leeParamsDat(path);
+        const ParamsDat p = participation::leeParamsDat(path);
         QCOMPARE(p, params(x, y));
-        dalvora::escribeParamsDat(path, p);
+        participation::escribeParamsDat(path, p);
         QCOMPARE(testsupport::readAll(path) == bytes, roundTrips);
-        QCOMPARE(dalvora::leeParamsDat(path), p);
+        QCOMPARE(participation::leeParamsDat(path), p);
     }
 
     void missingOrUnreadable()
     {
         QTemporaryDir dir;
-        QCOMPARE(dalvora::leeParamsDat(dir.filePath("PARAMS.DAT")), ParamsDat());
-        QCOMPARE(dalvora::leeParamsDat(dir.path()), ParamsDat()); // a folder
+        QCOMPARE(participation::leeParamsDat(dir.filePath("PARAMS.DAT")), ParamsDat());
+        QCOMPARE(participation::leeParamsDat(dir.path()), ParamsDat()); // a folder
     }
 
     // Aceptar writes the boxes as they stand: " 7" after the spin control.
@@ -102,7 +102,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("PARAMS.DAT");
         QVERIFY(testsupport::writeAll(path, "old contents, longer than the new ones\r\n"));
-        dalvora::escribeParamsDat(path, params(" 7", "3"));
+        participation::escribeParamsDat(path, params(" 7", "3"));
         QCOMPARE(testsupport::readAll(path), QByteArray(" 7\r\n3\r\n"));
     }
 
@@ -110,7 +110,7 @@ private slots:
     {
         QTemporaryDir dir;
         try {
-            dalvora::escribeParamsDat(dir.filePath("no/PARAMS.DAT"), ParamsDat());
+            participation::escribeParamsDat(dir.filePath("no/PARAMS.DAT"), ParamsDat());
             QFAIL("no error");
         } catch (const platform::RuntimeError &e) {
             QCOMPARE(e.number(), platform::err::PathNotFound);

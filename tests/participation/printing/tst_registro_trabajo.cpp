@@ -8,9 +8,9 @@
 #include <QtTest>
 #include <functional>
 
-using dalvora::DatosTirada;
-using dalvora::HistorialTrabajos;
-using dalvora::RegistroTrabajo;
+using participation::DatosTirada;
+using participation::HistorialTrabajos;
+using participation::RegistroTrabajo;
 
 namespace {
 using testsupport::errorOf;
@@ -253,7 +253,7 @@ private slots:
         d.hojaprueba = prueba;
         d.Total = 300;
         d.Coste = 2;
-        const RegistroTrabajo r = dalvora::registroDeTirada(d);
+        const RegistroTrabajo r = participation::registroDeTirada(d);
         QCOMPARE(r.Desde, wantDesde);
         QCOMPARE(r.Hasta, wantHasta);
         QCOMPARE(r.IDENT, wantIdent);
@@ -274,10 +274,10 @@ private slots:
     {
         DatosTirada d;
         d.textoBASE = "uno";
-        QCOMPARE(errorOf([&] { dalvora::registroDeTirada(d); }), platform::err::TypeMismatch);
+        QCOMPARE(errorOf([&] { participation::registroDeTirada(d); }), platform::err::TypeMismatch);
         d.textoBASE = "1";
         d.textoDesde = "3000000000";
-        QCOMPARE(errorOf([&] { dalvora::registroDeTirada(d); }), platform::err::Overflow);
+        QCOMPARE(errorOf([&] { participation::registroDeTirada(d); }), platform::err::Overflow);
     }
 
     // A workstation's first run: the file is created with a reserved record 1, which

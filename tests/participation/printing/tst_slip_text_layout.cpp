@@ -13,7 +13,7 @@
 #include <cmath>
 #include <memory>
 
-using namespace dalvora;
+using namespace participation;
 using platform::PrintCall;
 using platform::Printer;
 using platform::RecordingBackend;

@@ -54,16 +54,17 @@ struct Fixture {
         QDir().mkpath(folder());
         if (korvad)
             k.NumeroError = -1;
-        helpers_ = std::make_unique<dalvora::HelperWindows>(
-            korvad ? dalvora::ProgramProfile::korvad() : dalvora::ProgramProfile::dalvora(),
-            dalvora::HelperGlobals{k.TextoDialogo, k.NumeroError, k.ErrorRegistrado, k.ComprobacionFallida,
-                                   k.SalidaSolicitada, korvad ? &k.DescripcionError : nullptr},
+        helpers_ = std::make_unique<participation::HelperWindows>(
+            korvad ? participation::ProgramProfile::korvad() : participation::ProgramProfile::dalvora(),
+            participation::HelperGlobals{k.TextoDialogo, k.NumeroError, k.ErrorRegistrado,
+                                         k.ComprobacionFallida, k.SalidaSolicitada,
+                                         korvad ? &k.DescripcionError : nullptr},
             dialogs, workstation, regional, korvad ? folder() : program.programFolder());
     }
 
     QString folder() const { return workstation.root() + (korvad_ ? "/Korvad" : "/DalvoraV4"); }
     QString basePath() { return helpers().knowledgeBasePath(); }
-    dalvora::HelperWindows &helpers() { return *helpers_; }
+    participation::HelperWindows &helpers() { return *helpers_; }
     bool &ErrorRegistrado() { return k.ErrorRegistrado; }
     std::int32_t &NumeroError() { return k.NumeroError; }
     bool &ComprobacionFallida() { return k.ComprobacionFallida; }
@@ -71,7 +72,7 @@ struct Fixture {
     QString &TextoDialogo() { return k.TextoDialogo; }
 
     // DalvoraV4's outside programs, as its main window hands them over.
-    dalvora::OutsidePrograms outsidePrograms()
+    participation::OutsidePrograms outsidePrograms()
     {
         return {helpers(),
                 processes,
@@ -99,7 +100,7 @@ struct Fixture {
     platform::FakeProcesses processes;
     Program program;
     Globals k;
-    std::unique_ptr<dalvora::HelperWindows> helpers_;
+    std::unique_ptr<participation::HelperWindows> helpers_;
 };
 
 } // namespace helperstest

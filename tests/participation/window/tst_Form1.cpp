@@ -24,7 +24,7 @@
 #include <QtTest>
 #include <cmath>
 
-using namespace dalvora;
+using namespace participation;
 using platform::PrintCall;
 
 namespace {

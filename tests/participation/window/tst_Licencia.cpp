@@ -17,7 +17,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using namespace dalvora;
+using namespace participation;
 using helperstest::Fixture;
 using platform::PrintCall;
 using Modal = platform::ScriptedDialogs::ModalAction;

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using namespace dalvora;
+using namespace participation;
 using agents::RegistroError;
 
 namespace {

@@ -14,7 +14,7 @@
 #include <QSpinBox>
 #include <QtTest>
 
-using namespace dalvora::controls;
+using namespace participation::controls;
 
 namespace {
 

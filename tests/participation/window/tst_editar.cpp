@@ -24,7 +24,7 @@
 #include <cmath>
 #include <memory>
 
-using dalvora::editar;
+using participation::editar;
 using platform::RichTextBox;
 
 namespace {
@@ -54,7 +54,7 @@ struct Slip {
         box.setSelLength(0);
     }
 
-    dalvora::CajaEnEdicion caja()
+    participation::CajaEnEdicion caja()
     {
         return {box, Width, Height, CajaJustificada, [this] { ++placed; }};
     }
@@ -62,7 +62,8 @@ struct Slip {
 
 struct Editor {
     explicit Editor(bool korvad = false)
-        : window(korvad ? dalvora::ProgramProfile::korvad() : dalvora::ProgramProfile::dalvora(), closing)
+        : window(korvad ? participation::ProgramProfile::korvad() : participation::ProgramProfile::dalvora(),
+                 closing)
     {
         QStringList sizes;
         for (int s = 8; s <= 60; ++s)
@@ -76,7 +77,7 @@ struct Editor {
     bool open(Slip &slip, std::function<void(editar &)> inside)
     {
         dialogs.answer(platform::ScriptedDialogs::ModalAction([&, inside](QDialog &) { inside(window); }));
-        return dalvora::editarCaja(window, dialogs, slip.caja());
+        return participation::editarCaja(window, dialogs, slip.caja());
     }
 
     bool closing = false;
@@ -400,8 +401,8 @@ void tst_editar::mixedSelectionOpensQuietly()
         w.Command1_Click();
     }));
     const QByteArray before = slip.box.TextRTF();
-    QVERIFY(dalvora::editarCaja(e.window, e.dialogs, slip.caja(),
-                                [&](const platform::RuntimeError &) { ++trapped; }));
+    QVERIFY(participation::editarCaja(e.window, e.dialogs, slip.caja(),
+                                      [&](const platform::RuntimeError &) { ++trapped; }));
     QCOMPARE(trapped, 0);
     QCOMPARE(e.dialogs.questions.size(), 1);
     QCOMPARE(slip.box.TextRTF(), before);
@@ -774,8 +775,8 @@ void tst_editar::trappedStepGoesOn()
         QCOMPARE(w.RichTextBox1->Text(), slip.box.Text());
         QVERIFY(w.maxim);
     }));
-    dalvora::editarCaja(e.window, e.dialogs, slip.caja(),
-                        [&](const platform::RuntimeError &err) { trapped.append(err.number()); });
+    participation::editarCaja(e.window, e.dialogs, slip.caja(),
+                              [&](const platform::RuntimeError &err) { trapped.append(err.number()); });
     QCOMPARE(trapped, QList<int>{6});
     QCOMPARE(e.dialogs.questions.size(), 1);
 }

@@ -23,7 +23,7 @@
 #include <QtTest>
 #include <functional>
 
-using namespace dalvora;
+using namespace participation;
 using platform::WindowStyle;
 using Modal = platform::ScriptedDialogs::ModalAction;
 namespace vb = platform::vb;

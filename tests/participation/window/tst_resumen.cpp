@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-using namespace dalvora;
+using namespace participation;
 using helperstest::Fixture;
 using Modal = platform::ScriptedDialogs::ModalAction;
 
