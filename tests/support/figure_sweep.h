@@ -42,7 +42,15 @@ inline void sweepFigures(int exponent, std::int64_t first, std::int64_t last, st
         }
     };
     add(0);
-    for (std::int64_t n = first; n <= last; ++n) {
+#ifdef SUITE_SANITIZED_BUILD
+    // The sanitizers look for memory faults, which every figure meets on the same
+    // path, at ten times the cost: there one figure in 101 is walked, the ordinary
+    // build walks them all.
+    constexpr std::int64_t step = 101;
+#else
+    constexpr std::int64_t step = 1;
+#endif
+    for (std::int64_t n = first; n <= last; n += step) {
         // As a file's text is read: the nearest double, then single precision.
         const double v = double(n) / scale;
         add(float(v));
