@@ -19,8 +19,9 @@ namespace bench {
 // `measure` is the printer the slip was prepared with: the fonts are taken at the sizes
 // it realises.
 inline void paintFloor(platform::Printer &measure, const participation::SlipText &texto,
-                       const participation::DibujoPapeleta &slip, const dalvora::numeracion::Tirada &tirada,
-                       const QString &path, int hojas, double kDpi)
+                       const participation::DibujoPapeleta &slip,
+                       const participation::numeracion::Tirada &tirada, const QString &path, int hojas,
+                       double kDpi)
 {
     using namespace participation;
     QPdfWriter writer(path);

@@ -16,11 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // The number of the first record, so that a lookup finds something now and then.
     const std::int32_t numero = size >= 4 ? qFromLittleEndian<qint32>(data) : 0;
     try {
-        const std::optional<dalvora::agents::RegistroError> found = dalvora::agents::find(path, numero);
-        dalvora::agents::find(path, numero + 1, 3);
+        const std::optional<participation::agents::RegistroError> found =
+            participation::agents::find(path, numero);
+        participation::agents::find(path, numero + 1, 3);
         if (found) {
-            const dalvora::agents::RegistroError again =
-                dalvora::agents::readRecord(dalvora::agents::makeRecord(*found));
+            const participation::agents::RegistroError again =
+                participation::agents::readRecord(participation::agents::makeRecord(*found));
             if (again.codigo != found->codigo || again.descripcion != found->descripcion ||
                 again.causa != found->causa || again.solucion != found->solucion)
                 std::abort();
