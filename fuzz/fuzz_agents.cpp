@@ -7,6 +7,7 @@
 
 #include <QtEndian>
 #include <cstdlib>
+#include <limits>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -18,7 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     try {
         const std::optional<participation::agents::RegistroError> found =
             participation::agents::find(path, numero);
-        participation::agents::find(path, numero + 1, 3);
+        // The next number, wrapping past the largest (a sum would overflow there).
+        const std::int32_t siguiente = numero == std::numeric_limits<std::int32_t>::max()
+                                           ? std::numeric_limits<std::int32_t>::min()
+                                           : numero + 1;
+        participation::agents::find(path, siguiente, 3);
         if (found) {
             const participation::agents::RegistroError again =
                 participation::agents::readRecord(participation::agents::makeRecord(*found));
