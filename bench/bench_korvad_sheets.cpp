@@ -58,7 +58,7 @@ korvad::TiradaKorvad tirada(int hojas)
     return t;
 }
 
-void runSheets(const korvad::DisenoImpresion &diseno, const QString &path, int hojas)
+void runSheets(const participation::SlipSnapshot &diseno, const QString &path, int hojas)
 {
     platform::Printer printer(std::make_unique<platform::PdfBackend>(path, kDpi));
     printer.print();
@@ -67,7 +67,7 @@ void runSheets(const korvad::DisenoImpresion &diseno, const QString &path, int h
     printer.endDoc();
 }
 
-void runFloor(const korvad::DisenoImpresion &diseno, const QString &path, int hojas)
+void runFloor(const participation::SlipSnapshot &diseno, const QString &path, int hojas)
 {
     platform::Printer measure(std::make_unique<platform::RecordingBackend>(kDpi));
     const korvad::TiradaKorvad t = tirada(hojas);
@@ -102,7 +102,7 @@ Result runCase(bool floor, int hojas, int argc, char **argv)
     main.Image3->setPicture(tabla[3]);
     if (tabla[2].isNull() || tabla[3].isNull())
         std::printf("the Euromillones pictures did not load\n");
-    const korvad::DisenoImpresion diseno = main.disenoImpresion();
+    const participation::SlipSnapshot diseno = main.fotoPapeleta();
 
     const QString path = dir.filePath(QStringLiteral("sheets.pdf"));
     const int rounds = hojas <= 250 ? 3 : 1;
@@ -119,6 +119,7 @@ Result runCase(bool floor, int hojas, int argc, char **argv)
         r.kbPerSheet = QFileInfo(path).size() / 1024.0 / hojas;
         if (const int n = bench::pdfImageObjects(path); n >= 0)
             r.images = n;
+        bench::keepDocument(path, floor, "lottery");
         QFile::remove(path);
     }
     r.msPerSheet = best / hojas;

@@ -9,9 +9,10 @@ namespace dalvora {
 
 namespace {
 
-MarcoCm rectDe(const SlipPlaced &p)
+QRectF twipsDe(const SlipPlaced &p)
 {
-    return {p.Left(), p.Top(), p.Width(), p.Height()};
+    using platform::units::cmToTwips;
+    return QRectF(cmToTwips(p.Left()), cmToTwips(p.Top()), cmToTwips(p.Width()), cmToTwips(p.Height()));
 }
 
 } // namespace
@@ -29,17 +30,19 @@ SlipSnapshot frmMain::fotoPapeleta() const
         b.wrapWidth = std::max(1, box.width() - 2 * box.frameWidth());
         s.textos[std::size_t(i)] = box.Text();
     }
+    using platform::units::cmToTwips;
     const QString *rutas[2] = {&datos.FicheroIMG1, &datos.FicheroIMG2};
     for (int k = 0; k < 2; ++k) {
         const ImageBox &img = *Image1[std::size_t(k)];
-        s.Image1[std::size_t(k)] = {img.picture(), rectDe(img), *rutas[k] != QStringLiteral("Ninguno")};
+        s.imagenes.append({img.picture(), twipsDe(img), *rutas[k] != QStringLiteral("Ninguno")});
     }
     for (int k = 0; k < 3; ++k) {
         const ImageBox &img = *Papeleta[std::size_t(k)];
-        s.Papeleta[std::size_t(k)] = {img.picture(), rectDe(img), true};
+        s.Papeleta[std::size_t(k)] = {img.picture(), twipsDe(img), true};
     }
-    s.Line1 = {Line1.X1, Line1.Y1, Line1.X2, Line1.Y2};
-    s.Shape3 = {Shape3.Left, Shape3.Top, Shape3.Width, Shape3.Height};
+    s.Line1 = QLineF(cmToTwips(Line1.X1), cmToTwips(Line1.Y1), cmToTwips(Line1.X2), cmToTwips(Line1.Y2));
+    s.Shape3 = QRectF(cmToTwips(Shape3.Left), cmToTwips(Shape3.Top), cmToTwips(Shape3.Width),
+                      cmToTwips(Shape3.Height));
     s.Tipo = datos.Tipo;
     return s;
 }

@@ -22,12 +22,6 @@ std::int16_t entero16(double v)
     return std::int16_t(r);
 }
 
-// A picture's top-left must lie inside the slip frame's width and height.
-bool dentro(const QRectF &r, const QRectF &shape3)
-{
-    return r.left() < shape3.width() && r.top() < shape3.height();
-}
-
 } // namespace
 
 ArgumentosQuiniela argumentosQuiniela(bool tablaDeCond, int sistema)
@@ -70,45 +64,25 @@ QList<HojaKorvad> planHojas(const nm::Tirada &tirada, std::int64_t desde, std::i
     return plan;
 }
 
-PapeletaKorvad preparaPapeleta(platform::Printer &printer, const DisenoImpresion &diseno,
+PapeletaKorvad preparaPapeleta(platform::Printer &printer, const participation::SlipSnapshot &diseno,
                                const TiradaKorvad &t)
 {
     // The texts, laid out once: a design point (x, y) prints at (x - OX, y - OY) in band 1.
-    participation::SlipTextInput entrada;
-    entrada.boxes = diseno.boxes;
-    entrada.shape3Top = diseno.Shape3.top();
-    entrada.shape3Width = diseno.Shape3.width();
-    entrada.shape3Height = diseno.Shape3.height();
-    entrada.offset = t.offset;
-    entrada.OFFSETY = t.OFFSETY;
     PapeletaKorvad p;
-    p.texto = participation::ImprimeTextos(entrada, printer);
+    p.texto =
+        participation::ImprimeTextos(participation::entradaTextos(diseno, t.offset, t.OFFSETY), printer);
     const participation::SlipText &texto = p.texto;
+    p.slip = participation::preparaPapeleta(diseno, texto, 0, 0, nm::formatoNumero(t.tirada, t.concero));
+    participation::DibujoPapeleta &slip = p.slip;
+
+    // Each number centred across its box's width, measured in the box's font, in
+    // Korvad's whole twips.
     const double ox = texto.origenx + texto.desplx;
     const double oy = texto.origeny + texto.desply;
-
-    participation::DibujoPapeleta &slip = p.slip;
-    slip.tipo = 3;
-    slip.paso = participation::PasoTres;
-    slip.formato = nm::formatoNumero(t.tirada, t.concero);
-    const auto imagen = [&](const DisenoImpresion::Imagen &img) {
-        slip.imagenes.append({img.picture, img.rect.translated(-ox, -oy)});
-    };
-    if (diseno.ficheroIMG != QStringLiteral("Ninguno") && !diseno.logo.picture.isNull() &&
-        dentro(diseno.logo.rect, diseno.Shape3))
-        imagen(diseno.logo);
-    for (const DisenoImpresion::Imagen *img : {&diseno.Image2, &diseno.Image3})
-        if (!img->picture.isNull() && dentro(img->rect, diseno.Shape3))
-            imagen(*img);
-    slip.linea = diseno.Line1.translated(-ox, -oy);
-    slip.textos = std::make_shared<const participation::SlipTextReplay>(texto.glifos);
-
-    // Each number centred across its box's width, measured in the box's font.
     const QString muestra = QStringLiteral("Nº ") + slip.formato;
     for (int b = 0; b < 2; ++b) {
         const participation::SlipTextBox &box = diseno.boxes[std::size_t(8 + b)];
         participation::DibujoPapeleta::Numero &n = slip.numeros[std::size_t(b)];
-        n.formato = participation::formatoDeCaja(box);
         if (n.formato.nombre && !n.formato.nombre->isEmpty())
             printer.setFontName(*n.formato.nombre);
         if (n.formato.tamano)
@@ -120,8 +94,8 @@ PapeletaKorvad preparaPapeleta(platform::Printer &printer, const DisenoImpresion
     return p;
 }
 
-FinHojas imprimeHojas(platform::Printer &printer, const DisenoImpresion &diseno, const TiradaKorvad &t,
-                      const LlamadaConfecBol &ConfecBol)
+FinHojas imprimeHojas(platform::Printer &printer, const participation::SlipSnapshot &diseno,
+                      const TiradaKorvad &t, const LlamadaConfecBol &ConfecBol)
 {
     const PapeletaKorvad p = preparaPapeleta(printer, diseno, t);
     for (const HojaKorvad &h : planHojas(t.tirada, t.desde, t.hasta, t.hojaprueba)) {

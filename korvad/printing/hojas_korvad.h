@@ -3,12 +3,13 @@
 // every sheet of the range with the logo, the game pictures, the cut line, the pools
 // ticket grid of a football-pool slip, the texts and the two numbers of each slip.
 //
-// The design is read once into a snapshot in twips; the texts are laid out once and
+// The design is read once into the slip's snapshot, in twips; the texts are laid out once and
 // replayed at every band, and each picture is the same Picture on every sheet, so a
 // back end that keeps one image per picture embeds it once per document.
 
 #include "participation/printing/numeracion.h"
 #include "participation/printing/sheet_drawing.h"
+#include "participation/printing/slip_snapshot.h"
 #include "participation/printing/slip_text_layout.h"
 #include "platform/pictures.h"
 
@@ -26,22 +27,6 @@ class Printer;
 }
 
 namespace korvad {
-
-// The design as the run prints it, twips of the design surface.
-struct DisenoImpresion {
-    std::array<participation::SlipTextBox, 14> boxes{};
-    std::array<QString, 14> textos{};
-    struct Imagen {
-        platform::Picture picture;
-        QRectF rect;
-    };
-    Imagen logo;   // Image1(0), the entity's logo
-    Imagen Image2; // the game pictures, upright and turned
-    Imagen Image3;
-    QString ficheroIMG; // "Ninguno": no logo
-    QLineF Line1;       // the cut line
-    QRectF Shape3;      // the slip frame
-};
 
 // What the pools ticket grid is drawn with.
 struct ArgumentosQuiniela {
@@ -97,12 +82,12 @@ struct PapeletaKorvad {
     participation::SlipText texto;
     participation::DibujoPapeleta slip;
 };
-PapeletaKorvad preparaPapeleta(platform::Printer &printer, const DisenoImpresion &diseno,
+PapeletaKorvad preparaPapeleta(platform::Printer &printer, const participation::SlipSnapshot &diseno,
                                const TiradaKorvad &tirada);
 
 // Lays the design out and draws every sheet of the run on the printer's open
 // document; the caller ends it. Raises the runtime's errors, ConfecBol's too.
-FinHojas imprimeHojas(platform::Printer &printer, const DisenoImpresion &diseno, const TiradaKorvad &tirada,
-                      const LlamadaConfecBol &ConfecBol);
+FinHojas imprimeHojas(platform::Printer &printer, const participation::SlipSnapshot &diseno,
+                      const TiradaKorvad &tirada, const LlamadaConfecBol &ConfecBol);
 
 } // namespace korvad

@@ -168,7 +168,7 @@ public:
     // What the dialogs of the run reach of the window.
     participation::VentanaImpresion ventanaImpresion();
     // The design as the run prints it, read in twips.
-    DisenoImpresion disenoImpresion() const;
+    participation::SlipSnapshot fotoPapeleta() const;
     // The pools ticket grid of a football-pool run: made once as the run begins its
     // sheets, on the run's printer with the dialog's offset boxes, then called once per
     // sheet. It is the block of the composition on the window unless a test hands in

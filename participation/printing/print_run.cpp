@@ -4,7 +4,6 @@
 #include "participation/printing/sheet_drawing.h"
 #include "platform/errors.h"
 #include "platform/printer.h"
-#include "platform/units.h"
 
 #include <QColor>
 #include <algorithm>
@@ -95,9 +94,9 @@ bool PrintRun::ImprimeTextos()
 {
     texto_.reset();
     dibujo_.reset();
-    const double top = platform::units::cmToTwips(slip_.Shape3.Top);
-    const double width = platform::units::cmToTwips(slip_.Shape3.Width);
-    const double height = platform::units::cmToTwips(slip_.Shape3.Height);
+    const double top = slip_.Shape3.top();
+    const double width = slip_.Shape3.width();
+    const double height = slip_.Shape3.height();
     auto texto = std::make_shared<SlipText>();
 
     // A failed step is reported and may be tried again; giving up ends the run. The

@@ -3,7 +3,6 @@
 #include "participation/printing/numeracion.h"
 #include "platform/printer.h"
 #include "platform/rich_text.h"
-#include "platform/units.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -12,8 +11,6 @@
 namespace participation {
 
 namespace {
-
-using platform::units::cmToTwips;
 
 // Whole twips, a half to the even neighbour.
 double twipsPar(double v)
@@ -98,9 +95,9 @@ SlipTextInput entradaTextos(const SlipSnapshot &slip, const QString &offset, con
 {
     SlipTextInput in;
     in.boxes = slip.boxes;
-    in.shape3Top = cmToTwips(slip.Shape3.Top);
-    in.shape3Width = cmToTwips(slip.Shape3.Width);
-    in.shape3Height = cmToTwips(slip.Shape3.Height);
+    in.shape3Top = slip.Shape3.top();
+    in.shape3Width = slip.Shape3.width();
+    in.shape3Height = slip.Shape3.height();
     in.offset = offset;
     in.OFFSETY = offsetY;
     return in;
@@ -118,17 +115,14 @@ DibujoPapeleta preparaPapeleta(const SlipSnapshot &slip, const SlipText &texto, 
 
     // The pictures that start inside the outline's width and height (not its right and
     // bottom edges), and whose slot holds a picture of its own.
-    for (const SlipSnapshot::Imagen &img : slip.Image1) {
+    for (const SlipSnapshot::Imagen &img : slip.imagenes) {
         if (!img.propia || img.picture.isNull())
             continue;
-        const MarcoCm &m = img.marco;
-        if (!(m.Left < slip.Shape3.Width && m.Top < slip.Shape3.Height))
+        if (!(img.rect.left() < slip.Shape3.width() && img.rect.top() < slip.Shape3.height()))
             continue;
-        d.imagenes.append({img.picture, QRectF(cmToTwips(m.Left) - ox, cmToTwips(m.Top) - oy,
-                                               cmToTwips(m.Width), cmToTwips(m.Height))});
+        d.imagenes.append({img.picture, img.rect.translated(-ox, -oy)});
     }
-    d.linea = QLineF(cmToTwips(slip.Line1.X1) - ox, cmToTwips(slip.Line1.Y1) - oy,
-                     cmToTwips(slip.Line1.X2) - ox, cmToTwips(slip.Line1.Y2) - oy);
+    d.linea = slip.Line1.translated(-ox, -oy);
     d.textos = std::make_shared<const SlipTextReplay>(texto.glifos);
 
     const std::int32_t xs[2] = {x8, x9};
@@ -199,8 +193,8 @@ void ImprimeFondo(platform::Printer &printer, const SlipSnapshot &slip, int k, d
     const int tipo = k == 0 ? 4 : 3;
     const double paso = pasoFondo(tipo);
     for (int j = 0; j < tipo; ++j)
-        printer.paintPicture(fondo.picture, -1.5 * desplx, j * paso - 1.2 * desply,
-                             cmToTwips(fondo.marco.Width), cmToTwips(fondo.marco.Height));
+        printer.paintPicture(fondo.picture, -1.5 * desplx, j * paso - 1.2 * desply, fondo.rect.width(),
+                             fondo.rect.height());
 }
 
 } // namespace participation

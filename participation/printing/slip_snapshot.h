@@ -1,14 +1,16 @@
 #pragma once
 // What a print run needs of a slip, taken once from the window that holds it: each
 // box's document, geometry and format, the pictures, the rule line, the slip outline
-// and the layout. The layout, the sheet drawing and the run read this and nothing of
-// a window, so the same run prints any program's slip and a test builds one without
-// a window.
+// and the layout, all in twips of the design surface. The layout, the sheet drawing
+// and both programs' runs read this and nothing of a window, so the same run prints
+// any program's slip and a test builds one without a window.
 
-#include "participation/model/cifra.h"
 #include "participation/printing/slip_text_layout.h"
 #include "platform/pictures.h"
 
+#include <QLineF>
+#include <QList>
+#include <QRectF>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -24,14 +26,17 @@ struct SlipSnapshot {
 
     struct Imagen {
         platform::Picture picture;
-        MarcoCm marco;
-        bool propia = false; // its slot holds a picture of its own (its file is not "Ninguno")
+        QRectF rect;        // twips of the design surface
+        bool propia = true; // its slot holds a picture of its own (its file is not "Ninguno")
     };
-    std::array<Imagen, 2> Image1{};   // the participation pictures
-    std::array<Imagen, 3> Papeleta{}; // the background pictures
+    // The pictures of every slip, in the order they print; one prints when it has a
+    // picture of its own and starts inside the outline's width and height.
+    QList<Imagen> imagenes;
+    // The background pictures behind the slips of a sheet (DalvoraV4's three).
+    std::array<Imagen, 3> Papeleta{};
 
-    LineaCm Line1;         // the rule line
-    MarcoCm Shape3;        // the slip outline
+    QLineF Line1;          // the rule line
+    QRectF Shape3;         // the slip outline
     std::int16_t Tipo = 3; // slips a sheet: 3 or 4
 };
 

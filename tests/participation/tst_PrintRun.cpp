@@ -4,6 +4,7 @@
 
 #include "participation/printing/print_run.h"
 #include "platform/printer.h"
+#include "platform/units.h"
 
 #include <QTextDocument>
 #include <QtTest>
@@ -22,7 +23,8 @@ struct Papeleta {
     explicit Papeleta(std::int16_t tipo)
     {
         foto.Tipo = tipo;
-        foto.Shape3 = {0.5f, 0.5f, 18.0f, 4.5f};
+        using platform::units::cmToTwips;
+        foto.Shape3 = QRectF(cmToTwips(0.5), cmToTwips(0.5), cmToTwips(18.0), cmToTwips(4.5));
         for (int i = 0; i < 14; ++i) {
             auto &doc = documentos[std::size_t(i)];
             doc = std::make_unique<QTextDocument>();
