@@ -1,30 +1,72 @@
 #pragma once
 // The millimetre figures a design file can hold: every value of 7 significant
-// digits in a decade, in batches the size of a file's figures, for tests that read
-// and write them through a codec.
+// digits from 0 to 250 mm, in batches the size of a file's figures, for tests that
+// read and write them through a codec.
 
 #include <QtTest>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 namespace testsupport {
 
-// Rows: the 7-digit integers n from `first` to `last`, the figure n / 10^-e, both
-// signs. A whole file read and written for each hundred figures takes its time, so
-// the rows are the ranges where single-precision centimetres and millimetres part
-// most: below 1 mm (at 6 decimals), 80 to 100 mm, and 100 to 250 mm.
+// The figures from 0 to 250 mm in rows of at most two million 7-digit integers n, each
+// row the figures n / 10^-e (6 decimals below 10 mm, 5 below 100 mm, 4 above), both
+// signs. A whole file is read and written for each batch, about half a minute a row;
+// tests/CMakeLists.txt runs every row as a test of its own, in parallel, with
+// SUITE_FIGURE_ROW set to the row's index (keep its list in step with this table).
+// Without it the suite walks every row, one figure in `figureStep()`.
+struct FigureRow {
+    const char *name;
+    int exponent;
+    std::int64_t first, last;
+};
+inline constexpr FigureRow kFigureRows[] = {
+    {"0 to 1 mm", -6, 1, 999999},           {"1 to 3 mm", -6, 1000000, 2999999},
+    {"3 to 5 mm", -6, 3000000, 4999999},    {"5 to 7 mm", -6, 5000000, 6999999},
+    {"7 to 9 mm", -6, 7000000, 8999999},    {"9 to 10 mm", -6, 9000000, 9999999},
+    {"10 to 30 mm", -5, 1000000, 2999999},  {"30 to 50 mm", -5, 3000000, 4999999},
+    {"50 to 70 mm", -5, 5000000, 6999999},  {"70 to 90 mm", -5, 7000000, 8999999},
+    {"90 to 100 mm", -5, 9000000, 9999999}, {"100 to 250 mm", -4, 1000000, 2500000},
+};
+
+// The row SUITE_FIGURE_ROW names, or -1 for all.
+inline int figureRowAsked()
+{
+    bool ok = false;
+    const int k = qEnvironmentVariableIntValue("SUITE_FIGURE_ROW", &ok);
+    return ok ? k : -1;
+}
+
+// One figure in how many is walked: every one in the row a test is given; one in 101 when
+// the suite walks all rows at once, and in the sanitizer build, which looks for memory
+// faults that every figure meets on the same path, at ten times the cost.
+inline std::int64_t figureStep()
+{
+#ifdef SUITE_SANITIZED_BUILD
+    return 101;
+#else
+    return figureRowAsked() >= 0 ? 1 : 101;
+#endif
+}
+
 inline void figureDecades()
 {
     QTest::addColumn<int>("exponent");
     QTest::addColumn<std::int64_t>("first");
     QTest::addColumn<std::int64_t>("last");
-    QTest::newRow("0 to 1 mm") << -6 << std::int64_t(1) << std::int64_t(999999);
-    QTest::newRow("80 to 100 mm") << -5 << std::int64_t(8000000) << std::int64_t(9999999);
-    QTest::newRow("100 to 250 mm") << -4 << std::int64_t(1000000) << std::int64_t(2500000);
+    const int asked = figureRowAsked();
+    const int rows = int(std::size(kFigureRows));
+    if (asked >= rows)
+        qFatal("SUITE_FIGURE_ROW %d: the table has %d rows", asked, rows);
+    for (int k = 0; k < rows; ++k)
+        if (asked < 0 || asked == k)
+            QTest::newRow(kFigureRows[k].name)
+                << kFigureRows[k].exponent << kFigureRows[k].first << kFigureRows[k].last;
 }
 
-// Hands every figure of the decade, and its negative, to `batch` in groups of `size`
+// Hands the row's figures (one in `figureStep()`), and their negatives, to `batch` in groups of `size`
 // (the last one padded with 0).
 inline void sweepFigures(int exponent, std::int64_t first, std::int64_t last, std::size_t size,
                          const std::function<void(const std::vector<float> &)> &batch)
@@ -42,14 +84,7 @@ inline void sweepFigures(int exponent, std::int64_t first, std::int64_t last, st
         }
     };
     add(0);
-#ifdef SUITE_SANITIZED_BUILD
-    // The sanitizers look for memory faults, which every figure meets on the same
-    // path, at ten times the cost: there one figure in 101 is walked, the ordinary
-    // build walks them all.
-    constexpr std::int64_t step = 101;
-#else
-    constexpr std::int64_t step = 1;
-#endif
+    const std::int64_t step = figureStep();
     for (std::int64_t n = first; n <= last; n += step) {
         // As a file's text is read: the nearest double, then single precision.
         const double v = double(n) / scale;
