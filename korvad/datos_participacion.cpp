@@ -34,7 +34,8 @@ DatosParticipacion datosIniciales()
 {
     using namespace logo_diseno;
     DatosParticipacion d;
-    d.Form_Initialize(LeftTwips / TwipsPorCm, WidthTwips / TwipsPorCm, HeightTwips / TwipsPorCm);
+    d.Form_Initialize(LeftTwips / TwipsPorCmVentana, WidthTwips / TwipsPorCmVentana,
+                      HeightTwips / TwipsPorCmVentana);
     return d;
 }
 

@@ -81,13 +81,19 @@ struct DatosParticipacion {
 inline const QString FiltroQuinielas = QStringLiteral("Archivo de quinielas |*.MPQ");
 inline const QString FiltroLoteria = QStringLiteral("Archivo de lotería |*.MPL");
 
+// Korvad's two centimetres, in twips: its window's scale, the inch's own, in which
+// the file's figures, the pictures and the record's measures are kept; and the round
+// 567 twips its mouse handlers and its printing take for a centimetre, in which the
+// surface keeps its boxes, shapes and lines.
+inline constexpr double TwipsPorCmVentana = platform::units::TwipsPerInchCm;
+inline constexpr double TwipsPorCmRaton = platform::units::TwipsPerCm;
+
 // The logo box `Image1`(0) of the default design, in twips as the window defines it;
-// the main window measures it in centimetres of 1440 / 2.54 twips.
+// the main window measures it in its own centimetres.
 namespace logo_diseno {
 inline constexpr double LeftTwips = 3630;
 inline constexpr double WidthTwips = 2505;
 inline constexpr double HeightTwips = 2745;
-inline constexpr double TwipsPorCm = platform::units::TwipsPerInchCm;
 } // namespace logo_diseno
 
 // A new record initialized over the logo box of the default design: the record the

@@ -29,7 +29,7 @@ public:
     void numero(double v) { out_.number(v); }
     void medida(const participation::Cifra &c)
     {
-        out_.single(participation::mmDeCifra(c, TwipsPorCmComposicion));
+        out_.single(participation::mmDeCifra(c, TwipsPorCmVentana));
     }
     void marca(bool b) { out_.flag(b); }
     // The bet columns' signs and the PLQ option are written as words, not as the
@@ -68,7 +68,7 @@ public:
     std::int16_t entero() { return numfmt::cInt(numero()); }
     participation::Cifra medida()
     {
-        return participation::cifraDeMm(numfmt::cSng(numero()), TwipsPorCmComposicion);
+        return participation::cifraDeMm(numfmt::cSng(numero()), TwipsPorCmVentana);
     }
     void marco(participation::MarcoCm &m)
     {
@@ -162,12 +162,12 @@ void leeCuerpo(LectorComposicion &in, ComposicionArchivo &c)
     const QString top = in.linea();
     const QString ancho = in.linea();
     auto medida = [](const QString &l) {
-        return participation::cifraDeMm(numfmt::cSng(numfmt::val(l)), TwipsPorCmComposicion);
+        return participation::cifraDeMm(numfmt::cSng(numfmt::val(l)), TwipsPorCmVentana);
     };
     c.Image1 = {medida(left), medida(top), medida(ancho), medida(alto)};
     c.ancho = numfmt::val(ancho) / 10;
     c.alto = numfmt::val(alto) / 10;
-    c.LEF = double(participation::mmDeCifra(c.Image1.Left, TwipsPorCmComposicion)) / 10;
+    c.LEF = double(participation::mmDeCifra(c.Image1.Left, TwipsPorCmVentana)) / 10;
     c.Image1ToolTipText = in.linea();
     c.ficheroIMG = in.linea();
 

@@ -14,6 +14,7 @@
 // Geometry is kept as the main window keeps it, single-precision centimetres of
 // 1440 / 2.54 twips, each figure with the file's millimetres while it keeps its value.
 
+#include "korvad/datos_participacion.h"
 #include "korvad/pool_wizard/apuesta_quiniela.h"
 #include "participation/model/cifra.h"
 #include "platform/units.h"
@@ -61,15 +62,6 @@ struct Form11Juego {
 
 inline const QString CabeceraLoteria = QStringLiteral("Korvad v4.0 Quinielas&Loterias LT");
 inline const QString CabeceraQuinielas = QStringLiteral("Korvad v1.0 Quinielas&Loterias QN");
-
-// Korvad's two centimetres, in twips: its window's scale, the inch's own, in which
-// the file's figures, the pictures and the record's measures are kept; and the round
-// 567 twips its mouse handlers and its printing take for a centimetre, in which the
-// surface keeps its boxes, shapes and lines.
-inline constexpr double TwipsPorCmVentana = platform::units::TwipsPerInchCm;
-inline constexpr double TwipsPorCmRaton = platform::units::TwipsPerCm;
-// The file's figures are in the window's centimetres.
-inline constexpr double TwipsPorCmComposicion = TwipsPorCmVentana;
 
 struct ComposicionArchivo {
     bool TIPOAS = false; // True: football pools; False: lottery games

@@ -78,8 +78,8 @@ void Form11::Aceptar_Click()
             const QString ruta = logo->text();
             const platform::Picture imagen = platform::loadPicture(app_.workstation().nativePath(ruta));
             const QSizeF tw = imagen.naturalSizeTwips();
-            const double W = tw.width() / platform::units::TwipsPerCm;
-            const double H = tw.height() / platform::units::TwipsPerCm;
+            const double W = tw.width() / TwipsPorCmRaton;
+            const double H = tw.height() / TwipsPorCmRaton;
             if (d.ancho == 0 || d.alto == 0)
                 platform::raise(W == 0 || H == 0 ? platform::err::Overflow : platform::err::DivisionByZero);
             const auto g = participation::asistente::escalaLogo(W, H, d.ancho, d.alto, d.LEF);

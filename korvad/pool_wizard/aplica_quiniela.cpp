@@ -41,8 +41,8 @@ void ponLogo(KorvadServices &app, MainWindowAccess &main, const QString &logo)
     }
     const platform::Picture picture = platform::loadPicture(app.workstation().nativePath(logo));
     const QSizeF twips = picture.naturalSizeTwips();
-    const double w = twips.width() / platform::units::TwipsPerCm;
-    const double h = twips.height() / platform::units::TwipsPerCm;
+    const double w = twips.width() / TwipsPorCmRaton;
+    const double h = twips.height() / TwipsPorCmRaton;
     // A frame without width or height has no ratio: reported, and the logo stays.
     const auto g = participation::asistente::escalaLogo(w, h, d.ancho, d.alto, d.LEF);
     if (!g)

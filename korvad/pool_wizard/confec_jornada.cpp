@@ -227,7 +227,7 @@ CasillasJornada casillasDeTablas(const ApuestaQuiniela &apuesta, const moduloadj
 
 void ponAnchoCm(PictureBox &caja, double cm)
 {
-    const double px = platform::units::twipsToPixels(cm * logo_diseno::TwipsPorCm);
+    const double px = platform::units::twipsToPixels(cm * TwipsPorCmVentana);
     caja.resize(int(std::lround(px)), caja.height());
 }
 

@@ -46,7 +46,7 @@ std::int32_t redondo(double v)
 std::int32_t desplazamiento(const QString &mm)
 {
     const double v = numfmt::val(mm);
-    return v != 0 ? redondo(v * 0.1 * 567) : 0;
+    return v != 0 ? redondo(v * 0.1 * TwipsPorCmRaton) : 0;
 }
 
 // The printer takes positions in single precision.
@@ -59,8 +59,8 @@ double sencillo(double v)
 
 CajaTwips cajaTwips(const participation::MarcoCm &cm)
 {
-    return {float(cm.Left * TwipsPorCmComposicion), float(cm.Top * TwipsPorCmComposicion),
-            float(cm.Width * TwipsPorCmComposicion), float(cm.Height * TwipsPorCmComposicion)};
+    return {float(cm.Left * TwipsPorCmVentana), float(cm.Top * TwipsPorCmVentana),
+            float(cm.Width * TwipsPorCmVentana), float(cm.Height * TwipsPorCmVentana)};
 }
 
 BloqueBoleto::BloqueBoleto(platform::Printer &printer, FotoQuiniela foto, GeometriaBoleto geometria,

@@ -390,7 +390,7 @@ void frmMain::setLabel7Caption(const QString &caption)
 
 void frmMain::uncoverSlip()
 {
-    Frame1->move(px(-500 * logo_diseno::TwipsPorCm), Frame1->y());
+    Frame1->move(px(-500 * TwipsPorCmVentana), Frame1->y());
     Frame1->repaint();
 }
 

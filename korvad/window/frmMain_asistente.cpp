@@ -10,7 +10,7 @@ namespace korvad {
 
 namespace {
 
-constexpr double T = TwipsPorCmComposicion;
+constexpr double T = TwipsPorCmVentana;
 
 } // namespace
 

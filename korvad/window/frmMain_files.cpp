@@ -27,7 +27,7 @@ namespace {
 
 namespace units = platform::units;
 
-constexpr double T = TwipsPorCmComposicion;
+constexpr double T = TwipsPorCmVentana;
 
 const QString kModeloQuinielas = QStringLiteral("Modelo básico para quinielas |*.QBS");
 const QString kModeloLoteria = QStringLiteral("Modelo básico para loterías |*.LBS");

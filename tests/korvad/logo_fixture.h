@@ -84,10 +84,10 @@ inline bool near(double a, double b, double tolerance = 1e-4)
 }
 
 // The frame of `Image5` in the window's centimetres.
-inline constexpr double kMarcoAncho = 2505 / korvad::logo_diseno::TwipsPorCm;
-inline constexpr double kMarcoAlto = 2745 / korvad::logo_diseno::TwipsPorCm;
-inline constexpr double kMarcoLeft = 3630 / korvad::logo_diseno::TwipsPorCm;
-inline constexpr double kMarcoTop = 1215 / korvad::logo_diseno::TwipsPorCm;
+inline constexpr double kMarcoAncho = 2505 / korvad::TwipsPorCmVentana;
+inline constexpr double kMarcoAlto = 2745 / korvad::TwipsPorCmVentana;
+inline constexpr double kMarcoLeft = 3630 / korvad::TwipsPorCmVentana;
+inline constexpr double kMarcoTop = 1215 / korvad::TwipsPorCmVentana;
 
 // The error agent: "&Aceptar" (the retry choice then follows) or its close box.
 inline Modal agente(bool acepta = false)

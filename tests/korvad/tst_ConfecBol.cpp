@@ -482,10 +482,10 @@ void tst_ConfecBol::cajaEnCentimetros()
     // The design keeps centimetres of 1440 / 2.54 twips: a box placed at 7000 twips
     // reads 7000, not 7000 x 567 / 566.9.
     participation::MarcoCm cm;
-    cm.Left = float(7000 / TwipsPorCmComposicion);
-    cm.Top = float(2000 / TwipsPorCmComposicion);
-    cm.Width = float(850 / TwipsPorCmComposicion);
-    cm.Height = float(3146 / TwipsPorCmComposicion);
+    cm.Left = float(7000 / TwipsPorCmVentana);
+    cm.Top = float(2000 / TwipsPorCmVentana);
+    cm.Width = float(850 / TwipsPorCmVentana);
+    cm.Height = float(3146 / TwipsPorCmVentana);
     Pedido p;
     p.geo.MATRIZ_AP = cajaTwips(cm);
     p.geo.Shape3Top = 0;

@@ -54,7 +54,7 @@ using Kind = platform::ScriptedDialogs::Kind;
 
 namespace {
 
-constexpr double T = korvad::TwipsPorCmComposicion;
+constexpr double T = korvad::TwipsPorCmVentana;
 
 float cm(double twips)
 {
@@ -656,7 +656,7 @@ private slots:
     {
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        constexpr double T = korvad::TwipsPorCmComposicion;
+        constexpr double T = korvad::TwipsPorCmVentana;
         korvad::ComposicionArchivo c = w.composicionActual();
         QCOMPARE(qRound(double(c.Shape3.Width) * T), 11910);
         QCOMPARE(qRound(double(c.Shape3.Height) * T), 5610);
