@@ -24,10 +24,8 @@ float mm(double v)
 {
     namespace lines = platform::design_lines;
     const float c = lines::cmFromMm(float(v), korvad::TwipsPorCmVentana);
-    const QString escrito =
-        platform::numfmt::printFormSingle(lines::mmFromCm(c, korvad::TwipsPorCmVentana));
-    return lines::cmFromMm(platform::numfmt::cSng(platform::numfmt::val(escrito)),
-                           korvad::TwipsPorCmVentana);
+    const QString escrito = platform::numfmt::printFormSingle(lines::mmFromCm(c, korvad::TwipsPorCmVentana));
+    return lines::cmFromMm(platform::numfmt::cSng(platform::numfmt::val(escrito)), korvad::TwipsPorCmVentana);
 }
 
 participation::MarcoCm marco(double h, double l, double t, double w)
