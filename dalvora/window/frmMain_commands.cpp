@@ -139,17 +139,12 @@ void frmMain::mnuFileOpen_Click()
 {
     if (!cierraDiseno(*this))
         return;
-    platform::FileDialogRequest request;
-    request.title = QStringLiteral("Abrir");
-    request.filter = datos.filtro;
-    request.initialFolder = dlgCommonDialog.InitDir;
-    request.cancelError = true;
     dlgCommonDialog.FileName.clear();
-    try {
-        dlgCommonDialog.FileName = app_.dialogs().openFile(request).fileName;
-    } catch (const platform::RuntimeError &) {
+    const std::optional<QString> elegido =
+        pideArchivo(Eleccion::Abrir, datos.filtro, dlgCommonDialog.InitDir);
+    if (!elegido)
         return; // cancelled
-    }
+    dlgCommonDialog.FileName = *elegido;
     if (dlgCommonDialog.FileName.isEmpty())
         return;
     for (int k = 0; k < 2; ++k)
@@ -169,17 +164,12 @@ bool frmMain::FileSave_Click()
 
 bool frmMain::DialogoGuardar()
 {
-    platform::FileDialogRequest request;
-    request.title = QStringLiteral("Guardar");
-    request.filter = datos.filtro;
-    request.initialFolder = dlgCommonDialog.InitDir;
-    request.cancelError = true;
     dlgCommonDialog.FileName.clear();
-    try {
-        dlgCommonDialog.FileName = app_.dialogs().saveFile(request).fileName;
-    } catch (const platform::RuntimeError &) {
+    const std::optional<QString> elegido =
+        pideArchivo(Eleccion::Guardar, datos.filtro, dlgCommonDialog.InitDir);
+    if (!elegido)
         return false; // cancelled
-    }
+    dlgCommonDialog.FileName = *elegido;
     if (dlgCommonDialog.FileName.isEmpty())
         return false;
     const QString anterior = datos.ficheroLOT;

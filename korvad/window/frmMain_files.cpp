@@ -450,17 +450,11 @@ bool frmMain::FileSave_Click()
 bool frmMain::DialogoGuardar()
 {
     DatosParticipacion &d = registro;
-    platform::FileDialogRequest request;
-    request.title = QStringLiteral("Guardar");
-    request.filter = d.filtro;
-    request.initialFolder = dlgCommonDialog.InitDir;
-    request.fileName = dlgCommonDialog.FileName;
-    request.cancelError = true;
-    try {
-        dlgCommonDialog.FileName = app_.dialogs().saveFile(request).fileName;
-    } catch (const platform::RuntimeError &) {
+    const std::optional<QString> elegido =
+        pideArchivo(Eleccion::Guardar, d.filtro, dlgCommonDialog.InitDir, dlgCommonDialog.FileName);
+    if (!elegido)
         return false; // cancelled
-    }
+    dlgCommonDialog.FileName = *elegido;
     if (dlgCommonDialog.FileName.isEmpty())
         return false;
     const QString anterior = d.ficheroLOT;
@@ -556,17 +550,11 @@ void frmMain::mnuFileOpen_Click()
     DatosParticipacion &d = registro;
     if (!PreguntaGuardar())
         return;
-    platform::FileDialogRequest request;
-    request.title = QStringLiteral("Abrir");
-    request.filter = d.filtro;
-    request.initialFolder = dlgCommonDialog.InitDir;
-    request.cancelError = true;
     dlgCommonDialog.FileName.clear();
-    try {
-        dlgCommonDialog.FileName = app_.dialogs().openFile(request).fileName;
-    } catch (const platform::RuntimeError &) {
+    const std::optional<QString> elegido = pideArchivo(Eleccion::Abrir, d.filtro, dlgCommonDialog.InitDir);
+    if (!elegido)
         return; // cancelled
-    }
+    dlgCommonDialog.FileName = *elegido;
     if (dlgCommonDialog.FileName.isEmpty())
         return;
     MODELOP(dlgCommonDialog.FileName);

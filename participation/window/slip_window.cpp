@@ -360,18 +360,26 @@ bool SlipWindow::formatKey(const QString &key, const Step &step)
     return false;
 }
 
-QString SlipWindow::pideImagen(const QString &folder)
+std::optional<QString> SlipWindow::pideArchivo(Eleccion eleccion, const QString &filter,
+                                               const QString &folder, const QString &fileName)
 {
     platform::FileDialogRequest request;
+    request.title = eleccion == Eleccion::Abrir ? QStringLiteral("Abrir") : QStringLiteral("Guardar");
+    request.filter = filter;
     request.initialFolder = folder;
-    request.title = QStringLiteral("Abrir");
+    request.fileName = fileName;
     request.cancelError = true;
-    request.filter = filtroImagenes();
     try {
-        return windowDialogs().openFile(request).fileName;
+        return eleccion == Eleccion::Abrir ? windowDialogs().openFile(request).fileName
+                                           : windowDialogs().saveFile(request).fileName;
     } catch (const platform::RuntimeError &) {
-        return QString(); // cancelled
+        return std::nullopt; // cancelled
     }
+}
+
+QString SlipWindow::pideImagen(const QString &folder)
+{
+    return pideArchivo(Eleccion::Abrir, filtroImagenes(), folder).value_or(QString());
 }
 
 } // namespace participation

@@ -181,6 +181,14 @@ public:
     using Step = std::function<bool(const std::function<void()> &)>;
     bool formatKey(const QString &key, const Step &step);
 
+    // ---- The design's files ----
+    // The file chooser, "Abrir" or "Guardar", over `filter` in `folder`, proposing
+    // `fileName`: the name chosen (empty when the chooser gave none), nothing when the
+    // user cancels it.
+    enum class Eleccion { Abrir, Guardar };
+    std::optional<QString> pideArchivo(Eleccion eleccion, const QString &filter, const QString &folder,
+                                       const QString &fileName = {});
+
     // ---- The pictures ----
     // The picture chooser ("Abrir", every picture kind) opened in `folder`: the file
     // chosen, empty when the user cancels it or chooses none.
