@@ -10,6 +10,8 @@
 //
 // Geometry is the window's design in twips, placed at 15 twips a pixel.
 
+#include "participation/wizard/campos_anunciante.h"
+
 #include <QDialog>
 #include <QString>
 #include <array>
@@ -210,6 +212,13 @@ private:
     void construye();
     void colocaAltura(int twips);
     void rellenaCampos(bool apertura);
+    // The advertiser's fields as the acceptance reads them. The filling writes them itself,
+    // in two of its steps: box 13 is read between the town and the province, and its
+    // failure leaves the province as it was.
+    participation::CamposAnunciante camposAnunciante() const
+    {
+        return {Razon, direccion, cp, telefono, fax, localidad, provincia};
+    }
     void seleccionaOption1(int index);
     void aplicaDonativo(int index);
     void muestraLogoEnVista(const QString &path);
