@@ -41,6 +41,7 @@ namespace korvad {
 
 class ImportesAsistente;
 class KorvadApp;
+class KorvadServices;
 class LogoAsistente;
 class MainWindowAccess;
 class PanelAyuda;
@@ -57,8 +58,9 @@ public:
     static constexpr int Anchura = 11490;
 
     // The window's design; Form_Load is the caller's (KorvadApp does it once the
-    // window is registered, so that the reading of the basic model reaches it).
-    Form11(KorvadApp &app, MainWindowAccess &main, QWidget *parent = nullptr);
+    // window is registered, so that the reading of the basic model reaches it). The
+    // wizard calls back only the program's services, never the owner of the windows.
+    Form11(KorvadServices &app, MainWindowAccess &main, QWidget *parent = nullptr);
     // Unloading it runs Form_Unload.
     ~Form11() override;
 
@@ -231,7 +233,7 @@ private:
     // The program folder's subfolder `sub`, as the file dialogs are given it.
     QString carpeta(const char *sub) const;
 
-    KorvadApp &app_;
+    KorvadServices &app_;
     MainWindowAccess &main_;
     // Before the controls they work on go: each disconnects its own connections.
     std::unique_ptr<LogoAsistente> logo_;

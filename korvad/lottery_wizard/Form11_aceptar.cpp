@@ -6,7 +6,7 @@
 
 #include "korvad/datos_participacion.h"
 #include "korvad/files/imagenes_sistema.h"
-#include "korvad/korvad_app.h"
+#include "korvad/korvad_services.h"
 #include "korvad/lottery_wizard/Form11.h"
 #include "korvad/lottery_wizard/aplica_loteria.h"
 #include "korvad/main_window_access.h"
