@@ -30,6 +30,17 @@ void DatosParticipacion::Form_Initialize(double logoLeft, double logoWidth, doub
     modifica = false;
 }
 
+void DatosParticipacion::setAnunciante(const participation::Anunciante &a)
+{
+    Razon = a.Razon;
+    direccion = a.direccion;
+    cp = a.cp;
+    tel = a.tel;
+    fax = a.fax;
+    poblacion = a.poblacion;
+    provincia = a.provincia;
+}
+
 DatosParticipacion datosIniciales()
 {
     using namespace logo_diseno;

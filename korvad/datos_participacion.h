@@ -9,6 +9,7 @@
 // again when a wizard finds no basic-model index, leaving the other fields alone.
 // Positions and sizes are centimetres of the main window.
 
+#include "participation/wizard/anunciante.h"
 #include "platform/units.h"
 
 #include <QString>
@@ -75,6 +76,13 @@ struct DatosParticipacion {
     // The record's part of the main window's initializer: the start values, with the
     // logo's frame (`LEF`, `ancho`, `alto`) taken from the logo picture as it is.
     void Form_Initialize(double logoLeft, double logoWidth, double logoHeight);
+    // The advertiser's seven fields as one, as the wizards fill their fields from it and
+    // give it back on acceptance.
+    participation::Anunciante anunciante() const
+    {
+        return {Razon, direccion, tel, fax, cp, poblacion, provincia};
+    }
+    void setAnunciante(const participation::Anunciante &a);
 };
 
 // The file-dialog filters of a composition by its kind.

@@ -9,6 +9,7 @@
 
 #include "dalvora/wizard/asistente_totales.h"
 #include "participation/window/slip_objects.h"
+#include "participation/wizard/campos_anunciante.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -206,6 +207,12 @@ private:
     void Total_Change();
     void Total_Salir();
     void Option1_Click(int index);
+
+    // The seven advertiser fields, filled and read as Korvad's wizards do theirs.
+    participation::CamposAnunciante camposAnunciante() const
+    {
+        return {Razon, direccion, cp, telefono, fax, localidad, provincia};
+    }
 
     // The summary labels as the logic takes them, and back.
     asistente::ResumenTrabajo resumenActual() const;

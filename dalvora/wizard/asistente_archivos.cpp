@@ -117,13 +117,7 @@ void Asistente::CargaArchivo()
     if (datos.FicheroIMG1 == kNinguno)
         Image1->setVisible(false);
 
-    Razon->setText(datos.anunciante.Razon);
-    direccion->setText(datos.anunciante.direccion);
-    cp->setText(datos.anunciante.cp);
-    telefono->setText(datos.anunciante.tel);
-    fax->setText(datos.anunciante.fax);
-    localidad->setText(datos.anunciante.poblacion);
-    provincia->setText(datos.anunciante.provincia);
+    participation::ponAnunciante(camposAnunciante(), datos.anunciante);
     depositario->setPlainText(textoDeCaja(m.slipBoxText(12)));
     Numero->setPlainText(textoDeCaja(m.slipBoxText(0)));
     Autorizacion->setPlainText(textoDeCaja(m.slipBoxText(13)));
@@ -228,8 +222,7 @@ void Asistente::AplicaAsistente()
     c.Autorizacion = textoDeCampo(Autorizacion);
     c.depositario = textoDeCampo(depositario);
     c.logo = logo->text();
-    c.anunciante = Anunciante{Razon->text(), direccion->text(), telefono->text(), fax->text(),
-                              cp->text(),    localidad->text(), provincia->text()};
+    c.anunciante = participation::leeAnunciante(camposAnunciante());
     c.sinRecargo = Option1[1]->isChecked();
     c.Check1 = Check1->isChecked();
     c.amodifica = amodifica;

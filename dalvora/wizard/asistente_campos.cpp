@@ -61,14 +61,8 @@ void Asistente::Form_Load()
     });
 
     paso([&] { Bas->setText(QString::number(datos.BaseNum)); });
-    Razon->setText(datos.anunciante.Razon);
-    direccion->setText(datos.anunciante.direccion);
-    cp->setText(datos.anunciante.cp);
-    telefono->setText(datos.anunciante.tel);
-    fax->setText(datos.anunciante.fax);
-    localidad->setText(datos.anunciante.poblacion);
+    participation::ponAnunciante(camposAnunciante(), datos.anunciante);
     Autorizacion->setPlainText(textoDeCaja(m.slipBoxText(13)));
-    provincia->setText(datos.anunciante.provincia);
     Numero->setPlainText(textoDeCaja(m.slipBoxText(0)));
     Dia->setText(datos.Dia);
     Mes->setText(datos.Mes);

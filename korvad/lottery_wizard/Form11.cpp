@@ -131,7 +131,7 @@ template <class Step> void pasaPorAlto(Step &&step)
 
 } // namespace
 
-Form11::Form11(KorvadApp &app, MainWindowAccess &main, QWidget *parent)
+Form11::Form11(KorvadServices &app, MainWindowAccess &main, QWidget *parent)
     : QDialog(parent), app_(app), main_(main)
 {
     initAsistenteResources();

@@ -10,6 +10,8 @@
 //
 // Geometry is the window's design in twips, placed at 15 twips a pixel.
 
+#include "participation/wizard/campos_anunciante.h"
+
 #include <QDialog>
 #include <QString>
 #include <array>
@@ -39,6 +41,7 @@ namespace korvad {
 
 class ImportesAsistente;
 class KorvadApp;
+class KorvadServices;
 class LogoAsistente;
 class MainWindowAccess;
 class PanelAyuda;
@@ -55,8 +58,9 @@ public:
     static constexpr int Anchura = 11490;
 
     // The window's design; Form_Load is the caller's (KorvadApp does it once the
-    // window is registered, so that the reading of the basic model reaches it).
-    Form11(KorvadApp &app, MainWindowAccess &main, QWidget *parent = nullptr);
+    // window is registered, so that the reading of the basic model reaches it). The
+    // wizard calls back only the program's services, never the owner of the windows.
+    Form11(KorvadServices &app, MainWindowAccess &main, QWidget *parent = nullptr);
     // Unloading it runs Form_Unload.
     ~Form11() override;
 
@@ -210,6 +214,13 @@ private:
     void construye();
     void colocaAltura(int twips);
     void rellenaCampos(bool apertura);
+    // The advertiser's fields as the acceptance reads them. The filling writes them itself,
+    // in two of its steps: box 13 is read between the town and the province, and its
+    // failure leaves the province as it was.
+    participation::CamposAnunciante camposAnunciante() const
+    {
+        return {Razon, direccion, cp, telefono, fax, localidad, provincia};
+    }
     void seleccionaOption1(int index);
     void aplicaDonativo(int index);
     void muestraLogoEnVista(const QString &path);
@@ -222,7 +233,7 @@ private:
     // The program folder's subfolder `sub`, as the file dialogs are given it.
     QString carpeta(const char *sub) const;
 
-    KorvadApp &app_;
+    KorvadServices &app_;
     MainWindowAccess &main_;
     // Before the controls they work on go: each disconnects its own connections.
     std::unique_ptr<LogoAsistente> logo_;

@@ -6,7 +6,7 @@
 
 #include "korvad/datos_participacion.h"
 #include "korvad/files/imagenes_sistema.h"
-#include "korvad/korvad_app.h"
+#include "korvad/korvad_services.h"
 #include "korvad/lottery_wizard/Form11.h"
 #include "korvad/lottery_wizard/aplica_loteria.h"
 #include "korvad/main_window_access.h"
@@ -131,13 +131,7 @@ void Form11::Aceptar_Click()
 
     // 9 and 10. The advertiser's record takes the fields even when its box is left alone.
     paso([&] { PONTEXTO(textoDepositario(), main_.cajaBoleto(12)); });
-    d.Razon = Razon->text();
-    d.direccion = direccion->text();
-    d.cp = cp->text();
-    d.tel = telefono->text();
-    d.fax = fax->text();
-    d.poblacion = localidad->text();
-    d.provincia = provincia->text();
+    d.setAnunciante(participation::leeAnunciante(camposAnunciante()));
 
     // 11 and 12.
     if (!Check2->isChecked()) {
@@ -146,8 +140,7 @@ void Form11::Aceptar_Click()
     }
     if (!Check1->isChecked())
         paso([&] {
-            const participation::Anunciante a{Razon->text(), direccion->text(), telefono->text(), fax->text(),
-                                              cp->text(),    localidad->text(), provincia->text()};
+            const participation::Anunciante a = participation::leeAnunciante(camposAnunciante());
             participation::asistente::ConstruyeBloqueAnunciante(a, *RichTextBox1, main_.cajaBoleto(6));
         });
 

@@ -4,7 +4,7 @@
 
 #include "korvad/datos_participacion.h"
 #include "korvad/files/path_files.h"
-#include "korvad/korvad_app.h"
+#include "korvad/korvad_services.h"
 #include "korvad/lottery_wizard/Form11.h"
 #include "korvad/main_window_access.h"
 #include "participation/window/error_trap.h"

@@ -1,6 +1,6 @@
 #include "korvad/lottery_wizard/ajustes_fechas.h"
 
-#include "korvad/korvad_app.h"
+#include "korvad/korvad_services.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
 #include "platform/settings_store.h"
@@ -21,7 +21,7 @@ bool ajusteActivo(const QString &stored)
 
 AjustesFechas AjustesFechas::lee(const platform::SettingsStore &store)
 {
-    const QString &app = KorvadApp::programName();
+    const QString &app = KorvadServices::programName();
     auto get = [&](const char *key, const QString &def) {
         return store.getSetting(app, ajustes::Seccion, QLatin1String(key), def);
     };

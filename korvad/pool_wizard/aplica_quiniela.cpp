@@ -211,13 +211,7 @@ void AceptarQuiniela(KorvadServices &app, const CasillasJornada &c, PanelQuiniel
 
     // The record takes the advertiser whether or not box 6 is rebuilt.
     const participation::Anunciante &a = panel.anunciante;
-    d.Razon = a.Razon;
-    d.direccion = a.direccion;
-    d.cp = a.cp;
-    d.tel = a.tel;
-    d.fax = a.fax;
-    d.poblacion = a.poblacion;
-    d.provincia = a.provincia;
+    d.setAnunciante(a);
     if (!panel.Check1)
         paso([&] { participation::asistente::ConstruyeBloqueAnunciante(a, main.cajaBoleto(6)); });
 

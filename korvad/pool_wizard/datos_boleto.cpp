@@ -140,14 +140,8 @@ void DatosBoleto::CargaDatosBoleto(const QString &textoCaja12, const QString &te
     PaginaPublicidad &p = publicidad;
     const DatosParticipacion &r = registro_;
 
-    p.Razon->setText(r.Razon);
-    p.direccion->setText(r.direccion);
-    p.cp->setText(r.cp);
-    p.telefono->setText(r.tel);
-    p.fax->setText(r.fax);
-    p.localidad->setText(r.poblacion);
+    participation::ponAnunciante(p.campos(), r.anunciante());
     n.Autorizacion->setPlainText(textoCaja13);
-    p.provincia->setText(r.provincia);
 
     if (Text1)
         Text1->setText(r.NumeJor);

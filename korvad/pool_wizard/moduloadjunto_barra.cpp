@@ -132,10 +132,7 @@ void moduloadjunto::Aceptar_Click()
     p.CosteTotal = numeracion->CosteTotal->text();
     p.Autorizacion = numeracion->Autorizacion->toPlainText();
     p.depositario = numeracion->depositario->toPlainText();
-    p.anunciante = {publicidad->Razon->text(),    publicidad->direccion->text(),
-                    publicidad->telefono->text(), publicidad->fax->text(),
-                    publicidad->cp->text(),       publicidad->localidad->text(),
-                    publicidad->provincia->text()};
+    p.anunciante = participation::leeAnunciante(publicidad->campos());
     p.Check1 = publicidad->Check1->isChecked();
     p.amodifica = amodifica;
     AceptarQuiniela(app_, casillasJornada(), p, Reglas, [this] { Verify_DbTr(); });

@@ -4,6 +4,7 @@
 // the logo preview `Image1` framed by `Shape7`. The wizard window places it among
 // its pages; DatosBoleto and the logo agent give it its behaviour.
 
+#include "participation/wizard/campos_anunciante.h"
 #include "platform/pictures.h"
 
 #include <QWidget>
@@ -49,6 +50,11 @@ public:
     QLineEdit *cp;
     QLabel *Label19; // "Provincia:"
     QLineEdit *provincia;
+    // The seven advertiser fields, filled and read as the other wizards do theirs.
+    participation::CamposAnunciante campos() const
+    {
+        return {Razon, direccion, cp, telefono, fax, localidad, provincia};
+    }
     QCheckBox *Check1;
     QLabel *NOP;
     QToolButton *Command1_2; // opens the advertiser help panel

@@ -1,6 +1,6 @@
 #include "korvad/pool_wizard/reglas.h"
 
-#include "korvad/korvad_app.h"
+#include "korvad/korvad_services.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
@@ -50,14 +50,14 @@ std::optional<std::int16_t> entero16(double v)
 bool leeMarca(const platform::SettingsStore &s, const char *clave)
 {
     const QString t =
-        s.getSetting(KorvadApp::programName(), kSeccion, QLatin1String(clave), QStringLiteral("1"));
+        s.getSetting(KorvadServices::programName(), kSeccion, QLatin1String(clave), QStringLiteral("1"));
     return std::nearbyint(numeroInicial(t)) == 1;
 }
 
 std::int16_t leeLimite(const platform::SettingsStore &s, const char *clave, std::int16_t porDefecto)
 {
-    const QString t =
-        s.getSetting(KorvadApp::programName(), kSeccion, QLatin1String(clave), QString::number(porDefecto));
+    const QString t = s.getSetting(KorvadServices::programName(), kSeccion, QLatin1String(clave),
+                                   QString::number(porDefecto));
     return entero16(numeroInicial(t)).value_or(porDefecto);
 }
 
@@ -114,7 +114,7 @@ ReglasAsistente leeReglas(const platform::SettingsStore &s)
 
 void guardaReglas(platform::SettingsStore &s, const ReglasAsistente &r)
 {
-    const QString &app = KorvadApp::programName();
+    const QString &app = KorvadServices::programName();
     const auto marca = [&](const char *clave, bool v) {
         s.saveSetting(app, kSeccion, QLatin1String(clave), v ? QStringLiteral("1") : QStringLiteral("0"));
     };

@@ -41,6 +41,15 @@ void spanishAndRoomy(Fixture &f)
     f.workstation.setDiskSpaceOverride(platform::DiskSpace{2000000000, 4000000000});
 }
 
+// The run log's regional part as Korvad's checks write it: the language's lines, then
+// the number and the money settings' lines under their headings, each part closed by
+// an empty line.
+QStringList regionalLog(const QStringList &language, const QStringList &number, const QStringList &money)
+{
+    return language + QStringList{"", "        Configuración de NÚMERO:"} + number +
+           QStringList{"", "        Configuración de MONEDA:"} + money + QStringList{""};
+}
+
 } // namespace
 
 class tst_agente : public QObject {
@@ -233,60 +242,35 @@ private slots:
         const QString decOk = "             El símbolo de separación decimal está correctamente configurado.";
         const QString milOk =
             "             El símbolo de separación de miles está correctamente configurado.";
-        const QString number = "        Configuración de NÚMERO:";
-        const QString money = "        Configuración de MONEDA:";
-        QTest::newRow("Spanish, any capitals") << "ESPAÑOL (españa)"
-                                               << ","
-                                               << "."
-                                               << QStringList{"        Idioma seleccionado: ESPAÑOL (españa)",
-                                                              langOk,
-                                                              "",
-                                                              number,
-                                                              decOk,
-                                                              milOk,
-                                                              "",
-                                                              money,
-                                                              decOk,
-                                                              milOk,
-                                                              ""}
-                                               << false;
+        const QString langWrong = "        La configuración del idioma no es correcta:";
+        const QString langSee = "             Observaciones: CONSULTE LA AYUDA EN LÍNEA.";
+        QTest::newRow("Spanish, any capitals")
+            << "ESPAÑOL (españa)"
+            << ","
+            << "."
+            << regionalLog({"        Idioma seleccionado: ESPAÑOL (españa)", langOk}, {decOk, milOk},
+                           {decOk, milOk})
+            << false;
         QTest::newRow("Argentina, thousands '.' and money ','")
             << "español (Argentina)"
             << "."
             << ","
-            << QStringList{"        Idioma seleccionado: español (Argentina)",
-                           "        La configuración del idioma no es correcta:",
-                           "             Observaciones: CONSULTE LA AYUDA EN LÍNEA.",
-                           "",
-                           number,
-                           decOk,
-                           "             La configuración del símbolo de separación de miles no es correcta:",
-                           "                     Observaciones: DEBE COLOCAR UNA COMA EN CONFIGURACIÓN "
-                           "REGIONAL.",
-                           "",
-                           money,
-                           "             La configuración del símbolo de separación decimal no es correcta:",
-                           "                     Observaciones: DEBE COLOCAR UN PUNTO EN CONFIGURACIÓN "
-                           "REGIONAL.",
-                           milOk,
-                           ""}
+            << regionalLog(
+                   {"        Idioma seleccionado: español (Argentina)", langWrong, langSee},
+                   {decOk, "             La configuración del símbolo de separación de miles no es correcta:",
+                    "                     Observaciones: DEBE COLOCAR UNA COMA EN CONFIGURACIÓN "
+                    "REGIONAL."},
+                   {"             La configuración del símbolo de separación decimal no es correcta:",
+                    "                     Observaciones: DEBE COLOCAR UN PUNTO EN CONFIGURACIÓN "
+                    "REGIONAL.",
+                    milOk})
             << true;
         QTest::newRow("no language name")
             << ""
             << ","
             << "."
-            << QStringList{"        Idioma seleccionado: ",
-                           "        La configuración del idioma no es correcta:",
-                           "             Observaciones: CONSULTE LA AYUDA EN LÍNEA.",
-                           "",
-                           number,
-                           decOk,
-                           milOk,
-                           "",
-                           money,
-                           decOk,
-                           milOk,
-                           ""}
+            << regionalLog({"        Idioma seleccionado: ", langWrong, langSee}, {decOk, milOk},
+                           {decOk, milOk})
             << true;
     }
     void korvadRegionalCheck()
