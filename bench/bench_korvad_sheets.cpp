@@ -95,7 +95,7 @@ Result runCase(bool floor, int hojas, int argc, char **argv)
     QString logoPath = dir.filePath(QStringLiteral("logo.bmp"));
     logo.save(logoPath, "BMP");
     main.representa(logoPath);
-    if (main.registro.ficheroIMG == QStringLiteral("Ninguno"))
+    if (main.datos.ficheroIMG == QStringLiteral("Ninguno"))
         std::printf("the logo did not load\n");
     const auto &tabla = session.app.module1().TablaImagenesJuego;
     main.Image2->setPicture(tabla[2]);

@@ -118,11 +118,11 @@ void Entrada::Command1_Click(int Index)
 
     QDialog *asistente = nullptr;
     if (Index == 0) {
-        main.datos().TIPOAS = true;
+        main.datosParticipacion().TIPOAS = true;
         app_.unloadModuloadjunto();
         asistente = &app_.moduloadjuntoForm();
     } else {
-        main.datos().TIPOAS = false;
+        main.datosParticipacion().TIPOAS = false;
         app_.unloadForm11();
         Form11 &f = app_.form11Form();
         f.Check1->setChecked(false);

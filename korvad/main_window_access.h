@@ -24,7 +24,7 @@ using participation::MarcoCm;
 
 class MainWindowAccess : public participation::MainWindowAccess {
 public:
-    virtual DatosParticipacion &datos() = 0;
+    virtual DatosParticipacion &datosParticipacion() = 0;
     // The caption of `Label7` on the cover panel `Frame1`.
     virtual void setLabel7Caption(const QString &caption) = 0;
     // Moves `Frame1` out of sight (Left = -500 cm) and repaints it, uncovering the slip.

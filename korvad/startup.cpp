@@ -85,7 +85,7 @@ bool Main(KorvadApp &app)
         windows.setStatus(QStringLiteral("Inicializando motores"));
         windows.repaintChecks();
     });
-    paso(15, [&] { app.frmMainForm().datos().DONATIVOS = true; });
+    paso(15, [&] { app.frmMainForm().datosParticipacion().DONATIVOS = true; });
     paso(16, [&] {
         windows.moveMarkerDown(300);
         windows.setStatus(QStringLiteral("Cargando asistente de Korvad"));

@@ -380,7 +380,7 @@ void Form11::construye()
         vista.reposoLeft = 13.758f;
         vista.reposoTop = 4.868f;
         vista.logo = logo;
-        logo_ = std::make_unique<LogoAsistente>(app_, vista, main_.datos(), amodifica);
+        logo_ = std::make_unique<LogoAsistente>(app_, vista, main_.datosParticipacion(), amodifica);
     }
     connect(CambiarLogo, &QPushButton::clicked, this, [this] { logo_->CambiarLogo_Click(); });
     connect(logo, &QLineEdit::textChanged, this, [this](const QString &t) { app_.module1().LogoForm11 = t; });
@@ -442,7 +442,7 @@ void Form11::construye()
         c.CosteTotal = CosteTotal;
         c.boletos = boletos;
         c.resto = resto;
-        DatosParticipacion &d = main_.datos();
+        DatosParticipacion &d = main_.datosParticipacion();
         importes_ = std::make_unique<ImportesAsistente>(c, d.Total, d.Donativo, amodifica);
     }
     connect(Coste, &QLineEdit::textChanged, this, [this] { Coste_Change(); });
@@ -620,7 +620,7 @@ void Form11::Form_Load()
     // opens half filled without a word.
     const QString cuando = QStringLiteral("..¿Cuando? Al cargar el asistente de lotería.");
     auto paso = [&](auto &&step) { participation::trapError(app_.helpers(), cuando, step); };
-    DatosParticipacion &d = main_.datos();
+    DatosParticipacion &d = main_.datosParticipacion();
     d.TIPOAS = false;
 
     paso([&] { MonthView1->setSelectedDate(QDate::currentDate()); });
@@ -671,7 +671,7 @@ void Form11::Form_Activate()
     for (int i = 0; i <= 10; ++i)
         m.EstrellasMarcadas[i] = m.EstrellasBoleto[i];
     PINTA_CLAVE();
-    const DatosParticipacion &d = main_.datos();
+    const DatosParticipacion &d = main_.datosParticipacion();
     logo->setText(d.ficheroIMG);
     if (d.ficheroIMG != Ninguno)
         muestraLogoEnVista(d.ficheroIMG);
@@ -690,7 +690,7 @@ void Form11::rellenaCampos(bool apertura)
     const QString cuando = apertura ? QStringLiteral("..¿Cuando? Al cargar el asistente de lotería.")
                                     : QStringLiteral("..¿Cuando? Al mostrar el asistente de lotería.");
     auto paso = [&](auto &&step) { participation::trapError(app_.helpers(), cuando, step); };
-    const DatosParticipacion &d = main_.datos();
+    const DatosParticipacion &d = main_.datosParticipacion();
     paso([&] {
         Razon->setText(d.Razon);
         direccion->setText(d.direccion);
@@ -1019,7 +1019,7 @@ void Form11::centraVista()
 void Form11::Command8_Click()
 {
     Image1->hide();
-    main_.datos().ficheroIMG = Ninguno;
+    main_.datosParticipacion().ficheroIMG = Ninguno;
     Image1->setPicture(Image2->picture());
     Image1->setWidth(Image2->Width());
     Image1->setHeight(Image2->Height());

@@ -47,7 +47,7 @@ void Form11::Aceptar_Click()
 {
     auto paso = [&](auto &&step) { participation::trapError(app_.helpers(), kCuandoSalida, step); };
     Module1 &m = app_.module1();
-    DatosParticipacion &d = main_.datos();
+    DatosParticipacion &d = main_.datosParticipacion();
 
     // 1. The donation and the line above the price with donation.
     if (Option1[1]->isChecked()) {

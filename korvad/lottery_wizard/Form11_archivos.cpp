@@ -31,7 +31,7 @@ QString Form11::carpeta(const char *sub) const
 
 void Form11::Command7_Click()
 {
-    DatosParticipacion &d = main_.datos();
+    DatosParticipacion &d = main_.datosParticipacion();
     main_.preparaDialogo(QString(), carpeta("archivos"));
     d.filtro = d.TIPOAS ? FiltroQuinielas : FiltroLoteria;
     d.modo = true;
@@ -47,7 +47,7 @@ void Form11::Command7_Click()
 
 void Form11::cAMBIARmODELO_Click()
 {
-    DatosParticipacion &d = main_.datos();
+    DatosParticipacion &d = main_.datosParticipacion();
     // Each step is trapped; the situation names the kind of composition at the time.
     auto paso = [&](auto &&step) {
         try {
@@ -93,7 +93,7 @@ void Form11::pasoModeloBasico()
 {
     const QString cuando = QStringLiteral("..¿Cuando? Al cargar el asistente de lotería.");
     auto paso = [&](auto &&step) { participation::trapError(app_.helpers(), cuando, step); };
-    DatosParticipacion &d = main_.datos();
+    DatosParticipacion &d = main_.datosParticipacion();
     platform::Dialogs &dlg = app_.dialogs();
 
     AbriendoPathFiles = true;

@@ -33,7 +33,7 @@ void atencion(platform::Dialogs &dialogs, const QString &texto)
 // and its path as they were, and the error is reported.
 void ponLogo(KorvadServices &app, MainWindowAccess &main, const QString &logo)
 {
-    DatosParticipacion &d = main.datos();
+    DatosParticipacion &d = main.datosParticipacion();
     if (logo == kNinguno) {
         d.ficheroIMG = kNinguno;
         main.quitaLogoDelSlip();
@@ -64,7 +64,7 @@ void ponLogo(KorvadServices &app, MainWindowAccess &main, const QString &logo)
 bool abreArchivoQuiniela(KorvadServices &app)
 {
     MainWindowAccess &main = app.mainWindow();
-    DatosParticipacion &d = main.datos();
+    DatosParticipacion &d = main.datosParticipacion();
     main.preparaDialogo(QString(), app.programFolder() + QStringLiteral("\\archivos\\"));
     d.filtro = FiltroQuinielas;
     d.modo = true;
@@ -78,7 +78,7 @@ bool abreArchivoQuiniela(KorvadServices &app)
 void abreModeloQuiniela(KorvadServices &app)
 {
     MainWindowAccess &main = app.mainWindow();
-    DatosParticipacion &d = main.datos();
+    DatosParticipacion &d = main.datosParticipacion();
     d.modo = false;
     main.preparaDialogo(QString(), app.programFolder() + QStringLiteral("\\modelos\\"));
     d.filtro = d.TIPOAS ? QStringLiteral("Modelo básico para quinielas |*.QBS")
@@ -133,7 +133,7 @@ void AceptarQuiniela(KorvadServices &app, const CasillasJornada &c, PanelQuiniel
 {
     Module1 &m = app.module1();
     MainWindowAccess &main = app.mainWindow();
-    DatosParticipacion &d = main.datos();
+    DatosParticipacion &d = main.datosParticipacion();
     const QString cuando = situacionBarra(d.TIPOAS);
     const auto paso = [&](auto &&hacer) { participation::trapError(app.helpers(), cuando, hacer); };
     using importes::numeroInicial;

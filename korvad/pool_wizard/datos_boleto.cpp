@@ -32,10 +32,10 @@ void colorTexto(QWidget *w, const QColor &c)
 
 } // namespace
 
-DatosBoleto::DatosBoleto(PaginaNumeracion &n, PaginaPublicidad &p, DatosParticipacion &registro,
-                         bool &amodifica, QObject *parent)
-    : QObject(parent), numeracion(n), publicidad(p), registro_(registro), amodifica_(amodifica),
-      importes_(controlesDe(n), registro.Total, registro.Donativo, amodifica)
+DatosBoleto::DatosBoleto(PaginaNumeracion &n, PaginaPublicidad &p, DatosParticipacion &datos, bool &amodifica,
+                         QObject *parent)
+    : QObject(parent), numeracion(n), publicidad(p), registro_(datos), amodifica_(amodifica),
+      importes_(controlesDe(n), datos.Total, datos.Donativo, amodifica)
 {
     conexiones_ << connect(n.Coste, &QLineEdit::textChanged, this, [this] { Coste_Change(); });
     conexiones_ << connect(n.Donativo, &QLineEdit::textChanged, this, [this] { Donativo_Change(); });

@@ -31,9 +31,9 @@ struct DatosParticipacion;
 class DatosBoleto : public QObject {
     Q_OBJECT
 public:
-    // `registro` is the main window's record; `amodifica` the wizard's flag that its
+    // `datos` is the main window's record; `amodifica` the wizard's flag that its
     // data changed, which this panel only ever sets.
-    DatosBoleto(PaginaNumeracion &numeracion, PaginaPublicidad &publicidad, DatosParticipacion &registro,
+    DatosBoleto(PaginaNumeracion &numeracion, PaginaPublicidad &publicidad, DatosParticipacion &datos,
                 bool &amodifica, QObject *parent = nullptr);
     ~DatosBoleto() override;
 

@@ -48,9 +48,9 @@ VistaLogo vistaPublicidad(PaginaPublicidad &p)
     return v;
 }
 
-LogoAsistente::LogoAsistente(KorvadServices &app, const VistaLogo &v, DatosParticipacion &registro,
+LogoAsistente::LogoAsistente(KorvadServices &app, const VistaLogo &v, DatosParticipacion &datos,
                              bool &amodifica, QObject *parent)
-    : QObject(parent), vista(v), app_(app), registro_(registro), amodifica_(amodifica)
+    : QObject(parent), vista(v), app_(app), registro_(datos), amodifica_(amodifica)
 {
     vista.Image1->setStretch(true);
     alReposo();

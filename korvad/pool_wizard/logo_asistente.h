@@ -44,7 +44,7 @@ class LogoAsistente : public QObject {
     Q_OBJECT
 public:
     // The preview starts at rest and shown.
-    LogoAsistente(KorvadServices &app, const VistaLogo &vista, DatosParticipacion &registro, bool &amodifica,
+    LogoAsistente(KorvadServices &app, const VistaLogo &vista, DatosParticipacion &datos, bool &amodifica,
                   QObject *parent = nullptr);
     ~LogoAsistente() override;
 

@@ -228,7 +228,7 @@ moduloadjunto::moduloadjunto(KorvadServices &app, QWidget *parent)
     // over a pools composition already open it keeps what that composition chose
     // (its system, "PLQ" and the conditions table), which its load does not read again.
     m.CasillasQuiniela = CasillasAsistente{};
-    if (m.ComposicionAbierta && main_.datos().TIPOAS) {
+    if (m.ComposicionAbierta && main_.datosParticipacion().TIPOAS) {
         m.CasillasQuiniela.TablaCond = m.TablaDeCond;
     } else {
         m.AjustesModuloadjunto.sistema = 0;
@@ -296,10 +296,10 @@ moduloadjunto::moduloadjunto(KorvadServices &app, QWidget *parent)
         e->installEventFilter(this);
     }
 
-    datos = std::make_unique<DatosBoleto>(*numeracion, *publicidad, main_.datos(), amodifica);
+    datos = std::make_unique<DatosBoleto>(*numeracion, *publicidad, main_.datosParticipacion(), amodifica);
     datos->Text1 = Text1;
-    logoAgente =
-        std::make_unique<LogoAsistente>(app_, vistaPublicidad(*publicidad), main_.datos(), amodifica);
+    logoAgente = std::make_unique<LogoAsistente>(app_, vistaPublicidad(*publicidad),
+                                                 main_.datosParticipacion(), amodifica);
     logoAgente->conecta(publicidad->CambiarLogo, publicidad->Command3, publicidad->Check1);
     datos->CopiaSeguridadImagen = [this](QString &ruta) { logoAgente->CopiaSeguridadImagen(ruta); };
     datos->ayuda.pon(0, Command1[0], Picture1[0]);
@@ -788,7 +788,7 @@ void moduloadjunto::Form_Load()
     // error agent and the load goes on, so the window never opens half set up.
     auto paso = [this](auto &&step) { participation::trapError(app_.helpers(), situacion(), step); };
     Module1 &m = app_.module1();
-    DatosParticipacion &d = main_.datos();
+    DatosParticipacion &d = main_.datosParticipacion();
     platform::SettingsStore &store = app_.settings();
     const QString &programa = KorvadServices::programName();
 
@@ -864,7 +864,7 @@ void moduloadjunto::leeReducciones()
 
 void moduloadjunto::leePathFiles()
 {
-    DatosParticipacion &d = main_.datos();
+    DatosParticipacion &d = main_.datosParticipacion();
     Module1 &m = app_.module1();
     const QString carpeta = app_.programFolder();
 
@@ -939,7 +939,7 @@ void moduloadjunto::leePathFiles()
 void moduloadjunto::Form_Activate()
 {
     Module1 &m = app_.module1();
-    DatosParticipacion &d = main_.datos();
+    DatosParticipacion &d = main_.datosParticipacion();
     // First what a reading set while the window was away (the system, the options).
     muestraCasillas();
     oem = true;

@@ -64,12 +64,12 @@ void moduloadjunto::Toolbar1_ButtonClick(const QString &key)
 {
     TeclasBarra t;
     t.Acerca = [&] {
-        participation::trapError(app_.helpers(), situacionBarra(main_.datos().TIPOAS),
+        participation::trapError(app_.helpers(), situacionBarra(main_.datosParticipacion().TIPOAS),
                                  [&] { main_.mnuHelpAbout_Click(); });
     };
     t.Cancelar = [&] { Cancelar_Click(); };
     t.Aceptar = [&] { Aceptar_Click(); };
-    const QString cuando = situacionBarra(main_.datos().TIPOAS);
+    const QString cuando = situacionBarra(main_.datosParticipacion().TIPOAS);
     t.AbrirArchivo = [&] {
         bool elegido = false;
         participation::trapError(app_.helpers(), cuando, [&] { elegido = abreArchivoQuiniela(app_); });
@@ -92,7 +92,7 @@ void moduloadjunto::Toolbar1_ButtonClick(const QString &key)
 void moduloadjunto::Cancelar_Click()
 {
     const Module1 &m = app_.module1();
-    DatosParticipacion &d = main_.datos();
+    DatosParticipacion &d = main_.datosParticipacion();
     const QString cuando = situacionBarra(d.TIPOAS);
     const auto paso = [&](auto &&hacer) { participation::trapError(app_.helpers(), cuando, hacer); };
     // Without the guard: each box that changes runs its handler, as a click would.

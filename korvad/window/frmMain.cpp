@@ -113,7 +113,7 @@ PizarrasJornada frmMain::pizarrasJornada()
     p.Boleto_eq = Boleto_eq;
     p.RichTextBox2_0 = RichTextBox2[0];
     p.RichTextBox2_11 = RichTextBox2[11];
-    p.seleccionado = &registro.seleccionado;
+    p.seleccionado = &datos.seleccionado;
     p.anchoCm = [this](platform::PictureBox &caja) { return double(marcoDe(&caja).Width); };
     p.ponAnchoCm = [this](platform::PictureBox &caja, double cm) {
         MarcoCm m = marcoDe(&caja);
@@ -162,7 +162,7 @@ frmMain::frmMain(KorvadApp &app, QWidget *parent) : QWidget(parent), app_(app)
     // load would read the basic model over the file just opened.
     alConfecJornada = [this] {
         Module1 &m = app_.module1();
-        ConfecJornada(casillasDeTablas(m, m.AjustesModuloadjunto, registro.NumeJor), m, pizarrasJornada());
+        ConfecJornada(casillasDeTablas(m, m.AjustesModuloadjunto, datos.NumeJor), m, pizarrasJornada());
     };
 }
 
@@ -448,7 +448,7 @@ void frmMain::fillFontLists()
 void frmMain::Form_Initialize()
 {
     participation::HelperWindows &host = app_.helpers();
-    DatosParticipacion &d = registro;
+    DatosParticipacion &d = datos;
     // Each step is trapped on its own: the user may repeat it, go on or leave.
     auto step = [&](auto &&body) {
         return participation::trapRetry(host, kInitSituation, body) != participation::TrapOutcome::Cancelled;

@@ -48,10 +48,10 @@ public:
     explicit frmMain(KorvadApp &app, QWidget *parent = nullptr);
     ~frmMain() override;
 
-    DatosParticipacion registro;
+    DatosParticipacion datos;
     bool ImpresionEnCurso = false;
 
-    DatosParticipacion &datos() override { return registro; }
+    DatosParticipacion &datosParticipacion() override { return datos; }
     void setLabel7Caption(const QString &caption) override;
     void uncoverSlip() override;
     QString slipBoxText(int index) const override;

@@ -30,9 +30,9 @@ namespace korvad {
 
 void frmMain::RS_Click()
 {
-    registro.relear = true;
+    datos.relear = true;
     mnuFileNew_Click();
-    registro.relear = false;
+    datos.relear = false;
     // The question cancelled, or a save that did not happen: the slip stays as it is,
     // uncovered, and the wizard keeps the design it has.
     if (!preguntaSigue_)
@@ -43,7 +43,7 @@ void frmMain::RS_Click()
     Frame1->move(0, Frame1->y());
     repaint();
     QCoreApplication::processEvents();
-    if (registro.TIPOAS)
+    if (datos.TIPOAS)
         app_.unloadModuloadjunto();
     else
         app_.unloadForm11();
@@ -53,7 +53,7 @@ void frmMain::RS_Click()
         if (Frame1->isVisible() && Frame1->x() == 0 && Label7->text().isEmpty())
             Frame1->hide();
     };
-    if (!registro.modifica) {
+    if (!datos.modifica) {
         mostrarEntrada(app_);
         uncoverUnchosen();
     } else {
@@ -69,7 +69,7 @@ void frmMain::conectaOrdenes()
     alImprimir = [this] { mnuFilePrint_Click(); };
     alEquipos = [this] { mostrarEquipos(app_); };
     alCalculadora = [this] { participation::mnucalc_Click(outsidePrograms(app_)); };
-    alAyuda = [this] { participation::mnuHelpContents_Click(outsidePrograms(app_), registro.CDOK); };
+    alAyuda = [this] { participation::mnuHelpContents_Click(outsidePrograms(app_), datos.CDOK); };
     alListarTrabajos = [this] {
         participation::Form1 listado(serviciosHistorial(app_), this);
         app_.dialogs().showModal(listado);
@@ -90,7 +90,7 @@ void frmMain::mnuModoAutomatico_Click()
         QStringLiteral("..¿Cuando? En plena ejecución, al intentar abrir el asistente desde la "
                        "barra de herramientas."),
         [&] {
-            if (registro.TIPOAS)
+            if (datos.TIPOAS)
                 app_.dialogs().showModal(app_.moduloadjuntoForm());
             else
                 app_.dialogs().showModal(app_.form11Form());
@@ -134,11 +134,11 @@ void frmMain::mnuTama_Click()
     // The logo alone, in the record's measures.
     participation::TamanoDestino d;
     d.Image1 = {Image1, nullptr};
-    d.Ancho = {&registro.ancho, nullptr};
-    d.Alto = {&registro.alto, nullptr};
+    d.Ancho = {&datos.ancho, nullptr};
+    d.Alto = {&datos.alto, nullptr};
     d.Shape3 = &Shape3();
-    d.Tipo = &registro.tipo;
-    d.modifica = &registro.modifica;
+    d.Tipo = &datos.tipo;
+    d.modifica = &datos.modifica;
     d.ocultar = &tamanoOcultar_;
     participation::mostrarTamano(d, app_.dialogs(), app_.workstation().screenSize(), this);
 }

@@ -84,7 +84,7 @@ void frmMain::CLEAR_PICTURES()
 {
     Image1->setPicture(Image5->picture());
     Image1->update();
-    if (!registro.TIPOAS) {
+    if (!datos.TIPOAS) {
         Image2->setPicture(platform::Picture());
         Image2->update();
         Image3->setPicture(platform::Picture());
@@ -156,7 +156,7 @@ std::optional<LineaCm> frmMain::lineaDe(const QString &nombre) const
 ComposicionArchivo frmMain::composicionActual() const
 {
     const Module1 &m = app_.module1();
-    const DatosParticipacion &d = registro;
+    const DatosParticipacion &d = datos;
     ComposicionArchivo c;
     c.TIPOAS = d.TIPOAS;
     c.juego = m.JuegoForm11;
@@ -209,7 +209,7 @@ ComposicionArchivo frmMain::composicionActual() const
 void frmMain::aplicaComposicion(const ComposicionArchivo &c, bool modo)
 {
     Module1 &m = app_.module1();
-    DatosParticipacion &d = registro;
+    DatosParticipacion &d = datos;
 
     // The kind line decides: a lottery file turns a pools composition to lottery games.
     d.TIPOAS = c.TIPOAS;
@@ -343,7 +343,7 @@ void frmMain::aplicaComposicion(const ComposicionArchivo &c, bool modo)
 void frmMain::MODELOP(const QString &fichero)
 {
     Module1 &m = app_.module1();
-    DatosParticipacion &d = registro;
+    DatosParticipacion &d = datos;
     participation::HelperWindows &host = app_.helpers();
     const bool modo = d.modo;
 
@@ -434,7 +434,7 @@ void frmMain::MODELOP(const QString &fichero)
 
 bool frmMain::FileSave_Click()
 {
-    DatosParticipacion &d = registro;
+    DatosParticipacion &d = datos;
     // A composition with no file of its own goes through Save As, into the folder of
     // compositions: a new one, one that failed to load, one begun from a model.
     if (d.ficheroLOT.isEmpty() || d.ficheroLOT == QStringLiteral("Nuevo") || d.ficheroLOT == kErrorDeCarga ||
@@ -449,7 +449,7 @@ bool frmMain::FileSave_Click()
 
 bool frmMain::DialogoGuardar()
 {
-    DatosParticipacion &d = registro;
+    DatosParticipacion &d = datos;
     const std::optional<QString> elegido =
         pideArchivo(Eleccion::Guardar, d.filtro, dlgCommonDialog.InitDir, dlgCommonDialog.FileName);
     if (!elegido)
@@ -471,7 +471,7 @@ bool frmMain::DialogoGuardar()
 
 bool frmMain::GuardaArchivo()
 {
-    DatosParticipacion &d = registro;
+    DatosParticipacion &d = datos;
     participation::HelperWindows &host = app_.helpers();
     for (;;) {
         try {
@@ -504,7 +504,7 @@ bool frmMain::GuardaArchivo()
 
 bool frmMain::PreguntaGuardar()
 {
-    DatosParticipacion &d = registro;
+    DatosParticipacion &d = datos;
     if (!d.modifica)
         return true;
     participation::HelperWindows &host = app_.helpers();
@@ -536,7 +536,7 @@ bool frmMain::PreguntaGuardar()
 
 void frmMain::FileOpen_CLICK()
 {
-    DatosParticipacion &d = registro;
+    DatosParticipacion &d = datos;
     dlgCommonDialog.InitDir = carpetaPrograma("archivos");
     d.filtro = d.TIPOAS ? FiltroQuinielas : FiltroLoteria;
     d.modo = true;
@@ -547,7 +547,7 @@ void frmMain::FileOpen_CLICK()
 
 void frmMain::mnuFileOpen_Click()
 {
-    DatosParticipacion &d = registro;
+    DatosParticipacion &d = datos;
     if (!PreguntaGuardar())
         return;
     dlgCommonDialog.FileName.clear();
@@ -564,7 +564,7 @@ void frmMain::mnuFileOpen_Click()
 void frmMain::mnuFileNew_Click()
 {
     Module1 &m = app_.module1();
-    DatosParticipacion &d = registro;
+    DatosParticipacion &d = datos;
     participation::HelperWindows &host = app_.helpers();
     m.MostrarEquipos = 0;
     // The restart reads whether the question let the command go on.
@@ -601,13 +601,13 @@ void frmMain::mnuArchivo_Click()
 {
     dlgCommonDialog.FileName.clear();
     dlgCommonDialog.InitDir = carpetaPrograma("archivos");
-    registro.filtro = registro.TIPOAS ? FiltroQuinielas : FiltroLoteria;
+    datos.filtro = datos.TIPOAS ? FiltroQuinielas : FiltroLoteria;
     DialogoGuardar();
 }
 
 void frmMain::mnuPlantilla_Click()
 {
-    DatosParticipacion &d = registro;
+    DatosParticipacion &d = datos;
     dlgCommonDialog.FileName.clear();
     dlgCommonDialog.InitDir = carpetaPrograma("modelos");
     d.filtro = d.TIPOAS ? kModeloQuinielas : kModeloLoteria;

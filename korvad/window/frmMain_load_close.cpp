@@ -35,9 +35,9 @@ void frmMain::Form_Load()
         return participation::trapRetry(host, kLoadSituation, body) != participation::TrapOutcome::Cancelled;
     };
     if (!step([&] {
-            registro.modo = false;
-            registro.relear = false;
-            registro.nov = false;
+            datos.modo = false;
+            datos.relear = false;
+            datos.nov = false;
         }))
         return;
     // Designed maximized, the window takes its stored place only when it opens normal.
@@ -84,11 +84,11 @@ void frmMain::Form_Unload(bool &Cancel)
         return participation::trapRetry(host, kCloseSituation, body) != participation::TrapOutcome::Cancelled;
     };
 
-    if (registro.modifica) {
+    if (datos.modifica) {
         bool sigue = false;
         const bool answered = step([&] {
             m.TextoDialogo = QStringLiteral("¿Desea guardar los cambios en el archivo") + QChar(13) +
-                             registro.ficheroLOT + QStringLiteral(" ?");
+                             datos.ficheroLOT + QStringLiteral(" ?");
             // A question window left loaded would show the question it was loaded with.
             if (host.dialogLoaded())
                 host.unloadDialog();

@@ -62,17 +62,15 @@ float tamano(double v)
 void frmMain::sinLogo(QString &path)
 {
     Image1->setStretch(true);
-    const participation::ImageBox *marco = registro.tipo == 3   ? Image5
-                                           : registro.tipo == 4 ? Image4
-                                                                : nullptr;
+    const participation::ImageBox *marco = datos.tipo == 3 ? Image5 : datos.tipo == 4 ? Image4 : nullptr;
     if (marco) {
         Image1->Move(marco->Left(), marco->Top(), marco->Width(), marco->Height());
         Image1->setPicture(marco->picture());
         // The frame of the placeholder, not the 0 x 0 of presets that nothing sets:
         // the next proportional fit divides by it.
-        registro.ancho = marco->Width();
-        registro.alto = marco->Height();
-        registro.LEF = marco->Left();
+        datos.ancho = marco->Width();
+        datos.alto = marco->Height();
+        datos.LEF = marco->Left();
     }
     path = kNinguno;
 }
@@ -83,7 +81,7 @@ void frmMain::representacion(QString &path)
     Module1 &m = app_.module1();
     if (esNinguno(path)) {
         sinLogo(path);
-        registro.erroneo = true;
+        datos.erroneo = true;
         return;
     }
     const participation::PictureBackup store(app_.workstation(), app_.programFolder());
@@ -96,12 +94,12 @@ void frmMain::representacion(QString &path)
     const ResultadoCarga r = participation::cargaImagen(carga, path);
     switch (r.resultado) {
     case ResultadoCarga::Cargada:
-        registro.ficheroIMG = path;
+        datos.ficheroIMG = path;
         return;
     case ResultadoCarga::CopiaRechazada:
         // The placeholder in the logo's frame as it is; nothing was copied or listed.
         Image1->setPicture(Image4->picture());
-        registro.erroneo = true;
+        datos.erroneo = true;
         return;
     case ResultadoCarga::Elegida:
     case ResultadoCarga::EleccionCancelada:
@@ -119,7 +117,7 @@ void frmMain::representacion(QString &path)
         break;
     }
     sinLogo(path);
-    registro.erroneo = true;
+    datos.erroneo = true;
 }
 
 void frmMain::representa(QString &path)
@@ -135,9 +133,9 @@ void frmMain::representa(QString &path)
         Image1->setStretch(true);
         return;
     }
-    if (path == kNinguno || registro.erroneo) {
-        registro.erroneo = false;
-        registro.ficheroIMG = kNinguno;
+    if (path == kNinguno || datos.erroneo) {
+        datos.erroneo = false;
+        datos.ficheroIMG = kNinguno;
         path = kNinguno;
         Image1->show();
         Image1->setStretch(true);
@@ -151,13 +149,13 @@ void frmMain::representa(QString &path)
     auto paso = [&](auto &&body) {
         return participation::trapRetry(host, cuando, body) != participation::TrapOutcome::Cancelled;
     };
-    if (registro.proporcion) {
+    if (datos.proporcion) {
         const double W = Image1->Width();
         const double H = Image1->Height();
         double rw = 0, rh = 0, f = 0;
-        if (!paso([&] { rw = cociente(W, registro.ancho); }))
+        if (!paso([&] { rw = cociente(W, datos.ancho); }))
             return;
-        if (!paso([&] { rh = cociente(H, registro.alto); }))
+        if (!paso([&] { rh = cociente(H, datos.alto); }))
             return;
         f = rw >= rh ? rw : rh;
         if (!paso([&] {
@@ -171,16 +169,16 @@ void frmMain::representa(QString &path)
             }))
             return;
         if (!paso([&] {
-                const double left = registro.LEF + registro.ancho / 2 - double(Image1->Width()) / 2;
+                const double left = datos.LEF + datos.ancho / 2 - double(Image1->Width()) / 2;
                 if (!std::isfinite(left) || std::abs(left) > double(std::numeric_limits<float>::max()))
                     platform::raise(platform::err::Overflow);
                 Image1->setLeft(float(left));
             }))
             return;
     } else {
-        if (!paso([&] { Image1->setWidth(tamano(registro.ancho)); }))
+        if (!paso([&] { Image1->setWidth(tamano(datos.ancho)); }))
             return;
-        if (!paso([&] { Image1->setHeight(tamano(registro.alto)); }))
+        if (!paso([&] { Image1->setHeight(tamano(datos.alto)); }))
             return;
     }
     Image1->show();
@@ -189,10 +187,10 @@ void frmMain::representa(QString &path)
 
 void frmMain::representaLogo(bool proporcion)
 {
-    registro.proporcion = proporcion;
-    QString path = registro.ficheroIMG;
+    datos.proporcion = proporcion;
+    QString path = datos.ficheroIMG;
     representa(path);
-    registro.proporcion = true;
+    datos.proporcion = true;
 }
 
 void frmMain::Image1_DblClick(std::int16_t)
@@ -207,16 +205,16 @@ bool frmMain::eligeLogo()
     if (fichero.isEmpty())
         return false;
     try {
-        registro.modifica = true;
+        datos.modifica = true;
         QString path = fichero;
         representa(path);
         // After a hand-over to a nested pick, that pick is the logo.
         if (!relevoEleccion_)
-            registro.ficheroIMG = path;
+            datos.ficheroIMG = path;
     } catch (const RuntimeError &e) {
         participation::reportError(app_.helpers(), e, kCuandoElige);
-        if (registro.ficheroIMG != kNinguno)
-            representacion(registro.ficheroIMG);
+        if (datos.ficheroIMG != kNinguno)
+            representacion(datos.ficheroIMG);
     }
     return true;
 }
@@ -257,7 +255,7 @@ void frmMain::cambiaTamano(participation::ImageBox &picture)
         return;
     }
     if (nuevoAncho != W || nuevoAlto != H)
-        registro.modifica = true;
+        datos.modifica = true;
     picture.setWidth(nuevoAncho);
     picture.setHeight(nuevoAlto);
     app_.unloadFtam();

@@ -102,10 +102,10 @@ participation::VentanaImpresion frmMain::ventanaImpresion()
 {
     return participation::VentanaImpresion{
         app_.helpers(), [this]() -> platform::Printer & { return app_.printer(); },
-        registro.SIGUE, registro.concero,
-        corre_,         registro.hojaprueba,
-        registro.Total, registro.Coste,
-        registro.tipo,  registro.MAXIMO,
+        datos.SIGUE,    datos.concero,
+        corre_,         datos.hojaprueba,
+        datos.Total,    datos.Coste,
+        datos.tipo,     datos.MAXIMO,
         boletos_};
 }
 
@@ -143,7 +143,7 @@ participation::SlipSnapshot frmMain::fotoPapeleta() const
     // The entity's logo, Image1(0), prints when one was chosen; then the game pictures,
     // upright and turned.
     s.imagenes = {
-        {Image1->picture(), twips(marcoDe(Image1, Image1)), registro.ficheroIMG != QStringLiteral("Ninguno")},
+        {Image1->picture(), twips(marcoDe(Image1, Image1)), datos.ficheroIMG != QStringLiteral("Ninguno")},
         {Image2->picture(), twips(marcoDe(Image2, Image2)), true},
         {Image3->picture(), twips(marcoDe(Image3, Image3)), true}};
     const LineaCm l = lineaDe(QStringLiteral("Line1")).value_or(LineaCm{});
@@ -181,7 +181,7 @@ ArgumentosQuiniela frmMain::argumentosDeTirada() const
 
 void frmMain::mnuFilePrint_Click()
 {
-    DatosParticipacion &d = registro;
+    DatosParticipacion &d = datos;
     platform::Printer &printer = app_.printer();
     platform::Dialogs &dialogs = app_.dialogs();
     const bool quiniela = d.TIPOAS;
@@ -273,22 +273,22 @@ void frmMain::mnuFilePrint_Click()
         }
 
         // The history record, not finished until the job is ended.
-        participation::DatosTirada datos;
-        datos.momento = QDateTime::currentDateTime();
-        datos.ficheroLOT = d.ficheroLOT;
+        participation::DatosTirada tirada;
+        tirada.momento = QDateTime::currentDateTime();
+        tirada.ficheroLOT = d.ficheroLOT;
         // The logo as the workstation names it ("Ninguno" is no path).
-        datos.FicheroIMG1 = d.ficheroIMG.isEmpty() || d.ficheroIMG == QStringLiteral("Ninguno")
-                                ? d.ficheroIMG
-                                : app_.workstation().nativePath(d.ficheroIMG);
-        datos.textoBASE = dlg.BASE->text();
-        datos.textoDesde = dlg.Desde->text();
-        datos.textoHasta = dlg.Hasta->text();
-        datos.Tipo = d.tipo;
-        datos.papel = std::int16_t(printer.paperSize());
-        datos.hojaprueba = d.hojaprueba;
-        datos.Total = d.Total;
-        datos.Coste = d.Coste;
-        participation::RegistroTrabajo registroRun = participation::registroDeTirada(datos);
+        tirada.FicheroIMG1 = d.ficheroIMG.isEmpty() || d.ficheroIMG == QStringLiteral("Ninguno")
+                                 ? d.ficheroIMG
+                                 : app_.workstation().nativePath(d.ficheroIMG);
+        tirada.textoBASE = dlg.BASE->text();
+        tirada.textoDesde = dlg.Desde->text();
+        tirada.textoHasta = dlg.Hasta->text();
+        tirada.Tipo = d.tipo;
+        tirada.papel = std::int16_t(printer.paperSize());
+        tirada.hojaprueba = d.hojaprueba;
+        tirada.Total = d.Total;
+        tirada.Coste = d.Coste;
+        participation::RegistroTrabajo registroRun = participation::registroDeTirada(tirada);
         registroRun.IDENT = d.modifica ? QStringLiteral("True") : QStringLiteral("False");
         participation::HistorialTrabajos historial(
             app_.workstation().nativePath(app_.module1().RutaHistorial));

@@ -11,8 +11,8 @@ namespace korvad {
 
 participation::CamposPapeleta frmMain::campos()
 {
-    return {registro.indice,   registro.modifica,   registro.pulsada, registro.dibujar,
-            registro.hazlinea, registro.SELECCIONA, ImpresionEnCurso};
+    return {datos.indice,   datos.modifica,   datos.pulsada,   datos.dibujar,
+            datos.hazlinea, datos.SELECCIONA, ImpresionEnCurso};
 }
 
 bool frmMain::trapStep(const QString &situation, const std::function<void()> &step)

@@ -101,20 +101,20 @@ void frmMain::Form_MouseDown(int Button, int Shift, float X, float Y)
     Q_UNUSED(Shift);
     if (Button != 1)
         return;
-    if (registro.dibujar) {
+    if (datos.dibujar) {
         trapStep(kPress, [&] {
             participation::LineObject &l = Line1();
             l.X1 = l.X2 = X;
             l.Y1 = l.Y2 = Y;
-            registro.hazlinea = true;
-            registro.modifica = true;
+            datos.hazlinea = true;
+            datos.modifica = true;
             surfaceChanged();
         });
         return;
     }
-    if (!trapStep(kPress, [&] { registro.SELECCIONA = true; }))
+    if (!trapStep(kPress, [&] { datos.SELECCIONA = true; }))
         return;
-    if (!registro.pulsada && !trapStep(kPress, [&] { clearGroup(); }))
+    if (!datos.pulsada && !trapStep(kPress, [&] { clearGroup(); }))
         return;
     trapStep(kPress, [&] { startBand(X, Y); });
 }
@@ -122,7 +122,7 @@ void frmMain::Form_MouseDown(int Button, int Shift, float X, float Y)
 void frmMain::Form_MouseMove(int Button, int Shift, float X, float Y)
 {
     Q_UNUSED(Shift);
-    if (registro.hazlinea && registro.dibujar) {
+    if (datos.hazlinea && datos.dibujar) {
         trapStep(kMove, [&] {
             Line1().X2 = X;
             Line1().Y2 = Y;
@@ -134,7 +134,7 @@ void frmMain::Form_MouseMove(int Button, int Shift, float X, float Y)
         return;
     if (Button == 2 && CajaArrastrada != NoBox) {
         trapStep(kMove, [&] {
-            registro.modifica = true;
+            datos.modifica = true;
             participation::SlipBox &box = *RichTextBox2.at(std::size_t(CajaArrastrada));
             box.setLeft(X - AgarreCajaX);
             box.setTop(Y - AgarreCajaY);
@@ -149,11 +149,11 @@ void frmMain::Form_MouseUp(int Button, int Shift, float X, float Y)
 {
     Q_UNUSED(Button);
     Q_UNUSED(Shift);
-    if (registro.dibujar && registro.hazlinea) {
-        registro.hazlinea = false;
-    } else if (CajaArrastrada == NoBox && registro.SELECCIONA) {
+    if (datos.dibujar && datos.hazlinea) {
+        datos.hazlinea = false;
+    } else if (CajaArrastrada == NoBox && datos.SELECCIONA) {
         trapStep(kPress, [&] {
-            registro.SELECCIONA = false;
+            datos.SELECCIONA = false;
             closeBand(X, Y);
         });
     }
@@ -180,7 +180,7 @@ void frmMain::RichTextBox2_MouseDown(int Index, int Button, int Shift, float X, 
             AgarreY = AgarreCajaY = twipsToCmF(Y);
         }))
         return;
-    if (Button == 1 && registro.pulsada)
+    if (Button == 1 && datos.pulsada)
         trapStep(situation, [&] { toggleMark(box); });
 }
 
@@ -195,7 +195,7 @@ void frmMain::RichTextBox2_MouseMove(int Index, int Button, int Shift, float X, 
     participation::SlipBox &box = *RichTextBox2.at(std::size_t(Index));
     const float px = twipsToCmF(X);
     const float py = twipsToCmF(Y);
-    if (!trapStep(situation, [&] { registro.modifica = true; }))
+    if (!trapStep(situation, [&] { datos.modifica = true; }))
         return;
     // Each axis on its own: a box held at one limit still slides along it.
     if (!trapStep(situation, [&] {
@@ -263,9 +263,9 @@ void frmMain::dragObject(QWidget &object, int Button, float X, float Y, const QS
             }
         }))
         return;
-    if (isLogo && !trapStep(situation, [&] { registro.LEF = Image1->Left(); }))
+    if (isLogo && !trapStep(situation, [&] { datos.LEF = Image1->Left(); }))
         return;
-    trapStep(situation, [&] { registro.modifica = true; });
+    trapStep(situation, [&] { datos.modifica = true; });
 }
 
 void frmMain::Image1_MouseDown(int Index, int Button, int Shift, float X, float Y)
@@ -275,7 +275,7 @@ void frmMain::Image1_MouseDown(int Index, int Button, int Shift, float X, float 
     Q_UNUSED(Shift);
     AgarreX = twipsToCmF(X);
     AgarreY = twipsToCmF(Y);
-    registro.modifica = true;
+    datos.modifica = true;
 }
 
 void frmMain::Image1_MouseMove(int Index, int Button, int Shift, float X, float Y)
@@ -323,7 +323,7 @@ void frmMain::PictureBox_MouseDown(QWidget *box, int Button, int Shift, float X,
         return;
     AgarreX = twipsToCmF(X);
     AgarreY = twipsToCmF(Y);
-    registro.modifica = true;
+    datos.modifica = true;
 }
 
 void frmMain::PictureBox_MouseMove(QWidget *box, int Button, int Shift, float X, float Y)

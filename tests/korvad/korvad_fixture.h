@@ -38,7 +38,7 @@ public:
         Label7->setGeometry(300, 230, 200, 30);
     }
 
-    korvad::DatosParticipacion &datos() override { return record; }
+    korvad::DatosParticipacion &datosParticipacion() override { return record; }
     void setLabel7Caption(const QString &caption) override { Label7->setText(caption); }
     void uncoverSlip() override
     {

@@ -30,11 +30,11 @@ struct KorvadPrintFixture : KorvadFixture {
         QDir().mkpath(workstation.systemFolder());
         app.module1().RutaHistorial = historial();
         main = &app.frmMainForm();
-        main->registro.Total = 21;
-        main->registro.Coste = 3;
-        main->registro.Donativo = 0;
-        main->registro.ficheroLOT = QStringLiteral("Nuevo");
-        main->registro.ficheroIMG = QStringLiteral("Ninguno");
+        main->datos.Total = 21;
+        main->datos.Coste = 3;
+        main->datos.Donativo = 0;
+        main->datos.ficheroLOT = QStringLiteral("Nuevo");
+        main->datos.ficheroIMG = QStringLiteral("Ninguno");
         main->showNormal();
         if (!QTest::qWaitForWindowExposed(main))
             QTest::qFail("the main window is not on screen", __FILE__, __LINE__);

@@ -135,7 +135,7 @@ struct LogoFixture : KorvadFixture {
         return false;
     }
     QStringList log() { return app.helpers().resumen().lines(); }
-    korvad::DatosParticipacion &d() { return w.registro; }
+    korvad::DatosParticipacion &d() { return w.datos; }
     // The slip without a logo: the placeholder stretched into the frame of `Image5`,
     // which is also the frame the next logo is fitted into.
     void verifySinLogo()

@@ -266,10 +266,10 @@ private slots:
         foto.fill(Qt::red);
         main.Image1->setPicture(platform::Picture::fromImage(foto));
         main.Image1->Move(main.Image1->Left(), main.Image1->Top(), 1.5f, 1.0f);
-        main.registro.ficheroIMG = QStringLiteral("C:\\LOGOS\\TIENDA.BMP");
+        main.datos.ficheroIMG = QStringLiteral("C:\\LOGOS\\TIENDA.BMP");
         Form11 &w = shown(f);
         QTest::mouseClick(w.Command8, Qt::LeftButton);
-        QCOMPARE(main.registro.ficheroIMG, QStringLiteral("Ninguno"));
+        QCOMPARE(main.datos.ficheroIMG, QStringLiteral("Ninguno"));
         QCOMPARE(main.Image1->picture().cacheKey(), main.Image5->picture().cacheKey());
         QCOMPARE(main.Image1->Width(), main.Image5->Width());
         QCOMPARE(main.Image1->Height(), main.Image5->Height());

@@ -52,7 +52,7 @@ struct Escena {
         f.app.helpers().resumen();
         f.app.loadGamePictures();
     }
-    korvad::DatosParticipacion &d() { return main->registro; }
+    korvad::DatosParticipacion &d() { return main->datos; }
     QString caja(int i) const { return main->RichTextBox2[std::size_t(i)]->Text(); }
     Form11 &asistente()
     {

@@ -29,7 +29,7 @@ korvad::frmMain &shown(KorvadFixture &f)
     w.show();
     [&] { QVERIFY(QTest::qWaitForWindowExposed(&w)); }();
     f.app.helpers().resumen();
-    w.registro.TIPOAS = true;
+    w.datos.TIPOAS = true;
     return w;
 }
 
@@ -122,7 +122,7 @@ private slots:
     {
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        korvad::DatosParticipacion &d = w.registro;
+        korvad::DatosParticipacion &d = w.datos;
         d.Coste = 500;
         d.Donativo = 100;
         d.modifica = false;
@@ -192,12 +192,12 @@ private slots:
         QFETCH(QString, marcador);
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        w.registro.modifica = false;
+        w.datos.modifica = false;
         PanelQuiniela p = precios(total, coste, QStringLiteral("0"));
         korvad::AceptarQuiniela(f.app, dobles(0, 0), p, ReglasAsistente{}, {});
         QCOMPARE(w.RichTextBox2[8]->Text(), marcador);
         QCOMPARE(w.RichTextBox2[9]->Text(), marcador);
-        QVERIFY(!w.registro.modifica);
+        QVERIFY(!w.datos.modifica);
     }
 
     void systemPictures()
@@ -218,7 +218,7 @@ private slots:
     {
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        korvad::DatosParticipacion &d = w.registro;
+        korvad::DatosParticipacion &d = w.datos;
         const QString antes = d.ficheroIMG;
         const QImage imagen = w.Image1->picture().toImage();
         PanelQuiniela p = precios(QStringLiteral("1500"), QStringLiteral("500"), QStringLiteral("0"));
@@ -249,7 +249,7 @@ private slots:
         p.Check1 = true;
         korvad::AceptarQuiniela(f.app, dobles(0, 0), p, ReglasAsistente{}, {});
         QCOMPARE(w.RichTextBox2[6]->Text(), caja6);
-        QCOMPARE(w.registro.Razon, QStringLiteral("Peña"));
+        QCOMPARE(w.datos.Razon, QStringLiteral("Peña"));
     }
     void openFile_data()
     {
@@ -265,8 +265,8 @@ private slots:
         QFETCH(bool, elegido);
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        w.registro.TIPOAS = TIPOAS;
-        w.registro.modifica = false;
+        w.datos.TIPOAS = TIPOAS;
+        w.datos.modifica = false;
         const QString rotulo = w.Label2->text();
         const QString archivo = f.programFile(QStringLiteral("archivos/Ejemplo.MPQ"));
         f.dialogs.answer(platform::FileChoice{elegido ? archivo : QString(), 1});
@@ -275,10 +275,10 @@ private slots:
         const auto &q = f.dialogs.questions.last();
         QCOMPARE(q.filter, QStringLiteral("Archivo de quinielas |*.MPQ"));
         QCOMPARE(q.initialFolder, f.app.programFolder() + QStringLiteral("\\archivos\\"));
-        QVERIFY(w.registro.modo);
-        QCOMPARE(w.registro.filtro, QStringLiteral("Archivo de quinielas |*.MPQ"));
+        QVERIFY(w.datos.modo);
+        QCOMPARE(w.datos.filtro, QStringLiteral("Archivo de quinielas |*.MPQ"));
         if (elegido) {
-            QCOMPARE(w.registro.ficheroLOT, archivo);
+            QCOMPARE(w.datos.ficheroLOT, archivo);
             QCOMPARE(w.Label2->text(), QStringLiteral("Archivo: [..") + archivo.right(51) + "]");
         } else {
             QCOMPARE(w.Label2->text(), rotulo);
@@ -306,23 +306,23 @@ private slots:
         QFETCH(QString, filtroDespues);
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        w.registro.TIPOAS = TIPOAS;
-        w.registro.modifica = false;
+        w.datos.TIPOAS = TIPOAS;
+        w.datos.modifica = false;
         const QString modelo = f.programFile(TIPOAS ? QStringLiteral("modelos/Basico.QBS")
                                                     : QStringLiteral("modelos/Basico.LBS"));
-        const QString antes = w.registro.ficheroLOT;
+        const QString antes = w.datos.ficheroLOT;
         f.dialogs.answer(platform::FileChoice{elegido ? modelo : QString(), 1});
         korvad::abreModeloQuiniela(f.app);
 
         const auto &q = f.dialogs.questions.last();
         QCOMPARE(q.filter, filtroModelo);
         QCOMPARE(q.initialFolder, f.app.programFolder() + QStringLiteral("\\modelos\\"));
-        QVERIFY(w.registro.modo);
-        QCOMPARE(w.registro.filtro, filtroDespues);
+        QVERIFY(w.datos.modo);
+        QCOMPARE(w.datos.filtro, filtroDespues);
         QCOMPARE(w.dlgCommonDialog.InitDir, f.app.programFolder() + QStringLiteral("\\archivos\\"));
         QVERIFY(w.dlgCommonDialog.FileName.isEmpty());
         // A model keeps the composition's name.
-        QCOMPARE(w.registro.ficheroLOT, antes);
+        QCOMPARE(w.datos.ficheroLOT, antes);
     }
 };
 

@@ -199,10 +199,10 @@ private slots:
         w.hide();
         const QString tel = QStringLiteral("91 234 56 78");
         const QString fax = QStringLiteral("91 234 56 79");
-        main.registro.Razon = QStringLiteral("Bar Pepe");
-        main.registro.tel = tel;
-        main.registro.fax = fax;
-        main.registro.cp = QStringLiteral("28001");
+        main.datos.Razon = QStringLiteral("Bar Pepe");
+        main.datos.tel = tel;
+        main.datos.fax = fax;
+        main.datos.cp = QStringLiteral("28001");
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         korvad::PaginaPublicidad &p = *w.publicidad;
@@ -224,8 +224,8 @@ private slots:
         QVERIFY(aceptar);
         QTest::mouseClick(w.Toolbar1->widgetForAction(aceptar), Qt::LeftButton);
         QVERIFY(w.isHidden());
-        QCOMPARE(main.registro.tel, tel);
-        QCOMPARE(main.registro.fax, fax);
+        QCOMPARE(main.datos.tel, tel);
+        QCOMPARE(main.datos.fax, fax);
         QVERIFY2(caja6->Text().contains(QStringLiteral("Tel. ") + tel + QStringLiteral(" - Fax: ") + fax),
                  qPrintable(caja6->Text()));
         QVERIFY(!caja6->textCursor().hasSelection());
@@ -272,8 +272,8 @@ private slots:
         QVERIFY(aceptar);
         QTest::mouseClick(w.Toolbar1->widgetForAction(aceptar), Qt::LeftButton);
         QVERIFY(w.isHidden());
-        QVERIFY(main.registro.TIPOAS);
-        QCOMPARE(main.registro.Total, 6.0);
+        QVERIFY(main.datos.TIPOAS);
+        QCOMPARE(main.datos.Total, 6.0);
 
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &d) {
             QTest::mouseClick(static_cast<korvad::Imprimir &>(d).Aceptar, Qt::LeftButton);

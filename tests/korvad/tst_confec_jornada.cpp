@@ -349,13 +349,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         f.app.helpers().resumen();
         const QString archivo = f.programFile(QStringLiteral("archivos/Ejemplo.MPQ"));
-        w.registro.TIPOAS = true;
-        w.registro.modo = true;
+        w.datos.TIPOAS = true;
+        w.datos.modo = true;
         w.MODELOP(archivo);
 
         QVERIFY(!f.app.isModuloadjuntoLoaded());
-        QCOMPARE(w.registro.ficheroLOT, archivo);
-        QCOMPARE(w.registro.seleccionado, std::int16_t(11));
+        QCOMPARE(w.datos.ficheroLOT, archivo);
+        QCOMPARE(w.datos.seleccionado, std::int16_t(11));
         QCOMPARE(w.RichTextBox2[11]->Text(), QStringLiteral("Jornada 12"));
         QCOMPARE(w.RichTextBox2[0]->Text(), QStringLiteral("Jornada 12"));
         QVERIFY(w.MATRIZ_AP->isVisible() && w.BOLETO_AP->isVisible());

@@ -24,12 +24,12 @@ namespace {
 struct Asistente {
     Asistente()
     {
-        registro = korvad::datosIniciales();
-        registro.Coste = 500;
-        registro.Donativo = 100;
-        registro.Total = 1500;
-        registro.DONATIVOS = true;
-        registro.ficheroIMG = QStringLiteral("Ninguno");
+        datos = korvad::datosIniciales();
+        datos.Coste = 500;
+        datos.Donativo = 100;
+        datos.Total = 1500;
+        datos.DONATIVOS = true;
+        datos.ficheroIMG = QStringLiteral("Ninguno");
         ventana.resize(640, 390);
         ventana.setWindowTitle(QStringLiteral("Asistente para crear participaciones para quinielas"));
         paginas = new QTabWidget(&ventana);
@@ -41,7 +41,7 @@ struct Asistente {
         paginas->addTab(numeracion, korvad::PaginaNumeracion::titulo());
         paginas->addTab(publicidad, korvad::PaginaPublicidad::titulo());
         Text1 = new QLineEdit(apuestas);
-        panel = std::make_unique<korvad::DatosBoleto>(*numeracion, *publicidad, registro, amodifica);
+        panel = std::make_unique<korvad::DatosBoleto>(*numeracion, *publicidad, datos, amodifica);
         panel->Text1 = Text1;
         // The bets page's panels: 0 the conditions, 1 the forecast, 3 the reductions.
         for (int n : {0, 1, 3}) {
@@ -83,7 +83,7 @@ struct Asistente {
         QTest::keyClicks(caja, texto);
     }
 
-    DatosParticipacion registro;
+    DatosParticipacion datos;
     bool amodifica = false;
     QWidget ventana;
     QTabWidget *paginas;
@@ -177,10 +177,10 @@ void tst_datos_boleto::carga()
     QFETCH(double, totalGuardado);
 
     Asistente a;
-    a.registro.DONATIVOS = DONATIVOS;
-    a.registro.Coste = Coste;
-    a.registro.Donativo = Donativo;
-    a.registro.Total = Total;
+    a.datos.DONATIVOS = DONATIVOS;
+    a.datos.Coste = Coste;
+    a.datos.Donativo = Donativo;
+    a.datos.Total = Total;
     a.muestra(1);
     a.carga();
     const korvad::PaginaNumeracion &n = *a.numeracion;
@@ -192,54 +192,54 @@ void tst_datos_boleto::carga()
     QCOMPARE(n.CosteTotal->text(), resultados[0]);
     QCOMPARE(n.boletos->text(), resultados[1]);
     QCOMPARE(n.resto->text(), resultados[2]);
-    QCOMPARE(a.registro.Total, totalGuardado);
+    QCOMPARE(a.datos.Total, totalGuardado);
     // Opening changes nothing else of the record.
-    QCOMPARE(a.registro.Coste, Coste);
-    QCOMPARE(a.registro.Donativo, Donativo);
+    QCOMPARE(a.datos.Coste, Coste);
+    QCOMPARE(a.datos.Donativo, Donativo);
 }
 
 void tst_datos_boleto::cargaAnunciante()
 {
     Asistente a;
-    a.registro.Razon = QStringLiteral("Peña La Quiniela");
-    a.registro.direccion = QStringLiteral("C/ Mayor, 3");
-    a.registro.cp = QStringLiteral("28013");
-    a.registro.tel = QStringLiteral("915550000");
-    a.registro.fax = QStringLiteral("915550001");
-    a.registro.poblacion = QStringLiteral("Madrid");
-    a.registro.provincia = QStringLiteral("Madrid");
-    a.registro.NumeJor = QStringLiteral("Jornada 12");
+    a.datos.Razon = QStringLiteral("Peña La Quiniela");
+    a.datos.direccion = QStringLiteral("C/ Mayor, 3");
+    a.datos.cp = QStringLiteral("28013");
+    a.datos.tel = QStringLiteral("915550000");
+    a.datos.fax = QStringLiteral("915550001");
+    a.datos.poblacion = QStringLiteral("Madrid");
+    a.datos.provincia = QStringLiteral("Madrid");
+    a.datos.NumeJor = QStringLiteral("Jornada 12");
     a.muestra(2);
     a.carga(QStringLiteral("Depositario: Peña"), QStringLiteral("Autorizado: Juan"));
     const korvad::PaginaPublicidad &p = *a.publicidad;
-    QCOMPARE(p.Razon->text(), a.registro.Razon);
-    QCOMPARE(p.direccion->text(), a.registro.direccion);
-    QCOMPARE(p.cp->text(), a.registro.cp);
-    QCOMPARE(p.telefono->text(), a.registro.tel);
-    QCOMPARE(p.fax->text(), a.registro.fax);
-    QCOMPARE(p.localidad->text(), a.registro.poblacion);
-    QCOMPARE(p.provincia->text(), a.registro.provincia);
+    QCOMPARE(p.Razon->text(), a.datos.Razon);
+    QCOMPARE(p.direccion->text(), a.datos.direccion);
+    QCOMPARE(p.cp->text(), a.datos.cp);
+    QCOMPARE(p.telefono->text(), a.datos.tel);
+    QCOMPARE(p.fax->text(), a.datos.fax);
+    QCOMPARE(p.localidad->text(), a.datos.poblacion);
+    QCOMPARE(p.provincia->text(), a.datos.provincia);
     QCOMPARE(a.Text1->text(), QStringLiteral("Jornada 12"));
     QCOMPARE(a.numeracion->depositario->toPlainText(), QStringLiteral("Depositario: Peña"));
     QCOMPARE(a.numeracion->Autorizacion->toPlainText(), QStringLiteral("Autorizado: Juan"));
     // "Ninguno" is shown and not handed to the logo agent; nor is a logo that failed.
     QCOMPARE(p.logo->text(), QStringLiteral("Ninguno"));
     QVERIFY(a.agente.isEmpty());
-    a.registro.ficheroIMG = QStringLiteral("C:\\LOGOS\\PEÑA.BMP");
-    a.registro.erroneo = true;
+    a.datos.ficheroIMG = QStringLiteral("C:\\LOGOS\\PEÑA.BMP");
+    a.datos.erroneo = true;
     a.carga();
     QVERIFY(a.agente.isEmpty());
-    QCOMPARE(p.logo->text(), a.registro.ficheroIMG);
-    a.registro.erroneo = false;
+    QCOMPARE(p.logo->text(), a.datos.ficheroIMG);
+    a.datos.erroneo = false;
     a.carga();
-    QCOMPARE(a.agente, QStringList{a.registro.ficheroIMG});
+    QCOMPARE(a.agente, QStringList{a.datos.ficheroIMG});
 }
 
 // The total box keeps what is typed key by key; the main window's total takes it
 // rounded at once, and the box shows that on leaving.
 void tst_datos_boleto::totalTecleado_data()
 {
-    QTest::addColumn<double>("registro");
+    QTest::addColumn<double>("datos");
     QTest::addColumn<QString>("tecleado");
     QTest::addColumn<double>("guardado");
     QTest::addColumn<QString>("alSalir");
@@ -267,27 +267,27 @@ void tst_datos_boleto::totalTecleado_data()
 
 void tst_datos_boleto::totalTecleado()
 {
-    QFETCH(double, registro);
+    QFETCH(double, datos);
     QFETCH(QString, tecleado);
     QFETCH(double, guardado);
     QFETCH(QString, alSalir);
     QFETCH(QString, boletos);
 
     Asistente a;
-    a.registro.Total = registro;
+    a.datos.Total = datos;
     a.muestra(1);
     a.carga();
     korvad::PaginaNumeracion &n = *a.numeracion;
     Asistente::escribe(n.Total, tecleado);
     QCOMPARE(n.Total->text(), QString(tecleado).replace(QLatin1Char(','), QLatin1Char('.')));
     QCOMPARE(n.Total->cursorPosition(), tecleado.size());
-    QCOMPARE(a.registro.Total, guardado);
+    QCOMPARE(a.datos.Total, guardado);
     QCOMPARE(n.boletos->text(), boletos);
     QVERIFY(a.amodifica);
     QTest::keyClick(n.Total, Qt::Key_Tab);
     QVERIFY(!n.Total->hasFocus());
     QCOMPARE(n.Total->text(), alSalir);
-    QCOMPARE(a.registro.Total, guardado);
+    QCOMPARE(a.datos.Total, guardado);
 }
 
 // A price and a donation typed the Spanish way, key by key: the comma is the decimal
@@ -306,7 +306,7 @@ void tst_datos_boleto::importesConComa()
     QCOMPARE(n.CosteTotal->text(), QStringLiteral("3"));
     QCOMPARE(n.boletos->text(), QStringLiteral("4"));
     QCOMPARE(n.resto->text(), QStringLiteral("0."));
-    QCOMPARE(a.registro.Total, 10.0);
+    QCOMPARE(a.datos.Total, 10.0);
 }
 
 void tst_datos_boleto::precioCeroNoTocaElTotal()
@@ -320,7 +320,7 @@ void tst_datos_boleto::precioCeroNoTocaElTotal()
     a.amodifica = false;
     Asistente::escribe(n.Total, QStringLiteral("999.5"));
     QTest::keyClick(n.Total, Qt::Key_Tab);
-    QCOMPARE(a.registro.Total, 1500.0);
+    QCOMPARE(a.datos.Total, 1500.0);
     QCOMPARE(n.Total->text(), QStringLiteral("999.5"));
     QCOMPARE((QStringList{n.CosteTotal->text(), n.boletos->text(), n.resto->text()}), antes);
     QVERIFY(!a.amodifica);
@@ -335,7 +335,7 @@ void tst_datos_boleto::precioVacioGuardaElTotal()
     Asistente::escribe(n.Coste, QString());
     const QStringList antes = {n.boletos->text(), n.resto->text()};
     Asistente::escribe(n.Total, QStringLiteral("2250.4"));
-    QCOMPARE(a.registro.Total, 2250.0);
+    QCOMPARE(a.datos.Total, 2250.0);
     QCOMPARE((QStringList{n.boletos->text(), n.resto->text()}), antes);
     QTest::keyClick(n.Total, Qt::Key_Tab);
     QCOMPARE(n.Total->text(), QStringLiteral("2250"));
@@ -365,7 +365,7 @@ void tst_datos_boleto::donativo()
     QCOMPARE(n.Donativo->text(), QStringLiteral("100"));
     QCOMPARE(n.CosteTotal->text(), QStringLiteral("600"));
     QVERIFY(a.amodifica);
-    QCOMPARE(a.registro.Donativo, 100.0);
+    QCOMPARE(a.datos.Donativo, 100.0);
 
     // An emptied donation keeps the price with donation; the count still follows the price.
     Asistente::escribe(n.Donativo, QString());
@@ -482,22 +482,22 @@ void tst_datos_boleto::panelesDeAyuda()
 // fall: nothing of the panel runs on a page being destroyed.
 void tst_datos_boleto::ventanaDestruida()
 {
-    DatosParticipacion registro = korvad::datosIniciales();
+    DatosParticipacion datos = korvad::datosIniciales();
     bool amodifica = false;
     auto *ventana = new QWidget;
     auto *numeracion = new korvad::PaginaNumeracion(ventana);
     auto *publicidad = new korvad::PaginaPublicidad(ventana);
     publicidad->move(0, 340);
-    auto *panel = new korvad::DatosBoleto(*numeracion, *publicidad, registro, amodifica, ventana);
+    auto *panel = new korvad::DatosBoleto(*numeracion, *publicidad, datos, amodifica, ventana);
     panel->CargaDatosBoleto(QStringLiteral("Depositario"), QString());
     ventana->show();
     QVERIFY(QTest::qWaitForWindowExposed(ventana));
     numeracion->Total->setFocus();
     QTest::keyClicks(numeracion->Total, QStringLiteral("7"));
-    registro.Total = 0;
+    datos.Total = 0;
     amodifica = false;
     delete ventana; // pages first, then the panel
-    QCOMPARE(registro.Total, 0.0);
+    QCOMPARE(datos.Total, 0.0);
     QVERIFY(!amodifica);
 }
 
@@ -508,8 +508,8 @@ void tst_datos_boleto::capturas()
     if (carpeta.isEmpty())
         QSKIP("KORVAD_SHOTS not set");
     Asistente a;
-    a.registro.Razon = QStringLiteral("Peña La Quiniela");
-    a.registro.direccion = QStringLiteral("C/ Mayor, 3");
+    a.datos.Razon = QStringLiteral("Peña La Quiniela");
+    a.datos.direccion = QStringLiteral("C/ Mayor, 3");
     a.muestra(1);
     a.carga();
     QVERIFY(a.ventana.grab().save(carpeta + "/numeracion.png"));

@@ -201,10 +201,10 @@ private slots:
         const QString archivo = e.f.programFile(ruta);
         e.abreAsistente(modelo ? QString() : archivo);
         if (!modelo)
-            QCOMPARE(e.main->registro.ficheroLOT, archivo);
+            QCOMPARE(e.main->datos.ficheroLOT, archivo);
         // As the file holds them: the price 5, the donation 0.6 and their sum.
-        QCOMPARE(e.main->registro.Coste, 5.0);
-        QCOMPARE(e.main->registro.Donativo, 0.6);
+        QCOMPARE(e.main->datos.Coste, 5.0);
+        QCOMPARE(e.main->datos.Donativo, 0.6);
         QVERIFY2(e.caja(1).contains(QStringLiteral("cantidad de 5 euros")), qPrintable(e.caja(1)));
         QCOMPARE(e.caja(2), QStringLiteral("Donativo .6 euros"));
         QCOMPARE(e.caja(3), QStringLiteral("Son 5.6 euros"));

@@ -149,7 +149,7 @@ private slots:
             f.checkModal(row);
             f.trigger("mnutabla");
         } else if (row == "Dialog") {
-            w.registro.modifica = true;
+            w.datos.modifica = true;
             f.checkModal(row);
             w.PreguntaGuardar();
         } else if (row == "frmAbout") {

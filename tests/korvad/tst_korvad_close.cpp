@@ -91,7 +91,7 @@ private slots:
         QFETCH(bool, guardado);
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        w.datos().modifica = true;
+        w.datosParticipacion().modifica = true;
         f.app.helpers().resumen(); // the run log, loaded for the whole run
 
         f.dialogs.answer(answer(qPrintable(boton)));
@@ -112,15 +112,15 @@ private slots:
             QCOMPARE(leida.TIPOAS, false);
             // A record's lines come back joined with nothing between them.
             QCOMPARE(leida.RichTextBox2[6].TextRTF, w.RichTextBox2[6]->TextRTF().replace("\r\n", ""));
-            QCOMPARE(w.datos().ficheroLOT, f.programFile(guardarComo));
+            QCOMPARE(w.datosParticipacion().ficheroLOT, f.programFile(guardarComo));
         }
         QCOMPARE(f.app.module1().CerrandoPrograma, cierra);
         QCOMPARE(f.app.helpers().resumenLoaded(), !cierra);
         QVERIFY(!f.app.helpers().dialogLoaded());
         if (!cierra) {
             // Still there to work on, as it was.
-            QVERIFY(w.datos().modifica);
-            QCOMPARE(w.datos().ficheroLOT, QStringLiteral("Nuevo"));
+            QVERIFY(w.datosParticipacion().modifica);
+            QCOMPARE(w.datosParticipacion().ficheroLOT, QStringLiteral("Nuevo"));
         }
     }
 
@@ -136,7 +136,7 @@ private slots:
         QFETCH(int, eleccion);
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        w.datos().modifica = true;
+        w.datosParticipacion().modifica = true;
         // A folder that is not there: the write cannot even begin.
         const QString destino = f.programFile("no existe/diseño.MPL");
         const int esperado = testsupport::errorOf([&] { korvad::GuardaArchivo(destino, {}); });
@@ -153,8 +153,8 @@ private slots:
         w.close();
         QCOMPARE(f.dialogs.pending(), 0);
         QVERIFY(w.isVisible());
-        QVERIFY(w.datos().modifica);
-        QCOMPARE(w.datos().ficheroLOT, QStringLiteral("Nuevo"));
+        QVERIFY(w.datosParticipacion().modifica);
+        QCOMPARE(w.datosParticipacion().ficheroLOT, QStringLiteral("Nuevo"));
         QVERIFY(!f.app.module1().CerrandoPrograma);
         QCOMPARE(f.app.module1().NumeroError, esperado);
         QVERIFY(!QFileInfo::exists(destino));

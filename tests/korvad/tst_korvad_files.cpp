@@ -477,7 +477,7 @@ struct BoletoQuiniela {
         f.dialogs.questions.clear();
         pulsa(w, "Aceptar");
         QVERIFY(w.isHidden());
-        QVERIFY(main->registro.TIPOAS);
+        QVERIFY(main->datos.TIPOAS);
     }
 
     void imprime()
@@ -720,7 +720,7 @@ private slots:
         QCOMPARE(q.filter, QStringLiteral("Archivo de lotería |*.MPL"));
         QCOMPARE(q.initialFolder, f.app.programFolder() + QStringLiteral("\\archivos\\"));
 
-        const korvad::DatosParticipacion &d = w.datos();
+        const korvad::DatosParticipacion &d = w.datosParticipacion();
         QCOMPARE(d.ficheroLOT, archivo);
         QCOMPARE(w.Label2->text(), QStringLiteral("Archivo: [..") + archivo.right(26) + "]");
         QCOMPARE(d.TIPOAS, quinielas);
@@ -767,7 +767,7 @@ private slots:
         const QString archivo = f.programFile(ruta);
         f.dialogs.answer(platform::FileChoice{f.app.programFolder() + dada, 1});
         w.FileOpen_CLICK();
-        QCOMPARE(w.datos().ficheroLOT, archivo);
+        QCOMPARE(w.datosParticipacion().ficheroLOT, archivo);
         QCOMPARE(w.Label2->text(), QStringLiteral("Archivo: [..") + archivo.right(26) + "]");
         QCOMPARE(runLog(f).mid(runLog(f).size() - 4, 2),
                  (QStringList{QString(),
@@ -778,7 +778,7 @@ private slots:
         f.dialogs.answer(
             platform::FileChoice{f.app.programFolder() + "/modelos/../archivos/Copia" + archivo.right(4), 1});
         QVERIFY(w.DialogoGuardar());
-        QCOMPARE(w.datos().ficheroLOT, copia);
+        QCOMPARE(w.datosParticipacion().ficheroLOT, copia);
         QVERIFY(QFileInfo(copia).isFile());
         QCOMPARE(w.Label2->text(), QStringLiteral("Archivo: [") + copia + "]");
         QVERIFY(runLog(f).last().contains(copia));
@@ -817,8 +817,8 @@ private slots:
         const QByteArray archivo = testsupport::readAll(ruta);
         s.dialogs.answer(platform::FileChoice{ruta, 1});
         w.FileOpen_CLICK();
-        QCOMPARE(w.datos().ficheroLOT, ruta);
-        w.datos().modifica = true;
+        QCOMPARE(w.datosParticipacion().ficheroLOT, ruta);
+        w.datosParticipacion().modifica = true;
         QVERIFY(w.FileSave_Click());
         QCOMPARE(testsupport::readAll(ruta), archivo);
     }
@@ -850,17 +850,17 @@ private slots:
             QCOMPARE(q.initialFolder, s.app.programFolder() + QStringLiteral("\\archivos\\"));
             QCOMPARE(q.text, QString());
             QCOMPARE(testsupport::readAll(copia), original);
-            QCOMPARE(w.datos().ficheroLOT, copia);
+            QCOMPARE(w.datosParticipacion().ficheroLOT, copia);
             QCOMPARE(w.Label2->text(), "Archivo: [" + copia + "]");
             QCOMPARE(s.app.helpers().resumen().lines().last(),
                      ">>>>>>>>>>>>>>>> SE HA GUARDADO EL ARCHIVO:" + copia + " <<<<<<<<<<<<<<<<");
 
             // In place: no dialog, the same bytes.
-            w.datos().modifica = true;
+            w.datosParticipacion().modifica = true;
             const auto preguntas = s.dialogs.questions.size();
             QVERIFY(w.FileSave_Click());
             QCOMPARE(s.dialogs.questions.size(), preguntas);
-            QVERIFY(!w.datos().modifica);
+            QVERIFY(!w.datosParticipacion().modifica);
             QCOMPARE(testsupport::readAll(copia), original);
             QCOMPARE(QDir(s.app.programFolder() + "/archivos").entryList(QDir::Files),
                      (QStringList{"Ejemplo.MPL", "Ejemplo.MPQ", "Mi quiniela.MPQ"}));
@@ -891,12 +891,12 @@ private slots:
         f.dialogs.answer(platform::FileChoice{ejemplo, 1});
         w.FileOpen_CLICK();
         korvad::Module1 &m = f.app.module1();
-        w.datos().Total = 99;
+        w.datosParticipacion().Total = 99;
         const QString modelo = f.programFile("modelos/Basico.QBS");
-        w.datos().modo = false;
+        w.datosParticipacion().modo = false;
         w.MODELOP(modelo);
 
-        const korvad::DatosParticipacion &d = w.datos();
+        const korvad::DatosParticipacion &d = w.datosParticipacion();
         // Kept.
         QCOMPARE(d.ficheroLOT, ejemplo);
         QCOMPARE(w.Label2->text(), "Archivo: [.." + ejemplo.right(26) + "]");
@@ -988,10 +988,10 @@ private slots:
 
         if (!aplicado) {
             QCOMPARE(enPantalla(w), antes);
-            QCOMPARE(w.datos().ficheroLOT, QStringLiteral("Nuevo"));
+            QCOMPARE(w.datosParticipacion().ficheroLOT, QStringLiteral("Nuevo"));
             QCOMPARE(w.Label2->text(), rotuloAntes);
             QVERIFY(!log.last().contains("ABIERTO"));
-            QVERIFY(!w.datos().TIPOAS);
+            QVERIFY(!w.datosParticipacion().TIPOAS);
             return;
         }
         // Let go on: what the file gave before the cut, the window's own after it.
@@ -1001,7 +1001,7 @@ private slots:
         QCOMPARE(w.RichTextBox2[6]->toPlainText(), QStringLiteral("Peña Los Amigos - C/ Mayor, 3 - Madrid"));
         QCOMPARE(w.RichTextBox2[7]->TextRTF(), caja7);
         QCOMPARE(c.RichTextBox2[13].marco, antesC.RichTextBox2[13].marco);
-        QCOMPARE(w.datos().ficheroLOT, archivo);
+        QCOMPARE(w.datosParticipacion().ficheroLOT, archivo);
     }
 
     // A header that is not Korvad's, in either reading: the message, the log line,
@@ -1023,7 +1023,7 @@ private slots:
         QVERIFY(testsupport::writeAll(archivo, bytes));
         f.app.module1().EmparejamientosJornada[3] = {"A", "B"};
         const QByteArray antes = enPantalla(w);
-        w.datos().modo = modo;
+        w.datosParticipacion().modo = modo;
         w.MODELOP(archivo);
 
         QCOMPARE(f.dialogs.questions.size(), 1);
@@ -1033,7 +1033,7 @@ private slots:
         QCOMPARE(f.dialogs.questions[0].icon, platform::vb::vbCritical);
         QCOMPARE(runLog(f).last(), "Se ha producido un errorde carga al abrir el archivo " + archivo +
                                        ". Se descarta el archivo y renombro el actual a <Error de carga>.");
-        QCOMPARE(w.datos().ficheroLOT, QStringLiteral("Error de carga"));
+        QCOMPARE(w.datosParticipacion().ficheroLOT, QStringLiteral("Error de carga"));
         QCOMPARE(w.Label2->text(), QStringLiteral("Archivo: [Error de carga]"));
         QCOMPARE(enPantalla(w), antes);
         // Nothing else changes: the composition keeps its matchday pairs.
@@ -1067,10 +1067,10 @@ private slots:
         if (enDisco && !QFileInfo::exists(ruta))
             QVERIFY(QFile::copy(f.programFile("modelos/Basico.LBS"), ruta));
         const QByteArray antes = enDisco ? testsupport::readAll(ruta) : QByteArray();
-        w.datos().TIPOAS = quinielas;
-        w.datos().ficheroLOT = ruta;
-        w.datos().modifica = true;
-        w.datos().Razon = QStringLiteral("Cambiada");
+        w.datosParticipacion().TIPOAS = quinielas;
+        w.datosParticipacion().ficheroLOT = ruta;
+        w.datosParticipacion().modifica = true;
+        w.datosParticipacion().Razon = QStringLiteral("Cambiada");
 
         const bool guardado = w.FileSave_Click(); // a dialog is cancelled: nothing queued
         QCOMPARE(guardado, !dialogo);
@@ -1083,14 +1083,14 @@ private slots:
             QCOMPARE(q.filter, quinielas ? QStringLiteral("Archivo de quinielas |*.MPQ")
                                          : QStringLiteral("Archivo de lotería |*.MPL"));
             QCOMPARE(q.initialFolder, f.app.programFolder() + QStringLiteral("\\archivos\\"));
-            QVERIFY(w.datos().modifica);
-            QCOMPARE(w.datos().ficheroLOT, ruta);
+            QVERIFY(w.datosParticipacion().modifica);
+            QCOMPARE(w.datosParticipacion().ficheroLOT, ruta);
             if (enDisco)
                 QCOMPARE(testsupport::readAll(ruta), antes); // a model is never written over
             QVERIFY(!runLog(f).last().contains("SE HA GUARDADO"));
         } else {
             QVERIFY(f.dialogs.questions.isEmpty());
-            QVERIFY(!w.datos().modifica);
+            QVERIFY(!w.datosParticipacion().modifica);
             QCOMPARE(korvad::LeeArchivo(ruta).Razon, QStringLiteral("Cambiada"));
         }
     }
@@ -1113,8 +1113,8 @@ private slots:
         f.dialogs.answer(platform::FileChoice{ruta, 1});
         w.FileOpen_CLICK();
         const QByteArray antes = testsupport::readAll(ruta);
-        w.datos().Razon = QStringLiteral("Cambiada");
-        w.datos().modifica = true;
+        w.datosParticipacion().Razon = QStringLiteral("Cambiada");
+        w.datosParticipacion().modifica = true;
         korvad::Module1 &m = f.app.module1();
         m.AjustesModuloadjunto.sistema = 7; // no system of the wizard: the file cannot say it
         f.dialogs.answer(aceptarAgente([&] {
@@ -1125,7 +1125,7 @@ private slots:
         const bool guardado = w.FileSave_Click();
         QCOMPARE(f.dialogs.pending(), 0);
         QCOMPARE(guardado, eleccion == 0);
-        QCOMPARE(w.datos().ficheroLOT, ruta);
+        QCOMPARE(w.datosParticipacion().ficheroLOT, ruta);
         QStringList log = runLog(f);
         const QString error =
             "Se ha producido el error: [ 380]Valor de propiedad no válido..¿Cuando? En plena "
@@ -1135,11 +1135,11 @@ private slots:
         QVERIFY2(log.contains(error), qPrintable(log.join('\n')));
         if (eleccion == 0) {
             QCOMPARE(korvad::LeeArchivo(ruta).Razon, QStringLiteral("Cambiada"));
-            QVERIFY(!w.datos().modifica);
+            QVERIFY(!w.datosParticipacion().modifica);
             QVERIFY(log.last().contains("SE HA GUARDADO EL ARCHIVO"));
         } else {
             QCOMPARE(testsupport::readAll(ruta), antes);
-            QVERIFY(w.datos().modifica);
+            QVERIFY(w.datosParticipacion().modifica);
             QCOMPARE(log.last(), error);
             QCOMPARE(QDir(f.app.programFolder() + "/archivos").entryList(QDir::Files),
                      (QStringList{"Ejemplo.MPL", "Ejemplo.MPQ"}));
@@ -1169,14 +1169,14 @@ private slots:
         QVERIFY(ruta.startsWith(disk.path() + "/"));
         f.dialogs.answer(platform::FileChoice{ruta, 1});
         w.FileOpen_CLICK();
-        w.datos().Razon = QStringLiteral("Primera");
-        w.datos().modifica = true;
+        w.datosParticipacion().Razon = QStringLiteral("Primera");
+        w.datosParticipacion().modifica = true;
         QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(!w.datos().modifica);
+        QVERIFY(!w.datosParticipacion().modifica);
         const QByteArray antes = testsupport::readAll(ruta);
         QVERIFY(antes.size() > int(testsupport::SmallDisk::Page));
-        w.datos().Razon = QStringLiteral("Segunda");
-        w.datos().modifica = true;
+        w.datosParticipacion().Razon = QStringLiteral("Segunda");
+        w.datosParticipacion().modifica = true;
 
         QVERIFY(disk.leaveFree((testsupport::pagesFor(antes.size()) + (fits ? 0 : -1)) *
                                testsupport::SmallDisk::Page));
@@ -1193,13 +1193,13 @@ private slots:
         QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
         disk.makeRoom();
         if (fits) {
-            QVERIFY(!w.datos().modifica);
+            QVERIFY(!w.datosParticipacion().modifica);
             QCOMPARE(korvad::LeeArchivo(ruta).Razon, QStringLiteral("Segunda"));
             return;
         }
         QCOMPARE(f.app.module1().NumeroError, 61);
         QCOMPARE(mostrado, QStringLiteral(" 61"));
-        QVERIFY(w.datos().modifica);
+        QVERIFY(w.datosParticipacion().modifica);
         QCOMPARE(testsupport::readAll(ruta), antes);
         QCOMPARE(korvad::LeeArchivo(ruta).Razon, QStringLiteral("Primera"));
         QCOMPARE(QDir(f.app.programFolder() + "/archivos").entryList(QDir::Files),
@@ -1230,14 +1230,14 @@ private slots:
             QCOMPARE(m.EmparejamientosJornada[14].Visitante, QString());
             QVERIFY(!w.Boleto_Plq->isVisible());
             QVERIFY(!w.Matriz_Plq->isVisible());
-            QVERIFY(!w.datos().modifica);
+            QVERIFY(!w.datosParticipacion().modifica);
             visto = true;
         }));
         w.mnuFileNew_Click();
         QVERIFY(visto);
         QVERIFY(anterior.isNull());
         QCOMPARE(f.dialogs.pending(), 0);
-        QVERIFY(w.datos().TIPOAS);
+        QVERIFY(w.datosParticipacion().TIPOAS);
         const QStringList log = runLog(f);
         QCOMPARE(log.mid(log.size() - 3),
                  (QStringList{"------------------------------->> SE HA SOLICITADO NUEVO FICHERO "
@@ -1274,7 +1274,7 @@ private slots:
         korvad::Module1 &m = f.app.module1();
         m.MostrarEquipos = 2;
         m.EmparejamientosJornada[0] = {"A", "B"};
-        w.datos().modifica = true;
+        w.datosParticipacion().modifica = true;
         const int antesLog = int(runLog(f).size());
 
         f.dialogs.answer(pregunta(qPrintable(boton)));
@@ -1307,7 +1307,7 @@ private slots:
             "-----------------";
         QCOMPARE(log.contains(cerrado), sigue);
         if (!sigue) {
-            QVERIFY(w.datos().modifica);
+            QVERIFY(w.datosParticipacion().modifica);
             QCOMPARE(m.EmparejamientosJornada[0].Local, QStringLiteral("A"));
         }
     }
@@ -1320,7 +1320,7 @@ private slots:
         korvad::Module1 &m = f.app.module1();
         m.MostrarEquipos = 2;
         m.EmparejamientosJornada[0] = {"A", "B"};
-        w.datos().relear = true;
+        w.datosParticipacion().relear = true;
         const QStringList antes = runLog(f);
         w.mnuFileNew_Click();
         QVERIFY(f.dialogs.questions.isEmpty());
@@ -1342,7 +1342,7 @@ private slots:
         QFETCH(bool, guardar);
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        w.datos().TIPOAS = true;
+        w.datosParticipacion().TIPOAS = true;
         const QString modelo = f.programFile("modelos/Mio.QBS");
         f.dialogs.answer(platform::FileChoice{guardar ? modelo : QString(), 1});
         w.mnuPlantilla_Click();
@@ -1360,9 +1360,9 @@ private slots:
         if (!guardar)
             return;
         // The model just written is not written over by Guardar either.
-        w.datos().modifica = true;
+        w.datosParticipacion().modifica = true;
         const QByteArray bytes = testsupport::readAll(modelo);
-        w.datos().Razon = QStringLiteral("Cambiada");
+        w.datosParticipacion().Razon = QStringLiteral("Cambiada");
         QVERIFY(!w.FileSave_Click());
         QCOMPARE(f.dialogs.questions.last().kind, Kind::Save);
         QCOMPARE(testsupport::readAll(modelo), bytes);
@@ -1386,12 +1386,12 @@ private slots:
         QString nombre;
         for (int i = 0; i < largo; ++i)
             nombre += QChar(u'a' + i % 26);
-        w.datos().ficheroLOT = nombre;
-        w.datos().modo = false;
+        w.datosParticipacion().ficheroLOT = nombre;
+        w.datosParticipacion().modo = false;
         w.FileOpen_CLICK();
         QCOMPARE(w.Label2->text(), "Archivo: [" + (corto ? ".." + nombre.right(26) : nombre) + "]");
-        QVERIFY(w.datos().modo);
-        QCOMPARE(w.datos().ficheroLOT, nombre);
+        QVERIFY(w.datosParticipacion().modo);
+        QCOMPARE(w.datosParticipacion().ficheroLOT, nombre);
         QVERIFY(!runLog(f).last().contains("ABIERTO"));
     }
 
@@ -1435,7 +1435,7 @@ private slots:
         w.Image1->setPicture(korvad::imagenSistema("QRED"));
         w.Image2->setPicture(korvad::imagenSistema("QRED"));
         w.Image3->setPicture(korvad::imagenSistema("QRED90"));
-        w.datos().TIPOAS = quinielas;
+        w.datosParticipacion().TIPOAS = quinielas;
         w.CLEAR_PICTURES();
         QCOMPARE(w.Image1->picture().toImage(), w.Image5->picture().toImage());
         QCOMPARE(w.Image2->picture().isNull(), !quinielas);
@@ -1501,7 +1501,7 @@ private slots:
         const platform::Picture antes = korvad::imagenSistema("QCOND");
         w.Image2->setPicture(antes);
         w.Image3->setPicture(antes);
-        w.datos().modo = true;
+        w.datosParticipacion().modo = true;
         w.MODELOP(archivo);
 
         platform::Picture arriba = antes, girada = antes;
@@ -1538,7 +1538,7 @@ private slots:
         QStringList hechas;
         w.alPintarNumeros = [&] { hechas << "PINTALOS"; };
         w.alConfecJornada = [&] { hechas << "ConfecJornada"; };
-        w.datos().modo = modo;
+        w.datosParticipacion().modo = modo;
         w.MODELOP(f.programFile(ruta));
         QCOMPARE(hechas.join(' '), llamadas);
         if (llamadas == "PINTALOS") {
@@ -1560,18 +1560,18 @@ private slots:
         QVERIFY(testsupport::writeAll(conLogo, korvad::escribeComposicion(c)));
         w.alPintarNumeros = nullptr;
         w.alConfecJornada = nullptr;
-        w.datos().modo = modo;
+        w.datosParticipacion().modo = modo;
         w.MODELOP(conLogo);
-        QVERIFY(w.datos().proporcion);
+        QVERIFY(w.datosParticipacion().proporcion);
         QVERIFY(w.Image1->isVisible());
         if (modo) {
-            QCOMPARE(w.datos().ficheroIMG, imagen);
+            QCOMPARE(w.datosParticipacion().ficheroIMG, imagen);
             QCOMPARE(w.Image1->picture().toImage().pixelColor(10, 10), QColor(Qt::red));
             QCOMPARE(w.Image1->Width(), 4.0F);
             QCOMPARE(w.Image1->Height(), 2.0F);
         } else {
             // A model's logo path is not taken: the composition keeps having none.
-            QCOMPARE(w.datos().ficheroIMG, QStringLiteral("Ninguno"));
+            QCOMPARE(w.datosParticipacion().ficheroIMG, QStringLiteral("Ninguno"));
             QCOMPARE(w.Image1->picture().toImage(), w.Image5->picture().toImage());
         }
     }
@@ -1760,9 +1760,9 @@ private slots:
         QCOMPARE(f.dialogs.pending(), 0);
         const QString archivo = f.programFile(ruta);
         abre(f, w, archivo);
-        QCOMPARE(w.datos().ficheroLOT, archivo);
+        QCOMPARE(w.datosParticipacion().ficheroLOT, archivo);
         mueveCaja(w);
-        QVERIFY(w.datos().modifica);
+        QVERIFY(w.datosParticipacion().modifica);
         auto composicion = [&] { return enPantalla(w); };
         const QByteArray antes = composicion();
         QVERIFY(enPantalla(w) != testsupport::readAll(archivo));
@@ -1773,13 +1773,13 @@ private slots:
         f.dialogs.answer(Modal([&](QDialog &d) {
             QVERIFY(QTest::qWaitForWindowExposed(&d));
             if (auto *l = qobject_cast<korvad::Form11 *>(&d)) {
-                QVERIFY(!w.datos().TIPOAS);
+                QVERIFY(!w.datosParticipacion().TIPOAS);
                 QCOMPARE(opcionesEnAsistente(*l), soloLa(0));
                 QCOMPARE(l->Razon->text(), QStringLiteral("Peña Los Amigos"));
             } else {
                 auto *q = qobject_cast<korvad::moduloadjunto *>(&d);
                 QVERIFY(q);
-                QVERIFY(w.datos().TIPOAS);
+                QVERIFY(w.datosParticipacion().TIPOAS);
                 QVERIFY(q->TablaCond->isChecked());
                 QVERIFY(q->sistema[1]->isChecked());
                 QVERIFY(q->C_pronos[12]->isChecked());
@@ -1791,13 +1791,13 @@ private slots:
         ctrl(w, Qt::Key_W);
         QVERIFY(visto);
         QCOMPARE(f.dialogs.pending(), 0);
-        QCOMPARE(w.datos().ficheroLOT, archivo);
+        QCOMPARE(w.datosParticipacion().ficheroLOT, archivo);
         QCOMPARE(w.Label2->text(), rotulo);
-        QVERIFY(w.datos().modifica);
+        QVERIFY(w.datosParticipacion().modifica);
         QCOMPARE(composicion(), antes);
         for (const QString &l : runLog(f).mid(lineas))
             QVERIFY2(!l.contains("Basico"), qPrintable(l));
-        if (w.datos().TIPOAS)
+        if (w.datosParticipacion().TIPOAS)
             QVERIFY(w.BOLETO_RES->isVisible());
         else
             QCOMPARE(w.Image2->picture().toImage(), korvad::imagenSistema("PRIMI").toImage());
@@ -1820,13 +1820,13 @@ private slots:
         bool visto = false;
         f.dialogs.answer(Modal([&](QDialog &d) {
             QVERIFY(QTest::qWaitForWindowExposed(&d));
-            QCOMPARE(w.datos().Razon, QString());
+            QCOMPARE(w.datosParticipacion().Razon, QString());
             visto = true;
         }));
         ctrl(w, Qt::Key_N);
         QVERIFY(visto);
-        QVERIFY(runLog(f).join('\n').contains(w.datos().TIPOAS ? "Basico.QBS" : "Basico.LBS"));
-        QVERIFY(w.datos().ficheroLOT != f.programFile(ruta));
+        QVERIFY(runLog(f).join('\n').contains(w.datosParticipacion().TIPOAS ? "Basico.QBS" : "Basico.LBS"));
+        QVERIFY(w.datosParticipacion().ficheroLOT != f.programFile(ruta));
     }
 
     // The lottery wizard shows the game of what was read, however it was loaded: the
@@ -1874,7 +1874,7 @@ private slots:
         }));
         ctrl(w, Qt::Key_N);
         QVERIFY(visto);
-        QCOMPARE(w.datos().ficheroLOT, QStringLiteral("Nuevo"));
+        QCOMPARE(w.datosParticipacion().ficheroLOT, QStringLiteral("Nuevo"));
         QVERIFY(w.Image2->picture().isNull());
         QCOMPARE(f.app.module1().JuegoForm11.Option2, (std::array<bool, 8>{}));
     }
@@ -1967,13 +1967,13 @@ private slots:
         QCOMPARE(enPantalla(w), original);
 
         if (cabecera) {
-            QCOMPARE(w.datos().ficheroLOT, QStringLiteral("Error de carga"));
+            QCOMPARE(w.datosParticipacion().ficheroLOT, QStringLiteral("Error de carga"));
             const QString copia = f.programFile("archivos/Copia.MPQ");
             f.dialogs.answer(platform::FileChoice{copia, 1});
             ctrl(w, Qt::Key_S);
             QCOMPARE(testsupport::readAll(copia), original);
         } else {
-            QCOMPARE(w.datos().ficheroLOT, ejemplo);
+            QCOMPARE(w.datosParticipacion().ficheroLOT, ejemplo);
             const auto preguntas = f.dialogs.questions.size();
             ctrl(w, Qt::Key_S);
             QCOMPARE(f.dialogs.questions.size(), preguntas); // in place
@@ -2088,7 +2088,7 @@ private slots:
         QVERIFY(lineasDe(original).contains(" 5.6 ")); // the total
         abre(f, w, archivo);
         QCOMPARE(enPantalla(w), original);
-        QCOMPARE(w.datos().Total, 5.6);
+        QCOMPARE(w.datosParticipacion().Total, 5.6);
 
         bool visto = false;
         f.dialogs.answer(Modal([&](QDialog &d) {
@@ -2105,7 +2105,7 @@ private slots:
             QCOMPARE(total->text(), QStringLiteral("5.6"));
             QCOMPARE(boletos->text(), QStringLiteral("1"));
             QCOMPARE(resto->text(), QStringLiteral("0.6"));
-            QCOMPARE(w.datos().Total, 5.6);
+            QCOMPARE(w.datosParticipacion().Total, 5.6);
             if (acepta)
                 aceptaAsistente(d);
             else
@@ -2115,8 +2115,8 @@ private slots:
         ctrl(w, Qt::Key_W);
         QVERIFY(visto);
         QCOMPARE(f.dialogs.pending(), 0);
-        QCOMPARE(w.datos().Total, 5.6);
-        if (!w.datos().TIPOAS) {
+        QCOMPARE(w.datosParticipacion().Total, 5.6);
+        if (!w.datosParticipacion().TIPOAS) {
             const QString fechas = QString(kFechasEjemplo).replace('\r', '\n');
             const QString numeros = QStringLiteral(" 4- 15- 23- 38- 42- 49");
             for (int i : {0, 11})
@@ -2139,7 +2139,7 @@ private slots:
         QVERIFY(linea > 0);
         QCOMPARE(b.value(linea), QByteArray(" 5.6 "));
         QCOMPARE(korvad::LeeArchivo(archivo).Total, 5.6);
-        if (!w.datos().TIPOAS) {
+        if (!w.datosParticipacion().TIPOAS) {
             const ComposicionArchivo base = composicionBase(false, true);
             const ComposicionArchivo actual = w.composicionActual();
             for (std::size_t i : {0, 4, 10, 11})

@@ -120,10 +120,10 @@ private slots:
     {
         KorvadFixture f;
         korvad::frmMain &w = f.app.frmMainForm();
-        QCOMPARE(w.datos(), korvad::datosIniciales());
-        QVERIFY(std::abs(w.datos().ancho - 4.419) < 0.001);
-        QVERIFY(std::abs(w.datos().alto - 4.842) < 0.001);
-        QVERIFY(std::abs(w.datos().LEF - 6.403) < 0.001);
+        QCOMPARE(w.datosParticipacion(), korvad::datosIniciales());
+        QVERIFY(std::abs(w.datosParticipacion().ancho - 4.419) < 0.001);
+        QVERIFY(std::abs(w.datosParticipacion().alto - 4.842) < 0.001);
+        QVERIFY(std::abs(w.datosParticipacion().LEF - 6.403) < 0.001);
         QVERIFY(!w.ImpresionEnCurso);
         QCOMPARE(w.CajaArrastrada, 100);
         QCOMPARE(w.LimiteDerecho, 21.0);
@@ -145,14 +145,14 @@ private slots:
         QCOMPARE(w.Combo1->currentText(), QStringLiteral("Arial"));
 
         f.app.helpers().unloadAgente();
-        w.datos().TIPOAS = true;
-        w.datos().modifica = true;
+        w.datosParticipacion().TIPOAS = true;
+        w.datosParticipacion().modifica = true;
         w.Form_Initialize();
         QCOMPARE(w.Combo1->count(), fonts);
         QCOMPARE(w.Combo2->count(), 95);
         QVERIFY(!f.app.helpers().agenteLoaded());
-        QCOMPARE(w.datos().filtro, QStringLiteral("Archivo de quinielas |*.MPQ"));
-        QVERIFY(!w.datos().modifica);
+        QCOMPARE(w.datosParticipacion().filtro, QStringLiteral("Archivo de quinielas |*.MPQ"));
+        QVERIFY(!w.datosParticipacion().modifica);
         const QStringList log = f.app.helpers().resumen().lines();
         QCOMPARE(
             log.count(QStringLiteral(
@@ -170,8 +170,8 @@ private slots:
         w.Form_Initialize();
         QCOMPARE(w.Image1->geometry(), twips(3000, 1500, 1500, 1200));
         QCOMPARE(w.Image1->picture().toImage().size(), QSize(200, 150));
-        QVERIFY(std::abs(w.datos().ancho - 1500 / (1440 / 2.54)) < 0.001);
-        QVERIFY(std::abs(w.datos().LEF - 3000 / (1440 / 2.54)) < 0.001);
+        QVERIFY(std::abs(w.datosParticipacion().ancho - 1500 / (1440 / 2.54)) < 0.001);
+        QVERIFY(std::abs(w.datosParticipacion().LEF - 3000 / (1440 / 2.54)) < 0.001);
     }
 };
 

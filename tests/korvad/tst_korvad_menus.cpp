@@ -289,8 +289,8 @@ private slots:
         f.app.setPrinter(std::make_unique<platform::Printer>(
             std::make_unique<platform::PdfBackend>(f.dir.filePath("run.pdf"))));
         korvad::frmMain &w = shown(f);
-        w.registro.Total = 30; // ten participations of 3 euros
-        w.registro.Coste = 3;
+        w.datos.Total = 30; // ten participations of 3 euros
+        w.datos.Coste = 3;
         auto *a = w.findChild<QAction *>(entry);
         QVERIFY(a);
         choose(w, entry == "ListPtr" ? w.mnuacce : entry == "mnu_meq" ? w.mnuEdit : w.mnufile, a);
@@ -386,9 +386,9 @@ private slots:
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
         f.app.form11Form(); // the wizard of the current kind, loaded
-        w.registro.modifica = changed;
+        w.datos.modifica = changed;
         if (answer == QStringLiteral("Si saved"))
-            w.registro.ficheroLOT = f.programFile("archivos/PRUEBA.MPL");
+            w.datos.ficheroLOT = f.programFile("archivos/PRUEBA.MPL");
         if (answer.startsWith(QStringLiteral("Si")))
             ask(f.dialogs, &participation::Dialog::OKButton);
         else if (answer == QStringLiteral("No"))
@@ -401,7 +401,7 @@ private slots:
                 coveredAtChooser = w.Frame1->isVisible() && w.Frame1->x() == 0 && w.Label7->text().isEmpty();
             }));
         w.RS_Click();
-        QVERIFY(!w.registro.relear);
+        QVERIFY(!w.datos.relear);
         // The restart stops after the question: no new design is asked for.
         const QString nuevo =
             QStringLiteral("------------------------------->> SE HA SOLICITADO NUEVO FICHERO "
@@ -424,11 +424,11 @@ private slots:
             QVERIFY(!w.Frame1->isVisible());
         }
         const bool saved = answer == QStringLiteral("Si saved");
-        QCOMPARE(w.registro.modifica, changed && !saved);
+        QCOMPARE(w.datos.modifica, changed && !saved);
         QCOMPARE(QFileInfo::exists(f.programFile("archivos/PRUEBA.MPL")), saved);
         const QStringList log = f.app.helpers().resumen().lines();
         const QString closed = QStringLiteral("-----------------SE HA CERRADO EL ARCHIVO: ") +
-                               w.registro.ficheroLOT + QStringLiteral("-----------------");
+                               w.datos.ficheroLOT + QStringLiteral("-----------------");
         QCOMPARE(log.contains(closed), answer == QStringLiteral("No") || saved);
         if (f.app.isEntradaLoaded())
             f.app.unloadEntrada();
@@ -446,7 +446,7 @@ private slots:
         QFETCH(bool, cancel);
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        w.registro.modifica = true;
+        w.datos.modifica = true;
         f.app.module1().MostrarEquipos = 1;
         QString question;
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
@@ -478,7 +478,7 @@ private slots:
         QFETCH(QString, title);
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        w.registro.TIPOAS = pools;
+        w.datos.TIPOAS = pools;
         choose(w, w.mnuEdit, w.mnuModoAutomatico);
         QTRY_COMPARE(modalTitles(f.dialogs), QStringList{title});
     }
@@ -510,8 +510,8 @@ private slots:
             QTest::mouseClick(t.Command1, Qt::LeftButton);
         }));
         w.mnuTama_Click();
-        QCOMPARE(w.registro.ancho, 3.0);
-        QVERIFY(w.registro.modifica);
+        QCOMPARE(w.datos.ancho, 3.0);
+        QVERIFY(w.datos.modifica);
     }
 
     // The set-up changes the program's printer and keeps its queue for the program;
@@ -547,7 +547,7 @@ private slots:
         QTest::mouseClick(b.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         b.setSelStart(0);
         b.setSelLength(4);
-        QCOMPARE(w.registro.indice, std::int16_t(13));
+        QCOMPARE(w.datos.indice, std::int16_t(13));
         QVERIFY(w.mnuCortar->isEnabled() && w.mnuCopiar->isEnabled());
         choose(w, w.mnuEdit, w.mnuCopiar);
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Caja"));
@@ -556,10 +556,10 @@ private slots:
         b.setSelStart(b.toPlainText().size());
         choose(w, w.mnuEdit, w.mnuPegar);
         QTRY_COMPARE(b.toPlainText(), QStringLiteral(" de libre elecciónCaja"));
-        w.registro.modifica = false;
+        w.datos.modifica = false;
         choose(w, w.mnuEdit, w.mnuEditUndo);
         QTRY_COMPARE(b.toPlainText(), QStringLiteral(" de libre elección"));
-        QVERIFY(w.registro.modifica);
+        QVERIFY(w.datos.modifica);
     }
 
     // The box editor carries the window's font lists, and goes with the window.
@@ -577,7 +577,7 @@ private slots:
         QCOMPARE(sizes, 95);
         QCOMPARE(names, w.Combo1->count());
         QVERIFY(w.isEditarLoaded());
-        w.registro.modifica = false;
+        w.datos.modifica = false;
         w.close();
         QVERIFY(!w.isEditarLoaded());
     }
@@ -600,12 +600,12 @@ private slots:
     {
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        w.registro.modifica = true;
+        w.datos.modifica = true;
         ask(f.dialogs, &participation::Dialog::CancelButton);
         choose(w, w.mnufile, w.mnuFileExit);
         QTRY_COMPARE(modalTitles(f.dialogs), QStringList{QStringLiteral(" Sistema Korvad")});
         QVERIFY(w.isVisible());
-        w.registro.modifica = false;
+        w.datos.modifica = false;
         choose(w, w.mnufile, w.mnuFileExit);
         QTRY_VERIFY(!w.isVisible());
     }

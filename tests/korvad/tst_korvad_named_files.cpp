@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(f.app.module1().NumeroError, error);
 
         // The composition is open, without a logo.
-        const korvad::DatosParticipacion &d = w.datos();
+        const korvad::DatosParticipacion &d = w.datosParticipacion();
         QCOMPARE(d.ficheroLOT, archivo);
         QCOMPARE(d.ficheroIMG, QStringLiteral("Ninguno"));
         QVERIFY(w.Image1->isVisible());
@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(f.dialogs.pending(), 0);
         QCOMPARE(mensajes(f).value(0), platform::errorDescription(platform::err::InvalidPicture));
         QCOMPARE(f.app.module1().NumeroError, platform::err::InvalidPicture);
-        QCOMPARE(w.datos().ficheroIMG, logo);
+        QCOMPARE(w.datosParticipacion().ficheroIMG, logo);
         QCOMPARE(w.Image1->picture().toImage().pixelColor(5, 5), QColor(Qt::red));
         QVERIFY(isFifo(logo));
     }
@@ -210,7 +210,7 @@ private slots:
         const QString ejemplo = f.programFile("archivos/Ejemplo.MPQ");
         f.dialogs.answer(platform::FileChoice{ejemplo, 1});
         w.FileOpen_CLICK();
-        QVERIFY(w.datos().TIPOAS);
+        QVERIFY(w.datosParticipacion().TIPOAS);
 
         // Far more ".." than the program folder is deep: they end at the root.
         QString modelo = QStringLiteral("..\\").repeated(40) + QStringLiteral("dev\\zero");
@@ -243,7 +243,7 @@ private slots:
                              [&](const QString &l) { return l.startsWith(linea) && l.endsWith(cuando); }),
                  qPrintable(log.join('\n')));
         // Nothing of the model was read: the wizard starts a new composition.
-        QCOMPARE(w.datos().ficheroLOT, QStringLiteral("Nuevo"));
+        QCOMPARE(w.datosParticipacion().ficheroLOT, QStringLiteral("Nuevo"));
         QVERIFY(!log.last().contains("ABIERTO"));
     }
 };

@@ -87,9 +87,9 @@ private slots:
         QFETCH(QString, hasta);
         QFETCH(double, maximo);
         KorvadPrintFixture f;
-        f.main->registro.Total = total;
-        f.main->registro.Coste = coste;
-        f.main->registro.Donativo = 0.5;
+        f.main->datos.Total = total;
+        f.main->datos.Coste = coste;
+        f.main->datos.Donativo = 0.5;
         QString visto, capturado, coste6, total7;
         f.enDialogo([&](korvad::Imprimir &d) {
             visto = d.Hasta->text();
@@ -101,7 +101,7 @@ private slots:
         });
         f.main->mnuFilePrint_Click();
         QCOMPARE(visto, hasta);
-        QCOMPARE(f.main->registro.MAXIMO, maximo);
+        QCOMPARE(f.main->datos.MAXIMO, maximo);
         QCOMPARE(coste6, QString(" " + QString::number(coste + 0.5)));
         QCOMPARE(total7, QString::number(total));
         // The sheet of the last participation, never sheet 0.
@@ -141,9 +141,9 @@ private slots:
         QFETCH(QString, titulo);
         QFETCH(QString, texto);
         KorvadPrintFixture f;
-        f.main->registro.Total = total;
-        f.main->registro.Coste = coste;
-        f.main->registro.tipo = std::int16_t(tipo);
+        f.main->datos.Total = total;
+        f.main->datos.Coste = coste;
+        f.main->datos.tipo = std::int16_t(tipo);
         f.app.printer().setPaperSize(papel);
         f.main->mnuFilePrint_Click();
         const auto m = f.mensajes();
@@ -184,8 +184,8 @@ private slots:
         QFETCH(int, hasta);
         QFETCH(QString, numeros);
         KorvadPrintFixture f;
-        f.main->registro.Total = total;
-        f.main->registro.Coste = coste;
+        f.main->datos.Total = total;
+        f.main->datos.Coste = coste;
         if (desde == 0)
             f.aceptaDialogo();
         else
@@ -217,9 +217,9 @@ private slots:
         QFETCH(QString, base);
         QFETCH(QStringList, textos);
         KorvadPrintFixture f;
-        f.main->registro.Total = 99;
-        f.main->registro.Coste = 1;
-        f.main->registro.concero = concero;
+        f.main->datos.Total = 99;
+        f.main->datos.Coste = 1;
+        f.main->datos.concero = concero;
         f.enDialogo([&](korvad::Imprimir &d) {
             KorvadPrintFixture::escribe(d.BASE, base);
             KorvadPrintFixture::escribe(d.prueba, QStringLiteral("7"));
@@ -413,14 +413,14 @@ private slots:
         f.enDialogo([&](korvad::Imprimir &d) {
             KorvadPrintFixture::escribe(d.prueba, QStringLiteral("0"));
             QTest::mouseClick(d.Command2, Qt::LeftButton);
-            prueba0 = f.main->registro.hojaprueba;
+            prueba0 = f.main->datos.hojaprueba;
             tras0 = d.prueba->text();
             // A refused range refuses the test sheet as well; "Aceptar" then prints the range.
             QTest::mouseClick(d.Option2[1], Qt::LeftButton);
             KorvadPrintFixture::escribe(d.Desde, QStringLiteral("3"));
             KorvadPrintFixture::escribe(d.Hasta, QStringLiteral("2"));
             QTest::mouseClick(d.Command2, Qt::LeftButton);
-            pruebaRango = f.main->registro.hojaprueba;
+            pruebaRango = f.main->datos.hojaprueba;
             KorvadPrintFixture::escribe(d.Desde, QStringLiteral("2"));
             QTest::mouseClick(d.Aceptar, Qt::LeftButton);
         });
@@ -509,15 +509,15 @@ private slots:
         QFETCH(QString, esesto1);
         QFETCH(QString, esesto2);
         KorvadPrintFixture f;
-        f.main->registro.Total = 1506;
-        f.main->registro.Coste = 1;
+        f.main->datos.Total = 1506;
+        f.main->datos.Coste = 1;
         f.rango(1, hasta);
         QString t1, t2;
         f.enAviso(QStringLiteral("Command3"), &t1, &t2);
         f.main->mnuFilePrint_Click();
         QCOMPARE(t1, esesto1);
         QCOMPARE(t2, esesto2);
-        QVERIFY(!f.main->registro.SIGUE);
+        QVERIFY(!f.main->datos.SIGUE);
         QVERIFY(f.recorder->calls.isEmpty());
         QVERIFY(!QFile::exists(f.historial()));
     }
@@ -734,9 +734,9 @@ private slots:
     void historyRecordsTheLogoAsTheWorkstationNamesIt()
     {
         KorvadPrintFixture f;
-        f.main->registro.TIPOAS = true;
-        f.main->registro.ficheroLOT = f.programFile(QStringLiteral("archivos/Ejemplo.MPQ"));
-        f.main->registro.ficheroIMG =
+        f.main->datos.TIPOAS = true;
+        f.main->datos.ficheroLOT = f.programFile(QStringLiteral("archivos/Ejemplo.MPQ"));
+        f.main->datos.ficheroIMG =
             f.app.programFolder() + QStringLiteral("\\ARCHIVOS\\..\\archivos\\Logo.BMP");
         f.main->ConfecBol = [&](platform::Printer &, const QString &, const QString &, bool) {
             return [&](bool, std::int32_t, const QString &, std::int16_t) {};
@@ -754,16 +754,16 @@ private slots:
     void historyRecord()
     {
         KorvadPrintFixture f;
-        f.main->registro.TIPOAS = true;
-        f.main->registro.ficheroLOT = QStringLiteral("C:\\Korvad\\archivos\\JORNADA.MPQ");
-        f.main->registro.modifica = false;
+        f.main->datos.TIPOAS = true;
+        f.main->datos.ficheroLOT = QStringLiteral("C:\\Korvad\\archivos\\JORNADA.MPQ");
+        f.main->datos.modifica = false;
         bool enCurso = false;
         participation::RegistroTrabajo durante;
         f.main->ConfecBol = [&](platform::Printer &, const QString &, const QString &, bool) {
             return [&](bool, std::int32_t, const QString &, std::int16_t) {
                 enCurso = f.main->ImpresionEnCurso;
                 durante = f.registro(2);
-                f.main->registro.modifica = true; // the composition changes while it prints
+                f.main->datos.modifica = true; // the composition changes while it prints
             };
         };
         f.aceptaDialogo();
@@ -784,7 +784,7 @@ private slots:
         const participation::RegistroTrabajo r = f.registro(2);
         QCOMPARE(f.main->RegistroHistorial, 2);
         QCOMPARE(r.IDENT, QStringLiteral("True"));
-        QCOMPARE(r.Fichero, f.main->registro.ficheroLOT);
+        QCOMPARE(r.Fichero, f.main->datos.ficheroLOT);
         QCOMPARE(r.Desde, 1);
         QCOMPARE(r.Hasta, 3);
         QCOMPARE(r.Base, 1);
@@ -807,8 +807,8 @@ private slots:
     void listedInTheHistoryWindow()
     {
         KorvadPrintFixture f;
-        f.main->registro.ficheroLOT = QStringLiteral("C:\\Korvad\\archivos\\PRIMITIVA.MPL");
-        f.main->registro.modifica = true;
+        f.main->datos.ficheroLOT = QStringLiteral("C:\\Korvad\\archivos\\PRIMITIVA.MPL");
+        f.main->datos.modifica = true;
         f.aceptaDialogo();
         f.continuar();
         f.main->mnuFilePrint_Click();
@@ -821,7 +821,7 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("Listado de tareas realizadas"));
         QCOMPARE(w.Rows(), 2);
         QCOMPARE(w.TextMatrix(1, 0), QStringLiteral("1"));
-        QCOMPARE(w.TextMatrix(1, 3), f.main->registro.ficheroLOT);
+        QCOMPARE(w.TextMatrix(1, 3), f.main->datos.ficheroLOT);
         QCOMPARE(w.TextMatrix(1, 4), QStringLiteral("1"));
         QCOMPARE(w.TextMatrix(1, 5), QStringLiteral("3"));
         QCOMPARE(w.TextMatrix(1, 8), QStringLiteral("A4"));
@@ -835,8 +835,8 @@ private slots:
     void confecBol()
     {
         KorvadPrintFixture f;
-        f.main->registro.TIPOAS = true;
-        f.main->registro.Total = 15;
+        f.main->datos.TIPOAS = true;
+        f.main->datos.Total = 15;
         f.main->argumentosQuiniela = [] { return korvad::argumentosQuiniela(true, 2); };
         struct Llamada {
             bool Systema;
@@ -883,8 +883,8 @@ private slots:
     void confecBolOfTheComposition()
     {
         KorvadPrintFixture f;
-        f.main->registro.TIPOAS = true;
-        f.main->registro.Total = 15;
+        f.main->datos.TIPOAS = true;
+        f.main->datos.Total = 15;
         f.aceptaDialogo();
         f.continuar();
         f.main->mnuFilePrint_Click();
@@ -983,7 +983,7 @@ private slots:
             QVERIFY(bloque.open(QIODevice::WriteOnly));
             f.app.module1().RutaHistorial = carpeta + QStringLiteral("/POIPOP2.INF");
         } else {
-            f.main->registro.TIPOAS = true;
+            f.main->datos.TIPOAS = true;
             f.main->ConfecBol = [&](platform::Printer &, const QString &, const QString &, bool) {
                 return [&](bool, std::int32_t, const QString &, std::int16_t) {
                     QVERIFY(f.main->ImpresionEnCurso);
@@ -1057,8 +1057,8 @@ private slots:
         QFETCH(bool, fuera);
         QFETCH(int, pintadas);
         KorvadPrintFixture f;
-        f.main->registro.Total = 9; // one full sheet
-        f.main->registro.ficheroIMG = logo ? QStringLiteral("C:\\logo.bmp") : QStringLiteral("Ninguno");
+        f.main->datos.Total = 9; // one full sheet
+        f.main->datos.ficheroIMG = logo ? QStringLiteral("C:\\logo.bmp") : QStringLiteral("Ninguno");
         // The Euromillones pictures, upright and turned, as the game table holds them.
         auto &tabla = f.app.module1().TablaImagenesJuego;
         tabla[2] = platform::loadPicture(QStringLiteral(SUITE_SOURCE_DIR "/assets/korvad/Euromillones.WMF"));
@@ -1089,8 +1089,8 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tirada.pdf"));
         f.app.setPrinter(std::make_unique<platform::Printer>(std::make_unique<platform::PdfBackend>(path)));
-        f.main->registro.Total = 27;
-        f.main->registro.ficheroIMG = QStringLiteral("C:\\logo.bmp");
+        f.main->datos.Total = 27;
+        f.main->datos.ficheroIMG = QStringLiteral("C:\\logo.bmp");
         QImage logo(120, 80, QImage::Format_RGB32);
         logo.fill(Qt::darkGreen);
         f.main->Image1->setPicture(platform::Picture::fromImage(logo));
@@ -1242,9 +1242,9 @@ private slots:
         auto backend = std::make_unique<platform::CupsBackend>(testsupport::cupsPdfQueue);
         backend->setDocName(docName);
         f.app.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
-        f.main->registro.Total = 27;
-        f.main->registro.Coste = 3;
-        f.main->registro.concero = true;
+        f.main->datos.Total = 27;
+        f.main->datos.Coste = 3;
+        f.main->datos.concero = true;
         const QDateTime since = QDateTime::currentDateTime();
         f.aceptaDialogo();
         f.continuar();

@@ -144,7 +144,7 @@ void acceptPools(KorvadFixture &f, bool conditions, bool teams)
 // The save question, when there is one, answered "No".
 void answerNoIfAsked(KorvadFixture &f, korvad::frmMain &w)
 {
-    if (!w.registro.modifica)
+    if (!w.datos.modifica)
         return;
     f.dialogs.answer(Modal([](QDialog &d) {
         auto *q = qobject_cast<participation::Dialog *>(&d);
@@ -195,7 +195,7 @@ private slots:
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
         acceptPools(f, conditions, teams);
-        QVERIFY(w.registro.TIPOAS);
+        QVERIFY(w.datos.TIPOAS);
         QStringList expected{QStringLiteral("MATRIZ_AP"), QStringLiteral("BOLETO_AP")};
         if (conditions)
             expected = QStringList{QStringLiteral("MATRIZ_AP"), QStringLiteral("MATRIZ_RES"),
@@ -231,7 +231,7 @@ private slots:
     {
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        QVERIFY(!w.registro.TIPOAS);
+        QVERIFY(!w.datos.TIPOAS);
         QCOMPARE(visibleBlocks(w), QStringList());
         QCOMPARE(topAt(w, w.Image1), static_cast<QWidget *>(w.Image1));
         QCOMPARE(logoHidden(w, shot(w)), 0);
@@ -240,7 +240,7 @@ private slots:
         answerNoIfAsked(f, w);
         f.dialogs.answer(platform::FileChoice{f.programFile("archivos/Ejemplo.MPL"), 1});
         w.FileOpen_CLICK();
-        QVERIFY(!w.registro.TIPOAS);
+        QVERIFY(!w.datos.TIPOAS);
         QCOMPARE(visibleBlocks(w), QStringList());
 
         const QString tall = f.dir.filePath("fotos/Alto.bmp");
@@ -249,7 +249,7 @@ private slots:
         QWidget *top = topAt(w, w.Image1);
         QCOMPARE(top, static_cast<QWidget *>(w.Image1));
         QTest::mouseDClick(top, Qt::LeftButton, {}, top->rect().center());
-        QCOMPARE(w.registro.ficheroIMG, tall);
+        QCOMPARE(w.datos.ficheroIMG, tall);
         QVERIFY(w.Image1->height() > 2 * w.Image1->width());
         QCOMPARE(topAt(w, w.Image1), static_cast<QWidget *>(w.Image1));
         QApplication::processEvents();

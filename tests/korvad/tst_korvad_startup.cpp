@@ -92,7 +92,7 @@ private slots:
 
         QVERIFY(f.app.isFrmMainLoaded());
         QVERIFY(f.app.frmMainForm().isVisible());
-        QVERIFY(f.app.frmMainForm().datos().DONATIVOS);
+        QVERIFY(f.app.frmMainForm().datosParticipacion().DONATIVOS);
         QVERIFY(!f.app.isEntradaLoaded());
         QVERIFY(!f.app.isFrmSplashLoaded());
         QVERIFY(!f.app.helpers().agenteLoaded());
@@ -226,7 +226,7 @@ private slots:
         QVERIFY(korvad::Main(f.app));
         QCOMPARE(f.dialogs.pending(), 0);
         QVERIFY(!covered);
-        QCOMPARE(f.app.frmMainForm().datos().TIPOAS, boton == 0);
+        QCOMPARE(f.app.frmMainForm().datosParticipacion().TIPOAS, boton == 0);
         if (boton == 1)
             QVERIFY(checksClear);
     }

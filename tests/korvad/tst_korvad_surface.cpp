@@ -89,7 +89,7 @@ private slots:
         drag(surface, Qt::LeftButton, from, to);
         QCOMPARE(marked(w), QList<int>{2});
         QVERIFY(!w.Shape5().Visible);
-        QVERIFY(!w.registro.SELECCIONA);
+        QVERIFY(!w.datos.SELECCIONA);
     }
 
     // The band while it is drawn, over the boxes it crosses.
@@ -170,7 +170,7 @@ private slots:
         w.RichTextBox2[13]->setBorderStyle(1);
         if (addMode)
             clickKey(w, QStringLiteral("Añadir"));
-        QCOMPARE(w.registro.pulsada, addMode);
+        QCOMPARE(w.datos.pulsada, addMode);
         drag(w.clientArea(), Qt::LeftButton, QPoint(459, 255), QPoint(612, 310));
         QCOMPARE(marked(w), after);
     }
@@ -248,7 +248,7 @@ private slots:
         QVERIFY(b.Left() > w.LimiteIzquierdo && b.Left() + b.Width() < w.LimiteDerecho);
         QVERIFY(b.Top() > w.LimiteSuperior && b.Top() + b.Height() < w.LimiteInferior);
         QCOMPARE(other.Left(), otherLeft);
-        QVERIFY(w.registro.modifica);
+        QVERIFY(w.datos.modifica);
         QCOMPARE(w.CajaArrastrada, 100);
     }
 
@@ -293,18 +293,18 @@ private slots:
         QVERIFY(object);
         object->show();
         object->raise();
-        const double lef = w.registro.LEF;
+        const double lef = w.datos.LEF;
         const QPoint before = object->pos();
         // Up and to the left, past the slip's top edge.
         drag(object, Qt::RightButton, QPoint(10, 10), QPoint(10 - 120, 10 - 150));
         QVERIFY(std::abs(object->x() - (before.x() - 120)) <= 1);
         QVERIFY(std::abs(object->y() - (before.y() - 150)) <= 1);
         QVERIFY(object->y() * 15 < 780); // above the slip
-        QVERIFY(w.registro.modifica);
+        QVERIFY(w.datos.modifica);
         if (name == QStringLiteral("Image1"))
-            QVERIFY(std::abs(w.registro.LEF - (lef - 120 * 15 / (1440 / 2.54))) < 0.01);
+            QVERIFY(std::abs(w.datos.LEF - (lef - 120 * 15 / (1440 / 2.54))) < 0.01);
         else
-            QCOMPARE(w.registro.LEF, lef);
+            QCOMPARE(w.datos.LEF, lef);
     }
 
     // A press on the logo or a game picture, the first click of a double click,
@@ -329,7 +329,7 @@ private slots:
         auto *object = w.clientArea()->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
         object->raise();
         QTest::mousePress(object, Qt::MouseButton(button), {}, QPoint(5, 5));
-        QCOMPARE(w.registro.modifica, marks);
+        QCOMPARE(w.datos.modifica, marks);
         QTest::mouseRelease(object, Qt::MouseButton(button), {}, QPoint(5, 5));
     }
 
@@ -375,15 +375,15 @@ private slots:
         korvad::frmMain &w = shown(f);
         w.RichTextBox2[13]->setBorderStyle(1);
         clickKey(w, QStringLiteral("Linea"));
-        QVERIFY(w.registro.dibujar);
+        QVERIFY(w.datos.dibujar);
         const std::size_t lines = w.lines.size();
         drag(w.clientArea(), Qt::LeftButton, QPoint(459, 255), QPoint(612, 310));
         QCOMPARE(w.Line1().X1, cmOfPixels(459));
         QCOMPARE(w.Line1().Y1, cmOfPixels(255));
         QCOMPARE(w.Line1().X2, cmOfPixels(612));
         QCOMPARE(w.Line1().Y2, cmOfPixels(310));
-        QVERIFY(w.registro.modifica);
-        QVERIFY(!w.registro.hazlinea);
+        QVERIFY(w.datos.modifica);
+        QVERIFY(!w.datos.hazlinea);
         QVERIFY(!w.Shape5().Visible);
         drag(w.clientArea(), Qt::LeftButton, QPoint(100, 400), QPoint(300, 420));
         QCOMPARE(w.Line1().X1, cmOfPixels(100));

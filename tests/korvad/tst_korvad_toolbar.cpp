@@ -41,7 +41,7 @@ void makeCurrent(korvad::frmMain &w, int index)
     participation::SlipBox &b = *w.RichTextBox2[std::size_t(index)];
     QTest::mouseClick(b.viewport(), Qt::LeftButton, {}, QPoint(4, 4));
     b.selectAll();
-    QCOMPARE(w.registro.indice, std::int16_t(index));
+    QCOMPARE(w.datos.indice, std::int16_t(index));
 }
 
 // The titles of the windows shown modally (some are gone once shown).
@@ -182,7 +182,7 @@ private slots:
     {
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        w.registro.indice = 20; // no such box
+        w.datos.indice = 20; // no such box
         clickKey(w, QStringLiteral("Negrita"));
         const QStringList log = f.app.helpers().resumen().lines();
         QVERIFY(!log.isEmpty());
@@ -190,7 +190,7 @@ private slots:
         QVERIFY(
             log.constLast().endsWith(QStringLiteral("..¿Cuando? En plena ejecución, al pulsar Negrita.")));
         QVERIFY(f.app.module1().ErrorRegistrado);
-        QVERIFY(!w.registro.modifica);
+        QVERIFY(!w.datos.modifica);
     }
 
     // "Justificar" on box 3, then "Centrar": the flag, the pressed buttons, the change.
@@ -199,20 +199,20 @@ private slots:
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
         makeCurrent(w, 3);
-        w.registro.modifica = false;
+        w.datos.modifica = false;
         clickKey(w, QStringLiteral("Justificar"));
         QVERIFY(w.CajaJustificada[3]);
         QCOMPARE(w.RichTextBox2[3]->SelAlignment(), std::optional<int>(platform::RichTextBox::rtfLeft));
         QVERIFY(w.ButtonDown(12));
         QVERIFY(!w.ButtonDown(9) && !w.ButtonDown(10) && !w.ButtonDown(11));
-        QVERIFY(w.registro.modifica);
-        w.registro.modifica = false;
+        QVERIFY(w.datos.modifica);
+        w.datos.modifica = false;
         clickKey(w, QStringLiteral("Centrar"));
         QVERIFY(!w.CajaJustificada[3]);
         QCOMPARE(w.RichTextBox2[3]->SelAlignment(), std::optional<int>(platform::RichTextBox::rtfCenter));
         QVERIFY(w.ButtonDown(10));
         QVERIFY(!w.ButtonDown(9) && !w.ButtonDown(11) && !w.ButtonDown(12));
-        QVERIFY(w.registro.modifica);
+        QVERIFY(w.datos.modifica);
     }
 
     // Each key of the alignment family on the current box: its alignment, its button
@@ -238,13 +238,13 @@ private slots:
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
         makeCurrent(w, 5);
-        w.registro.modifica = false;
+        w.datos.modifica = false;
         clickKey(w, key);
         QCOMPARE(w.RichTextBox2[5]->SelAlignment(), std::optional<int>(alignment));
         for (int p = 9; p <= 12; ++p)
             QCOMPARE(w.ButtonDown(p), p == position);
         QCOMPARE(w.CajaJustificada[5], justified);
-        QVERIFY(w.registro.modifica);
+        QVERIFY(w.datos.modifica);
         // Another box keeps its own flag.
         QVERIFY(!w.CajaJustificada[3]);
     }
@@ -274,14 +274,14 @@ private slots:
         };
         const std::optional<bool> before = style();
         QVERIFY(before.has_value());
-        w.registro.modifica = false;
+        w.datos.modifica = false;
         clickKey(w, key);
         QCOMPARE(style(), std::optional<bool>(!*before));
-        QVERIFY(w.registro.modifica);
-        w.registro.modifica = false;
+        QVERIFY(w.datos.modifica);
+        w.datos.modifica = false;
         clickKey(w, key);
         QCOMPARE(style(), before);
-        QVERIFY(w.registro.modifica);
+        QVERIFY(w.datos.modifica);
     }
 
     // The grid on the slip face, and off again.
@@ -332,15 +332,15 @@ private slots:
         korvad::frmMain &w = shown(f);
         for (const QString &k : keys)
             clickKey(w, k);
-        QCOMPARE(w.registro.pulsada, pulsada);
-        QCOMPARE(w.registro.dibujar, dibujar);
+        QCOMPARE(w.datos.pulsada, pulsada);
+        QCOMPARE(w.datos.dibujar, dibujar);
         QCOMPARE(w.ButtonDown(17), pulsada);
         QCOMPARE(w.ButtonDown(22), dibujar);
         // The initializer puts both modes off, buttons and all.
         w.Form_Initialize();
         QVERIFY(!w.ButtonDown(17) && !w.ButtonDown(22));
         clickKey(w, QStringLiteral("Añadir"));
-        QVERIFY(w.registro.pulsada && w.ButtonDown(17));
+        QVERIFY(w.datos.pulsada && w.ButtonDown(17));
     }
 
     // The current box's format shows on the buttons and the lists; a font chosen from
@@ -357,13 +357,13 @@ private slots:
         QVERIFY(!w.ButtonDown(6));
         QVERIFY(w.ButtonDown(7)); // "FECHAS" is italic
         QCOMPARE(w.Combo2->currentText(), QStringLiteral("9"));
-        w.registro.modifica = false;
+        w.datos.modifica = false;
         const int twenty = w.Combo2->findText(QStringLiteral("20"));
         w.Combo2->setFocus();
         w.Combo2->setCurrentIndex(twenty - 1);
         QTest::keyClick(w.Combo2, Qt::Key_Down);
         QCOMPARE(w.RichTextBox2[0]->SelFontSize(), std::optional<double>(20));
-        QVERIFY(w.registro.modifica);
+        QVERIFY(w.datos.modifica);
     }
 
     // While a print run rewrites the boxes their focus and selection handlers do
@@ -373,16 +373,16 @@ private slots:
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
         makeCurrent(w, 3);
-        w.registro.modifica = false;
+        w.datos.modifica = false;
         w.ImpresionEnCurso = true;
         w.RichTextBox2[5]->setFocus();
         w.RichTextBox2[5]->selectAll();
         w.RichTextBox2[5]->setSelBold(true);
-        QCOMPARE(w.registro.indice, std::int16_t(3));
-        QVERIFY(!w.registro.modifica);
+        QCOMPARE(w.datos.indice, std::int16_t(3));
+        QVERIFY(!w.datos.modifica);
         w.ImpresionEnCurso = false;
         w.RichTextBox2[5]->setSelStart(1);
-        QCOMPARE(w.registro.indice, std::int16_t(5));
+        QCOMPARE(w.datos.indice, std::int16_t(5));
     }
 };
 

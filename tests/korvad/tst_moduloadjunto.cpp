@@ -600,7 +600,7 @@ void tst_moduloadjunto::chooserOpensItOnTheBasicModel()
     korvad::frmMain &principal = f.app.frmMainForm();
     principal.show();
     QVERIFY(QTest::qWaitForWindowExposed(&principal));
-    principal.registro.ficheroLOT = QStringLiteral("C:\\Otro.MPQ");
+    principal.datos.ficheroLOT = QStringLiteral("C:\\Otro.MPQ");
     bool visto = false;
     f.dialogs.answer(Modal([](QDialog &d) {
         QVERIFY(QTest::qWaitForWindowExposed(&d));
@@ -611,8 +611,8 @@ void tst_moduloadjunto::chooserOpensItOnTheBasicModel()
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QCOMPARE(principal.Label2->text(), QStringLiteral("Archivo: [Nuevo]"));
-        QCOMPARE(principal.registro.ficheroLOT, QStringLiteral("Nuevo"));
-        QVERIFY(principal.registro.TIPOAS);
+        QCOMPARE(principal.datos.ficheroLOT, QStringLiteral("Nuevo"));
+        QVERIFY(principal.datos.TIPOAS);
         // The empty logo's frame is the model's logo frame.
         QCOMPARE(principal.Image5->geometryCm().Left, principal.Image1->geometryCm().Left);
         QCOMPARE(principal.Image5->geometryCm().Top, principal.Image1->geometryCm().Top);
