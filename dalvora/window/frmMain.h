@@ -155,7 +155,7 @@ public:
     // "Cancelar", or a "Si" whose save did not go through.
     bool PreguntaGuardar();
     // Form_Unload: `Cancel` set keeps the window open.
-    void Form_Unload(bool &Cancel);
+    void Form_Unload(bool &Cancel) override;
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -167,7 +167,6 @@ private:
     // Part of Form_Unload: its place stored, the separators put back.
     void guardaPosicion();
     void restauraSeparadores();
-    bool cerrada_ = false; // Form_Unload has gone through
     // ==== end of design files, file commands, load and close ====
     // ==== Design surface, toolbar, formatting and box editor ===================
     // Mouse handling of the surface, boxes and pictures (frmMain_surface.cpp) and the main
@@ -212,6 +211,7 @@ public:
     const ProgramProfile &programProfile() const override;
     const bool &closingProgram() const override;
     platform::Dialogs &windowDialogs() override;
+    participation::HelperWindows &windowHelpers() override;
     ShapeObject &selectionBand() override { return Shape5; }
     const ShapeObject &slipOutline() const override { return Shape3; }
     LineObject &slipLine() override { return Line1; }

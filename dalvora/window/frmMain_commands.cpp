@@ -68,22 +68,7 @@ bool frmMain::PreguntaGuardar()
     else
         m.TextoDialogo = QStringLiteral("¿Desea guardar los cambios en el archivo") + QChar(13) +
                          datos.ficheroLOT + QStringLiteral(" ?");
-    // A question window left loaded would show the question it was loaded with.
-    if (app_.helpers().dialogLoaded())
-        app_.unloadDialog();
-    Dialog &question = app_.dialog();
-    app_.dialogs().showModal(question);
-    const bool dok = question.dok;
-    const bool cierra = question.cierra;
-    bool guardado = true;
-    if (dok)
-        guardado = FileSave_Click();
-    app_.unloadDialog();
-    if (!cierra)
-        return false;
-    // "Si" and the design is still not on disk (Save As cancelled, the write failed):
-    // going on would lose it.
-    return !dok || guardado;
+    return preguntaGuardarCambios();
 }
 
 void frmMain::mnuFileNew_Click()

@@ -106,16 +106,7 @@ void frmMain::Form_Unload(bool &Cancel)
 
 void frmMain::closeEvent(QCloseEvent *e)
 {
-    if (cerrada_) {
-        e->accept();
-        return;
-    }
-    bool cancel = false;
-    Form_Unload(cancel);
-    if (cancel)
-        e->ignore();
-    else
-        e->accept();
+    e->setAccepted(admiteCierre());
 }
 
 } // namespace dalvora

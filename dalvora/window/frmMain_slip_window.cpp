@@ -48,4 +48,9 @@ platform::Dialogs &frmMain::windowDialogs()
     return app_.dialogs();
 }
 
+participation::HelperWindows &frmMain::windowHelpers()
+{
+    return app_.helpers();
+}
+
 } // namespace dalvora

@@ -74,7 +74,7 @@ public:
     void Form_Load();
     // The close: the save question, the other windows, the calculator, the game tables,
     // the window's rectangle and the separators. `Cancel` set keeps the window open.
-    void Form_Unload(bool &Cancel);
+    void Form_Unload(bool &Cancel) override;
 
     // ---- Composition files (frmMain_files.cpp) ----
     // Saves the composition in place, or through Save As when it has no file of its own
@@ -283,6 +283,7 @@ public:
     const participation::ProgramProfile &programProfile() const override;
     const bool &closingProgram() const override;
     platform::Dialogs &windowDialogs() override;
+    participation::HelperWindows &windowHelpers() override;
     participation::ShapeObject &selectionBand() override { return Shape5(); }
     const participation::ShapeObject &slipOutline() const override;
     participation::LineObject &slipLine() override { return Line1(); }
@@ -348,7 +349,6 @@ private:
     bool corre_ = false;       // Korvad numbers every run stacked
     std::int32_t boletos_ = 0; // participations of the last run counted
     bool fontListsFilled_ = false;
-    bool cerrada_ = false;
     QRect logoTwips_{3630, 1245, 2505, 2745};
 };
 

@@ -510,22 +510,7 @@ bool frmMain::PreguntaGuardar()
     participation::HelperWindows &host = app_.helpers();
     app_.module1().TextoDialogo = QStringLiteral("¿Desea guardar los cambios en el archivo") + QChar(13) +
                                   d.ficheroLOT + QStringLiteral(" ?");
-    // A question window left loaded would show the question it was loaded with.
-    if (host.dialogLoaded())
-        host.unloadDialog();
-    participation::Dialog &question = host.dialog();
-    app_.dialogs().showModal(question);
-    const bool dok = question.dok;
-    const bool cierra = question.cierra;
-    bool guardado = true;
-    if (dok)
-        guardado = FileSave_Click();
-    host.unloadDialog();
-    if (!cierra)
-        return false;
-    // "Si" with the composition still not on disk (Save As cancelled, the write
-    // failed): going on would lose it.
-    if (dok && !guardado)
+    if (!preguntaGuardarCambios())
         return false;
     host.log(QString());
     host.log(QStringLiteral("-----------------SE HA CERRADO EL ARCHIVO: ") + d.ficheroLOT +

@@ -89,20 +89,7 @@ void frmMain::Form_Unload(bool &Cancel)
         const bool answered = step([&] {
             m.TextoDialogo = QStringLiteral("¿Desea guardar los cambios en el archivo") + QChar(13) +
                              datos.ficheroLOT + QStringLiteral(" ?");
-            // A question window left loaded would show the question it was loaded with.
-            if (host.dialogLoaded())
-                host.unloadDialog();
-            participation::Dialog &question = host.dialog();
-            app_.dialogs().showModal(question);
-            const bool dok = question.dok;
-            const bool cierra = question.cierra;
-            bool guardado = true;
-            if (dok)
-                guardado = FileSave_Click();
-            host.unloadDialog();
-            // "Si" with the design still not on disk (Save As cancelled, the write
-            // failed) would lose it: the window stays.
-            sigue = cierra && (!dok || guardado);
+            sigue = preguntaGuardarCambios();
         });
         // An error the user cancelled while the design was being saved keeps it too.
         if (!answered || !sigue) {
@@ -162,16 +149,7 @@ void frmMain::finishClose()
 
 void frmMain::closeEvent(QCloseEvent *e)
 {
-    if (cerrada_) {
-        e->accept();
-        return;
-    }
-    bool cancel = false;
-    Form_Unload(cancel);
-    if (cancel)
-        e->ignore();
-    else
-        e->accept();
+    e->setAccepted(admiteCierre());
 }
 
 } // namespace korvad

@@ -46,4 +46,9 @@ platform::Dialogs &frmMain::windowDialogs()
     return app_.dialogs();
 }
 
+participation::HelperWindows &frmMain::windowHelpers()
+{
+    return app_.helpers();
+}
+
 } // namespace korvad

@@ -11,9 +11,11 @@
 #include "participation/window/slip_window.h"
 
 #include "participation/files/picture_backup.h"
+#include "participation/window/Dialog.h"
 #include "participation/window/editar.h"
 #include "participation/window/editar_caja.h"
 #include "participation/window/error_trap.h"
+#include "participation/window/helper_windows.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
@@ -375,6 +377,31 @@ std::optional<QString> SlipWindow::pideArchivo(Eleccion eleccion, const QString 
     } catch (const platform::RuntimeError &) {
         return std::nullopt; // cancelled
     }
+}
+
+bool SlipWindow::preguntaGuardarCambios()
+{
+    HelperWindows &host = windowHelpers();
+    if (host.dialogLoaded())
+        host.unloadDialog();
+    Dialog &question = host.dialog();
+    windowDialogs().showModal(question);
+    const bool dok = question.dok;
+    const bool cierra = question.cierra;
+    bool guardado = true;
+    if (dok)
+        guardado = FileSave_Click();
+    host.unloadDialog();
+    return cierra && (!dok || guardado);
+}
+
+bool SlipWindow::admiteCierre()
+{
+    if (cerrada_)
+        return true;
+    bool cancel = false;
+    Form_Unload(cancel);
+    return !cancel;
 }
 
 QString SlipWindow::pideImagen(const QString &folder)

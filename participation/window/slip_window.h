@@ -42,6 +42,8 @@ class RuntimeError;
 
 namespace participation {
 
+class HelperWindows;
+
 class editar;
 struct ProgramProfile;
 
@@ -135,6 +137,7 @@ public:
     virtual const ProgramProfile &programProfile() const = 0;
     virtual const bool &closingProgram() const = 0; // the shared module's CerrandoPrograma
     virtual platform::Dialogs &windowDialogs() = 0;
+    virtual HelperWindows &windowHelpers() = 0;
     virtual ShapeObject &selectionBand() = 0;           // Shape5
     virtual const ShapeObject &slipOutline() const = 0; // Shape3
     virtual LineObject &slipLine() = 0;                 // Line1
@@ -144,6 +147,20 @@ public:
     virtual bool FileSave_Click() = 0;
     virtual void mnuFilePrintConfig_Click() = 0;
     virtual void mnuFileExit_Click() = 0;
+    // The window's unload: `Cancel` set keeps the window open.
+    virtual void Form_Unload(bool &Cancel) = 0;
+
+    // ---- Closing a design and the window ----
+    // The question the shared module's TextoDialogo holds, in the helpers' question
+    // window loaded afresh (one left loaded would show the question it was loaded
+    // with); "Si" saves through FileSave_Click. True when the command may go on: the
+    // question was not cancelled, and a design the user wanted saved is on disk (a
+    // Save As cancelled or a failed write would lose it).
+    bool preguntaGuardarCambios();
+    // What the window's close event answers: a window whose unload has gone through
+    // closes; otherwise the unload runs, and its cancel keeps the window open.
+    bool admiteCierre();
+    bool cerrada_ = false; // Form_Unload has gone through
     virtual void mnuTama_Click() = 0;
     virtual void mnuAling_Click() = 0;
     virtual void mnuModoAutomatico_Click() = 0;
