@@ -38,11 +38,6 @@ bool esModelo(const QString &path)
     return path.right(3).compare(QLatin1String("MBS"), Qt::CaseInsensitive) == 0;
 }
 
-QString rotulo(const QString &nombre)
-{
-    return QStringLiteral("Archivo: [") + nombre + QStringLiteral("]");
-}
-
 // The question, then the lines that say the design was let go.
 bool cierraDiseno(frmMain &w)
 {
@@ -157,16 +152,8 @@ bool frmMain::DialogoGuardar()
     dlgCommonDialog.FileName = *elegido;
     if (dlgCommonDialog.FileName.isEmpty())
         return false;
-    const QString anterior = datos.ficheroLOT;
-    const QString rotuloAnterior = Label2->text();
-    datos.ficheroLOT = dlgCommonDialog.FileName;
-    Label2->setText(rotulo(datos.ficheroLOT));
-    if (GuardaArchivo())
-        return true;
-    // Nothing was written there: the design keeps the name it had.
-    datos.ficheroLOT = anterior;
-    Label2->setText(rotuloAnterior);
-    return false;
+    return guardaConNombre(datos.ficheroLOT, dlgCommonDialog.FileName, *Label2,
+                           [this] { return GuardaArchivo(); });
 }
 
 bool frmMain::mnuArchivo_Click()

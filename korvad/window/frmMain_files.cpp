@@ -33,11 +33,6 @@ const QString kModeloQuinielas = QStringLiteral("Modelo básico para quinielas |
 const QString kModeloLoteria = QStringLiteral("Modelo básico para loterías |*.LBS");
 const QString kErrorDeCarga = QStringLiteral("Error de carga");
 
-QString rotulo(const QString &nombre)
-{
-    return QStringLiteral("Archivo: [") + nombre + QLatin1Char(']');
-}
-
 // A basic model is known by its extension whatever its case, so that a model is never
 // written over in place.
 bool esModelo(const QString &path)
@@ -457,16 +452,8 @@ bool frmMain::DialogoGuardar()
     dlgCommonDialog.FileName = *elegido;
     if (dlgCommonDialog.FileName.isEmpty())
         return false;
-    const QString anterior = d.ficheroLOT;
-    const QString rotuloAnterior = Label2->text();
-    d.ficheroLOT = app_.workstation().nativePath(dlgCommonDialog.FileName);
-    Label2->setText(rotulo(d.ficheroLOT));
-    if (GuardaArchivo())
-        return true;
-    // Nothing was written there: the composition keeps the name it had.
-    d.ficheroLOT = anterior;
-    Label2->setText(rotuloAnterior);
-    return false;
+    return guardaConNombre(d.ficheroLOT, app_.workstation().nativePath(dlgCommonDialog.FileName), *Label2,
+                           [this] { return GuardaArchivo(); });
 }
 
 bool frmMain::GuardaArchivo()

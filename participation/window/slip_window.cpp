@@ -25,6 +25,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QWidget>
 
 namespace participation {
@@ -377,6 +378,25 @@ std::optional<QString> SlipWindow::pideArchivo(Eleccion eleccion, const QString 
     } catch (const platform::RuntimeError &) {
         return std::nullopt; // cancelled
     }
+}
+
+QString SlipWindow::rotulo(const QString &nombre)
+{
+    return QStringLiteral("Archivo: [") + nombre + QLatin1Char(']');
+}
+
+bool SlipWindow::guardaConNombre(QString &fichero, const QString &nombre, QLabel &label,
+                                 const std::function<bool()> &guarda)
+{
+    const QString anterior = fichero;
+    const QString rotuloAnterior = label.text();
+    fichero = nombre;
+    label.setText(rotulo(fichero));
+    if (guarda())
+        return true;
+    fichero = anterior;
+    label.setText(rotuloAnterior);
+    return false;
 }
 
 bool SlipWindow::preguntaGuardarCambios()

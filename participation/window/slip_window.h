@@ -206,6 +206,14 @@ public:
     std::optional<QString> pideArchivo(Eleccion eleccion, const QString &filter, const QString &folder,
                                        const QString &fileName = {});
 
+    // The caption of the file label: "Archivo: [" name "]".
+    static QString rotulo(const QString &nombre);
+    // Save As's end: the design takes the name `nombre` (shown in `label`) and is
+    // written by `guarda`; when nothing was written there it keeps the name and
+    // caption it had.
+    static bool guardaConNombre(QString &fichero, const QString &nombre, QLabel &label,
+                                const std::function<bool()> &guarda);
+
     // ---- The pictures ----
     // The picture chooser ("Abrir", every picture kind) opened in `folder`: the file
     // chosen, empty when the user cancels it or chooses none.
