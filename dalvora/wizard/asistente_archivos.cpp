@@ -270,15 +270,10 @@ void Asistente::AplicaAsistente()
             img.setVisible(false);
             img.setPicture(imagen);
             img.setStretch(true);
-            if (const auto g = as::escalaLogo(W, H, datos.Ancho, datos.Alto, datos.Lef)) {
-                img.setWidth(float(g->Width));
-                img.setHeight(float(g->Height));
-                img.setLeft(float(g->Left));
-            } else {
-                img.setWidth(float(W));
-                img.setHeight(float(H));
-                img.setLeft(float(datos.Lef + datos.Ancho / 2 - W / 2));
-            }
+            const as::GeometriaLogo g = as::marcoLogo(W, H, datos.Ancho, datos.Alto, datos.Lef);
+            img.setWidth(float(g.Width));
+            img.setHeight(float(g.Height));
+            img.setLeft(float(g.Left));
             img.setVisible(true);
         });
         if (!cargado)

@@ -82,21 +82,15 @@ void Form11::Aceptar_Click()
             const double H = tw.height() / TwipsPorCmRaton;
             if (d.ancho == 0 || d.alto == 0)
                 platform::raise(W == 0 || H == 0 ? platform::err::Overflow : platform::err::DivisionByZero);
-            const auto g = participation::asistente::escalaLogo(W, H, d.ancho, d.alto, d.LEF);
+            const auto g = participation::asistente::marcoLogo(W, H, d.ancho, d.alto, d.LEF);
             participation::ImageBox &img = main_.imagenBoleto(1);
             d.ficheroIMG = ruta;
             img.hide();
             img.setStretch(false);
             img.setPicture(imagen);
-            if (g) {
-                img.setWidth(float(g->Width));
-                img.setHeight(float(g->Height));
-                img.setLeft(float(g->Left));
-            } else {
-                img.setWidth(float(W));
-                img.setHeight(float(H));
-                img.setLeft(float(d.LEF + d.ancho / 2 - W / 2));
-            }
+            img.setWidth(float(g.Width));
+            img.setHeight(float(g.Height));
+            img.setLeft(float(g.Left));
             img.show();
             img.setStretch(true);
         });

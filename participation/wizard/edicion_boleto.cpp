@@ -53,4 +53,10 @@ std::optional<GeometriaLogo> escalaLogo(double anchoImagen, double altoImagen, d
     return g;
 }
 
+GeometriaLogo marcoLogo(double anchoImagen, double altoImagen, double ancho, double alto, double lef)
+{
+    return escalaLogo(anchoImagen, altoImagen, ancho, alto, lef)
+        .value_or(GeometriaLogo{anchoImagen, altoImagen, lef + ancho / 2 - anchoImagen / 2});
+}
+
 } // namespace participation::asistente

@@ -34,5 +34,8 @@ struct GeometriaLogo {
 };
 std::optional<GeometriaLogo> escalaLogo(double anchoImagen, double altoImagen, double ancho, double alto,
                                         double lef);
+// The logo's frame as the wizards set it: fitted as above, or at the picture's own size
+// centred across the frame when there is no ratio to keep.
+GeometriaLogo marcoLogo(double anchoImagen, double altoImagen, double ancho, double alto, double lef);
 
 } // namespace participation::asistente

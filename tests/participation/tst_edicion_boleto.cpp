@@ -52,6 +52,15 @@ private slots:
         QCOMPARE(g->Height, 4.841 / 2);
         QCOMPARE(g->Left, 6.402);
         QVERIFY(!as::escalaLogo(10, 10, 0, 4.841, 6.402));
+
+        // With no ratio to keep, the picture keeps its size, centred across the frame.
+        const as::GeometriaLogo fijo = as::marcoLogo(3, 2, 0, 4.841, 6.402);
+        QCOMPARE(fijo.Width, 3.0);
+        QCOMPARE(fijo.Height, 2.0);
+        QCOMPARE(fijo.Left, 6.402 - 1.5);
+        const as::GeometriaLogo ajustado = as::marcoLogo(8.836, 4.841, 4.418, 4.841, 6.402);
+        QCOMPARE(ajustado.Width, g->Width);
+        QCOMPARE(ajustado.Left, g->Left);
     }
 
     // An old amount is looked up as a whole word anywhere in the box, whatever its case,
