@@ -62,13 +62,8 @@ Imprimir &frmMain::ImprimirForm()
 
 void frmMain::mnuFilePrintConfig_Click()
 {
-    platform::Printer &printer = app_.printer();
-    platform::PrinterChoice choice = app_.printerChoice();
     try {
-        choice.prepare(printer);
-        app_.printSetup().execOrRaise(printer);
-        // The program keeps the queue for its next start; the system's default stays.
-        choice.remember(printer);
+        configuraImpresora(app_.printer(), app_.printerChoice(), app_.printSetup());
     } catch (const platform::RuntimeError &e) {
         // Cancelling the set-up leaves the printer as it was.
         if (e.number() != platform::err::DialogCancelled)

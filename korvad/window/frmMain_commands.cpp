@@ -10,6 +10,7 @@
 #include "korvad/pool_wizard/moduloadjunto.h"
 #include "korvad/shared_windows.h"
 #include "korvad/window/frmMain.h"
+#include "participation/printing/Imprimir.h"
 #include "participation/window/Alinear.h"
 #include "participation/window/Dialog.h"
 #include "participation/window/Tamano.h"
@@ -99,13 +100,8 @@ void frmMain::mnuModoAutomatico_Click()
 
 void frmMain::mnuFilePrintConfig_Click()
 {
-    // The set-up works on the program's printer, never on the system's default.
-    platform::Printer &printer = app_.printer();
-    platform::PrinterChoice choice = app_.printerChoice();
     try {
-        choice.prepare(printer);
-        app_.printSetup().execOrRaise(printer);
-        choice.remember(printer);
+        participation::configuraImpresora(app_.printer(), app_.printerChoice(), app_.printSetup());
     } catch (const platform::RuntimeError &) {
         // Cancel, or any failure, ends the command silently.
     }

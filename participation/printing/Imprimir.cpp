@@ -466,16 +466,20 @@ void Imprimir::reject()
     Cancelar_Click();
 }
 
+void configuraImpresora(platform::Printer &printer, platform::PrinterChoice choice,
+                        platform::PrintSetup &setup)
+{
+    choice.prepare(printer);
+    setup.execOrRaise(printer);
+    choice.remember(printer);
+}
+
 void Imprimir::Command1_Click()
 {
     platform::Printer &printer = main_.printer();
     for (;;) {
         try {
-            platform::PrinterChoice choice = configuracion_.printerChoice();
-            choice.prepare(printer);
-            configuracion_.printSetup().execOrRaise(printer);
-            // The program keeps the queue for its next start; the system's default stays.
-            choice.remember(printer);
+            configuraImpresora(printer, configuracion_.printerChoice(), configuracion_.printSetup());
         } catch (const platform::RuntimeError &e) {
             // A cancelled set-up ends the command with nothing further changed.
             if (e.number() != platform::err::DialogCancelled)

@@ -31,6 +31,7 @@ class QSpinBox;
 
 namespace platform {
 class PrintSetup;
+class Printer;
 class PrinterChoice;
 } // namespace platform
 
@@ -79,6 +80,12 @@ struct ConfiguracionImprimir {
     // DalvoraV4's dialog.
     static ConfiguracionImprimir participaciones();
 };
+
+// The print set-up on the program's printer, never the system's default: the queue the
+// program keeps is chosen first, and the one the user leaves is kept for the next start
+// (the system's default stays). Raises the set-up's errors, a cancel included.
+void configuraImpresora(platform::Printer &printer, platform::PrinterChoice choice,
+                        platform::PrintSetup &setup);
 
 // A hidden frame picturing a sheet of `n` slips as rectangles, `columns` side by side;
 // `width` and `height` in twips.
