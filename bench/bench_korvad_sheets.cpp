@@ -119,6 +119,7 @@ Result runCase(bool floor, int hojas, int argc, char **argv)
         r.kbPerSheet = QFileInfo(path).size() / 1024.0 / hojas;
         if (const int n = bench::pdfImageObjects(path); n >= 0)
             r.images = n;
+        bench::keepDocument(path, floor, "korvad-sheets");
         QFile::remove(path);
     }
     r.msPerSheet = best / hojas;
