@@ -328,9 +328,14 @@ void Printer::printRun(const QString &text, const QList<QPointF> &topLefts)
         top = std::min(top, p.y());
         bottom = std::max(bottom, p.y());
     }
-    GlyphItem item;
-    item.text = text;
-    item.topLefts = topLefts;
+    // Made whole at once: a default font built and then replaced costs as much again.
+    GlyphItem item{.text = text,
+                   .topLefts = topLefts,
+                   .font = font_,
+                   .color = foreColor_,
+                   .transparent = transparent_,
+                   .height = h,
+                   .widths = {}};
     if (bottom > 0 && bottom + h > scaleHeight()) {
         // As a Print of its lowest line would: the run goes on at the top of a new page.
         newPage();
@@ -338,10 +343,6 @@ void Printer::printRun(const QString &text, const QList<QPointF> &topLefts)
             p.ry() -= top;
     }
     output();
-    item.font = font_;
-    item.color = foreColor_;
-    item.transparent = transparent_;
-    item.height = h;
     if (!transparent_) {
         const QFontMetricsF &fm = metrics();
         const double toTwips = 1440.0 / backend_->resolution();
@@ -356,8 +357,10 @@ void Printer::printRun(const QString &text, const QList<QPointF> &topLefts)
         c.glyphs = item;
         keep(std::move(c));
     }
-    advance_ = Advance{item.topLefts.back().x(), text, metricsShared(), true};
-    y_ = item.topLefts.back().y();
+    // Read, not written: the places stay shared with the caller's (a run's on every slip).
+    const QPointF last = item.topLefts.constLast();
+    advance_ = Advance{last.x(), text, metricsShared(), true};
+    y_ = last.y();
 }
 
 void Printer::line(double x1, double y1, double x2, double y2, std::optional<QColor> color)
