@@ -67,7 +67,8 @@ Preparado prepara(frmMain &main, platform::Printer &printer, int hojas)
     return p;
 }
 
-void runSheets(frmMain &main, const QString &path, int hojas)
+// Not inlined, so that a profiler can count each run alone (valgrind --toggle-collect).
+[[gnu::noinline]] void runSheets(frmMain &main, const QString &path, int hojas)
 {
     platform::Printer printer(std::make_unique<platform::PdfBackend>(path, kDpi));
     const Preparado p = prepara(main, printer, hojas);
@@ -82,7 +83,7 @@ void runSheets(frmMain &main, const QString &path, int hojas)
     printer.endDoc();
 }
 
-void runFloor(frmMain &main, const QString &path, int hojas)
+[[gnu::noinline]] void runFloor(frmMain &main, const QString &path, int hojas)
 {
     // The same slip, prepared with a printer that only measures; the drawing goes
     // straight to the writer.

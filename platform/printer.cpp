@@ -188,33 +188,49 @@ void Printer::setDrawWidth(int dots)
     drawWidth_ = dots;
 }
 
-const std::shared_ptr<QFontMetricsF> &Printer::metricsShared() const
+const Printer::Measured &Printer::measured() const
 {
     const double dpi = backend_->resolution();
     if (dpi != metricsDpi_) {
         metricsDevice_ = std::make_unique<MetricsDevice>(dpi);
         metricsDpi_ = dpi;
         metrics_.clear();
+        last_ = {};
     }
+    if (last_.metrics && font_ == lastFont_)
+        return last_;
     auto it = metrics_.constFind(font_);
-    if (it != metrics_.cend())
-        return *it;
-    if (metrics_.size() >= 64)
-        metrics_.clear();
-    return *metrics_.insert(font_, std::make_shared<QFontMetricsF>(font_, metricsDevice_.get()));
+    if (it == metrics_.cend()) {
+        if (metrics_.size() >= 64)
+            metrics_.clear();
+        Measured m;
+        m.metrics = std::make_shared<QFontMetricsF>(font_, metricsDevice_.get());
+        m.lineHeight = (m.metrics->ascent() + m.metrics->descent()) * 1440.0 / dpi;
+        it = metrics_.insert(font_, m);
+    }
+    lastFont_ = font_;
+    last_ = *it;
+    return last_;
+}
+
+const std::shared_ptr<QFontMetricsF> &Printer::metricsShared() const
+{
+    return measured().metrics;
 }
 
 const QFontMetricsF &Printer::metrics() const
 {
-    return *metricsShared();
+    return *measured().metrics;
 }
 
 void Printer::settleX() const
 {
     if (!advance_)
         return;
-    x_ = advance_->from +
-         advance_->metrics->horizontalAdvance(advance_->text) * 1440.0 / backend_->resolution();
+    const QString &text = advance_->text;
+    const double w = advance_->lastOnly ? advance_->metrics->horizontalAdvance(QString(text.back()))
+                                        : advance_->metrics->horizontalAdvance(text);
+    x_ = advance_->from + w * 1440.0 / backend_->resolution();
     advance_.reset();
 }
 
@@ -229,8 +245,7 @@ double Printer::textWidth(const QString &text) const
 
 double Printer::lineHeight() const
 {
-    const QFontMetricsF &fm = metrics();
-    return (fm.ascent() + fm.descent()) * 1440.0 / backend_->resolution();
+    return measured().lineHeight;
 }
 
 double Printer::textHeight(const QString &text) const
@@ -313,9 +328,14 @@ void Printer::printRun(const QString &text, const QList<QPointF> &topLefts)
         top = std::min(top, p.y());
         bottom = std::max(bottom, p.y());
     }
-    GlyphItem item;
-    item.text = text;
-    item.topLefts = topLefts;
+    // Made whole at once: a default font built and then replaced costs as much again.
+    GlyphItem item{.text = text,
+                   .topLefts = topLefts,
+                   .font = font_,
+                   .color = foreColor_,
+                   .transparent = transparent_,
+                   .height = h,
+                   .widths = {}};
     if (bottom > 0 && bottom + h > scaleHeight()) {
         // As a Print of its lowest line would: the run goes on at the top of a new page.
         newPage();
@@ -323,10 +343,6 @@ void Printer::printRun(const QString &text, const QList<QPointF> &topLefts)
             p.ry() -= top;
     }
     output();
-    item.font = font_;
-    item.color = foreColor_;
-    item.transparent = transparent_;
-    item.height = h;
     if (!transparent_) {
         const QFontMetricsF &fm = metrics();
         const double toTwips = 1440.0 / backend_->resolution();
@@ -341,8 +357,10 @@ void Printer::printRun(const QString &text, const QList<QPointF> &topLefts)
         c.glyphs = item;
         keep(std::move(c));
     }
-    advance_ = Advance{item.topLefts.back().x(), QString(text.back()), metricsShared()};
-    y_ = item.topLefts.back().y();
+    // Read, not written: the places stay shared with the caller's (a run's on every slip).
+    const QPointF last = item.topLefts.constLast();
+    advance_ = Advance{last.x(), text, metricsShared(), true};
+    y_ = last.y();
 }
 
 void Printer::line(double x1, double y1, double x2, double y2, std::optional<QColor> color)

@@ -252,6 +252,11 @@ private:
     // The current font measured at the device's resolution, kept while font and device stay.
     const QFontMetricsF &metrics() const;
     const std::shared_ptr<QFontMetricsF> &metricsShared() const;
+    struct Measured {
+        std::shared_ptr<QFontMetricsF> metrics;
+        double lineHeight = 0; // twips
+    };
+    const Measured &measured() const;
     void advanceIfBelowPage(double height);
     PrintTake::State state() const;
     void keepText(const TextItem &item);
@@ -282,6 +287,7 @@ private:
         double from = 0;
         QString text;
         std::shared_ptr<QFontMetricsF> metrics;
+        bool lastOnly = false; // the advance of the text's last character alone
     };
     void setX(double x)
     {
@@ -299,8 +305,11 @@ private:
     mutable std::unique_ptr<QPaintDevice> metricsDevice_;
     // The fonts measured so far, bounded: print runs switch between a handful of them all
     // the time, on every slip.
-    mutable QHash<QFont, std::shared_ptr<QFontMetricsF>> metrics_;
+    mutable QHash<QFont, Measured> metrics_;
     mutable double metricsDpi_ = 0;
+    // The last font looked up: a run of one font asks for it again and again.
+    mutable QFont lastFont_;
+    mutable Measured last_;
 };
 
 // The CUPS and PDF back ends are in printer_backends.h.

@@ -83,6 +83,9 @@ void PainterBackend::beginPainting(QPagedPaintDevice *device)
     images_.clear();
     faces_.clear();
     shaped_.clear();
+    hasLastFace_ = false;
+    lastFace_ = {};
+    lastShaped_ = nullptr;
     device_ = device;
     if (!painter_.begin(device)) {
         device_ = nullptr;
@@ -116,32 +119,54 @@ void PainterBackend::drawText(const TextItem &item)
     if (!item.transparent)
         painter_.fillRect(QRectF(p, item.extent * (dpi_ / 1440.0)), Qt::white);
     painter_.setFont(item.font);
-    painter_.setPen(item.color);
+    painter_.setPen(textPen(item.color));
     painter_.drawText(QPointF(p.x(), p.y() + face(item.font).ascent), item.text);
+}
+
+const QPen &PainterBackend::textPen(const QColor &color)
+{
+    // As QPainter::setPen(QColor) makes it.
+    const QColor c = color.isValid() ? color : QColor(Qt::black);
+    if (textPen_.color() != c || textPen_.style() != Qt::SolidLine)
+        textPen_ = QPen(c);
+    return textPen_;
 }
 
 const PainterBackend::Face &PainterBackend::face(const QFont &font)
 {
+    if (hasLastFace_ && font == lastFaceFont_)
+        return lastFace_;
     auto it = faces_.constFind(font);
-    if (it != faces_.cend())
-        return *it;
-    if (faces_.size() >= 64)
-        faces_.clear();
-    Face f;
-    f.raw = QRawFont::fromFont(QFont(font, device_));
-    f.raw.setPixelSize(font.pointSizeF() * dpi_ / 72.0);
-    f.ascent = f.raw.ascent();
-    return *faces_.insert(font, f);
+    if (it == faces_.cend()) {
+        if (faces_.size() >= 64)
+            faces_.clear();
+        Face f;
+        f.raw = QRawFont::fromFont(QFont(font, device_));
+        f.raw.setPixelSize(font.pointSizeF() * dpi_ / 72.0);
+        f.ascent = f.raw.ascent();
+        it = faces_.insert(font, f);
+    }
+    lastFaceFont_ = font;
+    lastFace_ = *it;
+    hasLastFace_ = true;
+    return lastFace_;
 }
 
 PainterBackend::Shaped &PainterBackend::shaped(const GlyphItem &item)
 {
-    auto it = shaped_.find(item.text);
-    if (it != shaped_.end() && it->font == item.font)
-        return *it;
+    if (lastShaped_ && lastShaped_->font == item.font && lastShaped_->text == item.text)
+        return *lastShaped_;
+    for (auto it = shaped_.find(item.text); it != shaped_.end() && it.key() == item.text; ++it) {
+        if (it->font == item.font) {
+            lastShaped_ = &*it;
+            return *it;
+        }
+    }
+    lastShaped_ = nullptr;
     if (shaped_.size() >= 512)
         shaped_.clear();
     Shaped s;
+    s.text = item.text;
     s.font = item.font;
     s.face = face(item.font);
     s.indexes = s.face.raw.glyphIndexesForString(item.text);
@@ -152,14 +177,15 @@ PainterBackend::Shaped &PainterBackend::shaped(const GlyphItem &item)
     s.run.setGlyphIndexes(s.indexes);
     s.run.setUnderline(item.font.underline());
     s.run.setStrikeOut(item.font.strikeOut());
-    return *shaped_.insert(item.text, s);
+    lastShaped_ = &*shaped_.insert(item.text, s);
+    return *lastShaped_;
 }
 
 void PainterBackend::drawGlyphs(const GlyphItem &item)
 {
     Shaped &s = shaped(item);
     const double ascent = s.face.ascent;
-    painter_.setPen(item.color);
+    painter_.setPen(textPen(item.color));
     if (!item.transparent) {
         for (qsizetype i = 0; i < item.topLefts.size() && i < item.widths.size(); ++i)
             painter_.fillRect(
@@ -221,8 +247,9 @@ void PainterBackend::drawGlyphs(const GlyphItem &item)
 
 void PainterBackend::drawLine(const QPointF &from, const QPointF &to, const QColor &color, int widthDots)
 {
-    QPen pen(color, widthDots, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    painter_.setPen(pen);
+    if (linePen_.color() != color || linePen_.width() != widthDots || linePen_.capStyle() != Qt::RoundCap)
+        linePen_ = QPen(color, widthDots, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter_.setPen(linePen_);
     painter_.drawLine(dots(from), dots(to));
 }
 

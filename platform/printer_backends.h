@@ -58,6 +58,7 @@ private:
     // A run's text in its font, with its glyphs looked up: a slip's runs are the same
     // text on every slip of a run, only placed lower.
     struct Shaped {
+        QString text;
         QFont font;
         Face face;
         QList<quint32> indexes;
@@ -76,9 +77,21 @@ private:
     const Face &face(const QFont &font);
     Shaped &shaped(const GlyphItem &item);
     const QImage &imageOf(const Picture &picture);
+    // The pen of texts in `color`, kept: the painter takes a pen it already has at once.
+    const QPen &textPen(const QColor &color);
     // Both bounded, and emptied with each document (the fonts are the device's).
     QHash<QFont, Face> faces_;
-    QHash<QString, Shaped> shaped_;
+    // Keyed by text: one text may stand in several fonts on a slip, each kept.
+    QMultiHash<QString, Shaped> shaped_;
+    // The last of each looked up: a sheet draws each run at every slip position in turn,
+    // and a text's font is the one before it more often than not. lastShaped_ points
+    // into shaped_ and is dropped whenever shaped_ changes.
+    QFont lastFaceFont_;
+    Face lastFace_;
+    bool hasLastFace_ = false;
+    Shaped *lastShaped_ = nullptr;
+    QPen textPen_;
+    QPen linePen_;
     // One image per picture and document, so the PDF embeds it once.
     QHash<qint64, QImage> images_;
 };

@@ -4,7 +4,9 @@
 #include "platform/number_format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace participation::numeracion {
@@ -201,12 +203,23 @@ QString formatoNumero(const Tirada &t, bool concero)
 QString textoNumero(std::int64_t numero, const QString &formato)
 {
     // The digits of the magnitude, in unsigned arithmetic so the lowest value has one.
+    // Written straight into the one string: every slip of a run prints two.
     const std::uint64_t magnitud =
         numero < 0 ? std::uint64_t(0) - std::uint64_t(numero) : std::uint64_t(numero);
-    QString cifras = QString::number(magnitud);
-    if (cifras.size() < formato.size())
-        cifras.prepend(QString(formato.size() - cifras.size(), u'0'));
-    return QStringLiteral("Nº ") + (numero < 0 ? QStringLiteral("-") : QString()) + cifras;
+    char digitos[20];
+    const auto fin = std::to_chars(std::begin(digitos), std::end(digitos), magnitud).ptr;
+    const qsizetype n = fin - digitos;
+    const qsizetype ceros = std::max<qsizetype>(0, formato.size() - n);
+    QString texto;
+    texto.reserve(3 + (numero < 0 ? 1 : 0) + ceros + n);
+    texto += QStringLiteral("Nº ");
+    if (numero < 0)
+        texto += u'-';
+    for (qsizetype i = 0; i < ceros; ++i)
+        texto += u'0';
+    for (const char *c = digitos; c != fin; ++c)
+        texto += QChar(char16_t(*c));
+    return texto;
 }
 
 std::int64_t numeroBuscado(double valor)

@@ -152,13 +152,17 @@ void tst_printer_cups::aRunDrawnAgainPaintsAsAFreshOne_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<RunFont>("first");
+    QTest::addColumn<RunFont>("between");
     QTest::addColumn<RunFont>("again");
     const RunFont times{"Times New Roman", false, true};
-    QTest::newRow("same text and font") << "Donativo 5 €" << times << times;
-    QTest::newRow("same text, another font") << "Donativo 5 €" << times << RunFont{"Arial", true};
-    QTest::newRow("opaque") << "Donativo" << times << RunFont{"Arial", false, false, true};
+    const RunFont arialBold{"Arial", true};
+    QTest::newRow("same text and font") << "Donativo 5 €" << times << times << times;
+    QTest::newRow("same text, another font") << "Donativo 5 €" << times << times << arialBold;
+    // Both fonts of the text are kept: the first comes back after the other.
+    QTest::newRow("another font between") << "Donativo 5 €" << times << arialBold << times;
+    QTest::newRow("opaque") << "Donativo" << times << times << RunFont{"Arial", false, false, true};
     // A character the font lacks is drawn by the text engine from one that has it.
-    QTest::newRow("a character not in the font") << QStringLiteral("Nº 中 7") << times << times;
+    QTest::newRow("a character not in the font") << QStringLiteral("Nº 中 7") << times << times << times;
 }
 
 // The back end keeps a run's glyphs to draw it again on the next slip: the run drawn
@@ -167,6 +171,7 @@ void tst_printer_cups::aRunDrawnAgainPaintsAsAFreshOne()
 {
     QFETCH(QString, text);
     QFETCH(RunFont, first);
+    QFETCH(RunFont, between);
     QFETCH(RunFont, again);
     QTemporaryDir dir;
     const QString drawnAgain = dir.filePath("again.pdf"), fresh = dir.filePath("fresh.pdf");
@@ -176,6 +181,8 @@ void tst_printer_cups::aRunDrawnAgainPaintsAsAFreshOne()
             setRunFont(p, first);
             printSpaced(p, text, 1000, 1000 + slip * 1500);
         }
+        setRunFont(p, between);
+        printSpaced(p, text, 1000, 5500);
         p.newPage();
         setRunFont(p, again);
         printSpaced(p, text, 1000, 2500);
