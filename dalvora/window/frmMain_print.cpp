@@ -193,18 +193,10 @@ void frmMain::mnuFilePrint_Click()
         }
 
         // 12. The history record, not completed.
-        DatosTirada registro;
-        registro.momento = QDateTime::currentDateTime();
+        DatosTirada registro = dlg.datosTirada(printer);
         registro.ficheroLOT = datos.ficheroLOT;
         registro.FicheroIMG1 = datos.FicheroIMG1;
-        registro.textoBASE = dlg.BASE->text();
-        registro.textoDesde = dlg.Desde->text();
-        registro.textoHasta = dlg.Hasta->text();
-        registro.selnumpart = dlg.selnumpart->isChecked();
-        registro.textoPi = dlg.pi->text();
-        registro.textoPf = dlg.pf->text();
         registro.Tipo = datos.Tipo;
-        registro.papel = std::int16_t(printer.paperSize());
         registro.hojaprueba = datos.hojaprueba;
         registro.Total = datos.Total;
         registro.Coste = datos.Coste;

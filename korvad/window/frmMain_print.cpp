@@ -273,18 +273,13 @@ void frmMain::mnuFilePrint_Click()
         }
 
         // The history record, not finished until the job is ended.
-        participation::DatosTirada tirada;
-        tirada.momento = QDateTime::currentDateTime();
+        participation::DatosTirada tirada = dlg.datosTirada(printer);
         tirada.ficheroLOT = d.ficheroLOT;
         // The logo as the workstation names it ("Ninguno" is no path).
         tirada.FicheroIMG1 = d.ficheroIMG.isEmpty() || d.ficheroIMG == QStringLiteral("Ninguno")
                                  ? d.ficheroIMG
                                  : app_.workstation().nativePath(d.ficheroIMG);
-        tirada.textoBASE = dlg.BASE->text();
-        tirada.textoDesde = dlg.Desde->text();
-        tirada.textoHasta = dlg.Hasta->text();
         tirada.Tipo = d.tipo;
-        tirada.papel = std::int16_t(printer.paperSize());
         tirada.hojaprueba = d.hojaprueba;
         tirada.Total = d.Total;
         tirada.Coste = d.Coste;

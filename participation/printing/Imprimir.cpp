@@ -14,6 +14,7 @@
 #include "platform/printer_choice.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -464,6 +465,22 @@ void Imprimir::Cancelar_Click()
 void Imprimir::reject()
 {
     Cancelar_Click();
+}
+
+DatosTirada Imprimir::datosTirada(const platform::Printer &printer) const
+{
+    DatosTirada t;
+    t.momento = QDateTime::currentDateTime();
+    t.textoBASE = BASE->text();
+    t.textoDesde = Desde->text();
+    t.textoHasta = Hasta->text();
+    if (selnumpart) {
+        t.selnumpart = selnumpart->isChecked();
+        t.textoPi = pi->text();
+        t.textoPf = pf->text();
+    }
+    t.papel = std::int16_t(printer.paperSize());
+    return t;
 }
 
 void configuraImpresora(platform::Printer &printer, platform::PrinterChoice choice,

@@ -8,6 +8,7 @@
 // its boxes differ; DalvoraV4's are the default.
 
 #include "participation/printing/localizar.h"
+#include "participation/printing/registro_trabajo.h"
 #include "participation/printing/ventana_impresion.h"
 #include "participation/window/control_table.h"
 
@@ -103,6 +104,12 @@ public:
     static double Val(const QString &text);
     // A number as the dialog writes it into a box: one leading blank unless negative.
     static QString conBlanco(double value);
+
+    // What the history records of a run the dialog accepted, as its boxes stand when
+    // the job begins (a test sheet has copied its box into the range): the base, the
+    // range, its participations where the dialog has them, and the paper of `printer`.
+    // The caller adds the design's own.
+    DatosTirada datosTirada(const platform::Printer &printer) const;
 
     // ---- Public values ----
     bool Aok = false;   // the dialog was accepted
