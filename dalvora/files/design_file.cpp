@@ -1,5 +1,6 @@
 #include "dalvora/files/design_file.h"
 
+#include "participation/files/salida_diseno.h"
 #include "platform/codepage1252.h"
 #include "platform/design_lines.h"
 #include "platform/errors.h"
@@ -16,22 +17,7 @@ using platform::RuntimeError;
 
 namespace {
 
-const QString kFinDeRegistro = QStringLiteral("FINDEREGISTRO");
-
-// The lines of the file, in the order written; measures go through the window's
-// switch to millimetres.
-class Salida {
-public:
-    void linea(const QString &texto) { out_.text(texto); }
-    void numero(double v) { out_.number(v); }
-    void medida(const Cifra &c) { out_.single(mmDeCifra(c, platform::units::TwipsPerCm)); }
-    void marca(bool b) { out_.flag(b); }
-    void rtf(const QByteArray &rtf) { out_.raw(rtf); }
-    const QByteArray &bytes() const { return out_.bytes(); }
-
-private:
-    platform::design_lines::LineWriter out_;
-};
+using participation::kFinDeRegistro;
 
 // ---------------------------------------------------------------------------------
 // Reader
@@ -237,30 +223,25 @@ float cmDesdeMm(float mm)
 
 QByteArray escribeDiseno(const DisenoArchivo &d)
 {
-    Salida out;
+    // Measures in DalvoraV4's centimetre of 567 twips.
+    participation::SalidaDiseno out(platform::units::TwipsPerCm);
     out.numero(d.datos.Tipo);
     out.marca(d.DonativoVisible);
     const Anunciante &a = d.datos.anunciante;
     for (const QString *t : {&a.Razon, &a.direccion, &a.cp, &a.tel, &a.fax, &a.poblacion, &a.provincia})
-        out.linea(*t);
+        out.texto(*t);
     out.numero(d.datos.Total);
     out.numero(d.datos.Coste);
     out.numero(d.datos.Donativo);
-    out.linea(d.datos.Dia);
-    out.linea(d.datos.Mes);
-    out.linea(d.datos.Mesletras);
-    out.linea(d.datos.Agno);
+    out.texto(d.datos.Dia);
+    out.texto(d.datos.Mes);
+    out.texto(d.datos.Mesletras);
+    out.texto(d.datos.Agno);
     for (bool j : d.CajaJustificada)
         out.marca(j);
 
-    auto marco4 = [&](const MarcoCm &m) {
-        out.medida(m.Height);
-        out.medida(m.Left);
-        out.medida(m.Top);
-        out.medida(m.Width);
-    };
-    marco4(d.Shape1);
-    marco4(d.Shape2);
+    out.marco(d.Shape1);
+    out.marco(d.Shape2);
     out.medida(d.Shape3.Height);
     out.medida(d.Shape3.Width);
     out.medida(d.Shape4.Height);
@@ -271,26 +252,18 @@ QByteArray escribeDiseno(const DisenoArchivo &d)
         out.medida(l.Y1);
         out.medida(l.Y2);
     }
-    marco4(d.Image2);
-    marco4(d.Image3);
-    marco4(d.Image1[0].marco);
-    out.linea(d.Image1[0].ToolTipText);
-    out.linea(d.datos.FicheroIMG1);
+    out.marco(d.Image2);
+    out.marco(d.Image3);
+    out.marco(d.Image1[0].marco);
+    out.texto(d.Image1[0].ToolTipText);
+    out.texto(d.datos.FicheroIMG1);
 
-    for (const CajaDiseno &caja : d.RichTextBox2) {
-        out.medida(caja.marco.Height);
-        out.medida(caja.marco.Left);
-        out.linea(caja.ToolTipText);
-        out.medida(caja.marco.Top);
-        out.medida(caja.marco.Width);
-        out.rtf(caja.TextRTF);
-        out.linea(kFinDeRegistro);
-    }
+    out.cajas(d.RichTextBox2);
 
-    out.linea(QString::number(d.datos.BaseNum));
-    marco4(d.Image1[1].marco);
-    out.linea(d.Image1[1].ToolTipText);
-    out.linea(d.datos.FicheroIMG2);
+    out.texto(QString::number(d.datos.BaseNum));
+    out.marco(d.Image1[1].marco);
+    out.texto(d.Image1[1].ToolTipText);
+    out.texto(d.datos.FicheroIMG2);
     return out.bytes();
 }
 

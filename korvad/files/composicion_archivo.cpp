@@ -1,5 +1,6 @@
 #include "korvad/files/composicion_archivo.h"
 
+#include "participation/files/salida_diseno.h"
 #include "platform/codepage1252.h"
 #include "platform/design_lines.h"
 #include "platform/errors.h"
@@ -15,41 +16,10 @@ namespace lines = platform::design_lines;
 
 namespace {
 
-const QString kFinDeRegistro = QStringLiteral("FINDEREGISTRO");
+using participation::kFinDeRegistro;
 
 // A system index the wizard has no option for: the control array has no such element.
 constexpr int kSinElemento = 340;
-
-// ---------------------------------------------------------------------------------
-// Writer
-
-class Salida {
-public:
-    void texto(const QString &t) { out_.text(t); }
-    void numero(double v) { out_.number(v); }
-    void medida(const participation::Cifra &c)
-    {
-        out_.single(participation::mmDeCifra(c, TwipsPorCmVentana));
-    }
-    void marca(bool b) { out_.flag(b); }
-    // The bet columns' signs and the PLQ option are written as words, not as the
-    // fixed "True" and "False" of the other flags.
-    void palabra(bool b) { out_.text(b ? QStringLiteral("Verdadero") : QStringLiteral("Falso")); }
-    void entero(std::int32_t v) { out_.signedWhole(v); }
-    void cifras(std::int32_t v) { out_.digits(v); }
-    void rtf(const QByteArray &r) { out_.raw(r); }
-    void marco(const participation::MarcoCm &m)
-    {
-        medida(m.Height);
-        medida(m.Left);
-        medida(m.Top);
-        medida(m.Width);
-    }
-    const QByteArray &bytes() const { return out_.bytes(); }
-
-private:
-    lines::LineWriter out_;
-};
 
 // ---------------------------------------------------------------------------------
 // Reader
@@ -220,7 +190,7 @@ void leeCuerpo(LectorComposicion &in, ComposicionArchivo &c)
 
 QByteArray escribeComposicion(const ComposicionArchivo &c)
 {
-    Salida out;
+    participation::SalidaDiseno out(TwipsPorCmVentana);
     out.texto(c.TIPOAS ? CabeceraQuinielas : CabeceraLoteria);
     out.marca(c.TIPOAS);
 
@@ -288,15 +258,7 @@ QByteArray escribeComposicion(const ComposicionArchivo &c)
     out.texto(c.Image1ToolTipText);
     out.texto(c.ficheroIMG);
 
-    for (const CajaComposicion &caja : c.RichTextBox2) {
-        out.medida(caja.marco.Height);
-        out.medida(caja.marco.Left);
-        out.texto(caja.ToolTipText);
-        out.medida(caja.marco.Top);
-        out.medida(caja.marco.Width);
-        out.rtf(caja.TextRTF);
-        out.texto(kFinDeRegistro);
-    }
+    out.cajas(c.RichTextBox2);
     if (!c.TIPOAS)
         return out.bytes();
 
