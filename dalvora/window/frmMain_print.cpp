@@ -17,7 +17,6 @@
 #include "platform/workstation.h"
 
 #include <QCheckBox>
-#include <QDateTime>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>

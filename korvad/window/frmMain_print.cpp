@@ -23,7 +23,6 @@
 #include "platform/workstation.h"
 
 #include <QCheckBox>
-#include <QDateTime>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
