@@ -1,9 +1,8 @@
 #pragma once
 // The main window of DalvoraV4: the slip on its design surface and the participation
-// record `datos`. Other windows read and change both in place through the window. The window's procedures are
-// split by concern: frmMain.cpp (window and surface painting), frmMain_slip.cpp (the design of the slip
-// objects), frmMain_initialize.cpp (Form_Initialize and Form_Load), frmMain_files.cpp
-// (design files).
+// record `datos`. The wizard reaches them through MainWindowAccess; the shared slip
+// procedures through SlipWindow. Each frmMain_<concern>.cpp file holds one concern
+// of the window and says which in its first lines.
 
 #include "dalvora/datos_participacion.h"
 #include "dalvora/main_window_access.h"

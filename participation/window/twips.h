@@ -24,9 +24,15 @@ inline QRect rectTruncated(int left, int top, int width, int height)
                  twipsToPixelsTruncated(height));
 }
 
+// A control's rectangle designed in twips, each measure rounded to whole pixels.
+inline QRect rect(double left, double top, double width, double height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
 inline void place(QWidget *w, double left, double top, double width, double height)
 {
-    w->setGeometry(px(left), px(top), px(width), px(height));
+    w->setGeometry(rect(left, top, width, height));
 }
 
 // A fixed window whose client area measures `width` x `height` twips.

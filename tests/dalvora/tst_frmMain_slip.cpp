@@ -1,5 +1,7 @@
 #include "dalvora/window/frmMain.h"
 #include "participation/window/startup_windows.h"
+#include "participation/window/twips.h"
+#include "platform/units.h"
 #include "startup_fixture.h"
 
 #include <QComboBox>
@@ -10,25 +12,16 @@
 #include <cmath>
 
 using namespace dalvora;
+namespace units = platform::units;
 
 namespace {
 
-float cm(int twips)
-{
-    return float(twips / 567.0);
-}
-
-int px(int twips)
-{
-    return int(std::lround(twips / 15.0));
-}
-
 template <class T> void compareGeometry(const T &o, int left, int top, int width, int height)
 {
-    QCOMPARE(o.Left(), cm(left));
-    QCOMPARE(o.Top(), cm(top));
-    QCOMPARE(o.Width(), cm(width));
-    QCOMPARE(o.Height(), cm(height));
+    QCOMPARE(o.Left(), units::twipsToCmF(left));
+    QCOMPARE(o.Top(), units::twipsToCmF(top));
+    QCOMPARE(o.Width(), units::twipsToCmF(width));
+    QCOMPARE(o.Height(), units::twipsToCmF(height));
 }
 
 } // namespace
@@ -111,7 +104,7 @@ private slots:
         SlipBox &box = *w.RichTextBox2[index];
         QCOMPARE(box.Index(), index);
         compareGeometry(box, twips[0], twips[1], twips[2], twips[3]);
-        QCOMPARE(box.geometry(), QRect(px(twips[0]), px(twips[1]), px(twips[2]), px(twips[3])));
+        QCOMPARE(box.geometry(), participation::twips::rect(twips[0], twips[1], twips[2], twips[3]));
         QCOMPARE(box.Text(), text);
         box.setSelStart(0);
         box.setSelLength(box.TextLength());
@@ -213,10 +206,10 @@ private slots:
         StartupFixture f;
         frmMain &w = f.app.frmMainForm();
         auto line = [](const LineObject &l, int x1, int y1, int x2, int y2, QColor colour, int width) {
-            QCOMPARE(l.X1, cm(x1));
-            QCOMPARE(l.Y1, cm(y1));
-            QCOMPARE(l.X2, cm(x2));
-            QCOMPARE(l.Y2, cm(y2));
+            QCOMPARE(l.X1, units::twipsToCmF(x1));
+            QCOMPARE(l.Y1, units::twipsToCmF(y1));
+            QCOMPARE(l.X2, units::twipsToCmF(x2));
+            QCOMPARE(l.Y2, units::twipsToCmF(y2));
             QCOMPARE(l.BorderColor, colour);
             QCOMPARE(l.BorderWidth, width);
             QVERIFY(l.Visible);
@@ -230,10 +223,10 @@ private slots:
 
         auto shape = [](const ShapeObject &s, int l, int t, int wd, int h, int border, int fill,
                         bool visible) {
-            QCOMPARE(s.Left, cm(l));
-            QCOMPARE(s.Top, cm(t));
-            QCOMPARE(s.Width, cm(wd));
-            QCOMPARE(s.Height, cm(h));
+            QCOMPARE(s.Left, units::twipsToCmF(l));
+            QCOMPARE(s.Top, units::twipsToCmF(t));
+            QCOMPARE(s.Width, units::twipsToCmF(wd));
+            QCOMPARE(s.Height, units::twipsToCmF(h));
             QCOMPARE(s.BorderStyle, border);
             QCOMPARE(s.FillStyle, fill);
             QCOMPARE(s.Visible, visible);
@@ -247,7 +240,8 @@ private slots:
         QCOMPARE(w.Shape1.FillColor, QColor(0x76, 0xE9, 0xC4));
         QVERIFY(std::abs(w.Shape3.Height - 9.894f) < 0.0005f);
         QVERIFY(w.tapa->isHidden());
-        QCOMPARE(w.tapa->geometry(), QRect(0, 32, px(12472), px(8850)));
+        QCOMPARE(w.tapa->geometry(),
+                 QRect(0, 32, units::twipsToPixelsRounded(12472), units::twipsToPixelsRounded(8850)));
     }
 
     // The screen and a device in other units draw the same picture of the slip.
@@ -305,12 +299,12 @@ private slots:
             QVERIFY(s->isEmpty());
         QCOMPARE(w.datos.Tipo, std::int16_t(3));
         QCOMPARE(w.datos.indice, std::int16_t(0));
-        QCOMPARE(w.datos.Ancho, double(cm(2505)));
-        QCOMPARE(w.datos.Alto, double(cm(2745)));
-        QCOMPARE(w.datos.Lef, double(cm(3630)));
-        QCOMPARE(w.datos.Ancho2, double(cm(2505)));
-        QCOMPARE(w.datos.Alto2, double(cm(1230)));
-        QCOMPARE(w.datos.lef2, double(cm(2220)));
+        QCOMPARE(w.datos.Ancho, double(units::twipsToCmF(2505)));
+        QCOMPARE(w.datos.Alto, double(units::twipsToCmF(2745)));
+        QCOMPARE(w.datos.Lef, double(units::twipsToCmF(3630)));
+        QCOMPARE(w.datos.Ancho2, double(units::twipsToCmF(2505)));
+        QCOMPARE(w.datos.Alto2, double(units::twipsToCmF(1230)));
+        QCOMPARE(w.datos.lef2, double(units::twipsToCmF(2220)));
         QVERIFY(!w.datos.modifica);
         QVERIFY(!w.datos.IMPRIMIENDO);
         QCOMPARE(w.CajaAgarrada, std::int16_t(100));

@@ -1,6 +1,6 @@
+#include "dalvora/startup_fixture.h"
 #include "dalvora/window/frmMain.h"
 #include "participation/window/Alinear.h"
-#include "startup_fixture.h"
 
 #include <QPushButton>
 #include <QRadioButton>
