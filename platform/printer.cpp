@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
 #include "platform/errors.h"
+#include "platform/units.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -60,7 +61,7 @@ QStringList linesOf(const QString &text)
 
 QSizeF paperSizeTwips(int code, const QSizeF &custom)
 {
-    auto mm = [](double w, double h) { return QSizeF(w * 1440.0 / 25.4, h * 1440.0 / 25.4); };
+    auto mm = [](double w, double h) { return QSizeF(units::mmToTwips(w), units::mmToTwips(h)); };
     switch (code) {
     case paper::Letter:
         return QSizeF(8.5 * 1440, 11 * 1440);

@@ -2,6 +2,7 @@
 #include "platform/errors.h"
 #include "platform/number_format.h"
 #include "platform/rtf.h"
+#include "platform/units.h"
 #include "support/figure_sweep.h"
 #include "support/test_support.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 float cm(int twips)
 {
-    return float(twips / 567.0);
+    return platform::units::twipsToCmF(twips);
 }
 
 MarcoCm marco(int left, int top, int width, int height)

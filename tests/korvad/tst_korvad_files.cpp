@@ -54,11 +54,9 @@ using Kind = platform::ScriptedDialogs::Kind;
 
 namespace {
 
-constexpr double T = korvad::TwipsPorCmVentana;
-
 float cm(double twips)
 {
-    return float(twips / T);
+    return float(platform::units::twipsToInchCm(twips));
 }
 
 participation::MarcoCm marcoTw(double left, double top, double width, double height)
