@@ -44,13 +44,6 @@ const BoxDesign boxDesigns[14] = {
 
 constexpr std::uint32_t SlipColour = 0xF5FFEC;
 
-// A figure of the design in twips: its centimetres, and the millimetres the old
-// window's scale gives the twips themselves, which a file saved unchanged holds.
-Cifra cifraDeTwips(int twips)
-{
-    return Cifra::deTwips(twips, platform::units::TwipsPerCm);
-}
-
 void placeTwips(SlipPlaced &o, int left, int top, int width, int height)
 {
     o.Move(cifraDeTwips(left), cifraDeTwips(top), cifraDeTwips(width), cifraDeTwips(height));
@@ -58,26 +51,12 @@ void placeTwips(SlipPlaced &o, int left, int top, int width, int height)
 
 ShapeObject shape(const char *name, int left, int top, int width, int height)
 {
-    ShapeObject s;
-    s.Name = QString::fromLatin1(name);
-    s.Left = cifraDeTwips(left);
-    s.Top = cifraDeTwips(top);
-    s.Width = cifraDeTwips(width);
-    s.Height = cifraDeTwips(height);
-    return s;
+    return shapeDeTwips(name, left, top, width, height);
 }
 
 LineObject line(const char *name, int x1, int y1, int x2, int y2, std::uint32_t colour, int width)
 {
-    LineObject l;
-    l.Name = QString::fromLatin1(name);
-    l.X1 = cifraDeTwips(x1);
-    l.Y1 = cifraDeTwips(y1);
-    l.X2 = cifraDeTwips(x2);
-    l.Y2 = cifraDeTwips(y2);
-    l.BorderColor = vbColor(colour);
-    l.BorderWidth = width;
-    return l;
+    return lineDeTwips(name, x1, y1, x2, y2, vbColor(colour), width);
 }
 
 } // namespace

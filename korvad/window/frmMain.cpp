@@ -33,10 +33,7 @@ constexpr double T = TwipsPorCmVentana;
 
 // A figure of the design in twips, as the boxes, shapes and lines keep it: in the
 // centimetres of 567 twips the surface's mouse handlers use.
-participation::Cifra cifraDeTwips(double twips)
-{
-    return participation::Cifra::deTwips(twips, TwipsPorCmRaton);
-}
+using participation::cifraDeTwips;
 
 struct BoxDesign {
     int left, top, width, height;
@@ -74,12 +71,7 @@ const QString kInitSituation = QStringLiteral("..¿Cuando? Durante la inicializa
 participation::ShapeObject shape(const char *name, double l, double t, double w, double h, int fillStyle,
                                  QColor fill, int borderStyle, bool visible = true)
 {
-    participation::ShapeObject s;
-    s.Name = QString::fromLatin1(name);
-    s.Left = cifraDeTwips(l);
-    s.Top = cifraDeTwips(t);
-    s.Width = cifraDeTwips(w);
-    s.Height = cifraDeTwips(h);
+    participation::ShapeObject s = participation::shapeDeTwips(name, l, t, w, h);
     s.FillStyle = fillStyle;
     s.FillColor = fill;
     s.BorderStyle = borderStyle;
@@ -89,14 +81,7 @@ participation::ShapeObject shape(const char *name, double l, double t, double w,
 
 participation::LineObject line(const char *name, double x1, double y1, double x2, double y2, QColor colour)
 {
-    participation::LineObject l;
-    l.Name = QString::fromLatin1(name);
-    l.X1 = cifraDeTwips(x1);
-    l.Y1 = cifraDeTwips(y1);
-    l.X2 = cifraDeTwips(x2);
-    l.Y2 = cifraDeTwips(y2);
-    l.BorderColor = colour;
-    return l;
+    return participation::lineDeTwips(name, x1, y1, x2, y2, colour);
 }
 
 } // namespace

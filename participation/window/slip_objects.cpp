@@ -271,4 +271,28 @@ QByteArray designRtf(const QString &text, const QString &fontName, const char *f
     return rtf;
 }
 
+ShapeObject shapeDeTwips(const char *name, double left, double top, double width, double height)
+{
+    ShapeObject s;
+    s.Name = QString::fromLatin1(name);
+    s.Left = cifraDeTwips(left);
+    s.Top = cifraDeTwips(top);
+    s.Width = cifraDeTwips(width);
+    s.Height = cifraDeTwips(height);
+    return s;
+}
+
+LineObject lineDeTwips(const char *name, double x1, double y1, double x2, double y2, QColor colour, int width)
+{
+    LineObject l;
+    l.Name = QString::fromLatin1(name);
+    l.X1 = cifraDeTwips(x1);
+    l.Y1 = cifraDeTwips(y1);
+    l.X2 = cifraDeTwips(x2);
+    l.Y2 = cifraDeTwips(y2);
+    l.BorderColor = colour;
+    l.BorderWidth = width;
+    return l;
+}
+
 } // namespace participation

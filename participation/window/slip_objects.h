@@ -146,6 +146,20 @@ struct LineObject {
     LineaCm linea() const { return {X1, Y1, X2, Y2}; }
 };
 
+// A figure of the design surface given in twips: its centimetres of 567 twips, with
+// the millimetres the old window's scale gives the twips themselves, which a file
+// saved unchanged holds.
+inline Cifra cifraDeTwips(double twips)
+{
+    return Cifra::deTwips(twips, platform::units::TwipsPerCm);
+}
+
+// A shape and a line of the design, placed in twips; the rest of their look as the
+// objects start.
+ShapeObject shapeDeTwips(const char *name, double left, double top, double width, double height);
+LineObject lineDeTwips(const char *name, double x1, double y1, double x2, double y2, QColor colour,
+                       int width = 1);
+
 // The one draw path of shapes and lines, for the screen and the printer.
 void drawShape(QPainter &painter, const ShapeObject &shape, double devicePerTwip);
 void drawLine(QPainter &painter, const LineObject &line, double devicePerTwip);
