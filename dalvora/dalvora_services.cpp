@@ -2,10 +2,6 @@
 
 #include "dalvora/wizard/narration_player.h"
 #include "participation/window/startup_windows.h"
-#include "platform/print_setup.h"
-#include "platform/printer.h"
-#include "platform/printer_backends.h"
-#include "platform/printer_choice.h"
 
 #include <stdexcept>
 
@@ -76,42 +72,3 @@ HelperWindows &DalvoraServices::helpers()
 
 } // namespace dalvora
 // --- end of the helper windows ---
-
-// --- Printer and print set-up ---
-namespace dalvora {
-
-platform::Printer &DalvoraServices::printer()
-{
-    if (!printer_) {
-        printer_ = std::make_unique<platform::Printer>(std::make_unique<platform::CupsBackend>());
-        printerChoice().apply(*printer_);
-    }
-    return *printer_;
-}
-
-void DalvoraServices::setPrinter(std::unique_ptr<platform::Printer> printer)
-{
-    printer_ = std::move(printer);
-    if (printer_)
-        printerChoice().apply(*printer_);
-}
-
-platform::PrinterChoice DalvoraServices::printerChoice() const
-{
-    return platform::PrinterChoice(services_.settings, services_.workstation, programName());
-}
-
-platform::PrintSetup &DalvoraServices::printSetup()
-{
-    if (!printSetup_)
-        printSetup_ = std::make_unique<platform::QtPrintSetup>();
-    return *printSetup_;
-}
-
-void DalvoraServices::setPrintSetup(std::unique_ptr<platform::PrintSetup> setup)
-{
-    printSetup_ = std::move(setup);
-}
-
-} // namespace dalvora
-// --- end of the printer ---

@@ -15,12 +15,6 @@
 #include <functional>
 #include <memory>
 
-namespace platform {
-class Printer;
-class PrintSetup;
-class PrinterChoice;
-} // namespace platform
-
 namespace participation {
 class StartupWindows;
 } // namespace participation
@@ -71,24 +65,6 @@ private:
     Module1 module1_;
     MainWindowAccess *mainWindow_ = nullptr;
     std::unique_ptr<StartupWindows> startupWindows_;
-
-    // --- Printer and print set-up ---
-public:
-    // The program's current printer: the queue its print set-up last chose, else the
-    // system's default CUPS queue, unless a test replaced it (a recording back end, a
-    // PDF file). A printer handed in is put on the chosen queue too.
-    platform::Printer &printer();
-    void setPrinter(std::unique_ptr<platform::Printer> printer);
-    // The queue chosen in the print set-up, kept in the program's settings.
-    platform::PrinterChoice printerChoice() const;
-    // The print set-up dialog: Qt's print dialog unless replaced (a scripted one).
-    platform::PrintSetup &printSetup();
-    void setPrintSetup(std::unique_ptr<platform::PrintSetup> setup);
-
-private:
-    std::unique_ptr<platform::Printer> printer_;
-    std::unique_ptr<platform::PrintSetup> printSetup_;
-    // --- end of the printer ---
 
     // --- Helper windows shared with Korvad: run log, checks, questions, error agent ---
 public:

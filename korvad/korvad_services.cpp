@@ -4,10 +4,6 @@
 #include "participation/window/program_profile.h"
 #include "participation/window/startup_windows.h"
 #include "platform/pictures.h"
-#include "platform/print_setup.h"
-#include "platform/printer.h"
-#include "platform/printer_backends.h"
-#include "platform/printer_choice.h"
 #include "platform/workstation.h"
 
 #include <stdexcept>
@@ -20,7 +16,12 @@ const QString &KorvadServices::programName()
     return name;
 }
 
-KorvadServices::KorvadServices(Services services) : ProgramServices(programName(), services) {}
+// Both of Korvad's uses of the print set-up only set the printer up; nothing prints as
+// it closes.
+KorvadServices::KorvadServices(Services services)
+    : ProgramServices(programName(), services, PrintSetupFace::Setup)
+{
+}
 
 KorvadServices::~KorvadServices() = default;
 
@@ -76,42 +77,5 @@ participation::StartupWindows &KorvadServices::startupWindows()
         startupWindows_ = std::make_unique<participation::StartupWindows>(helpers());
     return *startupWindows_;
 }
-
-// --- Printer and print set-up ---
-
-platform::Printer &KorvadServices::printer()
-{
-    if (!printer_) {
-        printer_ = std::make_unique<platform::Printer>(std::make_unique<platform::CupsBackend>());
-        printerChoice().apply(*printer_);
-    }
-    return *printer_;
-}
-
-void KorvadServices::setPrinter(std::unique_ptr<platform::Printer> printer)
-{
-    printer_ = std::move(printer);
-    if (printer_)
-        printerChoice().apply(*printer_);
-}
-
-platform::PrinterChoice KorvadServices::printerChoice() const
-{
-    return platform::PrinterChoice(services_.settings, services_.workstation, programName());
-}
-
-platform::PrintSetup &KorvadServices::printSetup()
-{
-    // Both of Korvad's uses only set the printer up; nothing prints as it closes.
-    if (!printSetup_)
-        printSetup_ = std::make_unique<platform::QtPrintSetup>(nullptr, platform::QtPrintSetup::Face::Setup);
-    return *printSetup_;
-}
-
-void KorvadServices::setPrintSetup(std::unique_ptr<platform::PrintSetup> setup)
-{
-    printSetup_ = std::move(setup);
-}
-// --- end of the printer ---
 
 } // namespace korvad

@@ -12,12 +12,6 @@
 #include <functional>
 #include <memory>
 
-namespace platform {
-class Printer;
-class PrinterChoice;
-class PrintSetup;
-} // namespace platform
-
 namespace participation {
 class HelperWindows;
 class StartupWindows;
@@ -59,17 +53,6 @@ public:
     // The run log and the checks window as the start-up and the initializer use them.
     participation::StartupWindows &startupWindows();
 
-    // --- Printer and print set-up ---
-    // The program's current printer: the queue its print set-up last chose, else the
-    // workstation's default printer. A printer handed in is put on the chosen queue too.
-    platform::Printer &printer();
-    void setPrinter(std::unique_ptr<platform::Printer> printer);
-    // Where the program keeps the queue its print set-up chose.
-    platform::PrinterChoice printerChoice() const;
-    platform::PrintSetup &printSetup();
-    void setPrintSetup(std::unique_ptr<platform::PrintSetup> setup);
-    // --- end of the printer ---
-
 protected:
     explicit KorvadServices(Services services);
     ~KorvadServices();
@@ -80,8 +63,6 @@ protected:
 
 private:
     std::function<void()> agentAccept_;
-    std::unique_ptr<platform::Printer> printer_;
-    std::unique_ptr<platform::PrintSetup> printSetup_;
     Module1 module1_;
     MainWindowAccess *mainWindow_ = nullptr;
     std::unique_ptr<participation::StartupWindows> startupWindows_;

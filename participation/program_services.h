@@ -1,13 +1,18 @@
 #pragma once
 // What each participation program object is handed from the outside world
-// (workstation, dialogs, processes, settings store, regional settings) and the program
-// folder that follows from its name. DalvoraApp and KorvadApp are built on it; tests
-// hand in fakes and a temporary workstation.
+// (workstation, dialogs, processes, settings store, regional settings), the program
+// folder that follows from its name, and the printer and print set-up it keeps.
+// DalvoraApp and KorvadApp are built on it; tests hand in fakes, a temporary
+// workstation and recording printers.
 
 #include <QString>
+#include <memory>
 
 namespace platform {
 class Dialogs;
+class Printer;
+class PrinterChoice;
+class PrintSetup;
 class Processes;
 class Regional;
 class SettingsStore;
@@ -45,15 +50,34 @@ public:
     // Where the seed data of the program called `programName` is found.
     static QString dataDirOf(const QString &programName);
 
+    // The program's current printer: the queue its print set-up last chose, else the
+    // system's default CUPS queue, unless a test replaced it (a recording back end, a
+    // PDF file). A printer handed in is put on the chosen queue too.
+    platform::Printer &printer();
+    void setPrinter(std::unique_ptr<platform::Printer> printer);
+    // The queue chosen in the print set-up, kept in the program's settings.
+    platform::PrinterChoice printerChoice() const;
+    // The print set-up dialog: Qt's print dialog unless replaced (a scripted one).
+    platform::PrintSetup &printSetup();
+    void setPrintSetup(std::unique_ptr<platform::PrintSetup> setup);
+
 protected:
-    // `programName` names the program's folder in the workstation.
-    ProgramServices(QString programName, Services services);
-    ~ProgramServices() = default;
+    // How the print set-up dialog opens: as a print dialog, or as a set-up of the
+    // printer alone for a program that only sets the printer up with it.
+    enum class PrintSetupFace { Print, Setup };
+
+    // `programName` names the program's folder in the workstation and the program in
+    // the settings store.
+    ProgramServices(QString programName, Services services, PrintSetupFace face = PrintSetupFace::Print);
+    ~ProgramServices();
 
     Services services_;
 
 private:
     QString programName_;
+    PrintSetupFace printSetupFace_;
+    std::unique_ptr<platform::Printer> printer_;
+    std::unique_ptr<platform::PrintSetup> printSetup_;
 };
 
 } // namespace participation
