@@ -239,25 +239,7 @@ QByteArray escribeDiseno(const DisenoArchivo &d)
     out.texto(d.datos.Mes);
     out.texto(d.datos.Mesletras);
     out.texto(d.datos.Agno);
-    for (bool j : doc.CajaJustificada)
-        out.marca(j);
-
-    out.marco(doc.Shape1);
-    out.marco(doc.Shape2);
-    out.medida(doc.Shape3.Height);
-    out.medida(doc.Shape3.Width);
-    out.medida(doc.Shape4.Height);
-    out.medida(doc.Shape4.Width);
-    for (const LineaCm &l : doc.Line) {
-        out.medida(l.X1);
-        out.medida(l.X2);
-        out.medida(l.Y1);
-        out.medida(l.Y2);
-    }
-    out.marco(doc.Image2);
-    out.marco(doc.Image3);
-    out.marco(doc.Image1[0].marco);
-    out.texto(doc.Image1[0].ToolTipText);
+    out.figuras(doc);
     out.texto(d.datos.FicheroIMG1);
 
     out.cajas(doc.RichTextBox2);

@@ -240,24 +240,7 @@ QByteArray escribeComposicion(const ComposicionArchivo &c)
     }
 
     const participation::DocumentoPapeleta &doc = c.documento;
-    for (bool j : doc.CajaJustificada)
-        out.marca(j);
-    out.marco(doc.Shape1);
-    out.marco(doc.Shape2);
-    out.medida(doc.Shape3.Height);
-    out.medida(doc.Shape3.Width);
-    out.medida(doc.Shape4.Height);
-    out.medida(doc.Shape4.Width);
-    for (const participation::LineaCm &l : doc.Line) {
-        out.medida(l.X1);
-        out.medida(l.X2);
-        out.medida(l.Y1);
-        out.medida(l.Y2);
-    }
-    out.marco(doc.Image2);
-    out.marco(doc.Image3);
-    out.marco(doc.Image1[0].marco);
-    out.texto(doc.Image1[0].ToolTipText);
+    out.figuras(doc);
     out.texto(c.ficheroIMG);
 
     out.cajas(doc.RichTextBox2);
