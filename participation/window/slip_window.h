@@ -220,7 +220,8 @@ public:
     // and which boxes are justified. Each window copies the rest of the document
     // (shapes, lines, pictures, the donation box's visibility) from its own objects.
     void llevaCajas(DocumentoPapeleta &documento) const;
-    // A box whose text is unchanged is not rewritten, so it keeps its undo.
+    // A box whose rich text is already the document's is not set again: as with the old
+    // controls, setting an unchanged value runs no change handler.
     void traeCajas(const DocumentoPapeleta &documento);
     // Where a box stands, in the window's centimetres: the figures it was placed with.
     virtual MarcoCm marcoDeCaja(const SlipBox &box) const { return box.geometryCm(); }
