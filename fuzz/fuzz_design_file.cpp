@@ -21,7 +21,7 @@ QByteArray leeYEscribe(const QByteArray &bytes, bool sinErrores, bool conTextos 
     if (sinErrores && !r.errores.isEmpty())
         std::abort();
     if (conTextos)
-        for (const dalvora::CajaDiseno &caja : diseno.RichTextBox2) {
+        for (const participation::CajaPapeleta &caja : diseno.documento.RichTextBox2) {
             QTextDocument doc;
             platform::rtf::read(caja.TextRTF, doc);
         }

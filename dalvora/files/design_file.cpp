@@ -91,9 +91,10 @@ void leeMedidas(Lector &in, const QString &control,
 
 void leeCuerpo(Lector &in, DisenoArchivo &d, ResultadoLectura &r)
 {
+    DocumentoPapeleta &doc = d.documento;
     // Lines 1 and 2; the visibility of the donation box is applied at once.
     const QString lTipo = in.linea(QStringLiteral("Tipo"));
-    d.DonativoVisible = platform::design_lines::isTrue(in.linea(QStringLiteral("DONATIVOS")));
+    doc.DonativoVisible = platform::design_lines::isTrue(in.linea(QStringLiteral("DONATIVOS")));
 
     d.datos.anunciante.Razon = in.linea(QStringLiteral("Razon"));
     d.datos.anunciante.direccion = in.linea(QStringLiteral("direccion"));
@@ -119,24 +120,24 @@ void leeCuerpo(Lector &in, DisenoArchivo &d, ResultadoLectura &r)
     in.paso(16, QStringLiteral("Agno"), [&] { d.datos.Agno = comoTexto(lAgno); });
 
     for (int i = 0; i < 14; ++i)
-        d.CajaJustificada[i] =
+        doc.CajaJustificada[i] =
             platform::design_lines::isTrue(in.linea(QStringLiteral("CajaJustificada(%1)").arg(i)));
 
     auto marco4 = [&](const QString &nombre, MarcoCm &m) {
         leeMedidas(in, nombre,
                    {{"Height", &m.Height}, {"Left", &m.Left}, {"Top", &m.Top}, {"Width", &m.Width}});
     };
-    marco4(QStringLiteral("Shape1"), d.Shape1);
-    marco4(QStringLiteral("Shape2"), d.Shape2);
-    leeMedidas(in, QStringLiteral("Shape3"), {{"Height", &d.Shape3.Height}, {"Width", &d.Shape3.Width}});
-    leeMedidas(in, QStringLiteral("Shape4"), {{"Height", &d.Shape4.Height}, {"Width", &d.Shape4.Width}});
+    marco4(QStringLiteral("Shape1"), doc.Shape1);
+    marco4(QStringLiteral("Shape2"), doc.Shape2);
+    leeMedidas(in, QStringLiteral("Shape3"), {{"Height", &doc.Shape3.Height}, {"Width", &doc.Shape3.Width}});
+    leeMedidas(in, QStringLiteral("Shape4"), {{"Height", &doc.Shape4.Height}, {"Width", &doc.Shape4.Width}});
     for (int i = 0; i < 6; ++i) {
-        LineaCm &l = d.Line[i];
+        LineaCm &l = doc.Line[i];
         leeMedidas(in, QStringLiteral("Line%1").arg(i + 1),
                    {{"X1", &l.X1}, {"X2", &l.X2}, {"Y1", &l.Y1}, {"Y2", &l.Y2}});
     }
-    marco4(QStringLiteral("Image2"), d.Image2);
-    marco4(QStringLiteral("Image3"), d.Image3);
+    marco4(QStringLiteral("Image2"), doc.Image2);
+    marco4(QStringLiteral("Image3"), doc.Image3);
 
     // Picture 0: its frame, tooltip and path; the record's measures follow the frame.
     auto imagen = [&](int k, QString &fichero, double &ancho, double &alto, double &lef) {
@@ -149,7 +150,7 @@ void leeCuerpo(Lector &in, DisenoArchivo &d, ResultadoLectura &r)
         const QString tip = in.linea(control + QStringLiteral(".ToolTipText"));
         const QString ruta = in.linea(k == 0 ? QStringLiteral("FicheroIMG1") : QStringLiteral("FicheroIMG2"));
         fichero = ruta;
-        ImagenDiseno &img = d.Image1[k];
+        ImagenPapeleta &img = doc.Image1[k];
         in.paso(primera, control + QStringLiteral(".Height"), [&] { img.marco.Height = estricta(lAlto); });
         in.paso(primera + 1, control + QStringLiteral(".Left"), [&] { img.marco.Left = estricta(lLeft); });
         in.paso(primera + 2, control + QStringLiteral(".Top"), [&] { img.marco.Top = estricta(lTop); });
@@ -164,7 +165,7 @@ void leeCuerpo(Lector &in, DisenoArchivo &d, ResultadoLectura &r)
     imagen(0, d.datos.FicheroIMG1, d.datos.Ancho, d.datos.Alto, d.datos.Lef);
 
     for (int i = 0; i < 14; ++i) {
-        CajaDiseno &caja = d.RichTextBox2[i];
+        CajaPapeleta &caja = doc.RichTextBox2[i];
         const QString control = QStringLiteral("RichTextBox2(%1)").arg(i);
         auto medida = [&](const char *nombre, Cifra &destino) {
             const QString p = control + u'.' + QLatin1String(nombre);
@@ -223,10 +224,11 @@ float cmDesdeMm(float mm)
 
 QByteArray escribeDiseno(const DisenoArchivo &d)
 {
+    const DocumentoPapeleta &doc = d.documento;
     // Measures in DalvoraV4's centimetre of 567 twips.
     participation::SalidaDiseno out(platform::units::TwipsPerCm);
     out.numero(d.datos.Tipo);
-    out.marca(d.DonativoVisible);
+    out.marca(doc.DonativoVisible);
     const Anunciante &a = d.datos.anunciante;
     for (const QString *t : {&a.Razon, &a.direccion, &a.cp, &a.tel, &a.fax, &a.poblacion, &a.provincia})
         out.texto(*t);
@@ -237,32 +239,14 @@ QByteArray escribeDiseno(const DisenoArchivo &d)
     out.texto(d.datos.Mes);
     out.texto(d.datos.Mesletras);
     out.texto(d.datos.Agno);
-    for (bool j : d.CajaJustificada)
-        out.marca(j);
-
-    out.marco(d.Shape1);
-    out.marco(d.Shape2);
-    out.medida(d.Shape3.Height);
-    out.medida(d.Shape3.Width);
-    out.medida(d.Shape4.Height);
-    out.medida(d.Shape4.Width);
-    for (const LineaCm &l : d.Line) {
-        out.medida(l.X1);
-        out.medida(l.X2);
-        out.medida(l.Y1);
-        out.medida(l.Y2);
-    }
-    out.marco(d.Image2);
-    out.marco(d.Image3);
-    out.marco(d.Image1[0].marco);
-    out.texto(d.Image1[0].ToolTipText);
+    out.figuras(doc);
     out.texto(d.datos.FicheroIMG1);
 
-    out.cajas(d.RichTextBox2);
+    out.cajas(doc.RichTextBox2);
 
     out.texto(QString::number(d.datos.BaseNum));
-    out.marco(d.Image1[1].marco);
-    out.texto(d.Image1[1].ToolTipText);
+    out.marco(doc.Image1[1].marco);
+    out.texto(doc.Image1[1].ToolTipText);
     out.texto(d.datos.FicheroIMG2);
     return out.bytes();
 }

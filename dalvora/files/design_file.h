@@ -9,7 +9,7 @@
 // with the file's millimetres (1 mm = 1440 / 25.4 twips) while it keeps its value.
 
 #include "dalvora/datos_participacion.h"
-#include "participation/model/cifra.h"
+#include "participation/model/documento_papeleta.h"
 
 #include <QByteArray>
 #include <QList>
@@ -21,33 +21,15 @@ namespace dalvora {
 
 using namespace participation; // the core DalvoraV4 is written over
 
-struct CajaDiseno {
-    MarcoCm marco;
-    QString ToolTipText;
-    QByteArray TextRTF; // the box's whole rich text, as the box gives it and takes it
-    bool operator==(const CajaDiseno &) const = default;
-};
-
-struct ImagenDiseno {
-    MarcoCm marco;
-    QString ToolTipText;
-    bool operator==(const ImagenDiseno &) const = default;
-};
-
 struct DisenoArchivo {
     // The file holds the layout, the amounts, the draw date, the entity, the pictures'
     // paths and the numbering base of the record. The reader also derives the
     // record's picture frames (cm) from the picture lines, as the window's fitting of
     // the pictures expects them; they are not written.
     DatosParticipacion datos = registroDelArchivo();
-    bool DonativoVisible = true; // RichTextBox2(2).Visible; on reading also DONATIVOS
-    std::array<bool, 14> CajaJustificada{};
-    // Shape3 and Shape4 keep only their height and width in the file.
-    MarcoCm Shape1, Shape2, Shape3, Shape4;
-    std::array<LineaCm, 6> Line{}; // Line1 .. Line6
-    MarcoCm Image2, Image3;
-    std::array<ImagenDiseno, 2> Image1{};
-    std::array<CajaDiseno, 14> RichTextBox2{};
+    // The slip: boxes, shapes, lines and both of the advertiser's pictures. DonativoVisible
+    // also gives the record's DONATIVOS on reading.
+    DocumentoPapeleta documento;
 
     // A file that ends after its last box has numbering base 1; a design without a
     // file has no amounts yet.

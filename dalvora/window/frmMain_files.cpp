@@ -49,35 +49,31 @@ DisenoArchivo disenoDe(frmMain &w)
     // The record rides along whole: the codec writes what the file holds of it, and a
     // file without the optional sections leaves the rest (picture frames) as it was.
     d.datos = w.datos;
-    d.DonativoVisible = w.RichTextBox2[2]->Visible();
-    d.CajaJustificada = w.CajaJustificada;
-    d.Shape1 = w.Shape1.rect();
-    d.Shape2 = w.Shape2.rect();
-    d.Shape3 = w.Shape3.rect();
-    d.Shape4 = w.Shape4.rect();
+    DocumentoPapeleta &doc = d.documento;
+    doc.DonativoVisible = w.RichTextBox2[2]->Visible();
+    doc.Shape1 = w.Shape1.rect();
+    doc.Shape2 = w.Shape2.rect();
+    doc.Shape3 = w.Shape3.rect();
+    doc.Shape4 = w.Shape4.rect();
     const auto ls = lineas(w);
     for (int i = 0; i < 6; ++i)
-        d.Line[i] = ls[i]->linea();
-    d.Image2 = w.Image2->geometryCm();
-    d.Image3 = w.Image3->geometryCm();
+        doc.Line[i] = ls[i]->linea();
+    doc.Image2 = w.Image2->geometryCm();
+    doc.Image3 = w.Image3->geometryCm();
     for (int k = 0; k < 2; ++k) {
-        d.Image1[k].marco = w.Image1[k]->geometryCm();
-        d.Image1[k].ToolTipText = w.Image1[k]->ToolTipText();
+        doc.Image1[k].marco = w.Image1[k]->geometryCm();
+        doc.Image1[k].ToolTipText = w.Image1[k]->ToolTipText();
     }
-    for (int i = 0; i < 14; ++i) {
-        SlipBox &box = *w.RichTextBox2[i];
-        d.RichTextBox2[i].marco = box.geometryCm();
-        d.RichTextBox2[i].ToolTipText = box.toolTip();
-        d.RichTextBox2[i].TextRTF = box.TextRTF();
-    }
+    w.llevaCajas(doc);
     return d;
 }
 
 // The design read back onto the window; the pictures are fitted afterwards.
 void aplicaDiseno(frmMain &w, const DisenoArchivo &d)
 {
-    w.RichTextBox2[2]->setVisible(d.DonativoVisible);
-    w.datos.DONATIVOS = d.DonativoVisible;
+    const DocumentoPapeleta &doc = d.documento;
+    w.RichTextBox2[2]->setVisible(doc.DonativoVisible);
+    w.datos.DONATIVOS = doc.DonativoVisible;
     w.datos.anunciante = d.datos.anunciante;
     w.datos.Mesletras = d.datos.Mesletras;
     w.datos.Tipo = d.datos.Tipo;
@@ -87,26 +83,25 @@ void aplicaDiseno(frmMain &w, const DisenoArchivo &d)
     w.datos.Dia = d.datos.Dia;
     w.datos.Mes = d.datos.Mes;
     w.datos.Agno = d.datos.Agno;
-    w.CajaJustificada = d.CajaJustificada;
-    colocaMarco(w.Shape1, d.Shape1);
-    colocaMarco(w.Shape2, d.Shape2);
-    w.Shape3.Height = d.Shape3.Height;
-    w.Shape3.Width = d.Shape3.Width;
-    w.Shape4.Height = d.Shape4.Height;
-    w.Shape4.Width = d.Shape4.Width;
+    colocaMarco(w.Shape1, doc.Shape1);
+    colocaMarco(w.Shape2, doc.Shape2);
+    w.Shape3.Height = doc.Shape3.Height;
+    w.Shape3.Width = doc.Shape3.Width;
+    w.Shape4.Height = doc.Shape4.Height;
+    w.Shape4.Width = doc.Shape4.Width;
     const auto ls = lineas(w);
     for (int i = 0; i < 6; ++i)
-        colocaLinea(*ls[i], d.Line[i]);
-    colocaMarco(*w.Image2, d.Image2);
-    colocaMarco(*w.Image3, d.Image3);
+        colocaLinea(*ls[i], doc.Line[i]);
+    colocaMarco(*w.Image2, doc.Image2);
+    colocaMarco(*w.Image3, doc.Image3);
 
     w.datos.FicheroIMG1 = d.datos.FicheroIMG1;
     w.datos.FicheroIMG2 = d.datos.FicheroIMG2;
     for (int k = 0; k < 2; ++k) {
         ImageBox &img = *w.Image1[k];
         img.hide();
-        colocaMarco(img, d.Image1[k].marco);
-        img.setToolTip(d.Image1[k].ToolTipText);
+        colocaMarco(img, doc.Image1[k].marco);
+        img.setToolTip(doc.Image1[k].ToolTipText);
     }
     w.datos.Ancho = d.datos.Ancho;
     w.datos.Alto = d.datos.Alto;
@@ -115,14 +110,7 @@ void aplicaDiseno(frmMain &w, const DisenoArchivo &d)
     w.datos.Alto2 = d.datos.Alto2;
     w.datos.lef2 = d.datos.lef2;
 
-    for (int i = 0; i < 14; ++i) {
-        SlipBox &box = *w.RichTextBox2[i];
-        const CajaDiseno &c = d.RichTextBox2[i];
-        colocaMarco(box, c.marco);
-        box.setToolTip(c.ToolTipText);
-        if (box.TextRTF() != c.TextRTF)
-            box.setTextRTF(c.TextRTF);
-    }
+    w.traeCajas(doc);
     w.datos.BaseNum = d.datos.BaseNum;
 }
 

@@ -85,7 +85,7 @@ void leeCuerpo(LectorComposicion &in, ComposicionArchivo &c)
 
     in.linea(); // participations per sheet: always 3 here
     c.tipo = 3;
-    c.DONATIVOS = in.marca();
+    c.documento.DonativoVisible = in.marca();
     for (QString *t : {&c.Razon, &c.direccion, &c.cp, &c.tel, &c.fax, &c.poblacion, &c.provincia})
         *t = in.linea();
     c.Total = in.numero();
@@ -109,22 +109,23 @@ void leeCuerpo(LectorComposicion &in, ComposicionArchivo &c)
             e = in.marca();
     }
 
-    for (bool &j : c.CajaJustificada)
+    participation::DocumentoPapeleta &doc = c.documento;
+    for (bool &j : doc.CajaJustificada)
         j = in.marca();
-    in.marco(c.Shape1);
-    in.marco(c.Shape2);
-    c.Shape3.Height = in.medida();
-    c.Shape3.Width = in.medida();
-    c.Shape4.Height = in.medida();
-    c.Shape4.Width = in.medida();
-    for (participation::LineaCm &l : c.Line) {
+    in.marco(doc.Shape1);
+    in.marco(doc.Shape2);
+    doc.Shape3.Height = in.medida();
+    doc.Shape3.Width = in.medida();
+    doc.Shape4.Height = in.medida();
+    doc.Shape4.Width = in.medida();
+    for (participation::LineaCm &l : doc.Line) {
         l.X1 = in.medida();
         l.X2 = in.medida();
         l.Y1 = in.medida();
         l.Y2 = in.medida();
     }
-    in.marco(c.Image2);
-    in.marco(c.Image3);
+    in.marco(doc.Image2);
+    in.marco(doc.Image3);
 
     // The logo: its frame also gives the record's logo size, in centimetres.
     const QString alto = in.linea();
@@ -134,14 +135,14 @@ void leeCuerpo(LectorComposicion &in, ComposicionArchivo &c)
     auto medida = [](const QString &l) {
         return participation::cifraDeMm(numfmt::cSng(numfmt::val(l)), TwipsPorCmVentana);
     };
-    c.Image1 = {medida(left), medida(top), medida(ancho), medida(alto)};
+    doc.Image1[0].marco = {medida(left), medida(top), medida(ancho), medida(alto)};
     c.ancho = numfmt::val(ancho) / 10;
     c.alto = numfmt::val(alto) / 10;
-    c.LEF = double(participation::mmDeCifra(c.Image1.Left, TwipsPorCmVentana)) / 10;
-    c.Image1ToolTipText = in.linea();
+    c.LEF = double(participation::mmDeCifra(doc.Image1[0].marco.Left, TwipsPorCmVentana)) / 10;
+    doc.Image1[0].ToolTipText = in.linea();
     c.ficheroIMG = in.linea();
 
-    for (CajaComposicion &caja : c.RichTextBox2) {
+    for (participation::CajaPapeleta &caja : doc.RichTextBox2) {
         caja.marco.Height = in.medida();
         caja.marco.Left = in.medida();
         caja.ToolTipText = in.linea();
@@ -211,7 +212,7 @@ QByteArray escribeComposicion(const ComposicionArchivo &c)
     }
 
     out.numero(c.tipo);
-    out.marca(c.DONATIVOS);
+    out.marca(c.documento.DonativoVisible);
     // The postcode goes between the address and the telephone.
     for (const QString *t : {&c.Razon, &c.direccion, &c.cp, &c.tel, &c.fax, &c.poblacion, &c.provincia})
         out.texto(*t);
@@ -238,27 +239,11 @@ QByteArray escribeComposicion(const ComposicionArchivo &c)
             out.marca(e);
     }
 
-    for (bool j : c.CajaJustificada)
-        out.marca(j);
-    out.marco(c.Shape1);
-    out.marco(c.Shape2);
-    out.medida(c.Shape3.Height);
-    out.medida(c.Shape3.Width);
-    out.medida(c.Shape4.Height);
-    out.medida(c.Shape4.Width);
-    for (const participation::LineaCm &l : c.Line) {
-        out.medida(l.X1);
-        out.medida(l.X2);
-        out.medida(l.Y1);
-        out.medida(l.Y2);
-    }
-    out.marco(c.Image2);
-    out.marco(c.Image3);
-    out.marco(c.Image1);
-    out.texto(c.Image1ToolTipText);
+    const participation::DocumentoPapeleta &doc = c.documento;
+    out.figuras(doc);
     out.texto(c.ficheroIMG);
 
-    out.cajas(c.RichTextBox2);
+    out.cajas(doc.RichTextBox2);
     if (!c.TIPOAS)
         return out.bytes();
 
@@ -316,7 +301,6 @@ void aplicaLectura(const ComposicionArchivo &l, bool modo, ComposicionArchivo &a
     ComposicionArchivo r = a;
     r.TIPOAS = l.TIPOAS;
     r.tipo = 3;
-    r.DONATIVOS = l.DONATIVOS;
     r.Total = l.Total;
     r.Coste = l.Coste;
     r.Donativo = l.Donativo;
@@ -331,23 +315,26 @@ void aplicaLectura(const ComposicionArchivo &l, bool modo, ComposicionArchivo &a
         r.ficheroIMG = l.ficheroIMG;
     }
 
-    // The design, both kinds and both readings.
-    r.CajaJustificada = l.CajaJustificada;
-    r.Shape1 = l.Shape1;
-    r.Shape2 = l.Shape2;
-    r.Shape3.Height = l.Shape3.Height;
-    r.Shape3.Width = l.Shape3.Width;
-    r.Shape4.Height = l.Shape4.Height;
-    r.Shape4.Width = l.Shape4.Width;
-    r.Line = l.Line;
-    r.Image2 = l.Image2;
-    r.Image3 = l.Image3;
-    r.Image1 = l.Image1;
-    r.Image1ToolTipText = l.Image1ToolTipText;
+    // The design, both kinds and both readings: what the file holds of the slip.
+    // Shape3 and Shape4 keep their place, and the slip's second picture is not in it.
+    const participation::DocumentoPapeleta &ld = l.documento;
+    participation::DocumentoPapeleta &rd = r.documento;
+    rd.DonativoVisible = ld.DonativoVisible;
+    rd.CajaJustificada = ld.CajaJustificada;
+    rd.Shape1 = ld.Shape1;
+    rd.Shape2 = ld.Shape2;
+    rd.Shape3.Height = ld.Shape3.Height;
+    rd.Shape3.Width = ld.Shape3.Width;
+    rd.Shape4.Height = ld.Shape4.Height;
+    rd.Shape4.Width = ld.Shape4.Width;
+    rd.Line = ld.Line;
+    rd.Image2 = ld.Image2;
+    rd.Image3 = ld.Image3;
+    rd.Image1[0] = ld.Image1[0];
     r.ancho = l.ancho;
     r.alto = l.alto;
     r.LEF = l.LEF;
-    r.RichTextBox2 = l.RichTextBox2;
+    rd.RichTextBox2 = ld.RichTextBox2;
 
     // Every reading starts with empty matchday pairs, whatever the file.
     r.EmparejamientosJornada = {};

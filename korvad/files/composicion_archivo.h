@@ -16,7 +16,7 @@
 
 #include "korvad/datos_participacion.h"
 #include "korvad/pool_wizard/apuesta_quiniela.h"
-#include "participation/model/cifra.h"
+#include "participation/model/documento_papeleta.h"
 #include "platform/units.h"
 
 #include <QByteArray>
@@ -27,15 +27,6 @@
 #include <exception>
 
 namespace korvad {
-
-struct CajaComposicion {
-    participation::MarcoCm marco;
-    QString ToolTipText;
-    // The box's whole rich text, as the box gives it and takes it; the file's
-    // terminator line is not part of it.
-    QByteArray TextRTF;
-    bool operator==(const CajaComposicion &) const = default;
-};
 
 // What the lottery wizard keeps in a composition: its game options.
 struct Form11Juego {
@@ -71,9 +62,9 @@ struct ComposicionArchivo {
     participation::MarcoCm MATRIZ_AP, MATRIZ_RES, BOLETO_AP, BOLETO_RES; // pools
     moduloadjuntoAjustes ajustes;                                        // pools (PLQ: in the tail)
 
-    // Slip data. The participations per sheet are written; reading gives 3.
+    // Slip data. The participations per sheet are written; reading gives 3. The
+    // DONATIVOS line is the document's DonativoVisible.
     std::int16_t tipo = 3;
-    bool DONATIVOS = true; // also whether the donation box RichTextBox2(2) is shown
     QString Razon, direccion, cp, tel, fax, poblacion, provincia;
     double Total = 0;
     double Coste = 0;
@@ -88,16 +79,10 @@ struct ComposicionArchivo {
     std::array<bool, 15> PartidosSistema{};   // 1 to 14
     std::array<bool, 144> TablaCondiciones{}; // count x 10 + group
 
-    // Design.
-    std::array<bool, 14> CajaJustificada{};
-    // Shape3 and Shape4 keep only their height and width in the file.
-    participation::MarcoCm Shape1, Shape2, Shape3, Shape4;
-    std::array<participation::LineaCm, 6> Line{}; // Line1 .. Line6
-    participation::MarcoCm Image2, Image3;
-    participation::MarcoCm Image1; // the advertiser's logo, Image1(0)
-    QString Image1ToolTipText;
+    // The slip. The files hold the one logo, Image1(0); the name of its picture file
+    // is the record's.
+    participation::DocumentoPapeleta documento;
     QString ficheroIMG = QStringLiteral("Ninguno");
-    std::array<CajaComposicion, 14> RichTextBox2{};
 
     // The tail of a pool file. A shop's file may end before any of its three parts;
     // the reader then says so, and the parts the file does not reach are not taken.

@@ -65,6 +65,8 @@ public:
     void preparaDialogo(const QString &fileName, const QString &initDir) override;
     participation::SlipBox &cajaBoleto(int index) override;
     MarcoCm marcoCaja(int index) const override;
+    // A box's frame as marcoDe reads it (the slip document's boxes).
+    MarcoCm marcoDeCaja(const participation::SlipBox &box) const override;
     LineaCm Line1Cm() const override;
     void setLine1Cm(const LineaCm &linea) override;
     participation::ImageBox &imagenBoleto(int index) override;

@@ -132,6 +132,11 @@ static participation::Cifra enVentana(const participation::Cifra &cm567)
     return cm567.enOtroCm(float(units::cmToTwips(cm567) / T));
 }
 
+MarcoCm frmMain::marcoDeCaja(const participation::SlipBox &box) const
+{
+    return marcoDe(&box, &box);
+}
+
 MarcoCm frmMain::marcoForma(const QString &nombre) const
 {
     for (const auto &s : shapes)
@@ -161,7 +166,6 @@ ComposicionArchivo frmMain::composicionActual() const
     c.BOLETO_RES = marcoDe(BOLETO_RES);
     c.ajustes = m.AjustesModuloadjunto;
     c.tipo = d.tipo;
-    c.DONATIVOS = d.DONATIVOS;
     c.Razon = d.Razon;
     c.direccion = d.direccion;
     c.cp = d.cp;
@@ -175,25 +179,23 @@ ComposicionArchivo frmMain::composicionActual() const
     c.NumerosBoleto = m.NumerosBoleto;
     c.EstrellasBoleto = m.EstrellasBoleto;
     c.NumeJor = d.NumeJor;
-    c.CajaJustificada = CajaJustificada;
 
-    c.Shape1 = marcoForma(QStringLiteral("Shape1"));
-    c.Shape2 = marcoForma(QStringLiteral("Shape2"));
-    c.Shape3 = marcoForma(QStringLiteral("Shape3"));
-    c.Shape4 = marcoForma(QStringLiteral("Shape4"));
+    participation::DocumentoPapeleta &doc = c.documento;
+    doc.DonativoVisible = d.DONATIVOS;
+    doc.Shape1 = marcoForma(QStringLiteral("Shape1"));
+    doc.Shape2 = marcoForma(QStringLiteral("Shape2"));
+    doc.Shape3 = marcoForma(QStringLiteral("Shape3"));
+    doc.Shape4 = marcoForma(QStringLiteral("Shape4"));
     for (int i = 0; i < 6; ++i)
         if (const std::optional<LineaCm> l = lineaDe(QStringLiteral("Line%1").arg(i + 1)))
-            c.Line[std::size_t(i)] = *l;
-    c.Image2 = marcoDe(Image2, Image2);
-    c.Image3 = marcoDe(Image3, Image3);
-    c.Image1 = marcoDe(Image1, Image1);
-    c.Image1ToolTipText = Image1->toolTip();
+            doc.Line[std::size_t(i)] = *l;
+    doc.Image2 = marcoDe(Image2, Image2);
+    doc.Image3 = marcoDe(Image3, Image3);
+    // The one logo is the slip's first picture.
+    doc.Image1[0].marco = marcoDe(Image1, Image1);
+    doc.Image1[0].ToolTipText = Image1->toolTip();
     c.ficheroIMG = d.ficheroIMG;
-    for (std::size_t i = 0; i < 14; ++i) {
-        c.RichTextBox2[i].marco = marcoDe(RichTextBox2[i], RichTextBox2[i]);
-        c.RichTextBox2[i].ToolTipText = RichTextBox2[i]->toolTip();
-        c.RichTextBox2[i].TextRTF = RichTextBox2[i]->TextRTF();
-    }
+    llevaCajas(doc);
     llevaApuesta(m, c); // after the wizard's options: the bet's TablaDeCond is the one kept
     c.ancho = d.ancho;
     c.alto = d.alto;
@@ -231,9 +233,10 @@ void frmMain::aplicaComposicion(const ComposicionArchivo &c, bool modo)
         m.CasillasQuiniela.TablaCond = c.ajustes.TablaDeCond;
     m.JuegoForm11 = c.juego;
 
+    const participation::DocumentoPapeleta &doc = c.documento;
     d.tipo = 3;
-    d.DONATIVOS = c.DONATIVOS;
-    RichTextBox2[2]->setVisible(c.DONATIVOS);
+    d.DONATIVOS = doc.DonativoVisible;
+    RichTextBox2[2]->setVisible(doc.DonativoVisible);
     d.Razon = c.Razon;
     d.direccion = c.direccion;
     d.cp = c.cp;
@@ -253,7 +256,6 @@ void frmMain::aplicaComposicion(const ComposicionArchivo &c, bool modo)
     }
     d.NumeJor = c.NumeJor;
 
-    CajaJustificada = c.CajaJustificada;
     auto enSuperficie = [](const participation::Cifra &cm) {
         return cm.enOtroCm(float(units::twipsToCm(double(cm) * T)));
     };
@@ -269,39 +271,32 @@ void frmMain::aplicaComposicion(const ComposicionArchivo &c, bool modo)
         s->Width = enSuperficie(mc.Width);
         s->Height = enSuperficie(mc.Height);
     };
-    colocaForma("Shape1", c.Shape1, true);
-    colocaForma("Shape2", c.Shape2, true);
-    colocaForma("Shape3", c.Shape3, false);
-    colocaForma("Shape4", c.Shape4, false);
+    colocaForma("Shape1", doc.Shape1, true);
+    colocaForma("Shape2", doc.Shape2, true);
+    colocaForma("Shape3", doc.Shape3, false);
+    colocaForma("Shape4", doc.Shape4, false);
     for (int i = 0; i < 6; ++i) {
         participation::LineObject *l = objeto(lines, QStringLiteral("Line%1").arg(i + 1));
         if (!l)
             continue;
-        const LineaCm &v = c.Line[std::size_t(i)];
+        const LineaCm &v = doc.Line[std::size_t(i)];
         l->X1 = enSuperficie(v.X1);
         l->Y1 = enSuperficie(v.Y1);
         l->X2 = enSuperficie(v.X2);
         l->Y2 = enSuperficie(v.Y2);
     }
-    colocaMarco(Image2, c.Image2, Image2);
-    colocaMarco(Image3, c.Image3, Image3);
+    colocaMarco(Image2, doc.Image2, Image2);
+    colocaMarco(Image3, doc.Image3, Image3);
 
     Image1->hide();
-    colocaMarco(Image1, c.Image1, Image1);
-    Image1->setToolTip(c.Image1ToolTipText);
+    colocaMarco(Image1, doc.Image1[0].marco, Image1);
+    Image1->setToolTip(doc.Image1[0].ToolTipText);
     d.ancho = c.ancho;
     d.alto = c.alto;
     d.ficheroIMG = c.ficheroIMG;
     d.LEF = c.LEF;
 
-    for (std::size_t i = 0; i < 14; ++i) {
-        participation::SlipBox *box = RichTextBox2[i];
-        const CajaComposicion &k = c.RichTextBox2[i];
-        colocaMarco(box, k.marco, box);
-        box->setToolTip(k.ToolTipText);
-        if (box->TextRTF() != k.TextRTF)
-            box->setTextRTF(k.TextRTF);
-    }
+    traeCajas(doc);
 
     traeApuesta(c, m);
     m.NoRecargarAsistente = false;

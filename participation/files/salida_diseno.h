@@ -3,7 +3,7 @@
 // texts, numbers, flags, rich texts, and each figure through the window's switch to
 // millimetres, in centimetres of the window's own twips.
 
-#include "participation/model/cifra.h"
+#include "participation/model/documento_papeleta.h"
 #include "platform/design_lines.h"
 
 #include <QByteArray>
@@ -36,11 +36,36 @@ public:
         medida(m.Top);
         medida(m.Width);
     }
+    // The run of the slip document both files keep in the same order: the boxes'
+    // justification, Shape1 and Shape2, the sizes of Shape3 and Shape4, the lines'
+    // ends (X1, X2, Y1, Y2), the game pictures and the first advertiser's picture
+    // with its tip.
+    void figuras(const DocumentoPapeleta &d)
+    {
+        for (bool j : d.CajaJustificada)
+            marca(j);
+        marco(d.Shape1);
+        marco(d.Shape2);
+        medida(d.Shape3.Height);
+        medida(d.Shape3.Width);
+        medida(d.Shape4.Height);
+        medida(d.Shape4.Width);
+        for (const LineaCm &l : d.Line) {
+            medida(l.X1);
+            medida(l.X2);
+            medida(l.Y1);
+            medida(l.Y2);
+        }
+        marco(d.Image2);
+        marco(d.Image3);
+        marco(d.Image1[0].marco);
+        texto(d.Image1[0].ToolTipText);
+    }
     // The text boxes' block: for each box its height, left, tip, top, width, rich
     // text and the record's end.
-    template <class Cajas> void cajas(const Cajas &lista)
+    void cajas(const std::array<CajaPapeleta, 14> &lista)
     {
-        for (const auto &caja : lista) {
+        for (const CajaPapeleta &caja : lista) {
             medida(caja.marco.Height);
             medida(caja.marco.Left);
             texto(caja.ToolTipText);

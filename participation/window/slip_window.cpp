@@ -424,6 +424,31 @@ bool SlipWindow::admiteCierre()
     return !cancel;
 }
 
+void SlipWindow::llevaCajas(DocumentoPapeleta &documento) const
+{
+    documento.CajaJustificada = CajaJustificada;
+    for (std::size_t i = 0; i < RichTextBox2.size(); ++i) {
+        SlipBox &box = *RichTextBox2[i];
+        CajaPapeleta &caja = documento.RichTextBox2[i];
+        caja.marco = marcoDeCaja(box);
+        caja.ToolTipText = box.toolTip();
+        caja.TextRTF = box.TextRTF();
+    }
+}
+
+void SlipWindow::traeCajas(const DocumentoPapeleta &documento)
+{
+    CajaJustificada = documento.CajaJustificada;
+    for (std::size_t i = 0; i < RichTextBox2.size(); ++i) {
+        SlipBox &box = *RichTextBox2[i];
+        const CajaPapeleta &caja = documento.RichTextBox2[i];
+        box.Move(caja.marco);
+        box.setToolTip(caja.ToolTipText);
+        if (box.TextRTF() != caja.TextRTF)
+            box.setTextRTF(caja.TextRTF);
+    }
+}
+
 QString SlipWindow::pideImagen(const QString &folder)
 {
     return pideArchivo(Eleccion::Abrir, filtroImagenes(), folder).value_or(QString());

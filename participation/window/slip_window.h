@@ -14,6 +14,7 @@
 //   connectSlipEditing();              // once the boxes, lists and toolbar exist
 //   Form_MouseDown -> startBand(X, Y); Form_MouseMove -> followBand(X, Y) ...
 
+#include "participation/model/documento_papeleta.h"
 #include "participation/window/slip_objects.h"
 
 #include <QEvent>
@@ -213,6 +214,17 @@ public:
     // caption it had.
     static bool guardaConNombre(QString &fichero, const QString &nombre, QLabel &label,
                                 const std::function<bool()> &guarda);
+
+    // ---- The slip document ----
+    // The 14 boxes into the document and back: each box's frame, tip and rich text,
+    // and which boxes are justified. Each window copies the rest of the document
+    // (shapes, lines, pictures, the donation box's visibility) from its own objects.
+    void llevaCajas(DocumentoPapeleta &documento) const;
+    // A box whose rich text is already the document's is not set again: as with the old
+    // controls, setting an unchanged value runs no change handler.
+    void traeCajas(const DocumentoPapeleta &documento);
+    // Where a box stands, in the window's centimetres: the figures it was placed with.
+    virtual MarcoCm marcoDeCaja(const SlipBox &box) const { return box.geometryCm(); }
 
     // ---- The pictures ----
     // The picture chooser ("Abrir", every picture kind) opened in `folder`: the file

@@ -34,7 +34,7 @@ DisenoArchivo papeletaDefecto()
 {
     DisenoArchivo d;
     d.datos.Tipo = 3;
-    d.DonativoVisible = true;
+    d.documento.DonativoVisible = true;
     d.datos.Total = 6000;
     d.datos.Coste = 5.4;
     d.datos.Donativo = 0.6;
@@ -42,21 +42,21 @@ DisenoArchivo papeletaDefecto()
     d.datos.Mes = QStringLiteral("12");
     d.datos.Mesletras = QStringLiteral("Diciembre");
     d.datos.Agno = QStringLiteral("2026");
-    d.CajaJustificada.fill(false);
-    d.CajaJustificada[1] = true;
-    d.Shape1 = marco(3435, 794, 75, 5612);
-    d.Shape2 = marco(6265, 794, 75, 5612);
-    d.Shape3 = marco(45, 795, 11880, 5610);
-    d.Shape4 = marco(170, 990, 11775, 5520);
+    d.documento.CajaJustificada.fill(false);
+    d.documento.CajaJustificada[1] = true;
+    d.documento.Shape1 = marco(3435, 794, 75, 5612);
+    d.documento.Shape2 = marco(6265, 794, 75, 5612);
+    d.documento.Shape3 = marco(45, 795, 11880, 5610);
+    d.documento.Shape4 = marco(170, 990, 11775, 5520);
     const int lineas[6][4] = {{6540, 4695, 9270, 4695}, {3390, 794, 3390, 6406}, {62, 5953, 11906, 5953},
                               {570, 795, 570, 6390},    {57, 1077, 11906, 1077}, {11625, 795, 11625, 6390}};
     for (int i = 0; i < 6; ++i)
-        d.Line[i] = {cm(lineas[i][0]), cm(lineas[i][1]), cm(lineas[i][2]), cm(lineas[i][3])};
-    d.Image2 = marco(6576, 1247, 5131, 680);
-    d.Image3 = marco(2778, 1446, 480, 4252);
+        d.documento.Line[i] = {cm(lineas[i][0]), cm(lineas[i][1]), cm(lineas[i][2]), cm(lineas[i][3])};
+    d.documento.Image2 = marco(6576, 1247, 5131, 680);
+    d.documento.Image3 = marco(2778, 1446, 480, 4252);
     const QString tipImagen = QStringLiteral(" Haga doble click para variar la imagen del anunciante..");
-    d.Image1[0] = {marco(3630, 1215, 2505, 2745), tipImagen};
-    d.Image1[1] = {marco(2220, 4755, 2505, 1230), tipImagen};
+    d.documento.Image1[0] = {marco(3630, 1215, 2505, 2745), tipImagen};
+    d.documento.Image1[1] = {marco(2220, 4755, 2505, 1230), tipImagen};
     d.datos.FicheroIMG1 = d.datos.FicheroIMG2 = QStringLiteral("Ninguno");
     const int cajas[14][4] = {{7890, 1920, 2505, 1035}, {6645, 2985, 4965, 960}, {6900, 4260, 2040, 255},
                               {6645, 4830, 2565, 375},  {960, 3000, 1245, 615},  {6690, 5580, 4830, 255},
@@ -64,12 +64,12 @@ DisenoArchivo papeletaDefecto()
                               {10305, 4095, 1305, 255}, {885, 2235, 1395, 375},  {960, 1365, 1245, 240},
                               {9555, 4785, 2055, 615},  {6795, 5250, 4665, 240}};
     for (int i = 0; i < 14; ++i) {
-        auto &caja = d.RichTextBox2[i];
+        auto &caja = d.documento.RichTextBox2[i];
         caja.marco = marco(cajas[i][0], cajas[i][1], cajas[i][2], cajas[i][3]);
         caja.TextRTF = testsupport::slipBoxRtf(i);
     }
-    d.RichTextBox2[6].ToolTipText = QStringLiteral("Aquí van los datos del anunciante..");
-    d.RichTextBox2[8].ToolTipText = d.RichTextBox2[9].ToolTipText =
+    d.documento.RichTextBox2[6].ToolTipText = QStringLiteral("Aquí van los datos del anunciante..");
+    d.documento.RichTextBox2[8].ToolTipText = d.documento.RichTextBox2[9].ToolTipText =
         QStringLiteral("Se genera con la impresión..");
     d.datos.BaseNum = 1;
     return d;
@@ -91,7 +91,7 @@ DisenoArchivo ejemplo()
 DisenoArchivo ejemploSinDonativo()
 {
     DisenoArchivo d = ejemplo();
-    d.DonativoVisible = false;
+    d.documento.DonativoVisible = false;
     d.datos.Total = 3000;
     d.datos.Coste = 6;
     d.datos.Donativo = 0;
@@ -127,7 +127,7 @@ QByteArray conLinea(int numero, const QByteArray &texto)
 // What the boxes do with the rich text when a design is shown and saved again.
 void pasaPorLasCajas(DisenoArchivo &d)
 {
-    for (auto &caja : d.RichTextBox2) {
+    for (auto &caja : d.documento.RichTextBox2) {
         QTextDocument doc;
         platform::rtf::read(caja.TextRTF, doc);
         caja.TextRTF = platform::rtf::write(doc);
@@ -246,12 +246,14 @@ private slots:
             cifras.insert(cifras.end(), {&m.Left, &m.Top, &m.Width, &m.Height});
         };
         for (participation::MarcoCm *m :
-             {&d.Shape1, &d.Shape2, &d.Image2, &d.Image3, &d.Image1[0].marco, &d.Image1[1].marco})
+             {&d.documento.Shape1, &d.documento.Shape2, &d.documento.Image2, &d.documento.Image3,
+              &d.documento.Image1[0].marco, &d.documento.Image1[1].marco})
             marco(*m);
-        cifras.insert(cifras.end(), {&d.Shape3.Height, &d.Shape3.Width, &d.Shape4.Height, &d.Shape4.Width});
-        for (participation::LineaCm &l : d.Line)
+        cifras.insert(cifras.end(), {&d.documento.Shape3.Height, &d.documento.Shape3.Width,
+                                     &d.documento.Shape4.Height, &d.documento.Shape4.Width});
+        for (participation::LineaCm &l : d.documento.Line)
             cifras.insert(cifras.end(), {&l.X1, &l.Y1, &l.X2, &l.Y2});
-        for (dalvora::CajaDiseno &c : d.RichTextBox2)
+        for (participation::CajaPapeleta &c : d.documento.RichTextBox2)
             marco(c.marco);
         int fallos = 0;
         testsupport::sweepFigures(exponent, first, last, cifras.size(), [&](const std::vector<float> &mm) {
@@ -291,21 +293,21 @@ private slots:
             dalvora::LeeArchivo(testsupport::fixture(QStringLiteral("design_file/windows.LOT")), d);
         QVERIFY(r.errores.isEmpty());
         QCOMPARE(d.datos.Tipo, std::int16_t(4));
-        QCOMPARE(d.DonativoVisible, false);
+        QCOMPARE(d.documento.DonativoVisible, false);
         QCOMPARE(d.datos.anunciante.Razon, QStringLiteral("Asociación Cultural Peñarroya"));
         QCOMPARE(d.datos.Coste, 2.5);
         QCOMPARE(d.datos.Dia, QStringLiteral("7"));
-        QCOMPARE(d.CajaJustificada[1], true);
-        QCOMPARE(d.CajaJustificada[5], true);
+        QCOMPARE(d.documento.CajaJustificada[1], true);
+        QCOMPARE(d.documento.CajaJustificada[5], true);
         QCOMPARE(d.datos.BaseNum, 501);
         QCOMPARE(d.datos.FicheroIMG1,
                  QStringLiteral("C:\\Archivos de programa\\DalvoraV4\\Imágenes\\logo.bmp"));
-        QCOMPARE(float(d.Shape3.Height), cm(4195));
-        QCOMPARE(float(d.Image1[0].marco.Width), cm(2505));
+        QCOMPARE(float(d.documento.Shape3.Height), cm(4195));
+        QCOMPARE(float(d.documento.Image1[0].marco.Width), cm(2505));
         QCOMPARE(d.datos.Ancho, 4.418541);
         QCOMPARE(d.datos.Alto2, 1.931458);
         // The rich text of a box comes back with its lines joined, without the terminator.
-        QCOMPARE(d.RichTextBox2[6].TextRTF,
+        QCOMPARE(d.documento.RichTextBox2[6].TextRTF,
                  QByteArray(
                      "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1034{\\fonttbl{\\f0\\froman Times New Roman;}"
                      "{\\f1\\fswiss Arial;}}{\\colortbl ;\\red255\\green0\\blue0;}"
@@ -346,13 +348,13 @@ private slots:
     {
         DisenoArchivo d = ejemplo();
         d.datos.anunciante.Razon = QStringLiteral("Peña\r\nLa Esperanza\r");
-        d.RichTextBox2[3].ToolTipText = QStringLiteral("uno\rdos");
+        d.documento.RichTextBox2[3].ToolTipText = QStringLiteral("uno\rdos");
         const QByteArray bytes = dalvora::escribeDiseno(d);
         QCOMPARE(bytes.count("\r\n"), 227);
         DisenoArchivo leido;
         QVERIFY(dalvora::leeDiseno(bytes, leido).errores.isEmpty());
         QCOMPARE(leido.datos.anunciante.Razon, QStringLiteral("Peña\nLa Esperanza\n"));
-        QCOMPARE(leido.RichTextBox2[3].ToolTipText, QStringLiteral("uno\ndos"));
+        QCOMPARE(leido.documento.RichTextBox2[3].ToolTipText, QStringLiteral("uno\ndos"));
         QCOMPARE(leido.datos.BaseNum, d.datos.BaseNum);
         QCOMPARE(leido.datos.FicheroIMG2, d.datos.FicheroIMG2);
     }
@@ -419,13 +421,13 @@ private slots:
         QFETCH(QByteArray, texto);
         QFETCH(bool, esperado);
         DisenoArchivo d;
-        d.DonativoVisible = !esperado;
+        d.documento.DonativoVisible = !esperado;
         QVERIFY(dalvora::leeDiseno(conLinea(2, texto), d).errores.isEmpty());
-        QCOMPARE(d.DonativoVisible, esperado);
+        QCOMPARE(d.documento.DonativoVisible, esperado);
         DisenoArchivo j;
-        j.CajaJustificada[4] = !esperado;
+        j.documento.CajaJustificada[4] = !esperado;
         QVERIFY(dalvora::leeDiseno(conLinea(21, texto), j).errores.isEmpty());
-        QCOMPARE(j.CajaJustificada[4], esperado);
+        QCOMPARE(j.documento.CajaJustificada[4], esperado);
     }
 
     // Files of earlier designs end after box 13, or after the numbering base.
@@ -445,13 +447,13 @@ private slots:
         QFETCH(bool, conImagen2);
         DisenoArchivo escrito = papeletaDefecto();
         escrito.datos.BaseNum = 250;
-        escrito.Image1[1] = {{2, 3, 4, 1}, QStringLiteral("nuevo")};
+        escrito.documento.Image1[1] = {{2, 3, 4, 1}, QStringLiteral("nuevo")};
         escrito.datos.FicheroIMG2 = QStringLiteral("C:\\nuevo.bmp");
         const QByteArray bytes = une(::lineas(dalvora::escribeDiseno(escrito)).mid(0, lineas));
 
         DisenoArchivo d;
         d.datos.BaseNum = 77;
-        d.Image1[1] = {{6, 7, 8, 5}, QStringLiteral("antes")};
+        d.documento.Image1[1] = {{6, 7, 8, 5}, QStringLiteral("antes")};
         d.datos.FicheroIMG2 = QStringLiteral("C:\\antes.bmp");
         d.datos.Ancho2 = 0.8;
         d.datos.Alto2 = 0.5;
@@ -460,18 +462,18 @@ private slots:
         QVERIFY(r.errores.isEmpty());
         QCOMPARE(d.datos.BaseNum, baseNum);
         QCOMPARE(r.conImagen2, conImagen2);
-        QCOMPARE(d.RichTextBox2[13].TextRTF,
-                 QByteArray(escrito.RichTextBox2[13].TextRTF).replace("\r\n", ""));
+        QCOMPARE(d.documento.RichTextBox2[13].TextRTF,
+                 QByteArray(escrito.documento.RichTextBox2[13].TextRTF).replace("\r\n", ""));
         if (conImagen2) {
-            QCOMPARE(d.Image1[1], escrito.Image1[1]);
+            QCOMPARE(d.documento.Image1[1], escrito.documento.Image1[1]);
             QCOMPARE(d.datos.FicheroIMG2, escrito.datos.FicheroIMG2);
             // The record takes the file's millimetres / 10, as the window's fitting expects.
             QCOMPARE(d.datos.Ancho2, 4.0005);
             QCOMPARE(d.datos.Alto2, 1.000125);
             QCOMPARE(d.datos.lef2, double(dalvora::mmDesdeCm(2.0f)) / 10); // the frame's left, a single
         } else {
-            QCOMPARE(d.Image1[1].marco, (MarcoCm{6, 7, 8, 5}));
-            QCOMPARE(d.Image1[1].ToolTipText, QStringLiteral("antes"));
+            QCOMPARE(d.documento.Image1[1].marco, (MarcoCm{6, 7, 8, 5}));
+            QCOMPARE(d.documento.Image1[1].ToolTipText, QStringLiteral("antes"));
             QCOMPARE(d.datos.FicheroIMG2, QStringLiteral("C:\\antes.bmp"));
             QCOMPARE(d.datos.Ancho2, 0.8);
             QCOMPARE(d.datos.Alto2, 0.5);
@@ -510,7 +512,7 @@ private slots:
         d.datos.anunciante.Razon = QStringLiteral("antes");
         d.datos.BaseNum = 77;
         const QByteArray rtfAnterior("{\\rtf1 antes}");
-        for (auto &caja : d.RichTextBox2)
+        for (auto &caja : d.documento.RichTextBox2)
             caja.TextRTF = rtfAnterior;
         const auto r = dalvora::leeDiseno(bytes, d);
         QCOMPARE(r.errores.size(), 1);
@@ -523,9 +525,9 @@ private slots:
         // Boxes the file does not reach keep what they had; a box cut short keeps what
         // the file still held of it.
         for (int i = 0; i < 14; ++i) {
-            const QByteArray &rtf = d.RichTextBox2[i].TextRTF;
+            const QByteArray &rtf = d.documento.RichTextBox2[i].TextRTF;
             if (lineas >= finDeCaja(i))
-                QCOMPARE(rtf, QByteArray(escrito.RichTextBox2[i].TextRTF).replace("\r\n", ""));
+                QCOMPARE(rtf, QByteArray(escrito.documento.RichTextBox2[i].TextRTF).replace("\r\n", ""));
             else if (lineas > finDeCaja(i) - 5)
                 QVERIFY(rtf.startsWith("{\\rtf1\\ansi"));
             else
@@ -558,9 +560,10 @@ private slots:
         antes.datos.Tipo = 9;
         antes.datos.Coste = 1.5;
         antes.datos.BaseNum = 77;
-        antes.Shape1 = antes.Image2 = antes.Image1[0].marco = {1.5f, 1.5f, 1.5f, 1.5f};
-        antes.Line[0] = {1.5f, 1.5f, 1.5f, 1.5f};
-        antes.RichTextBox2[0].marco = {1.5f, 1.5f, 1.5f, 1.5f};
+        antes.documento.Shape1 = antes.documento.Image2 =
+            antes.documento.Image1[0].marco = {1.5f, 1.5f, 1.5f, 1.5f};
+        antes.documento.Line[0] = {1.5f, 1.5f, 1.5f, 1.5f};
+        antes.documento.RichTextBox2[0].marco = {1.5f, 1.5f, 1.5f, 1.5f};
         DisenoArchivo d = antes;
         const auto r = dalvora::leeDiseno(bytes, d);
         QCOMPARE(r.errores.size(), 1);
@@ -575,15 +578,15 @@ private slots:
         const QString paso = r.errores[0].paso;
         const float previo = 1.5f;
         if (paso == "Shape1.Height")
-            esperado.Shape1.Height = previo;
+            esperado.documento.Shape1.Height = previo;
         else if (paso == "Line1.Y1")
-            esperado.Line[0].Y1 = previo;
+            esperado.documento.Line[0].Y1 = previo;
         else if (paso == "RichTextBox2(0).Top")
-            esperado.RichTextBox2[0].marco.Top = previo;
+            esperado.documento.RichTextBox2[0].marco.Top = previo;
         else if (paso == "Image2.Width")
-            esperado.Image2.Width = previo;
+            esperado.documento.Image2.Width = previo;
         else if (paso == "Image1(0).Left") {
-            esperado.Image1[0].marco.Left = previo;
+            esperado.documento.Image1[0].marco.Left = previo;
             esperado.datos.Lef = double(dalvora::mmDesdeCm(previo)) / 10; // the frame's left as it stayed
         } else if (paso == "Tipo")
             esperado.datos.Tipo = antes.datos.Tipo;
@@ -634,7 +637,7 @@ private slots:
         if (!nombre.contains(u'/') && nombre != "carpeta")
             QVERIFY(testsupport::writeAll(ruta, anterior));
         DisenoArchivo d = ejemplo();
-        d.Line[5].Y2 = medida;
+        d.documento.Line[5].Y2 = medida;
         try {
             dalvora::GuardaArchivo(ruta, d);
             QFAIL("the save went through");

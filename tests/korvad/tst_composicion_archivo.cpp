@@ -40,7 +40,7 @@ ComposicionArchivo loteria()
     ComposicionArchivo c;
     c.TIPOAS = false;
     c.juego.Option2[2] = true;
-    c.DONATIVOS = true;
+    c.documento.DonativoVisible = true;
     c.Razon = QStringLiteral("Peña El Niño");
     c.direccion = QStringLiteral("C/ Mayor, 3");
     c.cp = QStringLiteral("28013");
@@ -53,24 +53,27 @@ ComposicionArchivo loteria()
     c.Donativo = 0.6;
     c.NumerosBoleto[1] = c.NumerosBoleto[27] = c.NumerosBoleto[54] = true;
     c.EstrellasBoleto[7] = true;
-    c.CajaJustificada[1] = true;
-    c.Shape1 = marco(99, 60.6, 14, 1.3);
-    c.Shape2 = marco(99, 110.5, 14, 1.3);
-    c.Shape3 = {0, 0, mm(209.5), mm(99)};
-    c.Shape4 = {0, 0, mm(207.5), mm(97.4)};
+    c.documento.CajaJustificada[1] = true;
+    c.documento.Shape1 = marco(99, 60.6, 14, 1.3);
+    c.documento.Shape2 = marco(99, 110.5, 14, 1.3);
+    c.documento.Shape3 = {0, 0, mm(209.5), mm(99)};
+    c.documento.Shape4 = {0, 0, mm(207.5), mm(97.4)};
     for (int i = 0; i < 6; ++i)
-        c.Line[i] = {mm(i), mm(14), mm(200 - i), mm(14.5)};
-    c.Image2 = marco(12, 116, 22, 90.5);
-    c.Image3 = marco(75, 49, 25.5, 8.5);
-    c.Image1 = marco(48.4, 64, 21.4, 44.2);
-    c.Image1ToolTipText = QStringLiteral(" Haga doble click para variar la imagen del anunciante..");
+        c.documento.Line[i] = {mm(i), mm(14), mm(200 - i), mm(14.5)};
+    c.documento.Image2 = marco(12, 116, 22, 90.5);
+    c.documento.Image3 = marco(75, 49, 25.5, 8.5);
+    c.documento.Image1[0].marco = marco(48.4, 64, 21.4, 44.2);
+    c.documento.Image1[0].ToolTipText =
+        QStringLiteral(" Haga doble click para variar la imagen del anunciante..");
     c.ficheroIMG = QStringLiteral("C:\\Korvad\\Imágenes\\logo.bmp");
     for (int i = 0; i < 14; ++i) {
-        c.RichTextBox2[i].marco = marco(10 + i, 5 * i, 20 + i, 40.5);
-        c.RichTextBox2[i].ToolTipText = QStringLiteral("Caja %1").arg(i);
-        c.RichTextBox2[i].TextRTF = QByteArray("{\\rtf1\\ansi Caja ") + QByteArray::number(i) + "\\par\n}";
+        c.documento.RichTextBox2[i].marco = marco(10 + i, 5 * i, 20 + i, 40.5);
+        c.documento.RichTextBox2[i].ToolTipText = QStringLiteral("Caja %1").arg(i);
+        c.documento.RichTextBox2[i].TextRTF =
+            QByteArray("{\\rtf1\\ansi Caja ") + QByteArray::number(i) + "\\par\n}";
     }
-    c.RichTextBox2[3].TextRTF = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\n\\f0 Pe\\'f1a\\par\n}";
+    c.documento.RichTextBox2[3].TextRTF =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\n\\f0 Pe\\'f1a\\par\n}";
     c.ancho = 44.2 / 10;
     c.alto = 48.4 / 10;
     c.LEF = 64.0 / 10;
@@ -174,6 +177,8 @@ private slots:
     void reglasDeLectura();
     void lecturaDeModelo_data();
     void lecturaDeModelo();
+    void loQueElArchivoNoGuarda_data();
+    void loQueElArchivoNoGuarda();
     void archivoCortadoTrasLasCajas();
     void fallos_data();
     void fallos();
@@ -248,7 +253,7 @@ void tst_composicion_archivo::escribe()
     QFETCH(QByteArray, texto);
 
     ComposicionArchivo c = quinielas ? ::quinielas() : loteria();
-    c.RichTextBox2[3].TextRTF = "{}"; // one line, like the others
+    c.documento.RichTextBox2[3].TextRTF = "{}"; // one line, like the others
     const QHash<QString, Cambio> cambios{
         {"primitiva",
          [](ComposicionArchivo &x) {
@@ -261,18 +266,18 @@ void tst_composicion_archivo::escribe()
              x.Total = 0.5;
              x.Coste = -0.5;
          }},
-        {"medioMm", [](ComposicionArchivo &x) { x.Shape1.Height = 0.05f; }},
+        {"medioMm", [](ComposicionArchivo &x) { x.documento.Shape1.Height = 0.05f; }},
         {"linea1",
          [](ComposicionArchivo &x) {
-             x.Line[0] = {mm(1), mm(3), mm(2), mm(4)};
+             x.documento.Line[0] = {mm(1), mm(3), mm(2), mm(4)};
          }},
-        {"izquierda", [](ComposicionArchivo &x) { x.RichTextBox2[0].marco.Left = -0.25f; }},
+        {"izquierda", [](ComposicionArchivo &x) { x.documento.RichTextBox2[0].marco.Left = -0.25f; }},
         {"sinSistema", [](ComposicionArchivo &x) { x.ajustes.sistema = -1; }},
         {"condicion20", [](ComposicionArchivo &x) { x.TablaCondiciones[2] = true; }},
     };
     if (!caso.isEmpty())
         cambios.value(caso)(c);
-    c.RichTextBox2[0].marco.Height = mm(1);
+    c.documento.RichTextBox2[0].marco.Height = mm(1);
 
     const QList<QByteArray> l = lineas(korvad::escribeComposicion(c));
     QCOMPARE(l.value(linea - 1), texto);
@@ -359,13 +364,15 @@ void tst_composicion_archivo::todaCifraVuelve()
     auto marco = [&](participation::MarcoCm &m) {
         cifras.insert(cifras.end(), {&m.Left, &m.Top, &m.Width, &m.Height});
     };
-    for (participation::MarcoCm *m : {&c.MATRIZ_AP, &c.MATRIZ_RES, &c.BOLETO_AP, &c.BOLETO_RES, &c.Shape1,
-                                      &c.Shape2, &c.Image2, &c.Image3, &c.Image1})
+    for (participation::MarcoCm *m :
+         {&c.MATRIZ_AP, &c.MATRIZ_RES, &c.BOLETO_AP, &c.BOLETO_RES, &c.documento.Shape1, &c.documento.Shape2,
+          &c.documento.Image2, &c.documento.Image3, &c.documento.Image1[0].marco})
         marco(*m);
-    cifras.insert(cifras.end(), {&c.Shape3.Height, &c.Shape3.Width, &c.Shape4.Height, &c.Shape4.Width});
-    for (participation::LineaCm &l : c.Line)
+    cifras.insert(cifras.end(), {&c.documento.Shape3.Height, &c.documento.Shape3.Width,
+                                 &c.documento.Shape4.Height, &c.documento.Shape4.Width});
+    for (participation::LineaCm &l : c.documento.Line)
         cifras.insert(cifras.end(), {&l.X1, &l.Y1, &l.X2, &l.Y2});
-    for (korvad::CajaComposicion &k : c.RichTextBox2)
+    for (participation::CajaPapeleta &k : c.documento.RichTextBox2)
         marco(k.marco);
     int fallos = 0;
     testsupport::sweepFigures(exponent, first, last, cifras.size(), [&](const std::vector<float> &mm) {
@@ -388,7 +395,7 @@ void tst_composicion_archivo::todaCifraVuelve()
 void tst_composicion_archivo::idaYVueltaPorLasCajas()
 {
     auto porLasCajas = [](ComposicionArchivo &c) {
-        for (auto &caja : c.RichTextBox2) {
+        for (auto &caja : c.documento.RichTextBox2) {
             QTextDocument doc;
             platform::rtf::read(caja.TextRTF, doc);
             caja.TextRTF = platform::rtf::write(doc);
@@ -398,12 +405,12 @@ void tst_composicion_archivo::idaYVueltaPorLasCajas()
         for (int i = 0; i < 14; ++i) {
             QTextDocument doc;
             doc.setPlainText(QStringLiteral("Caja %1\nPeña\n").arg(i));
-            c.RichTextBox2[i].TextRTF = platform::rtf::write(doc);
+            c.documento.RichTextBox2[i].TextRTF = platform::rtf::write(doc);
         }
-        QVERIFY(c.RichTextBox2[0].TextRTF.contains("\r\n"));
+        QVERIFY(c.documento.RichTextBox2[0].TextRTF.contains("\r\n"));
         const QByteArray bytes = korvad::escribeComposicion(c);
         ComposicionArchivo leida = korvad::leeComposicion(bytes);
-        QVERIFY(!leida.RichTextBox2[0].TextRTF.contains('\r'));
+        QVERIFY(!leida.documento.RichTextBox2[0].TextRTF.contains('\r'));
         porLasCajas(leida);
         QCOMPARE(korvad::escribeComposicion(leida), bytes);
     }
@@ -479,14 +486,14 @@ void tst_composicion_archivo::reglasDeLectura()
     QFETCH(QString, valor);
 
     ComposicionArchivo c = quinielas ? ::quinielas() : loteria();
-    c.RichTextBox2[3].TextRTF = "{}";
+    c.documento.RichTextBox2[3].TextRTF = "{}";
     const QByteArray base = korvad::escribeComposicion(c);
     const QByteArray bytes = conLinea(base, linea ? linea : int(lineas(base).size()), texto);
     const ComposicionArchivo r = korvad::leeComposicion(bytes);
 
     const QHash<QString, std::function<QString()>> campos{
-        {"CajaJustificada0", [&] { return QString::number(r.CajaJustificada[0]); }},
-        {"CajaJustificada1", [&] { return QString::number(r.CajaJustificada[1]); }},
+        {"CajaJustificada0", [&] { return QString::number(r.documento.CajaJustificada[0]); }},
+        {"CajaJustificada1", [&] { return QString::number(r.documento.CajaJustificada[1]); }},
         {"TIPOAS", [&] { return QString::number(r.TIPOAS); }},
         {"tipo", [&] { return QString::number(r.tipo); }},
         {"Total", [&] { return QString::number(r.Total); }},
@@ -494,7 +501,7 @@ void tst_composicion_archivo::reglasDeLectura()
         {"sistema", [&] { return QString::number(r.ajustes.sistema); }},
         {"PLQ", [&] { return QString::number(r.ajustes.PLQ); }},
         {"Razon", [&] { return r.Razon; }},
-        {"rtf0", [&] { return QString::fromLatin1(r.RichTextBox2[0].TextRTF); }},
+        {"rtf0", [&] { return QString::fromLatin1(r.documento.RichTextBox2[0].TextRTF); }},
         {"ancho", [&] { return QString::number(r.ancho); }},
     };
     QVERIFY(campos.contains(campo));
@@ -552,17 +559,17 @@ void tst_composicion_archivo::lecturaDeModelo()
     archivo.Total = 1;
     archivo.Coste = 2;
     archivo.Donativo = 3;
-    archivo.DONATIVOS = false;
+    archivo.documento.DonativoVisible = false;
     archivo.juego = {};
     archivo.juego.Option2[7] = true;
     archivo.ajustes = {false, 3, false};
     archivo.MATRIZ_AP = archivo.BOLETO_RES = marco(1, 2, 3, 4);
-    archivo.CajaJustificada.fill(true);
-    archivo.Shape1 = archivo.Image2 = marco(5, 6, 7, 8);
-    archivo.Line[5] = {};
-    archivo.RichTextBox2[13] = {};
-    archivo.Image1 = marco(10, 20, 30, 40);
-    archivo.Image1ToolTipText = QStringLiteral("otro");
+    archivo.documento.CajaJustificada.fill(true);
+    archivo.documento.Shape1 = archivo.documento.Image2 = marco(5, 6, 7, 8);
+    archivo.documento.Line[5] = {};
+    archivo.documento.RichTextBox2[13] = {};
+    archivo.documento.Image1[0].marco = marco(10, 20, 30, 40);
+    archivo.documento.Image1[0].ToolTipText = QStringLiteral("otro");
     archivo.EmparejamientosJornada[3] = {QStringLiteral("A"), QStringLiteral("B")};
     archivo.MostrarEquipos = 2;
     if (!archivo.Columnas.isEmpty())
@@ -596,7 +603,7 @@ void tst_composicion_archivo::lecturaDeModelo()
         {"TablaCondiciones", [&](const auto &x) { return b(x.TablaCondiciones[2]); }},
         {"importes",
          [](const auto &x) { return QStringLiteral("%1 %2 %3").arg(x.Total).arg(x.Coste).arg(x.Donativo); }},
-        {"DONATIVOS", [&](const auto &x) { return b(x.DONATIVOS); }},
+        {"DONATIVOS", [&](const auto &x) { return b(x.documento.DonativoVisible); }},
         {"Option2", [&](const auto &x) { return b(x.juego.Option2[7]) + b(x.juego.Option2[2]); }},
         {"sistema", [](const auto &x) { return QString::number(x.ajustes.sistema); }},
         {"TablaDeCond", [&](const auto &x) { return b(x.ajustes.TablaDeCond); }},
@@ -606,11 +613,15 @@ void tst_composicion_archivo::lecturaDeModelo()
          }},
         {"diseno",
          [&](const auto &x) {
-             return b(x.CajaJustificada[5]) + marcos({x.Shape1, x.Image2}) + QString::number(x.Line[5].Y2);
+             return b(x.documento.CajaJustificada[5]) + marcos({x.documento.Shape1, x.documento.Image2}) +
+                    QString::number(x.documento.Line[5].Y2);
          }},
-        {"cajas", [](const auto &x) { return QString::fromLatin1(x.RichTextBox2[13].TextRTF); }},
+        {"cajas", [](const auto &x) { return QString::fromLatin1(x.documento.RichTextBox2[13].TextRTF); }},
         {"logo",
-         [&](const auto &x) { return marcos({x.Image1}) + x.Image1ToolTipText + QString::number(x.ancho); }},
+         [&](const auto &x) {
+             return marcos({x.documento.Image1[0].marco}) + x.documento.Image1[0].ToolTipText +
+                    QString::number(x.ancho);
+         }},
         {"EmparejamientosJornada", [](const auto &x) { return x.EmparejamientosJornada[3].Local; }},
         {"MostrarEquipos", [](const auto &x) { return QString::number(x.MostrarEquipos); }},
         {"Columnas", [](const auto &x) { return QString::number(x.Columnas.size()); }},
@@ -631,6 +642,43 @@ void tst_composicion_archivo::lecturaDeModelo()
 }
 
 // A shop's pool file that ends right after its last box record.
+// The slip document has places a composition does not hold: the outline's and the
+// frame's position (Shape3, Shape4) and the second advertiser's picture, which only
+// DalvoraV4's files keep. They are not written, and a reading leaves them as they are
+// on screen.
+void tst_composicion_archivo::loQueElArchivoNoGuarda_data()
+{
+    QTest::addColumn<bool>("quinielas");
+    QTest::newRow("lottery") << false;
+    QTest::newRow("pools") << true;
+}
+
+void tst_composicion_archivo::loQueElArchivoNoGuarda()
+{
+    QFETCH(bool, quinielas);
+    const ComposicionArchivo pantalla = quinielas ? ::quinielas() : loteria();
+    ComposicionArchivo otro = pantalla;
+    participation::DocumentoPapeleta &doc = otro.documento;
+    doc.Shape3.Left = mm(1);
+    doc.Shape3.Top = mm(2);
+    doc.Shape4.Left = mm(3);
+    doc.Shape4.Top = mm(4);
+    doc.Image1[1] = {marco(5, 6, 7, 8), QStringLiteral("segunda")};
+    QCOMPARE(korvad::escribeComposicion(otro), korvad::escribeComposicion(pantalla));
+
+    const ComposicionArchivo leida = korvad::leeComposicion(korvad::escribeComposicion(pantalla));
+    for (bool modo : {true, false}) {
+        ComposicionArchivo composicion = otro;
+        composicion.documento.Image1[0] = {marco(9, 10, 11, 12), QStringLiteral("otra")};
+        korvad::aplicaLectura(leida, modo, composicion);
+        QCOMPARE(composicion.documento.Shape3, doc.Shape3);
+        QCOMPARE(composicion.documento.Shape4, doc.Shape4);
+        QCOMPARE(composicion.documento.Image1[1], doc.Image1[1]);
+        // The logo is the file's.
+        QCOMPARE(composicion.documento.Image1[0], leida.documento.Image1[0]);
+    }
+}
+
 void tst_composicion_archivo::archivoCortadoTrasLasCajas()
 {
     const QByteArray bytes = korvad::escribeComposicion(quinielas());
@@ -725,7 +773,7 @@ void tst_composicion_archivo::guardarEsTodoONada()
     mala.ajustes.sistema = 7;
     QCOMPARE(testsupport::errorOf([&] { korvad::GuardaArchivo(ruta, mala); }), 380);
     ComposicionArchivo enorme = quinielas();
-    enorme.Shape1.Height = std::numeric_limits<float>::max();
+    enorme.documento.Shape1.Height = std::numeric_limits<float>::max();
     QCOMPARE(testsupport::errorOf([&] { korvad::GuardaArchivo(ruta, enorme); }), 6);
     QCOMPARE(testsupport::readAll(ruta), antes);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("PEÑA.MPQ")});

@@ -111,7 +111,8 @@ private slots:
             const korvad::ComposicionArchivo leida = korvad::LeeArchivo(f.programFile(guardarComo));
             QCOMPARE(leida.TIPOAS, false);
             // A record's lines come back joined with nothing between them.
-            QCOMPARE(leida.RichTextBox2[6].TextRTF, w.RichTextBox2[6]->TextRTF().replace("\r\n", ""));
+            QCOMPARE(leida.documento.RichTextBox2[6].TextRTF,
+                     w.RichTextBox2[6]->TextRTF().replace("\r\n", ""));
             QCOMPARE(w.datosParticipacion().ficheroLOT, f.programFile(guardarComo));
         }
         QCOMPARE(f.app.module1().CerrandoPrograma, cierra);

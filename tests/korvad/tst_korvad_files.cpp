@@ -143,50 +143,52 @@ ComposicionArchivo composicionBase(bool quinielas, bool ejemplo)
     } else {
         c.juego.Option2[0] = true;
     }
-    c.DONATIVOS = true;
+    c.documento.DonativoVisible = true;
     c.Total = 5.6;
     c.Coste = 5;
     c.Donativo = 0.6;
-    c.CajaJustificada[1] = true;
-    c.Shape1 = marcoTw(3435, 794, 75, 5612);
-    c.Shape2 = marcoTw(6265, 5897, 75, 5612);
-    c.Shape3 = marcoTw(30, 780, 11910, 5610);
-    c.Shape4 = marcoTw(170, 794, 12076, 5783);
+    c.documento.CajaJustificada[1] = true;
+    c.documento.Shape1 = marcoTw(3435, 794, 75, 5612);
+    c.documento.Shape2 = marcoTw(6265, 5897, 75, 5612);
+    c.documento.Shape3 = marcoTw(30, 780, 11910, 5610);
+    c.documento.Shape4 = marcoTw(170, 794, 12076, 5783);
     const double lineas[6][4] = {{6540, 4695, 9270, 4695}, {3390, 794, 3390, 6406},
                                  {30, 5955, 11936, 5955},  {570, 795, 570, 6390},
                                  {0, 1077, 11906, 1077},   {11625, 795, 11625, 6390}};
     for (int i = 0; i < 6; ++i)
-        c.Line[std::size_t(i)] = {cm(lineas[i][0]), cm(lineas[i][1]), cm(lineas[i][2]), cm(lineas[i][3])};
-    c.Image2 = marcoTw(6510, 1215, 5130, 675);
-    c.Image3 = marcoTw(2775, 1605, 480, 3780);
-    c.Image1 = marcoTw(3630, 1245, 2505, 2745);
+        c.documento.Line[std::size_t(i)] = {cm(lineas[i][0]), cm(lineas[i][1]), cm(lineas[i][2]),
+                                            cm(lineas[i][3])};
+    c.documento.Image2 = marcoTw(6510, 1215, 5130, 675);
+    c.documento.Image3 = marcoTw(2775, 1605, 480, 3780);
+    c.documento.Image1[0].marco = marcoTw(3630, 1245, 2505, 2745);
     if (quinielas) {
         // The rule 0.3 cm above the price with donation, 0.2 cm beyond its sides.
-        c.Line[0] = {cm(7950 - 113), cm(3420 - 170), cm(7950 + 2565 + 113), cm(3420 - 170)};
-        c.Image2 = marcoTw(7950, 1215, 3630, 480);
-        c.Image1 = marcoTw(3600, 4440, 1620, 1440);
+        c.documento.Line[0] = {cm(7950 - 113), cm(3420 - 170), cm(7950 + 2565 + 113), cm(3420 - 170)};
+        c.documento.Image2 = marcoTw(7950, 1215, 3630, 480);
+        c.documento.Image1[0].marco = marcoTw(3600, 4440, 1620, 1440);
     }
-    c.Image1ToolTipText = QStringLiteral(" Haga doble click para variar la imagen del anunciante..");
+    c.documento.Image1[0].ToolTipText =
+        QStringLiteral(" Haga doble click para variar la imagen del anunciante..");
     c.ficheroIMG = QStringLiteral("Ninguno");
     for (std::size_t i = 0; i < 14; ++i) {
         const CajaBase &b = kCajas[i];
-        c.RichTextBox2[i].marco = marcoTw(b.left, b.top, b.width, b.height);
+        c.documento.RichTextBox2[i].marco = marcoTw(b.left, b.top, b.width, b.height);
         if (quinielas) {
             const Sitio &q = kSitiosQuiniela[i];
-            c.RichTextBox2[i].marco = marcoTw(q.left, q.top, q.width, q.height);
+            c.documento.RichTextBox2[i].marco = marcoTw(q.left, q.top, q.width, q.height);
         }
         const bool roman = QByteArray(b.font) == "Times New Roman";
-        c.RichTextBox2[i].TextRTF =
+        c.documento.RichTextBox2[i].TextRTF =
             comoLaCaja(participation::designRtf(QString::fromUtf8(b.text), QString::fromLatin1(b.font),
                                                 roman ? "froman" : "fswiss", b.size, b.bold, b.italic));
     }
-    c.RichTextBox2[6].ToolTipText = QStringLiteral("Aquí van los datos del anunciante..");
-    c.RichTextBox2[8].ToolTipText = QStringLiteral("Se genera con la impresión..");
-    c.RichTextBox2[9].ToolTipText = QStringLiteral("Se genera con la impresión..");
+    c.documento.RichTextBox2[6].ToolTipText = QStringLiteral("Aquí van los datos del anunciante..");
+    c.documento.RichTextBox2[8].ToolTipText = QStringLiteral("Se genera con la impresión..");
+    c.documento.RichTextBox2[9].ToolTipText = QStringLiteral("Se genera con la impresión..");
     if (quinielas && !ejemplo) {
         // A pools composition shows its matchday in boxes 0 and 11: none yet.
         for (std::size_t i : {0, 11})
-            c.RichTextBox2[i].TextRTF =
+            c.documento.RichTextBox2[i].TextRTF =
                 comoLaCaja(participation::designRtf(QString(), QStringLiteral("Arial"), "fswiss",
                                                     kCajas[i].size, kCajas[i].bold, kCajas[i].italic));
     }
@@ -200,7 +202,7 @@ ComposicionArchivo composicionBase(bool quinielas, bool ejemplo)
     c.fax = QStringLiteral("915550001");
     c.poblacion = QStringLiteral("Madrid");
     c.provincia = QStringLiteral("Madrid");
-    c.RichTextBox2[6].TextRTF =
+    c.documento.RichTextBox2[6].TextRTF =
         comoLaCaja(participation::designRtf(QStringLiteral("Peña Los Amigos - C/ Mayor, 3 - Madrid"),
                                             QStringLiteral("Times New Roman"), "froman", 14));
     if (!quinielas) {
@@ -211,9 +213,9 @@ ComposicionArchivo composicionBase(bool quinielas, bool ejemplo)
         // the numbers in boxes 4 and 10, each in its box's own format.
         auto pon = [&](std::size_t i, const QString &texto) {
             platform::RichTextBox caja;
-            caja.setTextRTF(c.RichTextBox2[i].TextRTF);
+            caja.setTextRTF(c.documento.RichTextBox2[i].TextRTF);
             participation::PONTEXTO(texto, caja);
-            c.RichTextBox2[i].TextRTF = caja.TextRTF();
+            c.documento.RichTextBox2[i].TextRTF = caja.TextRTF();
         };
         for (std::size_t i : {0, 11})
             pon(i, kFechasEjemplo);
@@ -241,7 +243,7 @@ ComposicionArchivo composicionBase(bool quinielas, bool ejemplo)
     // ticket copy 6 cm wide for the teams.
     c.BOLETO_AP.Width = 6;
     for (std::size_t i : {0, 11})
-        c.RichTextBox2[i].TextRTF = comoLaCaja(participation::designRtf(
+        c.documento.RichTextBox2[i].TextRTF = comoLaCaja(participation::designRtf(
             c.NumeJor, QStringLiteral("Arial"), "fswiss", kCajas[i].size, kCajas[i].bold, kCajas[i].italic));
     for (int k = 1; k <= 2; ++k) {
         korvad::ColumnaApuesta col;
@@ -656,22 +658,22 @@ private slots:
         korvad::frmMain &w = shown(f);
         constexpr double T = korvad::TwipsPorCmVentana;
         korvad::ComposicionArchivo c = w.composicionActual();
-        QCOMPARE(qRound(double(c.Shape3.Width) * T), 11910);
-        QCOMPARE(qRound(double(c.Shape3.Height) * T), 5610);
-        QCOMPARE(qRound(double(c.Line[0].X1) * T), 6540);
-        QCOMPARE(qRound(double(c.Line[0].Y2) * T), 4695);
+        QCOMPARE(qRound(double(c.documento.Shape3.Width) * T), 11910);
+        QCOMPARE(qRound(double(c.documento.Shape3.Height) * T), 5610);
+        QCOMPARE(qRound(double(c.documento.Line[0].X1) * T), 6540);
+        QCOMPARE(qRound(double(c.documento.Line[0].Y2) * T), 4695);
 
-        c.Shape1.Left = 5;
-        c.Line[0].X1 = 2;
+        c.documento.Shape1.Left = 5;
+        c.documento.Line[0].X1 = 2;
         w.aplicaComposicion(c, true);
         QCOMPARE(qRound(platform::units::cmToTwips(w.Line1().X1)), qRound(2 * T));
         for (const auto &shape : w.shapes)
             if (shape.Name == QStringLiteral("Shape1"))
                 QCOMPARE(qRound(platform::units::cmToTwips(shape.Left)), qRound(5 * T));
         const korvad::ComposicionArchivo otra = w.composicionActual();
-        QCOMPARE(otra.Shape1.Left, 5.0f);
-        QCOMPARE(otra.Line[0].X1, 2.0f);
-        QCOMPARE(qRound(double(otra.Shape3.Width) * T), 11910);
+        QCOMPARE(otra.documento.Shape1.Left, 5.0f);
+        QCOMPARE(otra.documento.Line[0].X1, 2.0f);
+        QCOMPARE(qRound(double(otra.documento.Shape3.Width) * T), 11910);
     }
 
     // The basic models and example compositions we ship are our writer's bytes.
@@ -998,7 +1000,7 @@ private slots:
         QCOMPARE(c.Razon, QStringLiteral("Peña Los Amigos"));
         QCOMPARE(w.RichTextBox2[6]->toPlainText(), QStringLiteral("Peña Los Amigos - C/ Mayor, 3 - Madrid"));
         QCOMPARE(w.RichTextBox2[7]->TextRTF(), caja7);
-        QCOMPARE(c.RichTextBox2[13].marco, antesC.RichTextBox2[13].marco);
+        QCOMPARE(c.documento.RichTextBox2[13].marco, antesC.documento.RichTextBox2[13].marco);
         QCOMPARE(w.datosParticipacion().ficheroLOT, archivo);
     }
 
@@ -1553,7 +1555,7 @@ private slots:
         QVERIFY(logo.save(imagen));
         ComposicionArchivo c = korvad::LeeArchivo(f.programFile(ruta));
         c.ficheroIMG = imagen;
-        c.Image1 = {6.0F, 2.5F, 4.0F, 2.0F}; // Left, Top, Width, Height
+        c.documento.Image1[0].marco = {6.0F, 2.5F, 4.0F, 2.0F}; // Left, Top, Width, Height
         const QString conLogo = f.programFile("archivos/Logo.MPQ");
         QVERIFY(testsupport::writeAll(conLogo, korvad::escribeComposicion(c)));
         w.alPintarNumeros = nullptr;
@@ -2141,7 +2143,7 @@ private slots:
             const ComposicionArchivo base = composicionBase(false, true);
             const ComposicionArchivo actual = w.composicionActual();
             for (std::size_t i : {0, 4, 10, 11})
-                QCOMPARE(actual.RichTextBox2[i].TextRTF, base.RichTextBox2[i].TextRTF);
+                QCOMPARE(actual.documento.RichTextBox2[i].TextRTF, base.documento.RichTextBox2[i].TextRTF);
         }
     }
 

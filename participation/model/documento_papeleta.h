@@ -1,0 +1,57 @@
+#pragma once
+// The slip's design as both programs' files hold it, without a widget: the 14 text
+// boxes, their justification, the donation box's visibility, the outline shapes, the
+// lines and the pictures, each under the name of the window's control. DalvoraV4's
+// design files and Korvad's compositions read into it and are written from it; what
+// only one program keeps (its record, Korvad's game head, bet and pools tail) stays in
+// that program's file record beside it.
+//
+// Figures are the window's single-precision centimetres, each with the file's own
+// figure while it keeps its value (Cifra), so that an unchanged design is written back
+// byte for byte.
+
+#include "participation/model/cifra.h"
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+
+namespace participation {
+
+// A text box of the slip, RichTextBox2(i).
+struct CajaPapeleta {
+    MarcoCm marco;
+    QString ToolTipText;
+    // The box's whole rich text, as the box gives it and takes it; the file's
+    // terminator line is not part of it.
+    QByteArray TextRTF;
+    bool operator==(const CajaPapeleta &) const = default;
+};
+
+// A picture of the advertiser, Image1(k).
+struct ImagenPapeleta {
+    MarcoCm marco;
+    QString ToolTipText;
+    bool operator==(const ImagenPapeleta &) const = default;
+};
+
+struct DocumentoPapeleta {
+    std::array<CajaPapeleta, 14> RichTextBox2{};
+    // Box i is justified: shown left-aligned, printed justified.
+    std::array<bool, 14> CajaJustificada{};
+    // RichTextBox2(2).Visible: the files' DONATIVOS line.
+    bool DonativoVisible = true;
+    // The slip's outline and frames. Shape3 and Shape4 keep only their height and
+    // width in the files.
+    MarcoCm Shape1, Shape2, Shape3, Shape4;
+    std::array<LineaCm, 6> Line{}; // Line1 .. Line6
+    // The game's or system's pictures, upright and turned.
+    MarcoCm Image2, Image3;
+    // The advertiser's pictures. DalvoraV4's files hold both; Korvad's slip has one
+    // logo and its files hold Image1(0) only, Image1(1) stays as it is.
+    std::array<ImagenPapeleta, 2> Image1{};
+
+    bool operator==(const DocumentoPapeleta &) const = default;
+};
+
+} // namespace participation
