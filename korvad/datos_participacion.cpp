@@ -15,30 +15,13 @@ void DatosParticipacion::Form_Initialize(double logoLeft, double logoWidth, doub
     Mes = QStringLiteral("12");
     Mesletras = QStringLiteral("Diciembre");
     Agno = QStringLiteral("2000");
-    Razon.clear();
-    direccion.clear();
-    cp.clear();
-    tel.clear();
-    fax.clear();
-    poblacion.clear();
-    provincia.clear();
+    anunciante = {};
     tipo = 3;
     ancho = logoWidth;
     alto = logoHeight;
     LEF = logoLeft;
     DONATIVOS = true;
     modifica = false;
-}
-
-void DatosParticipacion::setAnunciante(const participation::Anunciante &a)
-{
-    Razon = a.Razon;
-    direccion = a.direccion;
-    cp = a.cp;
-    tel = a.tel;
-    fax = a.fax;
-    poblacion = a.poblacion;
-    provincia = a.provincia;
 }
 
 DatosParticipacion datosIniciales()

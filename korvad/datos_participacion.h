@@ -55,13 +55,7 @@ struct DatosParticipacion {
     QString Mes;
     QString Mesletras;
     QString Agno;
-    QString Razon;
-    QString direccion;
-    QString tel;
-    QString fax;
-    QString cp;
-    QString poblacion;
-    QString provincia;
+    participation::Anunciante anunciante; // the issuing entity the advertiser block shows
     std::int16_t indice = 0;
     std::int16_t tipo = 0; // participations per A4 sheet, 3 or 4
     std::int16_t TOTALCEROS = 0;
@@ -76,13 +70,6 @@ struct DatosParticipacion {
     // The record's part of the main window's initializer: the start values, with the
     // logo's frame (`LEF`, `ancho`, `alto`) taken from the logo picture as it is.
     void Form_Initialize(double logoLeft, double logoWidth, double logoHeight);
-    // The advertiser's seven fields as one, as the wizards fill their fields from it and
-    // give it back on acceptance.
-    participation::Anunciante anunciante() const
-    {
-        return {Razon, direccion, tel, fax, cp, poblacion, provincia};
-    }
-    void setAnunciante(const participation::Anunciante &a);
 };
 
 // The file-dialog filters of a composition by its kind.

@@ -86,7 +86,8 @@ void leeCuerpo(LectorComposicion &in, ComposicionArchivo &c)
     in.linea(); // participations per sheet: always 3 here
     c.tipo = 3;
     c.documento.DonativoVisible = in.marca();
-    for (QString *t : {&c.Razon, &c.direccion, &c.cp, &c.tel, &c.fax, &c.poblacion, &c.provincia})
+    for (QString *t : {&c.anunciante.Razon, &c.anunciante.direccion, &c.anunciante.cp, &c.anunciante.tel,
+                       &c.anunciante.fax, &c.anunciante.poblacion, &c.anunciante.provincia})
         *t = in.linea();
     c.Total = in.numero();
     c.Coste = in.numero();
@@ -214,7 +215,9 @@ QByteArray escribeComposicion(const ComposicionArchivo &c)
     out.numero(c.tipo);
     out.marca(c.documento.DonativoVisible);
     // The postcode goes between the address and the telephone.
-    for (const QString *t : {&c.Razon, &c.direccion, &c.cp, &c.tel, &c.fax, &c.poblacion, &c.provincia})
+    for (const QString *t :
+         {&c.anunciante.Razon, &c.anunciante.direccion, &c.anunciante.cp, &c.anunciante.tel,
+          &c.anunciante.fax, &c.anunciante.poblacion, &c.anunciante.provincia})
         out.texto(*t);
     out.numero(c.Total);
     out.numero(c.Coste);
@@ -305,13 +308,7 @@ void aplicaLectura(const ComposicionArchivo &l, bool modo, ComposicionArchivo &a
     r.Coste = l.Coste;
     r.Donativo = l.Donativo;
     if (modo) {
-        r.Razon = l.Razon;
-        r.direccion = l.direccion;
-        r.cp = l.cp;
-        r.tel = l.tel;
-        r.fax = l.fax;
-        r.poblacion = l.poblacion;
-        r.provincia = l.provincia;
+        r.anunciante = l.anunciante;
         r.ficheroIMG = l.ficheroIMG;
     }
 

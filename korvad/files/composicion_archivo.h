@@ -65,7 +65,8 @@ struct ComposicionArchivo {
     // Slip data. The participations per sheet are written; reading gives 3. The
     // DONATIVOS line is the document's DonativoVisible.
     std::int16_t tipo = 3;
-    QString Razon, direccion, cp, tel, fax, poblacion, provincia;
+    participation::Anunciante
+        anunciante; // in the file's order: Razon, direccion, cp, tel, fax, poblacion, provincia
     double Total = 0;
     double Coste = 0;
     double Donativo = 0;

@@ -692,16 +692,16 @@ void Form11::rellenaCampos(bool apertura)
     auto paso = [&](auto &&step) { participation::trapError(app_.helpers(), cuando, step); };
     const DatosParticipacion &d = main_.datosParticipacion();
     paso([&] {
-        Razon->setText(d.Razon);
-        direccion->setText(d.direccion);
-        cp->setText(d.cp);
-        telefono->setText(d.tel);
-        fax->setText(d.fax);
-        localidad->setText(d.poblacion);
+        Razon->setText(d.anunciante.Razon);
+        direccion->setText(d.anunciante.direccion);
+        cp->setText(d.anunciante.cp);
+        telefono->setText(d.anunciante.tel);
+        fax->setText(d.anunciante.fax);
+        localidad->setText(d.anunciante.poblacion);
     });
     paso([&] {
         Autorizacion->setText(main_.slipBoxText(13));
-        provincia->setText(d.provincia);
+        provincia->setText(d.anunciante.provincia);
     });
     if (!apertura)
         paso([&] { Text1->setText(main_.slipBoxText(11)); });

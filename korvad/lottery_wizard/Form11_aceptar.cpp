@@ -125,7 +125,7 @@ void Form11::Aceptar_Click()
 
     // 9 and 10. The advertiser's record takes the fields even when its box is left alone.
     paso([&] { PONTEXTO(textoDepositario(), main_.cajaBoleto(12)); });
-    d.setAnunciante(participation::leeAnunciante(camposAnunciante()));
+    d.anunciante = participation::leeAnunciante(camposAnunciante());
 
     // 11 and 12.
     if (!Check2->isChecked()) {

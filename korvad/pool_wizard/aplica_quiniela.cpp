@@ -211,7 +211,7 @@ void AceptarQuiniela(KorvadServices &app, const CasillasJornada &c, PanelQuiniel
 
     // The record takes the advertiser whether or not box 6 is rebuilt.
     const participation::Anunciante &a = panel.anunciante;
-    d.setAnunciante(a);
+    d.anunciante = a;
     if (!panel.Check1)
         paso([&] { participation::asistente::ConstruyeBloqueAnunciante(a, main.cajaBoleto(6)); });
 

@@ -140,7 +140,7 @@ void DatosBoleto::CargaDatosBoleto(const QString &textoCaja12, const QString &te
     PaginaPublicidad &p = publicidad;
     const DatosParticipacion &r = registro_;
 
-    participation::ponAnunciante(p.campos(), r.anunciante());
+    participation::ponAnunciante(p.campos(), r.anunciante);
     n.Autorizacion->setPlainText(textoCaja13);
 
     if (Text1)

@@ -787,7 +787,7 @@ private slots:
     void windowOverTheWizardKeepsTheWork()
     {
         KorvadFixture f;
-        f.main.record.Razon = QStringLiteral("Loterías Sol");
+        f.main.record.anunciante.Razon = QStringLiteral("Loterías Sol");
         f.main.cajas[11] = QStringLiteral("FECHAS DE VALIDEZ\r\n");
         f.app.module1().NumerosBoleto[7] = true;
         Form11 &w = shown(f);
@@ -823,7 +823,7 @@ private slots:
     {
         QFETCH(bool, escape);
         KorvadFixture f;
-        f.main.record.Razon = QStringLiteral("Loterías Sol");
+        f.main.record.anunciante.Razon = QStringLiteral("Loterías Sol");
         f.main.record.Coste = 500;
         f.main.record.Total = 1500;
         f.main.cajas[11] = QStringLiteral("FECHAS DE VALIDEZ\r\n");
@@ -842,7 +842,7 @@ private slots:
         else
             QTest::mouseClick(w.Command6, Qt::LeftButton);
         QVERIFY(!w.isVisible());
-        QCOMPARE(f.main.record.Razon, QStringLiteral("Loterías Sol"));
+        QCOMPARE(f.main.record.anunciante.Razon, QStringLiteral("Loterías Sol"));
 
         bool seen = false;
         f.dialogs.answer([&](QDialog &d) {
@@ -885,7 +885,7 @@ private slots:
         KorvadFixture f;
         f.main.falla13 = true;
         f.main.record.Coste = 250;
-        f.main.record.provincia = QStringLiteral("Sevilla");
+        f.main.record.anunciante.provincia = QStringLiteral("Sevilla");
         f.dialogs.answer([](QDialog &) {}); // the error agent
         Form11 &w = f.app.form11Form();
         const QStringList lines = f.app.helpers().resumen().lines();

@@ -553,7 +553,7 @@ private slots:
         }
         QCOMPARE(e.f.app.module1().NumerosBoleto == numerosAntes, nop == 3);
         // The advertiser's record takes the fields whatever its box does.
-        QCOMPARE(e.d().Razon, QStringLiteral("Bar Pepe"));
+        QCOMPARE(e.d().anunciante.Razon, QStringLiteral("Bar Pepe"));
         // Accepted, the three boxes are ticked and the design is changed.
         QVERIFY(w.Check1->isChecked() && w.Check2->isChecked() && w.Check3->isChecked());
         QVERIFY(e.d().modifica);

@@ -160,7 +160,7 @@ private slots:
         QVERIFY(w.MATRIZ_RES->isVisible());
         // A telephone alone: one line, and a break after it.
         QCOMPARE(w.RichTextBox2[6]->Text(), QStringLiteral("Tel. 912345678\r\n"));
-        QCOMPARE(d.tel, QStringLiteral("912345678"));
+        QCOMPARE(d.anunciante.tel, QStringLiteral("912345678"));
         QVERIFY(p.Check1);
         // The replacements do not count as a change; the wizard's flag does.
         QVERIFY(d.modifica);
@@ -249,7 +249,7 @@ private slots:
         p.Check1 = true;
         korvad::AceptarQuiniela(f.app, dobles(0, 0), p, ReglasAsistente{}, {});
         QCOMPARE(w.RichTextBox2[6]->Text(), caja6);
-        QCOMPARE(w.datos.Razon, QStringLiteral("Peña"));
+        QCOMPARE(w.datos.anunciante.Razon, QStringLiteral("Peña"));
     }
     void openFile_data()
     {

@@ -199,10 +199,10 @@ private slots:
         w.hide();
         const QString tel = QStringLiteral("91 234 56 78");
         const QString fax = QStringLiteral("91 234 56 79");
-        main.datos.Razon = QStringLiteral("Bar Pepe");
-        main.datos.tel = tel;
-        main.datos.fax = fax;
-        main.datos.cp = QStringLiteral("28001");
+        main.datos.anunciante.Razon = QStringLiteral("Bar Pepe");
+        main.datos.anunciante.tel = tel;
+        main.datos.anunciante.fax = fax;
+        main.datos.anunciante.cp = QStringLiteral("28001");
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         korvad::PaginaPublicidad &p = *w.publicidad;
@@ -224,8 +224,8 @@ private slots:
         QVERIFY(aceptar);
         QTest::mouseClick(w.Toolbar1->widgetForAction(aceptar), Qt::LeftButton);
         QVERIFY(w.isHidden());
-        QCOMPARE(main.datos.tel, tel);
-        QCOMPARE(main.datos.fax, fax);
+        QCOMPARE(main.datos.anunciante.tel, tel);
+        QCOMPARE(main.datos.anunciante.fax, fax);
         QVERIFY2(caja6->Text().contains(QStringLiteral("Tel. ") + tel + QStringLiteral(" - Fax: ") + fax),
                  qPrintable(caja6->Text()));
         QVERIFY(!caja6->textCursor().hasSelection());

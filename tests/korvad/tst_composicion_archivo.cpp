@@ -41,13 +41,13 @@ ComposicionArchivo loteria()
     c.TIPOAS = false;
     c.juego.Option2[2] = true;
     c.documento.DonativoVisible = true;
-    c.Razon = QStringLiteral("Peña El Niño");
-    c.direccion = QStringLiteral("C/ Mayor, 3");
-    c.cp = QStringLiteral("28013");
-    c.tel = QStringLiteral("915550000");
-    c.fax = QStringLiteral("915550001");
-    c.poblacion = QStringLiteral("Madrid");
-    c.provincia = QStringLiteral("Madrid");
+    c.anunciante.Razon = QStringLiteral("Peña El Niño");
+    c.anunciante.direccion = QStringLiteral("C/ Mayor, 3");
+    c.anunciante.cp = QStringLiteral("28013");
+    c.anunciante.tel = QStringLiteral("915550000");
+    c.anunciante.fax = QStringLiteral("915550001");
+    c.anunciante.poblacion = QStringLiteral("Madrid");
+    c.anunciante.provincia = QStringLiteral("Madrid");
     c.Total = 6000;
     c.Coste = 5.4;
     c.Donativo = 0.6;
@@ -260,7 +260,7 @@ void tst_composicion_archivo::escribe()
              x.juego = {};
              x.juego.Option2[0] = true;
          }},
-        {"razonEnDos", [](ComposicionArchivo &x) { x.Razon = QStringLiteral("Peña\r\nEl Niño"); }},
+        {"razonEnDos", [](ComposicionArchivo &x) { x.anunciante.Razon = QStringLiteral("Peña\r\nEl Niño"); }},
         {"medio",
          [](ComposicionArchivo &x) {
              x.Total = 0.5;
@@ -500,7 +500,7 @@ void tst_composicion_archivo::reglasDeLectura()
         {"Coste", [&] { return QString::number(r.Coste); }},
         {"sistema", [&] { return QString::number(r.ajustes.sistema); }},
         {"PLQ", [&] { return QString::number(r.ajustes.PLQ); }},
-        {"Razon", [&] { return r.Razon; }},
+        {"Razon", [&] { return r.anunciante.Razon; }},
         {"rtf0", [&] { return QString::fromLatin1(r.documento.RichTextBox2[0].TextRTF); }},
         {"ancho", [&] { return QString::number(r.ancho); }},
     };
@@ -549,9 +549,10 @@ void tst_composicion_archivo::lecturaDeModelo()
     // On screen: a composition with other values everywhere.
     ComposicionArchivo pantalla = quinielas ? ::quinielas() : loteria();
     ComposicionArchivo archivo = pantalla;
-    archivo.Razon = QStringLiteral("Otro");
-    archivo.direccion = archivo.cp = archivo.tel = archivo.fax = QStringLiteral("otro");
-    archivo.poblacion = archivo.provincia = QStringLiteral("otra");
+    archivo.anunciante.Razon = QStringLiteral("Otro");
+    archivo.anunciante.direccion = archivo.anunciante.cp = archivo.anunciante.tel = archivo.anunciante.fax =
+        QStringLiteral("otro");
+    archivo.anunciante.poblacion = archivo.anunciante.provincia = QStringLiteral("otra");
     archivo.ficheroIMG = QStringLiteral("Ninguno");
     archivo.NumerosBoleto[2] = archivo.EstrellasBoleto[1] = true;
     archivo.NumeJor = QStringLiteral("Jornada 1");
@@ -589,10 +590,12 @@ void tst_composicion_archivo::lecturaDeModelo()
         return s;
     };
     const QHash<QString, Vista> vistas{
-        {"Razon", [](const auto &x) { return x.Razon; }},
+        {"Razon", [](const auto &x) { return x.anunciante.Razon; }},
         {"anunciante",
          [](const auto &x) {
-             return QStringList{x.direccion, x.cp, x.tel, x.fax, x.poblacion, x.provincia}.join('|');
+             return QStringList{x.anunciante.direccion, x.anunciante.cp,        x.anunciante.tel,
+                                x.anunciante.fax,       x.anunciante.poblacion, x.anunciante.provincia}
+                 .join('|');
          }},
         {"ficheroIMG", [](const auto &x) { return x.ficheroIMG; }},
         {"NumerosBoleto", [&](const auto &x) { return b(x.NumerosBoleto[2]); }},

@@ -201,24 +201,24 @@ void tst_datos_boleto::carga()
 void tst_datos_boleto::cargaAnunciante()
 {
     Asistente a;
-    a.datos.Razon = QStringLiteral("Peña La Quiniela");
-    a.datos.direccion = QStringLiteral("C/ Mayor, 3");
-    a.datos.cp = QStringLiteral("28013");
-    a.datos.tel = QStringLiteral("915550000");
-    a.datos.fax = QStringLiteral("915550001");
-    a.datos.poblacion = QStringLiteral("Madrid");
-    a.datos.provincia = QStringLiteral("Madrid");
+    a.datos.anunciante.Razon = QStringLiteral("Peña La Quiniela");
+    a.datos.anunciante.direccion = QStringLiteral("C/ Mayor, 3");
+    a.datos.anunciante.cp = QStringLiteral("28013");
+    a.datos.anunciante.tel = QStringLiteral("915550000");
+    a.datos.anunciante.fax = QStringLiteral("915550001");
+    a.datos.anunciante.poblacion = QStringLiteral("Madrid");
+    a.datos.anunciante.provincia = QStringLiteral("Madrid");
     a.datos.NumeJor = QStringLiteral("Jornada 12");
     a.muestra(2);
     a.carga(QStringLiteral("Depositario: Peña"), QStringLiteral("Autorizado: Juan"));
     const korvad::PaginaPublicidad &p = *a.publicidad;
-    QCOMPARE(p.Razon->text(), a.datos.Razon);
-    QCOMPARE(p.direccion->text(), a.datos.direccion);
-    QCOMPARE(p.cp->text(), a.datos.cp);
-    QCOMPARE(p.telefono->text(), a.datos.tel);
-    QCOMPARE(p.fax->text(), a.datos.fax);
-    QCOMPARE(p.localidad->text(), a.datos.poblacion);
-    QCOMPARE(p.provincia->text(), a.datos.provincia);
+    QCOMPARE(p.Razon->text(), a.datos.anunciante.Razon);
+    QCOMPARE(p.direccion->text(), a.datos.anunciante.direccion);
+    QCOMPARE(p.cp->text(), a.datos.anunciante.cp);
+    QCOMPARE(p.telefono->text(), a.datos.anunciante.tel);
+    QCOMPARE(p.fax->text(), a.datos.anunciante.fax);
+    QCOMPARE(p.localidad->text(), a.datos.anunciante.poblacion);
+    QCOMPARE(p.provincia->text(), a.datos.anunciante.provincia);
     QCOMPARE(a.Text1->text(), QStringLiteral("Jornada 12"));
     QCOMPARE(a.numeracion->depositario->toPlainText(), QStringLiteral("Depositario: Peña"));
     QCOMPARE(a.numeracion->Autorizacion->toPlainText(), QStringLiteral("Autorizado: Juan"));
@@ -508,8 +508,8 @@ void tst_datos_boleto::capturas()
     if (carpeta.isEmpty())
         QSKIP("KORVAD_SHOTS not set");
     Asistente a;
-    a.datos.Razon = QStringLiteral("Peña La Quiniela");
-    a.datos.direccion = QStringLiteral("C/ Mayor, 3");
+    a.datos.anunciante.Razon = QStringLiteral("Peña La Quiniela");
+    a.datos.anunciante.direccion = QStringLiteral("C/ Mayor, 3");
     a.muestra(1);
     a.carga();
     QVERIFY(a.ventana.grab().save(carpeta + "/numeracion.png"));

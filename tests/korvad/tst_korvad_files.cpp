@@ -195,13 +195,13 @@ ComposicionArchivo composicionBase(bool quinielas, bool ejemplo)
     if (!ejemplo)
         return c;
 
-    c.Razon = QStringLiteral("Peña Los Amigos");
-    c.direccion = QStringLiteral("C/ Mayor, 3");
-    c.cp = QStringLiteral("28013");
-    c.tel = QStringLiteral("915550000");
-    c.fax = QStringLiteral("915550001");
-    c.poblacion = QStringLiteral("Madrid");
-    c.provincia = QStringLiteral("Madrid");
+    c.anunciante.Razon = QStringLiteral("Peña Los Amigos");
+    c.anunciante.direccion = QStringLiteral("C/ Mayor, 3");
+    c.anunciante.cp = QStringLiteral("28013");
+    c.anunciante.tel = QStringLiteral("915550000");
+    c.anunciante.fax = QStringLiteral("915550001");
+    c.anunciante.poblacion = QStringLiteral("Madrid");
+    c.anunciante.provincia = QStringLiteral("Madrid");
     c.documento.RichTextBox2[6].TextRTF =
         comoLaCaja(participation::designRtf(QStringLiteral("Peña Los Amigos - C/ Mayor, 3 - Madrid"),
                                             QStringLiteral("Times New Roman"), "froman", 14));
@@ -900,7 +900,7 @@ private slots:
         // Kept.
         QCOMPARE(d.ficheroLOT, ejemplo);
         QCOMPARE(w.Label2->text(), "Archivo: [.." + ejemplo.right(26) + "]");
-        QCOMPARE(d.Razon, QStringLiteral("Peña Los Amigos"));
+        QCOMPARE(d.anunciante.Razon, QStringLiteral("Peña Los Amigos"));
         QCOMPARE(d.NumeJor, QStringLiteral("Jornada 12"));
         QVERIFY(m.TablaPronosticos[12]);
         QVERIFY(m.PartidosSistema[3]);
@@ -997,7 +997,7 @@ private slots:
         // Let go on: what the file gave before the cut, the window's own after it.
         const ComposicionArchivo c = w.composicionActual();
         QVERIFY(c.TIPOAS);
-        QCOMPARE(c.Razon, QStringLiteral("Peña Los Amigos"));
+        QCOMPARE(c.anunciante.Razon, QStringLiteral("Peña Los Amigos"));
         QCOMPARE(w.RichTextBox2[6]->toPlainText(), QStringLiteral("Peña Los Amigos - C/ Mayor, 3 - Madrid"));
         QCOMPARE(w.RichTextBox2[7]->TextRTF(), caja7);
         QCOMPARE(c.documento.RichTextBox2[13].marco, antesC.documento.RichTextBox2[13].marco);
@@ -1070,7 +1070,7 @@ private slots:
         w.datosParticipacion().TIPOAS = quinielas;
         w.datosParticipacion().ficheroLOT = ruta;
         w.datosParticipacion().modifica = true;
-        w.datosParticipacion().Razon = QStringLiteral("Cambiada");
+        w.datosParticipacion().anunciante.Razon = QStringLiteral("Cambiada");
 
         const bool guardado = w.FileSave_Click(); // a dialog is cancelled: nothing queued
         QCOMPARE(guardado, !dialogo);
@@ -1091,7 +1091,7 @@ private slots:
         } else {
             QVERIFY(f.dialogs.questions.isEmpty());
             QVERIFY(!w.datosParticipacion().modifica);
-            QCOMPARE(korvad::LeeArchivo(ruta).Razon, QStringLiteral("Cambiada"));
+            QCOMPARE(korvad::LeeArchivo(ruta).anunciante.Razon, QStringLiteral("Cambiada"));
         }
     }
 
@@ -1113,7 +1113,7 @@ private slots:
         f.dialogs.answer(platform::FileChoice{ruta, 1});
         w.FileOpen_CLICK();
         const QByteArray antes = testsupport::readAll(ruta);
-        w.datosParticipacion().Razon = QStringLiteral("Cambiada");
+        w.datosParticipacion().anunciante.Razon = QStringLiteral("Cambiada");
         w.datosParticipacion().modifica = true;
         korvad::Module1 &m = f.app.module1();
         m.AjustesModuloadjunto.sistema = 7; // no system of the wizard: the file cannot say it
@@ -1134,7 +1134,7 @@ private slots:
             ruta + ".";
         QVERIFY2(log.contains(error), qPrintable(log.join('\n')));
         if (eleccion == 0) {
-            QCOMPARE(korvad::LeeArchivo(ruta).Razon, QStringLiteral("Cambiada"));
+            QCOMPARE(korvad::LeeArchivo(ruta).anunciante.Razon, QStringLiteral("Cambiada"));
             QVERIFY(!w.datosParticipacion().modifica);
             QVERIFY(log.last().contains("SE HA GUARDADO EL ARCHIVO"));
         } else {
@@ -1169,13 +1169,13 @@ private slots:
         QVERIFY(ruta.startsWith(disk.path() + "/"));
         f.dialogs.answer(platform::FileChoice{ruta, 1});
         w.FileOpen_CLICK();
-        w.datosParticipacion().Razon = QStringLiteral("Primera");
+        w.datosParticipacion().anunciante.Razon = QStringLiteral("Primera");
         w.datosParticipacion().modifica = true;
         QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!w.datosParticipacion().modifica);
         const QByteArray antes = testsupport::readAll(ruta);
         QVERIFY(antes.size() > int(testsupport::SmallDisk::Page));
-        w.datosParticipacion().Razon = QStringLiteral("Segunda");
+        w.datosParticipacion().anunciante.Razon = QStringLiteral("Segunda");
         w.datosParticipacion().modifica = true;
 
         QVERIFY(disk.leaveFree((testsupport::pagesFor(antes.size()) + (fits ? 0 : -1)) *
@@ -1194,14 +1194,14 @@ private slots:
         disk.makeRoom();
         if (fits) {
             QVERIFY(!w.datosParticipacion().modifica);
-            QCOMPARE(korvad::LeeArchivo(ruta).Razon, QStringLiteral("Segunda"));
+            QCOMPARE(korvad::LeeArchivo(ruta).anunciante.Razon, QStringLiteral("Segunda"));
             return;
         }
         QCOMPARE(f.app.module1().NumeroError, 61);
         QCOMPARE(mostrado, QStringLiteral(" 61"));
         QVERIFY(w.datosParticipacion().modifica);
         QCOMPARE(testsupport::readAll(ruta), antes);
-        QCOMPARE(korvad::LeeArchivo(ruta).Razon, QStringLiteral("Primera"));
+        QCOMPARE(korvad::LeeArchivo(ruta).anunciante.Razon, QStringLiteral("Primera"));
         QCOMPARE(QDir(f.app.programFolder() + "/archivos").entryList(QDir::Files),
                  (QStringList{"Ejemplo.MPL", "Ejemplo.MPQ"}));
         QVERIFY(runLog(f).join('\n').contains("Se ha producido el error: [ 61]Disco lleno"));
@@ -1362,7 +1362,7 @@ private slots:
         // The model just written is not written over by Guardar either.
         w.datosParticipacion().modifica = true;
         const QByteArray bytes = testsupport::readAll(modelo);
-        w.datosParticipacion().Razon = QStringLiteral("Cambiada");
+        w.datosParticipacion().anunciante.Razon = QStringLiteral("Cambiada");
         QVERIFY(!w.FileSave_Click());
         QCOMPARE(f.dialogs.questions.last().kind, Kind::Save);
         QCOMPARE(testsupport::readAll(modelo), bytes);
@@ -1820,7 +1820,7 @@ private slots:
         bool visto = false;
         f.dialogs.answer(Modal([&](QDialog &d) {
             QVERIFY(QTest::qWaitForWindowExposed(&d));
-            QCOMPARE(w.datosParticipacion().Razon, QString());
+            QCOMPARE(w.datosParticipacion().anunciante.Razon, QString());
             visto = true;
         }));
         ctrl(w, Qt::Key_N);

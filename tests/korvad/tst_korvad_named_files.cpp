@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(d.ficheroIMG, QStringLiteral("Ninguno"));
         QVERIFY(w.Image1->isVisible());
         QCOMPARE(w.Image1->picture().toImage(), w.Image5->picture().toImage());
-        QCOMPARE(w.composicionActual().Razon, korvad::LeeArchivo(archivo).Razon);
+        QCOMPARE(w.composicionActual().anunciante.Razon, korvad::LeeArchivo(archivo).anunciante.Razon);
         QVERIFY(
             f.app.helpers().resumen().lines().contains("----------------------------------->NUEVO FICHERO "
                                                        "ABIERTO: " +

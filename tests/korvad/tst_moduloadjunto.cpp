@@ -408,7 +408,7 @@ void tst_moduloadjunto::aFailingStepIsReportedAndTheLoadGoesOn()
 {
     KorvadFixture f;
     f.main.alModelop = [](const QString &) { platform::raise(platform::err::FileNotFound); };
-    f.main.record.Razon = QStringLiteral("Peña La Quiniela");
+    f.main.record.anunciante.Razon = QStringLiteral("Peña La Quiniela");
     f.main.record.modifica = false;
     moduloadjunto &w = muestra(f);
     QCOMPARE(f.app.helpers().resumen().lines().size(), 1);
