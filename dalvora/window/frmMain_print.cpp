@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace dalvora {
 
@@ -232,7 +233,9 @@ void frmMain::mnuFilePrint_Click()
             return app_.dialogs().msgBox(QStringLiteral("¿Desea intentarlo de nuevo?"), platform::vb::vbYesNo,
                                          QStringLiteral("Agente de errores")) == platform::vb::vbYes;
         };
-        PrintRun run(printer, foto, p, tirada_, reintentar);
+        PerfilTirada perfil;
+        perfil.reintentar = reintentar;
+        PrintRun run(printer, foto, p, tirada_, std::move(perfil));
         const PrintRun::Resultado fin = [&] {
             // What the run got to is kept for the window even when it raises.
             struct Guarda {
@@ -260,6 +263,7 @@ void frmMain::mnuFilePrint_Click()
             dialogs.msgBox(mensajePapel(), vbExclamation, QStringLiteral("CONFIGURACION DE IMPRESORA"));
             break;
         case PrintRun::Fin::Desborde:
+            printer.killDoc();
             AbortaDesborde(fin.textoCaja);
             break;
         }
