@@ -210,21 +210,13 @@ void frmMain::mnuFilePrint_Click()
         datos.IMPRIMIENDO = true;
         ScaleMode = 1;
         const SlipSnapshot foto = fotoPapeleta();
-        ParametrosTirada p;
+        ParametrosTirada p = parametrosDelDialogo(dlg);
         p.Total = datos.Total;
         p.Coste = datos.Coste;
         p.Tipo = datos.Tipo;
         p.corre = datos.corre;
         p.concero = datos.concero;
         p.hojaprueba = datos.hojaprueba;
-        p.base = Imprimir::Val(dlg.BASE->text());
-        p.desde = Imprimir::Val(dlg.Desde->text());
-        p.hasta = Imprimir::Val(dlg.Hasta->text());
-        p.porParticipaciones = dlg.selnumpart->isChecked();
-        p.pi = Imprimir::Val(dlg.pi->text());
-        p.pf = Imprimir::Val(dlg.pf->text());
-        p.offset = nf::val(dlg.offset->text());
-        p.OFFSETY = nf::val(dlg.OFFSETY->text());
         // A failed step of the slip's text is reported and may be tried again.
         const auto reintentar = [this](const platform::RuntimeError &e) {
             reportError(app_, e,

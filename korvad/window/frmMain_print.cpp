@@ -284,17 +284,12 @@ void frmMain::mnuFilePrint_Click()
         // recorded as done.
         ImpresionEnCurso = true;
         const participation::SlipSnapshot foto = fotoPapeleta();
-        participation::ParametrosTirada p;
+        participation::ParametrosTirada p = participation::parametrosDelDialogo(dlg);
         p.Total = d.Total;
         p.Coste = d.Coste;
         p.Tipo = std::int16_t(d.tipo);
         p.concero = d.concero;
         p.hojaprueba = d.hojaprueba;
-        p.base = Val(dlg.BASE->text());
-        p.desde = Val(dlg.Desde->text());
-        p.hasta = Val(dlg.Hasta->text());
-        p.offset = nf::val(dlg.offset->text());
-        p.OFFSETY = nf::val(dlg.OFFSETY->text());
         std::optional<ArgumentosQuiniela> argumentos;
         LlamadaConfecBol boleto;
         if (quiniela) {

@@ -1,8 +1,10 @@
 #include "participation/printing/print_run.h"
 
+#include "participation/printing/Imprimir.h"
 #include "participation/printing/numeracion.h"
 #include "participation/printing/sheet_drawing.h"
 #include "platform/errors.h"
+#include "platform/number_format.h"
 #include "platform/printer.h"
 
 #include <QColor>
@@ -34,6 +36,22 @@ std::int16_t entero16(double v)
 }
 
 } // namespace
+
+ParametrosTirada parametrosDelDialogo(const Imprimir &dlg)
+{
+    ParametrosTirada p;
+    p.base = Imprimir::Val(dlg.BASE->text());
+    p.desde = Imprimir::Val(dlg.Desde->text());
+    p.hasta = Imprimir::Val(dlg.Hasta->text());
+    if (dlg.selnumpart) {
+        p.porParticipaciones = dlg.selnumpart->isChecked();
+        p.pi = Imprimir::Val(dlg.pi->text());
+        p.pf = Imprimir::Val(dlg.pf->text());
+    }
+    p.offset = platform::numfmt::val(dlg.offset->text());
+    p.OFFSETY = platform::numfmt::val(dlg.OFFSETY->text());
+    return p;
+}
 
 PrintRun::PrintRun(platform::Printer &printer, const SlipSnapshot &slip, ParametrosTirada parametros,
                    ValoresTirada valores, PerfilTirada perfil)

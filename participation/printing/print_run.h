@@ -26,6 +26,7 @@ class RuntimeError;
 namespace participation {
 
 struct DibujoPapeleta;
+class Imprimir;
 
 // The values a run prepares once for the sheet stages.
 struct ValoresTirada {
@@ -67,6 +68,12 @@ struct ParametrosTirada {
     double pi = 1, pf = 1;           // ... from pi to pf
     double offset = 0, OFFSETY = 0;  // the print offsets, millimetres
 };
+
+// The print dialog's boxes of a run, as both programs read them once it is accepted:
+// the base, the range of sheets (or of participations, where the dialog has that
+// choice) and the offsets. The offsets raise the runtime's error of a number too big;
+// the job's amounts, layout and flags are the caller's to set.
+ParametrosTirada parametrosDelDialogo(const Imprimir &dlg);
 
 // What a program makes of the run its own way. The defaults are DalvoraV4's.
 struct PerfilTirada {
