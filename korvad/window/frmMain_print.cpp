@@ -300,8 +300,11 @@ void frmMain::mnuFilePrint_Click()
         participation::PrintRun run(printer, foto, p, {}, perfilTirada(argumentos, std::move(boleto)));
         switch (run.imprime().fin) {
         case participation::PrintRun::Fin::Completa:
-        case participation::PrintRun::Fin::Abandonada: // not here: the text's errors are raised
             break;
+        case participation::PrintRun::Fin::Abandonada:
+            // Not given up here, the text's errors are raised; were it, nothing came out.
+            ImpresionEnCurso = false;
+            return;
         case participation::PrintRun::Fin::PapelNoA4:
             ImpresionEnCurso = false;
             dialogs.msgBox(QStringLiteral("Atención: El tamaño de papel no es el apropiado"),
