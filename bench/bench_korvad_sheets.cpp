@@ -2,7 +2,8 @@
 // design, three slips a sheet, with a logo and the Euromillones pictures of the game
 // table in Image2 and Image3, drawn by the sheet drawing onto the PDF back end; beside
 // the floor, the same glyph runs, pictures, lines and numbers painted straight onto a
-// QPdfWriter. Each case runs in its own process so that its peak memory is its own.
+// QPdfWriter. The sheets are Korvad's print run's, with the program's choices. Each
+// case runs in its own process so that its peak memory is its own.
 
 #include "bench_support.h"
 #include "korvad/korvad_app.h"
@@ -44,18 +45,20 @@ struct KorvadSession {
     korvad::KorvadApp app;
 };
 
-korvad::TiradaKorvad tirada(int hojas)
+// The dialog's values of a run of `hojas` full sheets.
+participation::ParametrosTirada parametros(int hojas)
 {
-    korvad::TiradaKorvad t;
-    t.tirada.participaciones = 3 * hojas;
-    t.tirada.base = 1;
-    t.tirada.tipo = 3;
-    t.desde = 1;
-    t.hasta = hojas;
-    t.concero = true;
-    t.offset = QStringLiteral("5");
-    t.OFFSETY = QStringLiteral("3");
-    return t;
+    participation::ParametrosTirada p;
+    p.Total = 3 * hojas;
+    p.Coste = 1;
+    p.Tipo = 3;
+    p.base = 1;
+    p.desde = 1;
+    p.hasta = hojas;
+    p.concero = true;
+    p.offset = 5;
+    p.OFFSETY = 3;
+    return p;
 }
 
 void runSheets(const participation::SlipSnapshot &diseno, const QString &path, int hojas)
@@ -63,16 +66,21 @@ void runSheets(const participation::SlipSnapshot &diseno, const QString &path, i
     platform::Printer printer(std::make_unique<platform::PdfBackend>(path, kDpi));
     printer.print();
     printer.setFontTransparent(true);
-    korvad::imprimeHojas(printer, diseno, tirada(hojas), {});
-    printer.endDoc();
+    // The run ends the document.
+    participation::PrintRun run(printer, diseno, parametros(hojas), {}, korvad::perfilTirada({}, {}));
+    run.imprime();
 }
 
 void runFloor(const participation::SlipSnapshot &diseno, const QString &path, int hojas)
 {
     platform::Printer measure(std::make_unique<platform::RecordingBackend>(kDpi));
-    const korvad::TiradaKorvad t = tirada(hojas);
-    const korvad::PapeletaKorvad p = korvad::preparaPapeleta(measure, diseno, t);
-    bench::paintFloor(measure, p.texto, p.slip, t.tirada, path, hojas, kDpi);
+    participation::PrintRun run(measure, diseno, parametros(hojas), {}, korvad::perfilTirada({}, {}));
+    run.prepara();
+    participation::numeracion::Tirada tirada;
+    tirada.participaciones = run.valores().participaciones;
+    tirada.base = run.valores().base;
+    tirada.tipo = 3;
+    bench::paintFloor(measure, *run.texto(), *run.dibujo(), tirada, path, hojas, kDpi);
 }
 
 Result runCase(bool floor, int hojas, int argc, char **argv)

@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace dalvora {
 
@@ -209,21 +210,13 @@ void frmMain::mnuFilePrint_Click()
         datos.IMPRIMIENDO = true;
         ScaleMode = 1;
         const SlipSnapshot foto = fotoPapeleta();
-        ParametrosTirada p;
+        ParametrosTirada p = parametrosDelDialogo(dlg);
         p.Total = datos.Total;
         p.Coste = datos.Coste;
         p.Tipo = datos.Tipo;
         p.corre = datos.corre;
         p.concero = datos.concero;
         p.hojaprueba = datos.hojaprueba;
-        p.base = Imprimir::Val(dlg.BASE->text());
-        p.desde = Imprimir::Val(dlg.Desde->text());
-        p.hasta = Imprimir::Val(dlg.Hasta->text());
-        p.porParticipaciones = dlg.selnumpart->isChecked();
-        p.pi = Imprimir::Val(dlg.pi->text());
-        p.pf = Imprimir::Val(dlg.pf->text());
-        p.offset = nf::val(dlg.offset->text());
-        p.OFFSETY = nf::val(dlg.OFFSETY->text());
         // A failed step of the slip's text is reported and may be tried again.
         const auto reintentar = [this](const platform::RuntimeError &e) {
             reportError(app_, e,
@@ -232,7 +225,9 @@ void frmMain::mnuFilePrint_Click()
             return app_.dialogs().msgBox(QStringLiteral("¿Desea intentarlo de nuevo?"), platform::vb::vbYesNo,
                                          QStringLiteral("Agente de errores")) == platform::vb::vbYes;
         };
-        PrintRun run(printer, foto, p, tirada_, reintentar);
+        PerfilTirada perfil;
+        perfil.reintentar = reintentar;
+        PrintRun run(printer, foto, p, tirada_, std::move(perfil));
         const PrintRun::Resultado fin = [&] {
             // What the run got to is kept for the window even when it raises.
             struct Guarda {
@@ -260,6 +255,7 @@ void frmMain::mnuFilePrint_Click()
             dialogs.msgBox(mensajePapel(), vbExclamation, QStringLiteral("CONFIGURACION DE IMPRESORA"));
             break;
         case PrintRun::Fin::Desborde:
+            printer.killDoc();
             AbortaDesborde(fin.textoCaja);
             break;
         }

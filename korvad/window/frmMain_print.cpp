@@ -1,6 +1,6 @@
 // The print command of Korvad's main window: the parameters and the warning, the job,
-// the test sheet's watermark and cross, the history record, and the hand-over to the
-// sheets. Whatever fails on the way ends the run with the job dropped.
+// the test sheet's watermark, the history record, and the hand-over to the shared print
+// run. Whatever fails on the way ends the run with the job dropped.
 
 #include "korvad/korvad_app.h"
 #include "korvad/printing/ConfecBol.h"
@@ -10,6 +10,7 @@
 #include "participation/printing/Imprimir.h"
 #include "participation/printing/aviso.h"
 #include "participation/printing/numeracion.h"
+#include "participation/printing/print_run.h"
 #include "participation/printing/registro_trabajo.h"
 #include "participation/window/error_trap.h"
 #include "participation/window/helper_windows.h"
@@ -29,6 +30,7 @@
 #include <QRadioButton>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace korvad {
 
@@ -82,17 +84,6 @@ void marcaDeAgua(platform::Printer &printer)
         printer.setCurrentY(v * 250.0);
         printer.print(fila);
     }
-}
-
-void cruz(platform::Printer &printer)
-{
-    const int pen = printer.drawWidth();
-    printer.setDrawWidth(3);
-    const double w = printer.width();
-    const double h = printer.height();
-    printer.line(0, 0, w, h, QColor(Qt::black));
-    printer.line(0, h, w, 0, QColor(Qt::black));
-    printer.setDrawWidth(pen);
 }
 
 } // namespace
@@ -288,34 +279,38 @@ void frmMain::mnuFilePrint_Click()
             app_.workstation().nativePath(app_.module1().RutaHistorial));
         RegistroHistorial = historial.anade(registroRun);
 
+        // The sheets, by the shared run with Korvad's choices. The paper may have been
+        // changed in the dialog's set-up: then nothing is drawn on it, and the run is not
+        // recorded as done.
         ImpresionEnCurso = true;
-        TiradaKorvad t;
-        const nm::Calculo conBase = nm::calculaTirada(d.Total, d.Coste, Val(dlg.BASE->text()), d.tipo);
-        if (conBase.rechazo != nm::Rechazo::Ninguno)
-            platform::raise(platform::err::Overflow);
-        t.tirada = conBase.tirada;
-        t.desde = std::int64_t(std::nearbyint(Val(dlg.Desde->text())));
-        t.hasta = std::int64_t(std::nearbyint(Val(dlg.Hasta->text())));
-        t.hojaprueba = d.hojaprueba;
-        t.concero = d.concero;
-        t.offset = dlg.offset->text();
-        t.OFFSETY = dlg.OFFSETY->text();
-        if (quiniela)
-            t.quiniela = argumentosQuiniela ? argumentosQuiniela() : ArgumentosQuiniela{};
-
-        // The paper may have been changed in the dialog's set-up: nothing is drawn on
-        // another paper, and the run is not recorded as done.
-        if (printer.paperSize() != platform::paper::A4) {
-            printer.killDoc();
+        const participation::SlipSnapshot foto = fotoPapeleta();
+        participation::ParametrosTirada p = participation::parametrosDelDialogo(dlg);
+        p.Total = d.Total;
+        p.Coste = d.Coste;
+        p.Tipo = std::int16_t(d.tipo);
+        p.concero = d.concero;
+        p.hojaprueba = d.hojaprueba;
+        std::optional<ArgumentosQuiniela> argumentos;
+        LlamadaConfecBol boleto;
+        if (quiniela) {
+            argumentos = argumentosQuiniela ? argumentosQuiniela() : ArgumentosQuiniela{};
+            if (ConfecBol)
+                boleto = ConfecBol(printer, dlg.offset->text(), dlg.OFFSETY->text(), d.hojaprueba);
+        }
+        participation::PrintRun run(printer, foto, p, {}, perfilTirada(argumentos, std::move(boleto)));
+        switch (run.imprime().fin) {
+        case participation::PrintRun::Fin::Completa:
+            break;
+        case participation::PrintRun::Fin::Abandonada:
+            // Not given up here, the text's errors are raised; were it, nothing came out.
+            ImpresionEnCurso = false;
+            return;
+        case participation::PrintRun::Fin::PapelNoA4:
             ImpresionEnCurso = false;
             dialogs.msgBox(QStringLiteral("Atención: El tamaño de papel no es el apropiado"),
                            vbExclamation | vbOKOnly, QStringLiteral("CONFIGURACION DE IMPRESORA"));
             return;
-        }
-        LlamadaConfecBol boleto;
-        if (quiniela && ConfecBol)
-            boleto = ConfecBol(printer, t.offset, t.OFFSETY, t.hojaprueba);
-        if (imprimeHojas(printer, fotoPapeleta(), t, boleto) == FinHojas::Desborde) {
+        case participation::PrintRun::Fin::Desborde:
             // A text ran off the first sheet: nothing of the run comes out and the
             // record stays unfinished.
             dialogs.msgBox(
@@ -327,10 +322,6 @@ void frmMain::mnuFilePrint_Click()
             ImpresionEnCurso = false;
             return;
         }
-
-        if (d.hojaprueba)
-            cruz(printer);
-        printer.endDoc();
         ImpresionEnCurso = false;
         historial.completa(RegistroHistorial, d.modifica ? QStringLiteral("True") : QStringLiteral("False"));
     } catch (const platform::RuntimeError &e) {

@@ -260,8 +260,9 @@ std::int64_t hojaUltimaParticipacion(const Tirada &t)
     return p ? p->hoja : 1;
 }
 
-PlanApilado::PlanApilado(const Tirada &tirada, std::int64_t desde, std::int64_t hasta)
-    : tirada_(tirada), desde_(desde), hasta_(hasta),
+PlanApilado::PlanApilado(const Tirada &tirada, std::int64_t desde, std::int64_t hasta,
+                         std::int64_t hojasPorDocumento)
+    : tirada_(tirada), desde_(desde), hasta_(hasta), hojasPorDocumento_(hojasPorDocumento),
       vacio_(desde < 1 || hasta < desde || hasta > tirada.hojas())
 {
     tirada_.correlativa = false; // this order of printing is the stacked one
@@ -287,7 +288,7 @@ HojaPlan PlanApilado::hoja(std::int64_t s) const
     } else {
         h.etapa = Etapa::HojasSiguientes;
         const std::int64_t contadas = s - (desde_ + 1);
-        if (contadas > 0 && contadas % HojasPorDocumento == 0)
+        if (hojasPorDocumento_ > 0 && contadas > 0 && contadas % hojasPorDocumento_ == 0)
             h.tras = Tras::FinDocumento;
         else if (s < ultimaSiguiente || (s == ultimaSiguiente && parcial && hastaElFinal))
             h.tras = Tras::NuevaPagina;

@@ -154,10 +154,12 @@ struct HojaPlan {
 
 // A stacked run of the sheets desde .. hasta (as compruebaRango gives them). Every
 // sheet of the range is printed once, in order; a document ends after the sheets
-// desde + 2501, desde + 5001, ... that lie before the partial last sheet.
+// desde + 1 + hojasPorDocumento, desde + 1 + 2 hojasPorDocumento, ... that lie before
+// the partial last sheet. With hojasPorDocumento 0 the run is one document.
 class PlanApilado {
 public:
-    PlanApilado(const Tirada &tirada, std::int64_t desde, std::int64_t hasta);
+    PlanApilado(const Tirada &tirada, std::int64_t desde, std::int64_t hasta,
+                std::int64_t hojasPorDocumento = HojasPorDocumento);
 
     // Sheets printed: 0 for a range outside 1 .. hojas().
     std::int64_t cuenta() const { return vacio_ ? 0 : hasta_ - desde_ + 1; }
@@ -169,6 +171,7 @@ public:
 private:
     Tirada tirada_;
     std::int64_t desde_, hasta_;
+    std::int64_t hojasPorDocumento_;
     bool vacio_;
 };
 

@@ -1,8 +1,10 @@
 #include "participation/printing/print_run.h"
 
+#include "participation/printing/Imprimir.h"
 #include "participation/printing/numeracion.h"
 #include "participation/printing/sheet_drawing.h"
 #include "platform/errors.h"
+#include "platform/number_format.h"
 #include "platform/printer.h"
 
 #include <QColor>
@@ -24,27 +26,53 @@ std::int64_t entero(double v)
     return std::int64_t(std::nearbyint(std::clamp(v, -9e15, 9e15)));
 }
 
+// Whole 16-bit twips, a half to the even neighbour; beyond them an overflow.
+std::int16_t entero16(double v)
+{
+    const double r = std::nearbyint(v);
+    if (!(r >= -32768 && r <= 32767))
+        platform::raise(platform::err::Overflow);
+    return std::int16_t(r);
+}
+
 } // namespace
 
+ParametrosTirada parametrosDelDialogo(const Imprimir &dlg)
+{
+    ParametrosTirada p;
+    p.base = Imprimir::Val(dlg.BASE->text());
+    p.desde = Imprimir::Val(dlg.Desde->text());
+    p.hasta = Imprimir::Val(dlg.Hasta->text());
+    if (dlg.selnumpart) {
+        p.porParticipaciones = dlg.selnumpart->isChecked();
+        p.pi = Imprimir::Val(dlg.pi->text());
+        p.pf = Imprimir::Val(dlg.pf->text());
+    }
+    p.offset = platform::numfmt::val(dlg.offset->text());
+    p.OFFSETY = platform::numfmt::val(dlg.OFFSETY->text());
+    return p;
+}
+
 PrintRun::PrintRun(platform::Printer &printer, const SlipSnapshot &slip, ParametrosTirada parametros,
-                   ValoresTirada valores, std::function<bool(const platform::RuntimeError &)> reintentar)
+                   ValoresTirada valores, PerfilTirada perfil)
     : printer_(printer), slip_(slip), p_(std::move(parametros)), v_(std::move(valores)),
-      reintentar_(std::move(reintentar))
+      perfil_(std::move(perfil))
 {
 }
 
 PrintRun::~PrintRun() = default;
 
-PrintRun::Resultado PrintRun::imprime()
+bool PrintRun::prepara()
 {
-    Resultado res;
-    hojas_.clear();
-    if (!ImprimeTextos()) {
-        printer_.killDoc();
-        res.fin = Fin::Abandonada;
-        return res;
-    }
+    if (!ImprimeTextos())
+        return false;
+    Numeracion();
+    PreparaDibujo();
+    return true;
+}
 
+void PrintRun::Numeracion()
+{
     // The number format, from the base the dialog accepted.
     const numeracion::Calculo conBase =
         numeracion::calculaTirada(p_.Total, p_.Coste, p_.base, p_.Tipo, p_.corre);
@@ -56,6 +84,18 @@ PrintRun::Resultado PrintRun::imprime()
     v_.muestraNumero = QStringLiteral("Nº ") + v_.formatoNumero;
 
     NumerosCajas(v_.muestraNumero);
+}
+
+PrintRun::Resultado PrintRun::imprime()
+{
+    Resultado res;
+    hojas_.clear();
+    if (!ImprimeTextos()) {
+        printer_.killDoc();
+        res.fin = Fin::Abandonada;
+        return res;
+    }
+    Numeracion();
 
     v_.desfase = std::int64_t(std::nearbyint((p_.base - 1) + (p_.desde - 1)));
     v_.paginaInicio = printer_.page();
@@ -77,8 +117,8 @@ PrintRun::Resultado PrintRun::imprime()
     } else {
         const int caja = ImprimeHojas();
         if (caja >= 0) {
-            // Nothing of the run comes out.
-            printer_.killDoc();
+            // Nothing of the run comes out; the caller tells the user and drops the
+            // document, each program in its own order.
             res.fin = Fin::Desborde;
             res.caja = caja;
             if (caja < int(slip_.textos.size()))
@@ -107,7 +147,9 @@ bool PrintRun::ImprimeTextos()
                 step();
                 return true;
             } catch (const platform::RuntimeError &e) {
-                if (!reintentar_ || !reintentar_(e))
+                if (!perfil_.reintentar)
+                    throw;
+                if (!perfil_.reintentar(e))
                     return false;
             }
         }
@@ -137,25 +179,48 @@ void PrintRun::NumerosCajas(const QString &muestra)
         if (f.tamano)
             printer_.setFontSize(*f.tamano);
         const double w = printer_.textWidth(muestra);
-        if (b == 8)
+        if (perfil_.numerosEn16Bits) {
+            // Checked against 16 bits as the slip is prepared, with its places.
+            centros16_[std::size_t(b - 8)] = std::nearbyint(box.left + (box.width - w) / 2);
+            (b == 8 ? v_.x8 : v_.x9) = twipsPar(std::clamp(centros16_[std::size_t(b - 8)], -1e9, 1e9));
+        } else if (b == 8) {
             v_.x8 = twipsPar(box.left + twipsPar((box.width - w) / 2));
-        else
+        } else {
             v_.x9 = twipsPar(box.left + (box.width - w) / 2);
+        }
     }
+}
+
+void PrintRun::PreparaDibujo()
+{
+    if (!texto_)
+        texto_ = std::make_shared<SlipText>();
+    DibujoPapeleta d = preparaPapeleta(slip_, *texto_, v_.x8, v_.x9, v_.formatoNumero);
+    if (perfil_.numerosEn16Bits) {
+        // Korvad's places, from the slip origin in whole 16-bit twips.
+        const double ox = texto_->origenx + texto_->desplx;
+        const double oy = texto_->origeny + texto_->desply;
+        for (int b = 0; b < 2; ++b) {
+            DibujoPapeleta::Numero &n = d.numeros[std::size_t(b)];
+            const double x = entero16(centros16_[std::size_t(b)]);
+            n.x = entero16(x - ox);
+            n.y = entero16(slip_.boxes[std::size_t(8 + b)].top - oy);
+        }
+    }
+    dibujo_ = std::make_shared<const DibujoPapeleta>(std::move(d));
 }
 
 int PrintRun::ImprimeHoja(const HojaEntregada &hoja)
 {
     hojas_.push_back(hoja);
-    if (!dibujo_) {
-        // Prepared at the first sheet, once the run has measured the number places.
-        if (!texto_)
-            texto_ = std::make_shared<SlipText>();
-        dibujo_ = std::make_shared<const DibujoPapeleta>(
-            preparaPapeleta(slip_, *texto_, v_.x8, v_.x9, v_.formatoNumero));
-    }
-    const std::optional<std::int32_t> caja =
-        participation::ImprimeHoja(printer_, *dibujo_, hoja.posiciones, hoja.numeros, hoja.pruebaDesborde);
+    // Prepared at the first sheet, once the run has measured the number places.
+    if (!dibujo_)
+        PreparaDibujo();
+    std::function<void()> bajoTextos;
+    if (perfil_.bajoTextos)
+        bajoTextos = [&] { perfil_.bajoTextos(hoja.posiciones); };
+    const std::optional<std::int32_t> caja = participation::ImprimeHoja(
+        printer_, *dibujo_, hoja.posiciones, hoja.numeros, hoja.pruebaDesborde, bajoTextos);
     return caja ? int(*caja) : -1;
 }
 
@@ -168,7 +233,7 @@ int PrintRun::ImprimeHojas()
     const numeracion::Rango rango = numeracion::compruebaRango(p_.desde, p_.hasta, job.hojas());
     if (rango.error != numeracion::ErrorRango::Ninguno)
         return -1; // a test sheet outside the job: nothing to draw
-    const numeracion::PlanApilado plan(job, rango.desde, rango.hasta);
+    const numeracion::PlanApilado plan(job, rango.desde, rango.hasta, perfil_.hojasPorDocumento);
     if (plan.cuenta() == 0)
         return -1;
     for (std::int64_t h = plan.desde(); h <= plan.hasta(); ++h) {

@@ -1,11 +1,13 @@
 #pragma once
-// The sheets of a print run: the slip's text laid out once, the numbering, the
-// background, every sheet of the range and the end of the document. The run takes
-// the printer, the slip's snapshot and the print dialog's values read once as
-// numbers; it tells its caller how it ended and what the window shows of it. The
-// caller has the document begun and the history record written; it reports a
-// run-time error the run raises.
+// The sheets of a print run, in both programs: the slip's text laid out once, the
+// numbering, the background, every sheet of the range and the end of the document.
+// The run takes the printer, the slip's snapshot, the print dialog's values read once
+// as numbers and what the program does its own way (PerfilTirada); it tells its caller
+// how it ended and what the window shows of it. The caller has the document begun and
+// the history record written; it reports a run-time error the run raises, and drops
+// the document then.
 
+#include "participation/printing/numeracion.h"
 #include "participation/printing/slip_snapshot.h"
 #include "participation/printing/slip_text_layout.h"
 
@@ -24,6 +26,7 @@ class RuntimeError;
 namespace participation {
 
 struct DibujoPapeleta;
+class Imprimir;
 
 // The values a run prepares once for the sheet stages.
 struct ValoresTirada {
@@ -66,19 +69,39 @@ struct ParametrosTirada {
     double offset = 0, OFFSETY = 0;  // the print offsets, millimetres
 };
 
+// The print dialog's boxes of a run, as both programs read them once it is accepted:
+// the base, the range of sheets (or of participations, where the dialog has that
+// choice) and the offsets. The offsets raise the runtime's error of a number too big;
+// the job's amounts, layout and flags are the caller's to set.
+ParametrosTirada parametrosDelDialogo(const Imprimir &dlg);
+
+// What a program makes of the run its own way. The defaults are DalvoraV4's.
+struct PerfilTirada {
+    // A failed step of the slip's text: reported, and tried again when this answers
+    // true; giving up ends the run. Without it the error goes to the caller.
+    std::function<bool(const platform::RuntimeError &)> reintentar;
+    // The number places: DalvoraV4's whole twips, a half to the even neighbour (box 8's
+    // half width rounded first); or Korvad's, centred in whole 16-bit twips, where a
+    // place beyond 16 bits is an overflow.
+    bool numerosEn16Bits = false;
+    // Sheets of a stacked run after which its document ends; 0: one document (Korvad).
+    std::int64_t hojasPorDocumento = numeracion::HojasPorDocumento;
+    // Drawn on every sheet over the pictures and the line and under the texts, with the
+    // sheet's slip count: Korvad's pools ticket block.
+    std::function<void(int posiciones)> bajoTextos;
+};
+
 class PrintRun {
 public:
-    // `reintentar` reports a failed step of the slip's text and says whether to try it
-    // again; giving up ends the run.
     PrintRun(platform::Printer &printer, const SlipSnapshot &slip, ParametrosTirada parametros,
-             ValoresTirada valores, std::function<bool(const platform::RuntimeError &)> reintentar);
+             ValoresTirada valores, PerfilTirada perfil = {});
     ~PrintRun();
 
     enum class Fin {
         Completa,   // every sheet drawn and the document ended
         Abandonada, // the user gave up on the slip's text: nothing comes out
         PapelNoA4,  // the paper was changed to another size: nothing comes out
-        Desborde,   // a text ran off the first sheet: nothing comes out
+        Desborde,   // a text ran off the first sheet: the caller drops the document
     };
     struct Resultado {
         Fin fin = Fin::Completa;
@@ -88,12 +111,21 @@ public:
     // Raises the runtime's errors; the caller drops the document then.
     Resultado imprime();
 
+    // The run's first stage alone: the slip's text laid out, the numbering from the
+    // dialog's base and the slip as every sheet draws it. False: the user gave up on
+    // the text. imprime() begins with it; a benchmark's floor draws what it prepared.
+    bool prepara();
+    const SlipText *texto() const { return texto_.get(); }
+    const DibujoPapeleta *dibujo() const { return dibujo_.get(); }
+
     const ValoresTirada &valores() const { return v_; }
     const std::vector<HojaEntregada> &hojas() const { return hojas_; }
 
 private:
     bool ImprimeTextos();
+    void Numeracion();
     void NumerosCajas(const QString &muestra);
+    void PreparaDibujo();
     int ImprimeHoja(const HojaEntregada &hoja);
     int ImprimeHojas();
     void ImprimeParticipacion();
@@ -103,12 +135,13 @@ private:
     const SlipSnapshot &slip_;
     ParametrosTirada p_;
     ValoresTirada v_;
-    std::function<bool(const platform::RuntimeError &)> reintentar_;
+    PerfilTirada perfil_;
     std::vector<HojaEntregada> hojas_;
     // The slip's text (the glyph list, origin and offsets) and, once the number places
     // are known, the slip as every sheet draws it.
     std::shared_ptr<const SlipText> texto_;
     std::shared_ptr<const DibujoPapeleta> dibujo_;
+    std::array<double, 2> centros16_{}; // numerosEn16Bits: boxes 8 and 9's places, whole twips
 };
 
 } // namespace participation

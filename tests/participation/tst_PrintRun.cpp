@@ -3,6 +3,7 @@
 // numbers of their slips. Links the shared library alone.
 
 #include "participation/printing/print_run.h"
+#include "platform/errors.h"
 #include "platform/printer.h"
 #include "platform/units.h"
 
@@ -121,6 +122,123 @@ private slots:
         QCOMPARE(run.imprime().fin, PrintRun::Fin::PapelNoA4);
         QVERIFY(run.hojas().empty());
         QCOMPARE(r.callsOf(PrintCall::KillDoc).size(), 1);
+    }
+    // A long stacked run ends its document every 2500 sheets in DalvoraV4 and stays one
+    // document in Korvad; the sheets and their page breaks are the same.
+    void documentsOfALongRun_data()
+    {
+        QTest::addColumn<qint64>("hojasPorDocumento");
+        QTest::addColumn<int>("documentos");
+        QTest::newRow("DalvoraV4") << qint64(numeracion::HojasPorDocumento) << 2;
+        QTest::newRow("Korvad") << qint64(0) << 1;
+    }
+    void documentsOfALongRun()
+    {
+        QFETCH(qint64, hojasPorDocumento);
+        QFETCH(int, documentos);
+        Papeleta slip(3);
+        auto backend = std::make_unique<platform::RecordingBackend>();
+        platform::RecordingBackend &r = *backend;
+        platform::Printer printer(std::move(backend));
+        constexpr int hojas = 2503;
+        ParametrosTirada p;
+        p.Total = 3 * hojas;
+        p.Coste = 1;
+        p.Tipo = 3;
+        p.desde = 1;
+        p.hasta = hojas;
+        PerfilTirada perfil;
+        perfil.hojasPorDocumento = hojasPorDocumento;
+        PrintRun run(printer, slip.foto, p, ValoresTirada{}, perfil);
+        QCOMPARE(run.imprime().fin, PrintRun::Fin::Completa);
+        QCOMPARE(int(run.hojas().size()), hojas);
+        QCOMPARE(int(r.callsOf(PrintCall::EndDoc).size()), documentos);
+        // A document's end takes the place of the page break before the next sheet.
+        QCOMPARE(int(r.callsOf(PrintCall::NewPage).size()), hojas - documentos);
+    }
+
+    // Korvad's pools ticket block: drawn on every sheet with the sheet's slip count, over
+    // the pictures and under the slip's text.
+    void blockUnderTheTexts()
+    {
+        Papeleta slip(3);
+        auto backend = std::make_unique<platform::RecordingBackend>();
+        platform::RecordingBackend &r = *backend;
+        platform::Printer printer(std::move(backend));
+        ParametrosTirada p;
+        p.Total = 10; // five slips: a full sheet and one of two
+        p.Coste = 2;
+        p.Tipo = 3;
+        p.desde = 1;
+        p.hasta = 2;
+        QList<int> posiciones;
+        QList<qsizetype> antesDe; // calls on the printer when the block was drawn
+        PerfilTirada perfil;
+        perfil.bajoTextos = [&](int n) {
+            posiciones.append(n);
+            antesDe.append(r.calls.size());
+            printer.line(0, 0, 10, 10);
+        };
+        PrintRun run(printer, slip.foto, p, ValoresTirada{}, perfil);
+        QCOMPARE(run.imprime().fin, PrintRun::Fin::Completa);
+        QCOMPARE(posiciones, (QList<int>{3, 2}));
+        for (int k = 0; k < 2; ++k) {
+            const PrintCall &bloque = r.calls[antesDe[k]];
+            QCOMPARE(bloque.kind, PrintCall::Line);
+            QCOMPARE(bloque.page, k + 1);
+            // The slip's text of that sheet comes after it.
+            bool texto = false;
+            for (qsizetype i = antesDe[k] + 1; i < r.calls.size() && r.calls[i].page == k + 1; ++i)
+                texto = texto || r.calls[i].text.contains(QStringLiteral("Lotería"));
+            QVERIFY(texto);
+        }
+    }
+
+    // Korvad places its numbers in 16-bit twips: a number box beyond them is an overflow,
+    // raised to the caller, as is a failed step of the slip's text when nothing retries it.
+    void errorsReachTheCaller_data()
+    {
+        QTest::addColumn<int>("caja");
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<int>("error");
+        QTest::newRow("number box below 16 bits") << 9 << 600.0 << 40000.0 << int(platform::err::Overflow);
+        QTest::newRow("number box beyond 16 bits across")
+            << 8 << 40000.0 << 600.0 << int(platform::err::Overflow);
+        QTest::newRow("a text box whose places pass 32 bits") << 0 << -4.0e9 << 600.0 << -1;
+    }
+    void errorsReachTheCaller()
+    {
+        QFETCH(int, caja);
+        QFETCH(double, left);
+        QFETCH(double, top);
+        QFETCH(int, error);
+        Papeleta slip(3);
+        slip.foto.boxes[std::size_t(caja)].left = left;
+        slip.foto.boxes[std::size_t(caja)].top = top;
+        auto backend = std::make_unique<platform::RecordingBackend>();
+        platform::RecordingBackend &r = *backend;
+        platform::Printer printer(std::move(backend));
+        ParametrosTirada p;
+        p.Total = 6;
+        p.Coste = 2;
+        p.Tipo = 3;
+        PerfilTirada perfil;
+        perfil.numerosEn16Bits = true;
+        PrintRun run(printer, slip.foto, p, ValoresTirada{}, perfil);
+        int numero = 0;
+        try {
+            run.imprime();
+        } catch (const platform::RuntimeError &e) {
+            numero = e.number();
+        }
+        QVERIFY(numero != 0);
+        if (error >= 0)
+            QCOMPARE(numero, error);
+        // Nothing of the slip was drawn, and the document is the caller's to drop.
+        QVERIFY(textos(r, 1).isEmpty());
+        QVERIFY(r.callsOf(PrintCall::EndDoc).isEmpty());
+        QVERIFY(r.callsOf(PrintCall::KillDoc).isEmpty());
     }
 };
 
