@@ -8,6 +8,7 @@
 #include "dalvora/dalvora_app.h"
 #include "dalvora/window/frmMain.h"
 #include "participation/printing/numeracion.h"
+#include "participation/printing/print_run.h"
 #include "participation/printing/sheet_drawing.h"
 #include "participation/printing/slip_text_layout.h"
 #include "platform/number_format.h"
@@ -37,33 +38,28 @@ constexpr double kDpi = 1200;
 
 using Result = bench::SheetResult;
 
-// The run's text, number places and slip, as the print run prepares them.
-struct Preparado {
-    SlipText texto;
-    DibujoPapeleta slip;
-    numeracion::Tirada tirada;
-};
-
-Preparado prepara(frmMain &main, platform::Printer &printer, int hojas)
+// The dialog's values of a run of `hojas` full sheets.
+ParametrosTirada parametros(int hojas)
 {
-    Preparado p;
-    p.tirada.participaciones = 3 * hojas;
-    p.tirada.base = 1;
-    p.tirada.tipo = 3;
-    const SlipSnapshot foto = main.fotoPapeleta();
-    p.texto = ImprimeTextos(entradaTextos(foto, QStringLiteral("5"), QStringLiteral("3")), printer);
-    const QString formato = numeracion::formatoNumero(p.tirada, true);
-    const QString muestra = QStringLiteral("Nº ") + formato;
-    std::int32_t xs[2] = {};
-    for (int b = 0; b < 2; ++b) {
-        SlipBox &box = *main.RichTextBox2[std::size_t(8 + b)];
-        const FormatoNumero f = formatoPrimerCaracter(box);
-        printer.setFontName(*f.nombre);
-        printer.setFontSize(*f.tamano);
-        const double w = printer.textWidth(muestra);
-        xs[b] = std::int32_t(std::nearbyint(box.Left() * 567.0 + (box.Width() * 567.0 - w) / 2));
-    }
-    p.slip = preparaPapeleta(foto, p.texto, xs[0], xs[1], formato);
+    ParametrosTirada p;
+    p.Total = 3 * hojas;
+    p.Coste = 1;
+    p.Tipo = 3;
+    p.base = 1;
+    p.desde = 1;
+    p.hasta = hojas;
+    p.concero = true;
+    p.offset = 5;
+    p.OFFSETY = 3;
+    return p;
+}
+
+// The program's run, one document for the whole range so that the file holds every
+// sheet (the program ends a document every 2500 sheets and draws them the same).
+PerfilTirada perfil()
+{
+    PerfilTirada p;
+    p.hojasPorDocumento = 0;
     return p;
 }
 
@@ -71,25 +67,27 @@ Preparado prepara(frmMain &main, platform::Printer &printer, int hojas)
 [[gnu::noinline]] void runSheets(frmMain &main, const QString &path, int hojas)
 {
     platform::Printer printer(std::make_unique<platform::PdfBackend>(path, kDpi));
-    const Preparado p = prepara(main, printer, hojas);
-    for (int s = 1; s <= hojas; ++s) {
-        std::array<std::int64_t, 4> n{};
-        for (int j = 1; j <= 3; ++j)
-            n[std::size_t(j - 1)] = *p.tirada.numero(s, j);
-        ImprimeHoja(printer, p.slip, 3, n, s == 1);
-        if (s < hojas)
-            printer.newPage();
-    }
-    printer.endDoc();
+    // The document begun as the print command begins it; the run ends it.
+    printer.print(QStringLiteral(" "));
+    printer.setFontTransparent(true);
+    const SlipSnapshot foto = main.fotoPapeleta();
+    PrintRun run(printer, foto, parametros(hojas), {}, perfil());
+    run.imprime();
 }
 
 [[gnu::noinline]] void runFloor(frmMain &main, const QString &path, int hojas)
 {
-    // The same slip, prepared with a printer that only measures; the drawing goes
-    // straight to the writer.
+    // The same slip, prepared by the run with a printer that only measures; the drawing
+    // goes straight to the writer.
     platform::Printer measure(std::make_unique<platform::RecordingBackend>(kDpi));
-    const Preparado p = prepara(main, measure, hojas);
-    bench::paintFloor(measure, p.texto, p.slip, p.tirada, path, hojas, kDpi);
+    const SlipSnapshot foto = main.fotoPapeleta();
+    PrintRun run(measure, foto, parametros(hojas), {}, perfil());
+    run.prepara();
+    numeracion::Tirada tirada;
+    tirada.participaciones = run.valores().participaciones;
+    tirada.base = run.valores().base;
+    tirada.tipo = 3;
+    bench::paintFloor(measure, *run.texto(), *run.dibujo(), tirada, path, hojas, kDpi);
 }
 
 Result runCase(bool floor, int hojas, int argc, char **argv)
