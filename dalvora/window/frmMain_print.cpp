@@ -180,16 +180,9 @@ void frmMain::mnuFilePrint_Click()
 
         // 11. A test sheet prints the sheet of the test box alone.
         if (datos.hojaprueba) {
-            printer.setFontTransparent(false);
-            printer.setFontName(QStringLiteral("Arial"));
-            printer.setFontItalic(true);
-            printer.setFontStrikethru(false);
-            printer.setFontUnderline(false);
-            printer.setFontSize(6);
+            fuenteHojaPrueba(printer);
             dlg.Desde->setText(dlg.prueba->text());
             dlg.Hasta->setText(dlg.prueba->text());
-            printer.setCurrentX(0);
-            printer.setCurrentY(0);
         }
 
         // 12. The history record, not completed.

@@ -64,14 +64,7 @@ const QString &consejoCorto()
 // Rows of "NULO" down the test sheet, on an opaque background.
 void marcaDeAgua(platform::Printer &printer)
 {
-    printer.setFontTransparent(false);
-    printer.setFontName(QStringLiteral("Arial"));
-    printer.setFontItalic(true);
-    printer.setFontStrikethru(false);
-    printer.setFontUnderline(false);
-    printer.setFontSize(6);
-    printer.setCurrentX(0);
-    printer.setCurrentY(0);
+    participation::fuenteHojaPrueba(printer);
     QStringList nulos;
     for (int i = 0; i < 32; ++i)
         nulos.append(QStringLiteral("NULO"));

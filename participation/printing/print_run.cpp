@@ -298,4 +298,16 @@ void PrintRun::FinTirada()
     printer_.endDoc();
 }
 
+void fuenteHojaPrueba(platform::Printer &printer)
+{
+    printer.setFontTransparent(false);
+    printer.setFontName(QStringLiteral("Arial"));
+    printer.setFontItalic(true);
+    printer.setFontStrikethru(false);
+    printer.setFontUnderline(false);
+    printer.setFontSize(6);
+    printer.setCurrentX(0);
+    printer.setCurrentY(0);
+}
+
 } // namespace participation

@@ -75,6 +75,10 @@ struct ParametrosTirada {
 // the job's amounts, layout and flags are the caller's to set.
 ParametrosTirada parametrosDelDialogo(const Imprimir &dlg);
 
+// The type a test sheet's marks are printed in: 6-point Arial italic on an opaque
+// background, from the page's top-left corner.
+void fuenteHojaPrueba(platform::Printer &printer);
+
 // What a program makes of the run its own way. The defaults are DalvoraV4's.
 struct PerfilTirada {
     // A failed step of the slip's text: reported, and tried again when this answers
