@@ -1,6 +1,6 @@
 // Speed of Korvad's lottery run: 250 and 2500 A4 sheets of the main window's default
 // design, three slips a sheet, with a logo and the Euromillones pictures of the game
-// table in Image2 and Image3, drawn by the sheet drawing onto the PDF back end; beside
+// table in Image2 and Image3, drawn by the print run onto the PDF back end; beside
 // the floor, the same glyph runs, pictures, lines and numbers painted straight onto a
 // QPdfWriter. The sheets are Korvad's print run's, with the program's choices. Each
 // case runs in its own process so that its peak memory is its own.
@@ -145,16 +145,16 @@ int main(int argc, char **argv)
         kDpi);
     const QList<int> counts = bench::sheetCounts(argc, argv, {250, 2500});
     const int n = bench::pairs();
-    bench::sayPairs(n, "sheet drawing");
+    bench::sayPairs(n, "print run");
     for (int hojas : counts) {
         QList<Result> floors, programs;
         if (!bench::comparePairs(
-                hojas, n, "sheet drawing, PDF back end",
+                hojas, n, "print run, PDF back end",
                 [&](bool floor) { return runCase(floor, hojas, argc, argv); }, floors, programs))
             return 1;
         const bench::Ratio ratio = bench::ratioOf(floors, programs);
         std::printf(
-            "%5d sheets: sheet drawing / floor %.2fx (spread %.2f-%.2fx over %d pairs; aim: 1.1x or less), "
+            "%5d sheets: print run / floor %.2fx (spread %.2f-%.2fx over %d pairs; aim: 1.1x or less), "
             "peak memory %+.1f MB beside the floor, %d images (aim: 3, each picture once)\n",
             hojas, ratio.median, ratio.low, ratio.high, n, bench::peakBesideFloor(floors, programs),
             programs.last().images);

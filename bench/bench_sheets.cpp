@@ -1,6 +1,6 @@
 // Speed of the sheets of a print run: 250, 2500 and 10000 A4 sheets of the main window's
-// own design, three slips a sheet with both participation pictures, drawn by the sheet
-// drawing onto the PDF back end; and the floor, the same glyph runs, pictures, lines
+// own design, three slips a sheet with both participation pictures, drawn by DalvoraV4's
+// print run onto the PDF back end; and the floor, the same glyph runs, pictures, lines
 // and numbers painted straight onto a QPdfWriter. Each case runs in its own process so
 // that its peak memory is its own; a long run must take no more memory than a short one.
 
@@ -145,19 +145,19 @@ int main(int argc, char **argv)
     // Other sheet counts may be given on the command line.
     const QList<int> counts = bench::sheetCounts(argc, argv, {250, 2500, 10000});
     const int n = bench::pairs();
-    bench::sayPairs(n, "sheet drawing");
+    bench::sayPairs(n, "print run");
     QList<double> peakSheets, peakFloor;
     for (int hojas : counts) {
         QList<Result> floors, sheets;
         if (!bench::comparePairs(
-                hojas, n, "sheet drawing, PDF back end",
+                hojas, n, "print run, PDF back end",
                 [&](bool floor) { return runCase(floor, hojas, argc, argv); }, floors, sheets))
             return 1;
         const auto mb = [](const Result &r) { return r.peakMb; };
         const bench::Ratio ratio = bench::ratioOf(floors, sheets);
         peakSheets.append(bench::middleOf(sheets, mb));
         peakFloor.append(bench::middleOf(floors, mb));
-        std::printf("%5d sheets: sheet drawing / floor %.2fx (spread %.2f-%.2fx over %d pairs; aim: 1.1x or "
+        std::printf("%5d sheets: print run / floor %.2fx (spread %.2f-%.2fx over %d pairs; aim: 1.1x or "
                     "less), peak memory %+.1f MB beside the floor (aim: none)\n",
                     hojas, ratio.median, ratio.low, ratio.high, n, peakSheets.last() - peakFloor.last());
     }
