@@ -45,42 +45,23 @@ struct KorvadSession {
     korvad::KorvadApp app;
 };
 
-// The dialog's values of a run of `hojas` full sheets.
-participation::ParametrosTirada parametros(int hojas)
-{
-    participation::ParametrosTirada p;
-    p.Total = 3 * hojas;
-    p.Coste = 1;
-    p.Tipo = 3;
-    p.base = 1;
-    p.desde = 1;
-    p.hasta = hojas;
-    p.concero = true;
-    p.offset = 5;
-    p.OFFSETY = 3;
-    return p;
-}
-
 void runSheets(const participation::SlipSnapshot &diseno, const QString &path, int hojas)
 {
     platform::Printer printer(std::make_unique<platform::PdfBackend>(path, kDpi));
     printer.print();
     printer.setFontTransparent(true);
     // The run ends the document.
-    participation::PrintRun run(printer, diseno, parametros(hojas), {}, korvad::perfilTirada({}, {}));
+    participation::PrintRun run(printer, diseno, bench::parametrosTirada(hojas), {},
+                                korvad::perfilTirada({}, {}));
     run.imprime();
 }
 
 void runFloor(const participation::SlipSnapshot &diseno, const QString &path, int hojas)
 {
     platform::Printer measure(std::make_unique<platform::RecordingBackend>(kDpi));
-    participation::PrintRun run(measure, diseno, parametros(hojas), {}, korvad::perfilTirada({}, {}));
-    run.prepara();
-    participation::numeracion::Tirada tirada;
-    tirada.participaciones = run.valores().participaciones;
-    tirada.base = run.valores().base;
-    tirada.tipo = 3;
-    bench::paintFloor(measure, *run.texto(), *run.dibujo(), tirada, path, hojas, kDpi);
+    participation::PrintRun run(measure, diseno, bench::parametrosTirada(hojas), {},
+                                korvad::perfilTirada({}, {}));
+    bench::paintFloor(measure, run, path, hojas, kDpi);
 }
 
 Result runCase(bool floor, int hojas, int argc, char **argv)

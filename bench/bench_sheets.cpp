@@ -38,22 +38,6 @@ constexpr double kDpi = 1200;
 
 using Result = bench::SheetResult;
 
-// The dialog's values of a run of `hojas` full sheets.
-ParametrosTirada parametros(int hojas)
-{
-    ParametrosTirada p;
-    p.Total = 3 * hojas;
-    p.Coste = 1;
-    p.Tipo = 3;
-    p.base = 1;
-    p.desde = 1;
-    p.hasta = hojas;
-    p.concero = true;
-    p.offset = 5;
-    p.OFFSETY = 3;
-    return p;
-}
-
 // The program's run, one document for the whole range so that the file holds every
 // sheet (the program ends a document every 2500 sheets and draws them the same).
 PerfilTirada perfil()
@@ -71,7 +55,7 @@ PerfilTirada perfil()
     printer.print(QStringLiteral(" "));
     printer.setFontTransparent(true);
     const SlipSnapshot foto = main.fotoPapeleta();
-    PrintRun run(printer, foto, parametros(hojas), {}, perfil());
+    PrintRun run(printer, foto, bench::parametrosTirada(hojas), {}, perfil());
     run.imprime();
 }
 
@@ -81,13 +65,8 @@ PerfilTirada perfil()
     // goes straight to the writer.
     platform::Printer measure(std::make_unique<platform::RecordingBackend>(kDpi));
     const SlipSnapshot foto = main.fotoPapeleta();
-    PrintRun run(measure, foto, parametros(hojas), {}, perfil());
-    run.prepara();
-    numeracion::Tirada tirada;
-    tirada.participaciones = run.valores().participaciones;
-    tirada.base = run.valores().base;
-    tirada.tipo = 3;
-    bench::paintFloor(measure, *run.texto(), *run.dibujo(), tirada, path, hojas, kDpi);
+    PrintRun run(measure, foto, bench::parametrosTirada(hojas), {}, perfil());
+    bench::paintFloor(measure, run, path, hojas, kDpi);
 }
 
 Result runCase(bool floor, int hojas, int argc, char **argv)

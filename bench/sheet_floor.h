@@ -9,6 +9,7 @@
 // back end's look-ups.
 
 #include "participation/printing/numeracion.h"
+#include "participation/printing/print_run.h"
 #include "participation/printing/sheet_drawing.h"
 #include "participation/printing/slip_text_layout.h"
 #include "platform/printer.h"
@@ -350,6 +351,36 @@ inline void paintFloor(platform::Printer &measure, const participation::SlipText
         paint(painter, sheet[s == 1 ? 0 : 1], numerosDe(s));
     }
     painter.end();
+}
+
+// The dialog's values of a run of `hojas` full sheets, three slips a sheet, as the sheet
+// benchmarks print them.
+inline participation::ParametrosTirada parametrosTirada(int hojas)
+{
+    participation::ParametrosTirada p;
+    p.Total = 3 * hojas;
+    p.Coste = 1;
+    p.Tipo = 3;
+    p.base = 1;
+    p.desde = 1;
+    p.hasta = hojas;
+    p.concero = true;
+    p.offset = 5;
+    p.OFFSETY = 3;
+    return p;
+}
+
+// The floor of a print run: `run`, on `measure` (a recording printer), lays the slip
+// out as the program's run does, and its sheets are painted straight onto the writer.
+inline void paintFloor(platform::Printer &measure, participation::PrintRun &run, const QString &path,
+                       int hojas, double kDpi)
+{
+    run.prepara();
+    participation::numeracion::Tirada tirada;
+    tirada.participaciones = run.valores().participaciones;
+    tirada.base = run.valores().base;
+    tirada.tipo = 3;
+    paintFloor(measure, *run.texto(), *run.dibujo(), tirada, path, hojas, kDpi);
 }
 
 } // namespace bench

@@ -29,19 +29,8 @@ struct Session : DalvoraSession {
         m.SeparadorDecimal = QStringLiteral(".");
     }
 
-    // The main window, put on screen the first time it is asked for, as the start-up
-    // leaves it; a test may hide or close it afterwards.
-    dalvora::frmMain &w()
-    {
-        dalvora::frmMain &main = app.frmMainForm();
-        if (!shown_) {
-            shown_ = true;
-            main.show();
-            if (!QTest::qWaitForWindowExposed(&main))
-                QTest::qFail("the main window is not on screen", __FILE__, __LINE__);
-        }
-        return main;
-    }
+    // The main window, put on screen the first time it is asked for.
+    dalvora::frmMain &w() { return shownMain(); }
     QStringList log() { return app.startupWindows().logLines(); }
 
     // The save question's answers.
@@ -70,7 +59,6 @@ struct Session : DalvoraSession {
     }
 
 private:
-    bool shown_ = false;
 };
 
 inline bool logHas(Session &s, const QString &part)

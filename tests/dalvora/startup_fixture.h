@@ -3,6 +3,7 @@
 // processes, a faked default printer and the shipped program folder.
 
 #include "dalvora/dalvora_app.h"
+#include "dalvora/window/frmMain.h"
 #include "dalvora/wizard/scripted_narration_player.h"
 #include "platform/dialogs.h"
 #include "platform/processes.h"
@@ -33,12 +34,29 @@ struct DalvoraSession {
     QString programFile(const QString &name) const { return app.programFolder() + "/" + name; }
     QStringList messages() const { return testsupport::messageTexts(dialogs); }
 
+    // The main window, put on screen the first time it is asked for, as the start-up
+    // leaves it; a test may hide or close it afterwards.
+    dalvora::frmMain &shownMain()
+    {
+        dalvora::frmMain &main = app.frmMainForm();
+        if (!mainShown_) {
+            mainShown_ = true;
+            main.show();
+            if (!QTest::qWaitForWindowExposed(&main))
+                QTest::qFail("the main window is not on screen", __FILE__, __LINE__);
+        }
+        return main;
+    }
+
     platform::Workstation workstation;
     platform::SettingsStore settings;
     platform::Regional regional;
     platform::ScriptedDialogs dialogs;
     platform::FakeProcesses processes;
     dalvora::DalvoraApp app;
+
+private:
+    bool mainShown_ = false;
 };
 
 // The folder comes first, so that it outlives the session on it.

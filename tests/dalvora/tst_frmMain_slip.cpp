@@ -100,7 +100,7 @@ private slots:
         QFETCH(int, alignment);
         QFETCH(QList<int>, twips);
         StartupFixture f;
-        frmMain &w = f.app.frmMainForm();
+        frmMain &w = f.shownMain();
         SlipBox &box = *w.RichTextBox2[index];
         QCOMPARE(box.Index(), index);
         compareGeometry(box, twips[0], twips[1], twips[2], twips[3]);
@@ -129,7 +129,7 @@ private slots:
                  testsupport::readAll(testsupport::fixture("rtf/box07.rtf")));
         // Boxes whose alignment the initialisation leaves alone write their design RTF.
         StartupFixture f;
-        frmMain &w = f.app.frmMainForm();
+        frmMain &w = f.shownMain();
         QCOMPARE(w.RichTextBox2[12]->TextRTF(), testsupport::readAll(testsupport::fixture("rtf/box12.rtf")));
         QCOMPARE(w.RichTextBox2[13]->TextRTF(), testsupport::readAll(testsupport::fixture("rtf/box13.rtf")));
     }
@@ -137,7 +137,7 @@ private slots:
     void tooltips()
     {
         StartupFixture f;
-        frmMain &w = f.app.frmMainForm();
+        frmMain &w = f.shownMain();
         QCOMPARE(w.RichTextBox2[6]->toolTip(), QString("Aquí van los datos del anunciante.."));
         QCOMPARE(w.RichTextBox2[8]->toolTip(), QString("Se genera con la impresión.."));
         QCOMPARE(w.RichTextBox2[9]->toolTip(), QString("Se genera con la impresión.."));
@@ -171,7 +171,7 @@ private slots:
         QFETCH(bool, visible);
         QFETCH(QList<int>, twips);
         StartupFixture f;
-        frmMain &w = f.app.frmMainForm();
+        frmMain &w = f.shownMain();
         const std::map<QString, ImageBox *> all = {
             {"Image1_0", w.Image1[0]},     {"Image1_1", w.Image1[1]},     {"Image2", w.Image2},
             {"Image3", w.Image3},          {"Image4_0", w.Image4[0]},     {"Image4_1", w.Image4[1]},
@@ -187,7 +187,7 @@ private slots:
     void pictureSizesAndStock()
     {
         StartupFixture f;
-        frmMain &w = f.app.frmMainForm();
+        frmMain &w = f.shownMain();
         // One placeholder for the participation pictures and their stock holders.
         const qint64 key = w.Image1[0]->picture().cacheKey();
         for (const ImageBox *img :
@@ -204,7 +204,7 @@ private slots:
     void linesAndShapes()
     {
         StartupFixture f;
-        frmMain &w = f.app.frmMainForm();
+        frmMain &w = f.shownMain();
         auto line = [](const LineObject &l, int x1, int y1, int x2, int y2, QColor colour, int width) {
             QCOMPARE(l.X1, units::twipsToCmF(x1));
             QCOMPARE(l.Y1, units::twipsToCmF(y1));
@@ -255,7 +255,7 @@ private slots:
     {
         QFETCH(double, perTwip);
         StartupFixture f;
-        frmMain &w = f.app.frmMainForm();
+        frmMain &w = f.shownMain();
         QImage img(int(12472 * perTwip), int(7000 * perTwip), QImage::Format_RGB32);
         img.fill(Qt::white);
         {
@@ -275,7 +275,7 @@ private slots:
     void defaultParticipation()
     {
         StartupFixture f;
-        frmMain &w = f.app.frmMainForm();
+        frmMain &w = f.shownMain();
         QCOMPARE(w.datos.BaseNum, 0);
         QVERIFY(w.datos.proporcion);
         QCOMPARE(w.datos.ficheroLOT, QString("Nuevo.LOT"));
@@ -321,7 +321,7 @@ private slots:
     void labelsAndFontLists()
     {
         StartupFixture f;
-        frmMain &w = f.app.frmMainForm();
+        frmMain &w = f.shownMain();
         QCOMPARE(w.Label2->text(), QString("Archivo: [Nuevo.LOT]"));
         QCOMPARE(w.Label4->text(), QString("Coordenadas"));
         QCOMPARE(w.Combo1->toolTip(), QString("Seleccione fuente"));
@@ -342,7 +342,7 @@ private slots:
     void startBanner()
     {
         StartupFixture f;
-        f.app.frmMainForm();
+        f.shownMain();
         const QStringList log = f.app.startupWindows().logLines();
         QVERIFY(log.size() >= 5);
         const QStringList banner = log.mid(log.size() - 5);
@@ -357,7 +357,7 @@ private slots:
     void hiddenDonationBoxKeepsItsText()
     {
         StartupFixture f;
-        frmMain &w = f.app.frmMainForm();
+        frmMain &w = f.shownMain();
         w.RichTextBox2[2]->hide();
         QVERIFY(!w.RichTextBox2[2]->Visible());
         QCOMPARE(w.RichTextBox2[2]->Text(), QString("Donativo 0.6 €"));
@@ -366,7 +366,7 @@ private slots:
     void movingKeepsCentimetres()
     {
         StartupFixture f;
-        frmMain &w = f.app.frmMainForm();
+        frmMain &w = f.shownMain();
         w.RichTextBox2[0]->setLeft(1.5f);
         QCOMPARE(w.RichTextBox2[0]->Left(), 1.5f);
         QCOMPARE(w.RichTextBox2[0]->x(), int(std::lround(1.5 * 567 / 15)));

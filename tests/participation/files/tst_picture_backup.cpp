@@ -38,7 +38,7 @@ float cmOfPixels(int px)
 // The main window over a temporary workstation, with a folder of pictures outside the
 // program folder.
 struct PictureFixture : StartupFixture {
-    PictureFixture() : w(app.frmMainForm())
+    PictureFixture() : w(shownMain())
     {
         fotos = dir.filePath("fotos");
         QDir().mkpath(fotos);

@@ -42,7 +42,7 @@ void abre(StartupFixture &f, std::function<void(Alinear &)> action)
 {
     f.dialogs.answer(
         ScriptedDialogs::ModalAction([action](QDialog &d) { action(static_cast<Alinear &>(d)); }));
-    mostrarAlinear(f.app.frmMainForm());
+    mostrarAlinear(f.shownMain());
 }
 
 } // namespace
@@ -86,7 +86,7 @@ private slots:
         QFETCH(QString, option);
         QFETCH(QList<float>, expected);
         StartupFixture f;
-        frmMain &w = f.app.frmMainForm();
+        frmMain &w = f.shownMain();
         preparaGrupo(w);
         abre(f, [&](Alinear &a) {
             opcion(a, option)->click();
@@ -144,7 +144,7 @@ private slots:
         QFETCH(QList<float>, tops);
         QFETCH(bool, modifica);
         StartupFixture f;
-        frmMain &w = f.app.frmMainForm();
+        frmMain &w = f.shownMain();
         preparaGrupo(w);
         abre(f, [&](Alinear &a) {
             opcion(a, vertical)->click();
@@ -172,7 +172,7 @@ private slots:
     void lowestBoxStays()
     {
         StartupFixture f;
-        frmMain &w = f.app.frmMainForm();
+        frmMain &w = f.shownMain();
         for (SlipBox *box : w.RichTextBox2)
             box->setBorderStyle(0);
         for (int i : {1, 3, 5})
@@ -196,7 +196,7 @@ private slots:
     void negativePositionsCount()
     {
         StartupFixture f;
-        frmMain &w = f.app.frmMainForm();
+        frmMain &w = f.shownMain();
         preparaGrupo(w);
         w.RichTextBox2[9]->Move(-2, -1.5f, 3, 2);
         abre(f, [](Alinear &a) {
@@ -213,7 +213,7 @@ private slots:
     void emptyGroupChangesNothing()
     {
         StartupFixture f;
-        frmMain &w = f.app.frmMainForm();
+        frmMain &w = f.shownMain();
         preparaGrupo(w);
         for (SlipBox *box : w.RichTextBox2)
             box->setBorderStyle(0);
@@ -232,7 +232,7 @@ private slots:
     void singleBoxStaysButMarksTheDesign()
     {
         StartupFixture f;
-        frmMain &w = f.app.frmMainForm();
+        frmMain &w = f.shownMain();
         preparaGrupo(w);
         w.RichTextBox2[0]->setBorderStyle(0);
         w.RichTextBox2[9]->setBorderStyle(0);
@@ -258,7 +258,7 @@ private slots:
     {
         QFETCH(int, how);
         StartupFixture f;
-        frmMain &w = f.app.frmMainForm();
+        frmMain &w = f.shownMain();
         preparaGrupo(w);
         abre(f, [how](Alinear &a) {
             a.Option1->click();
