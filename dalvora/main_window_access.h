@@ -6,11 +6,8 @@
 // implements it; a test may hand in a stand-in, whose missing controls raise "object
 // not set" (91).
 
+#include "participation/model/cifra.h"
 #include "participation/window/main_window_access.h"
-
-namespace participation {
-struct LineObject;
-} // namespace participation
 
 namespace dalvora {
 
@@ -27,7 +24,8 @@ public:
     // Of the slip's pictures, `imagenBoleto` 0 is the logo `Image1`(0).
     // `Line1`, the line above box 3, in centimetres; drawn or collapsed with the
     // surcharge.
-    virtual LineObject &linea1() { sinControl(); }
+    virtual LineaCm Line1Cm() const { sinControl(); }
+    virtual void setLine1Cm(const LineaCm &) { sinControl(); }
     // The logo `Image1`(0) takes the picture of the empty logo's frame `Image5`(0).
     virtual void ponLogoVacio() { sinControl(); }
     // The logo `Image1`(0) takes the picture of its backup `ImageSecur`, when the

@@ -59,7 +59,8 @@ public:
     void preparaDialogo(const QString &fileName, const QString &initDir) override;
     SlipBox &cajaBoleto(int index) override;
     ImageBox &imagenBoleto(int index) override;
-    LineObject &linea1() override { return Line1; }
+    LineaCm Line1Cm() const override { return SlipWindow::Line1Cm(); }
+    void setLine1Cm(const LineaCm &linea) override { SlipWindow::setLine1Cm(linea); }
     void ponLogoVacio() override;
     void ponLogoDeCopia() override;
     void repinta() override { update(); }
@@ -112,6 +113,8 @@ public:
     // lines, rubber band), on the screen and the printer alike; text boxes and pictures
     // lie above them. `devicePerTwip`: 1/15 on the screen, 1 for a device in twips.
     void drawSlipGraphics(QPainter &painter, double devicePerTwip) const;
+    // Shape1 .. Shape4 and Line1 .. Line6 take the document's figures.
+    void muestraFiguras() override;
 
     // ---- Procedures ----
     void Form_Initialize();

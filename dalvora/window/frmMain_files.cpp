@@ -15,33 +15,6 @@ using namespace participation; // the core DalvoraV4 is written over
 
 namespace {
 
-// The objects keep the file's figures with their values; they go back whole.
-void colocaMarco(SlipPlaced &o, const MarcoCm &m)
-{
-    o.Move(m);
-}
-
-void colocaMarco(ShapeObject &s, const MarcoCm &m)
-{
-    s.Height = m.Height;
-    s.Left = m.Left;
-    s.Top = m.Top;
-    s.Width = m.Width;
-}
-
-void colocaLinea(LineObject &l, const LineaCm &v)
-{
-    l.X1 = v.X1;
-    l.Y1 = v.Y1;
-    l.X2 = v.X2;
-    l.Y2 = v.Y2;
-}
-
-std::array<LineObject *, 6> lineas(frmMain &w)
-{
-    return {&w.Line1, &w.Line2, &w.Line3, &w.Line4, &w.Line5, &w.Line6};
-}
-
 // Everything of the window that a design file holds.
 DisenoArchivo disenoDe(frmMain &w)
 {
@@ -49,22 +22,11 @@ DisenoArchivo disenoDe(frmMain &w)
     // The record rides along whole: the codec writes what the file holds of it, and a
     // file without the optional sections leaves the rest (picture frames) as it was.
     d.datos = w.datos;
+    d.documento = w.documentoActual();
     DocumentoPapeleta &doc = d.documento;
     doc.DonativoVisible = w.RichTextBox2[2]->Visible();
-    doc.Shape1 = w.Shape1.rect();
-    doc.Shape2 = w.Shape2.rect();
-    doc.Shape3 = w.Shape3.rect();
-    doc.Shape4 = w.Shape4.rect();
-    const auto ls = lineas(w);
-    for (int i = 0; i < 6; ++i)
-        doc.Line[i] = ls[i]->linea();
-    doc.Image2 = w.Image2->geometryCm();
-    doc.Image3 = w.Image3->geometryCm();
-    for (int k = 0; k < 2; ++k) {
-        doc.Image1[k].marco = w.Image1[k]->geometryCm();
+    for (int k = 0; k < 2; ++k)
         doc.Image1[k].ToolTipText = w.Image1[k]->ToolTipText();
-    }
-    w.llevaCajas(doc);
     return d;
 }
 
@@ -83,24 +45,11 @@ void aplicaDiseno(frmMain &w, const DisenoArchivo &d)
     w.datos.Dia = d.datos.Dia;
     w.datos.Mes = d.datos.Mes;
     w.datos.Agno = d.datos.Agno;
-    colocaMarco(w.Shape1, doc.Shape1);
-    colocaMarco(w.Shape2, doc.Shape2);
-    w.Shape3.Height = doc.Shape3.Height;
-    w.Shape3.Width = doc.Shape3.Width;
-    w.Shape4.Height = doc.Shape4.Height;
-    w.Shape4.Width = doc.Shape4.Width;
-    const auto ls = lineas(w);
-    for (int i = 0; i < 6; ++i)
-        colocaLinea(*ls[i], doc.Line[i]);
-    colocaMarco(*w.Image2, doc.Image2);
-    colocaMarco(*w.Image3, doc.Image3);
-
     w.datos.FicheroIMG1 = d.datos.FicheroIMG1;
     w.datos.FicheroIMG2 = d.datos.FicheroIMG2;
     for (int k = 0; k < 2; ++k) {
         ImageBox &img = *w.Image1[k];
         img.hide();
-        colocaMarco(img, doc.Image1[k].marco);
         img.setToolTip(doc.Image1[k].ToolTipText);
     }
     w.datos.Ancho = d.datos.Ancho;
@@ -110,7 +59,8 @@ void aplicaDiseno(frmMain &w, const DisenoArchivo &d)
     w.datos.Alto2 = d.datos.Alto2;
     w.datos.lef2 = d.datos.lef2;
 
-    w.traeCajas(doc);
+    // The boxes, pictures, shapes and lines take the design's frames.
+    w.muestraDocumento(doc);
     w.datos.BaseNum = d.datos.BaseNum;
 }
 

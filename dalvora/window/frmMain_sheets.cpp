@@ -9,40 +9,41 @@ namespace dalvora {
 
 namespace {
 
-QRectF twipsDe(const SlipPlaced &p)
+QRectF twipsDe(const MarcoCm &m)
 {
     using platform::units::cmToTwips;
-    return QRectF(cmToTwips(p.Left()), cmToTwips(p.Top()), cmToTwips(p.Width()), cmToTwips(p.Height()));
+    return QRectF(cmToTwips(m.Left), cmToTwips(m.Top), cmToTwips(m.Width), cmToTwips(m.Height));
 }
 
 } // namespace
 
 SlipSnapshot frmMain::fotoPapeleta() const
 {
+    // The slip document's frames, shapes and lines; each box's own document and text.
+    using platform::units::cmToTwips;
     SlipSnapshot s;
     for (int i = 0; i < 14; ++i) {
         SlipBox &box = *RichTextBox2[std::size_t(i)];
+        const MarcoCm &m = documento.RichTextBox2[std::size_t(i)].marco;
         SlipTextBox &b = s.boxes[std::size_t(i)];
-        b = slipBox(box, platform::units::cmToTwips(box.Left()), platform::units::cmToTwips(box.Top()),
-                    platform::units::cmToTwips(box.Width()), box.Visible(), CajaJustificada[std::size_t(i)]);
+        b = slipBox(box, cmToTwips(m.Left), cmToTwips(m.Top), cmToTwips(m.Width), box.Visible(),
+                    documento.CajaJustificada[std::size_t(i)]);
         // The surface wraps the box's document at the control's own width inside its
         // frame (the slip's boxes have no document margin).
         b.wrapWidth = std::max(1, box.width() - 2 * box.frameWidth());
         s.textos[std::size_t(i)] = box.Text();
     }
-    using platform::units::cmToTwips;
     const QString *rutas[2] = {&datos.FicheroIMG1, &datos.FicheroIMG2};
-    for (int k = 0; k < 2; ++k) {
-        const ImageBox &img = *Image1[std::size_t(k)];
-        s.imagenes.append({img.picture(), twipsDe(img), *rutas[k] != QStringLiteral("Ninguno")});
-    }
+    for (int k = 0; k < 2; ++k)
+        s.imagenes.append({Image1[std::size_t(k)]->picture(), twipsDe(documento.Image1[std::size_t(k)].marco),
+                           *rutas[k] != QStringLiteral("Ninguno")});
     for (int k = 0; k < 3; ++k) {
         const ImageBox &img = *Papeleta[std::size_t(k)];
-        s.Papeleta[std::size_t(k)] = {img.picture(), twipsDe(img), true};
+        s.Papeleta[std::size_t(k)] = {img.picture(), twipsDe(img.geometryCm()), true};
     }
-    s.Line1 = QLineF(cmToTwips(Line1.X1), cmToTwips(Line1.Y1), cmToTwips(Line1.X2), cmToTwips(Line1.Y2));
-    s.Shape3 = QRectF(cmToTwips(Shape3.Left), cmToTwips(Shape3.Top), cmToTwips(Shape3.Width),
-                      cmToTwips(Shape3.Height));
+    const LineaCm &l = documento.Line[0];
+    s.Line1 = QLineF(cmToTwips(l.X1), cmToTwips(l.Y1), cmToTwips(l.X2), cmToTwips(l.Y2));
+    s.Shape3 = twipsDe(documento.Shape3);
     s.Tipo = datos.Tipo;
     return s;
 }

@@ -132,6 +132,45 @@ void frmMain::buildSlip()
     RichTextBox2[6]->setToolTip(QStringLiteral("Aquí van los datos del anunciante.."));
     RichTextBox2[8]->setToolTip(QStringLiteral("Se genera con la impresión.."));
     RichTextBox2[9]->setToolTip(QStringLiteral("Se genera con la impresión.."));
+
+    // The design as built is the document's: its frames, shapes and lines.
+    ataCajas();
+    for (int k = 0; k < 2; ++k)
+        ata(*Image1[k], documento.Image1[k].marco);
+    ata(*Image2, documento.Image2);
+    ata(*Image3, documento.Image3);
+    documento = documentoActual();
+    documento.Shape1 = Shape1.rect();
+    documento.Shape2 = Shape2.rect();
+    documento.Shape3 = Shape3.rect();
+    documento.Shape4 = Shape4.rect();
+    const std::array<const LineObject *, 6> lineas{&Line1, &Line2, &Line3, &Line4, &Line5, &Line6};
+    for (std::size_t i = 0; i < lineas.size(); ++i)
+        documento.Line[i] = lineas[i]->linea();
+    for (int k = 0; k < 2; ++k)
+        documento.Image1[k].ToolTipText = Image1[k]->ToolTipText();
+}
+
+void frmMain::muestraFiguras()
+{
+    const std::array<ShapeObject *, 4> formas{&Shape1, &Shape2, &Shape3, &Shape4};
+    const std::array<const MarcoCm *, 4> marcos{&documento.Shape1, &documento.Shape2, &documento.Shape3,
+                                                &documento.Shape4};
+    for (std::size_t i = 0; i < formas.size(); ++i) {
+        formas[i]->Left = marcos[i]->Left;
+        formas[i]->Top = marcos[i]->Top;
+        formas[i]->Width = marcos[i]->Width;
+        formas[i]->Height = marcos[i]->Height;
+    }
+    const std::array<LineObject *, 6> lineas{&Line1, &Line2, &Line3, &Line4, &Line5, &Line6};
+    for (std::size_t i = 0; i < lineas.size(); ++i) {
+        const LineaCm &l = documento.Line[i];
+        lineas[i]->X1 = l.X1;
+        lineas[i]->Y1 = l.Y1;
+        lineas[i]->X2 = l.X2;
+        lineas[i]->Y2 = l.Y2;
+    }
+    update();
 }
 
 void frmMain::drawSlipGraphics(QPainter &painter, double devicePerTwip) const

@@ -65,11 +65,9 @@ void frmMain::Form_MouseDown(int Button, int Shift, float X, float Y)
         return;
     if (datos.dibujar) {
         trapError(app_, situation, [&] {
-            Line1.X1 = Line1.X2 = X;
-            Line1.Y1 = Line1.Y2 = Y;
+            setLine1Cm({X, Y, X, Y});
             datos.hazlinea = true;
             datos.modifica = true;
-            update();
         });
     }
     trapError(app_, situation, [&] {
@@ -89,9 +87,10 @@ void frmMain::Form_MouseMove(int Button, int Shift, float X, float Y)
         QStringLiteral("..¿Cuando? En plena ejecución, al mover el ratón por la pantalla.");
     if (datos.hazlinea && datos.dibujar) {
         trapError(app_, situation, [&] {
-            Line1.X2 = X;
-            Line1.Y2 = Y;
-            update();
+            LineaCm l = Line1Cm();
+            l.X2 = X;
+            l.Y2 = Y;
+            setLine1Cm(l);
         });
     }
     trapError(app_, situation, [&] { ScaleMode = 7; });

@@ -228,8 +228,7 @@ void Asistente::AplicaAsistente()
     c.amodifica = amodifica;
     c.resumen = resumenActual();
 
-    LineObject &line1 = m.linea1();
-    dalvora::LineaCm linea{line1.X1, line1.Y1, line1.X2, line1.Y2};
+    dalvora::LineaCm linea = m.Line1Cm();
     std::array<SlipBox *, 14> cajas{};
     for (std::size_t i = 0; i < cajas.size(); ++i)
         cajas[i] = &m.cajaBoleto(int(i));
@@ -241,10 +240,7 @@ void Asistente::AplicaAsistente()
     const as::ResultadoAplicacion res = as::AplicaAsistente(
         c, datos, b, [this](const platform::RuntimeError &e) { reportError(app_, e, as::kSituacionSalida); });
 
-    line1.X1 = linea.X1;
-    line1.Y1 = linea.Y1;
-    line1.X2 = linea.X2;
-    line1.Y2 = linea.Y2;
+    m.setLine1Cm(linea);
 
     // The step already ran the handlers of what it rewrote; the fields only show it.
     {

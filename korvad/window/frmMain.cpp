@@ -138,6 +138,7 @@ frmMain::frmMain(KorvadApp &app, QWidget *parent) : QWidget(parent), app_(app)
     client_->setMouseTracking(true);
     buildSlip();
     buildSurface();
+    ataDocumento();
     ordenaCapas();
     conectaOrdenes();
     Form_Initialize();

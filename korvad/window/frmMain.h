@@ -65,10 +65,12 @@ public:
     void preparaDialogo(const QString &fileName, const QString &initDir) override;
     participation::SlipBox &cajaBoleto(int index) override;
     MarcoCm marcoCaja(int index) const override;
-    // A box's frame as marcoDe reads it (the slip document's boxes).
-    MarcoCm marcoDeCaja(const participation::SlipBox &box) const override;
-    LineaCm Line1Cm() const override;
-    void setLine1Cm(const LineaCm &linea) override;
+    LineaCm Line1Cm() const override { return SlipWindow::Line1Cm(); }
+    void setLine1Cm(const LineaCm &linea) override { SlipWindow::setLine1Cm(linea); }
+    // A figure of the surface's centimetres in the window's, and back; the file's
+    // figure goes with it.
+    static participation::Cifra enVentana(const participation::Cifra &cmSuperficie);
+    static participation::Cifra enSuperficie(const participation::Cifra &cmVentana);
     participation::ImageBox &imagenBoleto(int index) override;
 
     // The start values of the record and the design state; again from the wizards.
@@ -331,9 +333,14 @@ private:
     // A widget that keeps its place in centimetres itself (`colocado`) is read and
     // placed through it.
     MarcoCm marcoDe(const QWidget *w, const participation::SlipPlaced *colocado = nullptr) const;
-    // A shape's frame and a line's ends by name, as a save writes them.
-    MarcoCm marcoForma(const QString &nombre) const;
-    std::optional<LineaCm> lineaDe(const QString &nombre) const;
+    // The slip document takes the design as built: the boxes and pictures are tied to
+    // it, and its shapes and lines are those the surface draws, in the window's
+    // centimetres.
+    void ataDocumento();
+    // The shapes and lines the surface draws, in its centimetres of 567 twips, follow
+    // the document's, in the window's: a figure the surface already shows stays as it
+    // is.
+    void muestraFiguras() override;
     void colocaMarco(QWidget *w, const MarcoCm &m, participation::SlipPlaced *colocado = nullptr);
     QString carpetaPrograma(const char *sub) const;
 

@@ -31,38 +31,7 @@ MarcoCm frmMain::marcoCaja(int index) const
 {
     if (index < 0 || index >= int(RichTextBox2.size()))
         platform::raise(platform::err::SubscriptOutOfRange);
-    const participation::SlipBox *box = RichTextBox2[std::size_t(index)];
-    return marcoDe(box, box);
-}
-
-LineaCm frmMain::Line1Cm() const
-{
-    // The surface keeps its lines in its own centimetres of 567 twips; the file's
-    // figures go with them.
-    auto enVentana = [](const participation::Cifra &cm567) {
-        return cm567.enOtroCm(float(platform::units::cmToTwips(cm567) / T));
-    };
-    for (const participation::LineObject &l : lines)
-        if (l.Name == QLatin1String("Line1"))
-            return {enVentana(l.X1), enVentana(l.Y1), enVentana(l.X2), enVentana(l.Y2)};
-    platform::raise(platform::err::ObjectNotSet);
-}
-
-void frmMain::setLine1Cm(const LineaCm &linea)
-{
-    auto enSuperficie = [](const participation::Cifra &cm) {
-        return cm.enOtroCm(float(platform::units::twipsToCm(double(cm) * T)));
-    };
-    for (participation::LineObject &l : lines)
-        if (l.Name == QLatin1String("Line1")) {
-            l.X1 = enSuperficie(linea.X1);
-            l.Y1 = enSuperficie(linea.Y1);
-            l.X2 = enSuperficie(linea.X2);
-            l.Y2 = enSuperficie(linea.Y2);
-            update();
-            return;
-        }
-    platform::raise(platform::err::ObjectNotSet);
+    return documento.RichTextBox2[std::size_t(index)].marco;
 }
 
 participation::ImageBox &frmMain::imagenBoleto(int index)

@@ -125,32 +125,88 @@ QRect frmMain::pixelsOf(const MarcoCm &m)
     return pixelsOf(double(m.Left) * T, double(m.Top) * T, double(m.Width) * T, double(m.Height) * T);
 }
 
-// The surface keeps its shapes and lines in centimetres of 567 twips; the file's
-// figures go with them.
-static participation::Cifra enVentana(const participation::Cifra &cm567)
+// The surface keeps its shapes and lines in centimetres of 567 twips (TwipsPorCmRaton),
+// the document in the window's (TwipsPorCmVentana); the file's figures go with them.
+participation::Cifra frmMain::enVentana(const participation::Cifra &cm567)
 {
     return cm567.enOtroCm(float(units::cmToTwips(cm567) / T));
 }
 
-MarcoCm frmMain::marcoDeCaja(const participation::SlipBox &box) const
+participation::Cifra frmMain::enSuperficie(const participation::Cifra &cm)
 {
-    return marcoDe(&box, &box);
+    return cm.enOtroCm(float(units::twipsToCm(double(cm) * T)));
 }
 
-MarcoCm frmMain::marcoForma(const QString &nombre) const
+namespace {
+
+// The document's shapes and lines by the surface's names.
+constexpr const char *kFormas[4] = {"Shape1", "Shape2", "Shape3", "Shape4"};
+
+std::array<participation::Cifra *, 4> cifras(participation::ShapeObject &s)
 {
-    for (const auto &s : shapes)
-        if (s.Name == nombre)
-            return MarcoCm{enVentana(s.Left), enVentana(s.Top), enVentana(s.Width), enVentana(s.Height)};
-    return MarcoCm{};
+    return {&s.Left, &s.Top, &s.Width, &s.Height};
+}
+std::array<participation::Cifra *, 4> cifras(MarcoCm &m)
+{
+    return {&m.Left, &m.Top, &m.Width, &m.Height};
+}
+std::array<participation::Cifra *, 4> cifras(participation::LineObject &l)
+{
+    return {&l.X1, &l.Y1, &l.X2, &l.Y2};
+}
+std::array<participation::Cifra *, 4> cifras(LineaCm &l)
+{
+    return {&l.X1, &l.Y1, &l.X2, &l.Y2};
 }
 
-std::optional<LineaCm> frmMain::lineaDe(const QString &nombre) const
+// The surface's figures `vista` follow the document's `doc`: one the surface shows
+// already (its window figure is the document's) stays, so that nothing moves by the
+// round trip through the two centimetres.
+template <class Vista, class Doc> bool sigue(Vista &vista, Doc &doc)
 {
-    for (const auto &l : lines)
-        if (l.Name == nombre)
-            return LineaCm{enVentana(l.X1), enVentana(l.Y1), enVentana(l.X2), enVentana(l.Y2)};
-    return std::nullopt;
+    bool cambia = false;
+    const auto v = cifras(vista);
+    const auto d = cifras(doc);
+    for (std::size_t k = 0; k < v.size(); ++k)
+        if (float(frmMain::enVentana(*v[k])) != float(*d[k])) {
+            *v[k] = frmMain::enSuperficie(*d[k]);
+            cambia = true;
+        }
+    return cambia;
+}
+
+} // namespace
+
+void frmMain::ataDocumento()
+{
+    participation::DocumentoPapeleta &doc = documento;
+    ataCajas();
+    ata(*Image1, doc.Image1[0].marco);
+    ata(*Image2, doc.Image2);
+    ata(*Image3, doc.Image3);
+    doc = documentoActual();
+    doc.Image1[0].ToolTipText = Image1->toolTip();
+    MarcoCm *marcos[4] = {&doc.Shape1, &doc.Shape2, &doc.Shape3, &doc.Shape4};
+    for (int i = 0; i < 4; ++i)
+        if (participation::ShapeObject *s = objeto(shapes, kFormas[i]))
+            *marcos[i] =
+                MarcoCm{enVentana(s->Left), enVentana(s->Top), enVentana(s->Width), enVentana(s->Height)};
+    for (int i = 0; i < 6; ++i)
+        if (participation::LineObject *l = objeto(lines, QStringLiteral("Line%1").arg(i + 1)))
+            doc.Line[std::size_t(i)] =
+                LineaCm{enVentana(l->X1), enVentana(l->Y1), enVentana(l->X2), enVentana(l->Y2)};
+}
+
+void frmMain::muestraFiguras()
+{
+    MarcoCm *marcos[4] = {&documento.Shape1, &documento.Shape2, &documento.Shape3, &documento.Shape4};
+    for (int i = 0; i < 4; ++i)
+        if (participation::ShapeObject *s = objeto(shapes, kFormas[i]))
+            sigue(*s, *marcos[i]);
+    for (int i = 0; i < 6; ++i)
+        if (participation::LineObject *l = objeto(lines, QStringLiteral("Line%1").arg(i + 1)))
+            sigue(*l, documento.Line[std::size_t(i)]);
+    surfaceChanged();
 }
 
 ComposicionArchivo frmMain::composicionActual() const
@@ -174,22 +230,12 @@ ComposicionArchivo frmMain::composicionActual() const
     c.EstrellasBoleto = m.EstrellasBoleto;
     c.NumeJor = d.NumeJor;
 
+    c.documento = documentoActual();
     participation::DocumentoPapeleta &doc = c.documento;
     doc.DonativoVisible = d.DONATIVOS;
-    doc.Shape1 = marcoForma(QStringLiteral("Shape1"));
-    doc.Shape2 = marcoForma(QStringLiteral("Shape2"));
-    doc.Shape3 = marcoForma(QStringLiteral("Shape3"));
-    doc.Shape4 = marcoForma(QStringLiteral("Shape4"));
-    for (int i = 0; i < 6; ++i)
-        if (const std::optional<LineaCm> l = lineaDe(QStringLiteral("Line%1").arg(i + 1)))
-            doc.Line[std::size_t(i)] = *l;
-    doc.Image2 = marcoDe(Image2, Image2);
-    doc.Image3 = marcoDe(Image3, Image3);
     // The one logo is the slip's first picture.
-    doc.Image1[0].marco = marcoDe(Image1, Image1);
     doc.Image1[0].ToolTipText = Image1->toolTip();
     c.ficheroIMG = d.ficheroIMG;
-    llevaCajas(doc);
     llevaApuesta(m, c); // after the wizard's options: the bet's TablaDeCond is the one kept
     c.ancho = d.ancho;
     c.alto = d.alto;
@@ -244,47 +290,15 @@ void frmMain::aplicaComposicion(const ComposicionArchivo &c, bool modo)
     }
     d.NumeJor = c.NumeJor;
 
-    auto enSuperficie = [](const participation::Cifra &cm) {
-        return cm.enOtroCm(float(units::twipsToCm(double(cm) * T)));
-    };
-    auto colocaForma = [&](const char *nombre, const MarcoCm &mc, bool entera) {
-        participation::ShapeObject *s = objeto(shapes, nombre);
-        if (!s)
-            return;
-        // Shape3 and Shape4 keep their place: only their size is the file's.
-        if (entera) {
-            s->Left = enSuperficie(mc.Left);
-            s->Top = enSuperficie(mc.Top);
-        }
-        s->Width = enSuperficie(mc.Width);
-        s->Height = enSuperficie(mc.Height);
-    };
-    colocaForma("Shape1", doc.Shape1, true);
-    colocaForma("Shape2", doc.Shape2, true);
-    colocaForma("Shape3", doc.Shape3, false);
-    colocaForma("Shape4", doc.Shape4, false);
-    for (int i = 0; i < 6; ++i) {
-        participation::LineObject *l = objeto(lines, QStringLiteral("Line%1").arg(i + 1));
-        if (!l)
-            continue;
-        const LineaCm &v = doc.Line[std::size_t(i)];
-        l->X1 = enSuperficie(v.X1);
-        l->Y1 = enSuperficie(v.Y1);
-        l->X2 = enSuperficie(v.X2);
-        l->Y2 = enSuperficie(v.Y2);
-    }
-    colocaMarco(Image2, doc.Image2, Image2);
-    colocaMarco(Image3, doc.Image3, Image3);
-
+    // The boxes, pictures, shapes and lines take the composition's frames; a reading
+    // holds the place of Shape3 and Shape4 and the second logo as they were.
     Image1->hide();
-    colocaMarco(Image1, doc.Image1[0].marco, Image1);
+    muestraDocumento(doc);
     Image1->setToolTip(doc.Image1[0].ToolTipText);
     d.ancho = c.ancho;
     d.alto = c.alto;
     d.ficheroIMG = c.ficheroIMG;
     d.LEF = c.LEF;
-
-    traeCajas(doc);
 
     traeApuesta(c, m);
     m.NoRecargarAsistente = false;

@@ -103,12 +103,10 @@ void frmMain::Form_MouseDown(int Button, int Shift, float X, float Y)
         return;
     if (datos.dibujar) {
         trapStep(kPress, [&] {
-            participation::LineObject &l = Line1();
-            l.X1 = l.X2 = X;
-            l.Y1 = l.Y2 = Y;
+            const participation::Cifra x = enVentana(X), y = enVentana(Y);
+            setLine1Cm({x, y, x, y});
             datos.hazlinea = true;
             datos.modifica = true;
-            surfaceChanged();
         });
         return;
     }
@@ -124,9 +122,10 @@ void frmMain::Form_MouseMove(int Button, int Shift, float X, float Y)
     Q_UNUSED(Shift);
     if (datos.hazlinea && datos.dibujar) {
         trapStep(kMove, [&] {
-            Line1().X2 = X;
-            Line1().Y2 = Y;
-            surfaceChanged();
+            LineaCm l = Line1Cm();
+            l.X2 = enVentana(X);
+            l.Y2 = enVentana(Y);
+            setLine1Cm(l);
         });
         return;
     }

@@ -55,37 +55,43 @@ QRectF deviceRect(const MarcoCm &r, double devicePerTwip)
 
 void SlipPlaced::setLeft(Cifra v)
 {
-    g_.Left = v;
+    g_->Left = v;
     place();
 }
 
 void SlipPlaced::setTop(Cifra v)
 {
-    g_.Top = v;
+    g_->Top = v;
     place();
 }
 
 void SlipPlaced::setWidth(Cifra v)
 {
-    g_.Width = v;
+    g_->Width = v;
     place();
 }
 
 void SlipPlaced::setHeight(Cifra v)
 {
-    g_.Height = v;
+    g_->Height = v;
     place();
 }
 
 void SlipPlaced::Move(Cifra left, Cifra top, Cifra width, Cifra height)
 {
-    g_ = {left, top, width, height};
+    *g_ = {left, top, width, height};
     place();
+}
+
+void SlipPlaced::enlaza(MarcoCm &entrada)
+{
+    entrada = *g_;
+    g_ = &entrada;
 }
 
 void SlipPlaced::place()
 {
-    widget_.setGeometry(screenRect(g_));
+    widget_.setGeometry(screenRect(*g_));
 }
 
 SlipBox::SlipBox(int index, QWidget *parent)

@@ -37,12 +37,15 @@ QRect screenRect(const MarcoCm &r);
 QRectF deviceRect(const MarcoCm &r, double devicePerTwip);
 
 // The geometry of a widget on the surface, in centimetres; setting it moves the widget.
+// An object of the slip document keeps its geometry in the document's entry for it, to
+// which the window ties it: the widget is the entry's view, and every move changes the
+// entry first.
 class SlipPlaced {
 public:
-    float Left() const { return g_.Left; }
-    float Top() const { return g_.Top; }
-    float Width() const { return g_.Width; }
-    float Height() const { return g_.Height; }
+    float Left() const { return g_->Left; }
+    float Top() const { return g_->Top; }
+    float Width() const { return g_->Width; }
+    float Height() const { return g_->Height; }
     // A value other than the one held drops the figure the file gave for it.
     void setLeft(Cifra v);
     void setTop(Cifra v);
@@ -50,17 +53,23 @@ public:
     void setHeight(Cifra v);
     void Move(Cifra left, Cifra top, Cifra width, Cifra height);
     void Move(const MarcoCm &m) { Move(m.Left, m.Top, m.Width, m.Height); }
-    const MarcoCm &geometryCm() const { return g_; }
+    const MarcoCm &geometryCm() const { return *g_; }
+    // From now on the geometry is `entrada`, which takes the figures the object stands
+    // at; the entry must outlive the object or be untied first.
+    void enlaza(MarcoCm &entrada);
+    // The entry the geometry lives in (the object's own when it is tied to none).
+    const MarcoCm *entrada() const { return g_; }
+    // The widget goes where its entry says (after the entry was set as a whole).
+    void place();
 
 protected:
     explicit SlipPlaced(QWidget &widget) : widget_(widget) {}
     ~SlipPlaced() = default;
 
 private:
-    void place();
-
     QWidget &widget_;
-    MarcoCm g_;
+    MarcoCm propio_;
+    MarcoCm *g_ = &propio_;
 };
 
 // One of the 14 text boxes of the slip.

@@ -424,29 +424,49 @@ bool SlipWindow::admiteCierre()
     return !cancel;
 }
 
-void SlipWindow::llevaCajas(DocumentoPapeleta &documento) const
+void SlipWindow::ata(SlipPlaced &objeto, MarcoCm &entrada)
 {
-    documento.CajaJustificada = CajaJustificada;
+    objeto.enlaza(entrada);
+    atados_.push_back(&objeto);
+}
+
+void SlipWindow::ataCajas()
+{
+    for (std::size_t i = 0; i < RichTextBox2.size(); ++i)
+        ata(*RichTextBox2[i], documento.RichTextBox2[i].marco);
+}
+
+DocumentoPapeleta SlipWindow::documentoActual() const
+{
+    DocumentoPapeleta d = documento;
     for (std::size_t i = 0; i < RichTextBox2.size(); ++i) {
-        SlipBox &box = *RichTextBox2[i];
-        CajaPapeleta &caja = documento.RichTextBox2[i];
-        caja.marco = marcoDeCaja(box);
+        const SlipBox &box = *RichTextBox2[i];
+        CajaPapeleta &caja = d.RichTextBox2[i];
         caja.ToolTipText = box.toolTip();
         caja.TextRTF = box.TextRTF();
     }
+    return d;
 }
 
-void SlipWindow::traeCajas(const DocumentoPapeleta &documento)
+void SlipWindow::muestraDocumento(const DocumentoPapeleta &nuevo)
 {
-    CajaJustificada = documento.CajaJustificada;
+    documento = nuevo;
+    for (SlipPlaced *o : atados_)
+        o->place();
     for (std::size_t i = 0; i < RichTextBox2.size(); ++i) {
         SlipBox &box = *RichTextBox2[i];
         const CajaPapeleta &caja = documento.RichTextBox2[i];
-        box.Move(caja.marco);
         box.setToolTip(caja.ToolTipText);
         if (box.TextRTF() != caja.TextRTF)
             box.setTextRTF(caja.TextRTF);
     }
+    muestraFiguras();
+}
+
+void SlipWindow::setLine1Cm(const LineaCm &linea)
+{
+    documento.Line[0] = linea;
+    muestraFiguras();
 }
 
 QString SlipWindow::pideImagen(const QString &folder)

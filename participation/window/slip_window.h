@@ -27,6 +27,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -84,10 +85,17 @@ class SlipWindow {
 public:
     virtual ~SlipWindow();
 
+    // ---- The slip document ----
+    // The slip the window shows and edits. The frames of the boxes and of the slip's
+    // pictures live in it (each of those widgets is tied to its entry and is the entry's
+    // view), and so do the shapes and lines, which the window draws from it. What the
+    // boxes hold themselves (their rich text and tips) documentoActual() takes from them.
+    DocumentoPapeleta documento;
+
     // ---- The slip's controls, as both windows name them ----
     std::array<SlipBox *, 14> RichTextBox2{};
-    // Box i is justified: shown left-aligned, printed justified.
-    std::array<bool, 14> CajaJustificada{};
+    // Box i is justified: shown left-aligned, printed justified (the document's).
+    std::array<bool, 14> &CajaJustificada = documento.CajaJustificada;
     std::int16_t CajaAnterior = 0;
     QComboBox *Combo1 = nullptr; // font names
     QComboBox *Combo2 = nullptr; // font sizes
@@ -215,16 +223,20 @@ public:
     static bool guardaConNombre(QString &fichero, const QString &nombre, QLabel &label,
                                 const std::function<bool()> &guarda);
 
-    // ---- The slip document ----
-    // The 14 boxes into the document and back: each box's frame, tip and rich text,
-    // and which boxes are justified. Each window copies the rest of the document
-    // (shapes, lines, pictures, the donation box's visibility) from its own objects.
-    void llevaCajas(DocumentoPapeleta &documento) const;
-    // A box whose rich text is already the document's is not set again: as with the old
-    // controls, setting an unchanged value runs no change handler.
-    void traeCajas(const DocumentoPapeleta &documento);
-    // Where a box stands, in the window's centimetres: the figures it was placed with.
-    virtual MarcoCm marcoDeCaja(const SlipBox &box) const { return box.geometryCm(); }
+    // ---- The slip document, shown and taken ----
+    // The document as it stands, with each box's rich text and tip as the box holds
+    // them.
+    DocumentoPapeleta documentoActual() const;
+    // The window shows `nuevo`: the document takes it, the boxes and tied pictures go to
+    // its frames, the shapes and lines follow (muestraFiguras). A box whose rich text is
+    // already the document's is not set again: as with the old controls, setting an
+    // unchanged value runs no change handler.
+    void muestraDocumento(const DocumentoPapeleta &nuevo);
+    // The shapes and lines the window draws follow the document, and it is drawn again.
+    virtual void muestraFiguras() = 0;
+    // The rule line, Line1: the document's, set and shown.
+    const LineaCm &Line1Cm() const { return documento.Line[0]; }
+    void setLine1Cm(const LineaCm &linea);
 
     // ---- The pictures ----
     // The picture chooser ("Abrir", every picture kind) opened in `folder`: the file
@@ -269,6 +281,12 @@ public:
     static int shiftState(Qt::KeyboardModifiers modifiers);
 
 protected:
+    // Ties `objeto` to the document's entry `entrada`, which takes the frame the object
+    // stands at; muestraDocumento places it from there.
+    void ata(SlipPlaced &objeto, MarcoCm &entrada);
+    // Ties the 14 boxes to their entries, once they stand at their design places.
+    void ataCajas();
+
     // Fills tbToolBar from `entries`: 16-pixel icons only, key I named tbToolBar_<I>,
     // the font lists where the table places them; the clicks of the keys go to
     // tbToolBar_ButtonClick.
@@ -314,6 +332,7 @@ private:
     void setCurrentMark(int index, bool previous);
     void openInEditor(const QString &situation);
     editar *editar_ = nullptr; // a child of the window
+    std::vector<SlipPlaced *> atados_;
 };
 
 } // namespace participation

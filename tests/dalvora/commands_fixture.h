@@ -171,10 +171,12 @@ inline void designSomething(dalvora::frmMain &w)
     w.datos.DONATIVOS = false;
     w.CajaJustificada.fill(false);
     w.CajaJustificada[6] = true;
-    w.Shape1.Left = 6.25f;
-    w.Shape3.Height = 9.5f;
-    w.Line2.X1 = w.Line2.X2 = 6.0f;
-    w.Line1.Y2 = 8.75f;
+    // The shapes and lines are the document's; the surface follows it.
+    w.documento.Shape1.Left = 6.25f;
+    w.documento.Shape3.Height = 9.5f;
+    w.documento.Line[1].X1 = w.documento.Line[1].X2 = 6.0f;
+    w.documento.Line[0].Y2 = 8.75f;
+    w.muestraFiguras();
     w.Image2->Move(11.5f, 2.25f, 9.0f, 1.25f);
     w.Image1[1]->setToolTip(QStringLiteral("Segunda imagen"));
     w.datos.Tipo = 4;

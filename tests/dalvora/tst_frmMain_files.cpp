@@ -169,7 +169,7 @@ private slots:
         w.datos.ficheroLOT = path;
         w.datos.modifica = true;
         if (!missingFolder)
-            w.Shape1.Width = 3.0e38f; // no single holds it in millimetres
+            w.documento.Shape1.Width = 3.0e38f; // no single holds it in millimetres
         QVERIFY(!w.FileSave_Click());
         QVERIFY(w.datos.modifica);
         QVERIFY(f->app.module1().ErrorRegistrado);
@@ -300,15 +300,16 @@ private slots:
         CommandsFixture f;
         frmMain &w = f->w();
         const QString good = f->programFile("Archivos/bueno.LOT");
-        w.Shape1.Left = 6.25f;
+        w.documento.Shape1.Left = 6.25f;
         w.datos.ficheroLOT = good;
         QVERIFY(w.GuardaArchivo());
         QStringList lines = fileLines(good);
         lines[30] = QStringLiteral("no es un número"); // Shape1.Height
         const QString bad = f->programFile("Archivos/malo.LOT");
         platform::writeAllLines(bad, lines);
-        w.Shape1.Height = 1.0f;
-        w.Shape1.Left = 1.0f;
+        w.documento.Shape1.Height = 1.0f;
+        w.documento.Shape1.Left = 1.0f;
+        w.muestraFiguras();
         w.datos.modifica = true;
         w.datos.ficheroLOT = bad;
         w.LeeArchivo(bad);

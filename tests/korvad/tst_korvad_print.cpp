@@ -1067,9 +1067,9 @@ private slots:
         f.main->Image2->setPicture(image2 ? tabla[2] : platform::Picture());
         f.main->Image3->setPicture(tabla[3]);
         QVERIFY(!tabla[3].isNull());
-        if (fuera)
-            static_cast<QWidget *>(f.main->Image1)
-                ->move(korvad::frmMain::pixelsOf(11910, 0, 0, 0).x(), f.main->Image1->y());
+        if (fuera) // dragged to the slip's right edge, the pixel the surface places at 11910 twips
+            f.main->Image1->setLeft(float(korvad::frmMain::pixelsOf(11910, 0, 0, 0).x() *
+                                          platform::units::TwipsPerPixel / korvad::TwipsPorCmVentana));
         f.aceptaDialogo();
         f.continuar();
         f.main->mnuFilePrint_Click();
