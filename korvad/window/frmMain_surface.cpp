@@ -103,8 +103,12 @@ void frmMain::Form_MouseDown(int Button, int Shift, float X, float Y)
         return;
     if (datos.dibujar) {
         trapStep(kPress, [&] {
-            const participation::Cifra x = enVentana(X), y = enVentana(Y);
-            setLine1Cm({x, y, x, y});
+            // The surface shows the pointer's own figures; the document takes them in
+            // the window's centimetres.
+            participation::LineObject &l = Line1();
+            l.X1 = l.X2 = X;
+            l.Y1 = l.Y2 = Y;
+            setLine1Cm({enVentana(l.X1), enVentana(l.Y1), enVentana(l.X2), enVentana(l.Y2)});
             datos.hazlinea = true;
             datos.modifica = true;
         });
@@ -122,6 +126,8 @@ void frmMain::Form_MouseMove(int Button, int Shift, float X, float Y)
     Q_UNUSED(Shift);
     if (datos.hazlinea && datos.dibujar) {
         trapStep(kMove, [&] {
+            Line1().X2 = X;
+            Line1().Y2 = Y;
             LineaCm l = Line1Cm();
             l.X2 = enVentana(X);
             l.Y2 = enVentana(Y);

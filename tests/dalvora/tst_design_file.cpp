@@ -241,20 +241,7 @@ private slots:
         // The boxes' rich text as a file gives it back, one line.
         DisenoArchivo d;
         dalvora::leeDiseno(dalvora::escribeDiseno(papeletaDefecto()), d);
-        std::vector<participation::Cifra *> cifras;
-        auto marco = [&](participation::MarcoCm &m) {
-            cifras.insert(cifras.end(), {&m.Left, &m.Top, &m.Width, &m.Height});
-        };
-        for (participation::MarcoCm *m :
-             {&d.documento.Shape1, &d.documento.Shape2, &d.documento.Image2, &d.documento.Image3,
-              &d.documento.Image1[0].marco, &d.documento.Image1[1].marco})
-            marco(*m);
-        cifras.insert(cifras.end(), {&d.documento.Shape3.Height, &d.documento.Shape3.Width,
-                                     &d.documento.Shape4.Height, &d.documento.Shape4.Width});
-        for (participation::LineaCm &l : d.documento.Line)
-            cifras.insert(cifras.end(), {&l.X1, &l.Y1, &l.X2, &l.Y2});
-        for (participation::CajaPapeleta &c : d.documento.RichTextBox2)
-            marco(c.marco);
+        const std::vector<participation::Cifra *> cifras = testsupport::figurasDelDocumento(d.documento, 2);
         int fallos = 0;
         testsupport::sweepFigures(exponent, first, last, cifras.size(), [&](const std::vector<float> &mm) {
             if (fallos > 5)

@@ -1,6 +1,7 @@
 #include "commands_fixture.h"
 #include "dalvora/files/design_file.h"
 #include "platform/text_file.h"
+#include "support/figure_sweep.h"
 
 #include <QDir>
 #include <QLabel>
@@ -104,6 +105,46 @@ private slots:
         o.datos.modifica = true;
         o.FileSave_Click();
         QCOMPARE(testsupport::readAll(path), file);
+    }
+
+    // Every millimetre figure a file can hold, in every place of the file, read by the
+    // window into its slip and saved by it again, comes back with its own digits.
+    void everyFigureThroughTheWindow_data() { testsupport::figureDecades(); }
+    void everyFigureThroughTheWindow()
+    {
+        QFETCH(int, exponent);
+        QFETCH(std::int64_t, first);
+        QFETCH(std::int64_t, last);
+        CommandsFixture f;
+        frmMain &w = f->w();
+        const QString path = f->programFile("Archivos/cifras.LOT");
+        f->answerFile(path);
+        QVERIFY(w.mnuArchivo_Click());
+        // The window's own design as it saved it, with the figures of the row.
+        DisenoArchivo d;
+        QVERIFY(dalvora::leeDiseno(testsupport::readAll(path), d).errores.isEmpty());
+        // The boxes' rich text in the lines the boxes write it in.
+        for (std::size_t i = 0; i < d.documento.RichTextBox2.size(); ++i)
+            d.documento.RichTextBox2[i].TextRTF = w.RichTextBox2[i]->TextRTF();
+        QCOMPARE(dalvora::escribeDiseno(d), testsupport::readAll(path));
+        const std::vector<participation::Cifra *> cifras = testsupport::figurasDelDocumento(d.documento, 2);
+        int fallos = 0;
+        testsupport::sweepFigures(exponent, first, last, cifras.size(), [&](const std::vector<float> &mm) {
+            if (fallos > 5)
+                return;
+            for (std::size_t i = 0; i < mm.size(); ++i)
+                *cifras[i] = participation::cifraDeMm(mm[i], 567);
+            const QByteArray archivo = dalvora::escribeDiseno(d);
+            QVERIFY(testsupport::writeAll(path, archivo));
+            w.LeeArchivo(path);
+            w.datos.modifica = true;
+            QVERIFY(w.GuardaArchivo());
+            if (testsupport::readAll(path) != archivo) {
+                ++fallos;
+                qWarning() << "changed among" << mm.front() << "..." << mm.back();
+            }
+        });
+        QCOMPARE(fallos, 0);
     }
 
     // A picture of the design is loaded and given the frame the file holds.

@@ -1,3 +1,4 @@
+#include "dalvora/files/design_file.h"
 #include "dalvora/window/frmMain.h"
 #include "platform/units.h"
 #include "startup_fixture.h"
@@ -375,6 +376,72 @@ private slots:
         QTest::mouseRelease(&img, Qt::RightButton, {}, QPoint(10, 10));
         QVERIFY(w.Label4->text().startsWith("Posición X: "));
         QCOMPARE(w.Label4->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    }
+
+    // What the user moves on the surface is what the file saved next holds and what
+    // the paper prints: the slip has one set of figures.
+    void movedIsSavedAndPrinted_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("box dragged") << "box";
+        QTest::newRow("picture dragged") << "picture";
+        QTest::newRow("line drawn") << "line";
+    }
+    void movedIsSavedAndPrinted()
+    {
+        QFETCH(QString, what);
+        StartupFixture f;
+        frmMain &w = f.shownMain();
+        SlipBox &box = *w.RichTextBox2[5];
+        ImageBox &img = *w.Image1[0];
+        const MarcoCm cajaAntes = box.geometryCm(), imagenAntes = img.geometryCm();
+        if (what == "box") {
+            frame(w, {});
+            rightDrag(box, QPoint(-40, 24));
+            QVERIFY(box.Left() != cajaAntes.Left);
+        } else if (what == "picture") {
+            QTest::mousePress(&img, Qt::RightButton, {}, QPoint(10, 10));
+            QTest::mouseMove(&img, QPoint(30, 25));
+            QTest::mouseRelease(&img, Qt::RightButton, {}, QPoint(10, 10));
+            QVERIFY(img.Left() != imagenAntes.Left);
+        } else {
+            clickButton(w, QStringLiteral("Linea"));
+            const QPoint from = twipsPoint(9400, 4000), to = twipsPoint(11700, 4500);
+            QTest::mousePress(w.clientArea(), Qt::LeftButton, {}, from);
+            QTest::mouseMove(w.clientArea(), to);
+            QTest::mouseRelease(w.clientArea(), Qt::LeftButton, {}, to);
+            QCOMPARE(w.Line1.X2, pxToCm(to.x()));
+        }
+        QVERIFY(w.datos.modifica);
+        const QString path = f.programFile("Archivos/movido.LOT");
+        f.dialogs.answer(platform::FileChoice{path, 1});
+        QVERIFY(w.mnuArchivo_Click());
+
+        DisenoArchivo d;
+        QVERIFY(dalvora::LeeArchivo(path, d).errores.isEmpty());
+        const SlipSnapshot foto = w.fotoPapeleta();
+        using platform::units::cmToTwips;
+        const auto twips = [](const MarcoCm &m) {
+            return QRectF(cmToTwips(m.Left), cmToTwips(m.Top), cmToTwips(m.Width), cmToTwips(m.Height));
+        };
+        // The file holds the shown figures (to the file's seven digits), the paper prints them.
+        const auto igual = [](const participation::Cifra &enArchivo, float mostrado) {
+            return std::abs(enArchivo.cm() - mostrado) < 1e-5f;
+        };
+        if (what == "box") {
+            QVERIFY(igual(d.documento.RichTextBox2[5].marco.Left, box.Left()));
+            QVERIFY(igual(d.documento.RichTextBox2[5].marco.Top, box.Top()));
+            QCOMPARE(foto.boxes[5].left, twips(box.geometryCm()).left());
+            QCOMPARE(foto.boxes[5].top, twips(box.geometryCm()).top());
+        } else if (what == "picture") {
+            QVERIFY(igual(d.documento.Image1[0].marco.Left, img.Left()));
+            QVERIFY(igual(d.documento.Image1[0].marco.Top, img.Top()));
+            QCOMPARE(foto.imagenes[0].rect, twips(img.geometryCm()));
+        } else {
+            QVERIFY(igual(d.documento.Line[0].X2, w.Line1.X2));
+            QVERIFY(igual(d.documento.Line[0].Y2, w.Line1.Y2));
+            QCOMPARE(foto.Line1.p2(), QPointF(cmToTwips(w.Line1.X2), cmToTwips(w.Line1.Y2)));
+        }
     }
 
     void leftClickOnPictureMovesNothing()

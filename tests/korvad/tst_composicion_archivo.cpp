@@ -360,20 +360,8 @@ void tst_composicion_archivo::todaCifraVuelve()
     QFETCH(std::int64_t, first);
     QFETCH(std::int64_t, last);
     ComposicionArchivo c = korvad::leeComposicion(korvad::escribeComposicion(::quinielas()));
-    std::vector<participation::Cifra *> cifras;
-    auto marco = [&](participation::MarcoCm &m) {
-        cifras.insert(cifras.end(), {&m.Left, &m.Top, &m.Width, &m.Height});
-    };
-    for (participation::MarcoCm *m :
-         {&c.MATRIZ_AP, &c.MATRIZ_RES, &c.BOLETO_AP, &c.BOLETO_RES, &c.documento.Shape1, &c.documento.Shape2,
-          &c.documento.Image2, &c.documento.Image3, &c.documento.Image1[0].marco})
-        marco(*m);
-    cifras.insert(cifras.end(), {&c.documento.Shape3.Height, &c.documento.Shape3.Width,
-                                 &c.documento.Shape4.Height, &c.documento.Shape4.Width});
-    for (participation::LineaCm &l : c.documento.Line)
-        cifras.insert(cifras.end(), {&l.X1, &l.Y1, &l.X2, &l.Y2});
-    for (participation::CajaPapeleta &k : c.documento.RichTextBox2)
-        marco(k.marco);
+    const std::vector<participation::Cifra *> cifras = testsupport::figurasDelDocumento(
+        c.documento, 1, {&c.MATRIZ_AP, &c.MATRIZ_RES, &c.BOLETO_AP, &c.BOLETO_RES});
     int fallos = 0;
     testsupport::sweepFigures(exponent, first, last, cifras.size(), [&](const std::vector<float> &mm) {
         if (fallos > 5)

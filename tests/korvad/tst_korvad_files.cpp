@@ -28,6 +28,7 @@
 #include "platform/printer_backends.h"
 #include "platform/text_file.h"
 #include "platform/units.h"
+#include "support/figure_sweep.h"
 #include "support/pdf_support.h"
 
 #include <QAction>
@@ -821,6 +822,54 @@ private slots:
         w.datosParticipacion().modifica = true;
         QVERIFY(w.FileSave_Click());
         QCOMPARE(testsupport::readAll(ruta), archivo);
+    }
+
+    // Every millimetre figure a file can hold, in every place of the slip in a lottery
+    // file, opened by the window and saved by it again, comes back with its own digits.
+    void todaCifraPorLaVentana_data() { testsupport::figureDecades(); }
+    void todaCifraPorLaVentana()
+    {
+        QFETCH(int, exponent);
+        QFETCH(std::int64_t, first);
+        QFETCH(std::int64_t, last);
+        TemporaryRoot raiz;
+        KorvadSession s(raiz.dir.filePath("ws"));
+        korvad::frmMain &w = s.app.frmMainForm();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QString ruta = s.programFile("archivos/Ejemplo.MPL");
+        s.dialogs.answer(platform::FileChoice{ruta, 1});
+        w.FileOpen_CLICK();
+        w.datosParticipacion().modifica = true;
+        QVERIFY(w.FileSave_Click());
+        // The composition as the window saved it, its boxes' rich text in the lines the
+        // boxes write it in, with the figures of the row.
+        ComposicionArchivo c = korvad::leeComposicion(testsupport::readAll(ruta));
+        for (std::size_t i = 0; i < c.documento.RichTextBox2.size(); ++i)
+            c.documento.RichTextBox2[i].TextRTF = w.RichTextBox2[i]->TextRTF();
+        QCOMPARE(korvad::escribeComposicion(c), testsupport::readAll(ruta));
+        // The slip's figures. The pools blocks are the bet's drawing, which sets the bet
+        // grid's width itself on every reading of a pools file; the codec's sweep walks
+        // their figures.
+        const std::vector<participation::Cifra *> cifras = testsupport::figurasDelDocumento(c.documento, 1);
+        int fallos = 0;
+        testsupport::sweepFigures(exponent, first, last, cifras.size(), [&](const std::vector<float> &mm) {
+            if (fallos > 5)
+                return;
+            for (std::size_t i = 0; i < mm.size(); ++i)
+                *cifras[i] = participation::cifraDeMm(mm[i], korvad::TwipsPorCmVentana);
+            const QByteArray archivo = korvad::escribeComposicion(c);
+            QVERIFY(testsupport::writeAll(ruta, archivo));
+            s.dialogs.answer(platform::FileChoice{ruta, 1});
+            w.FileOpen_CLICK();
+            w.datosParticipacion().modifica = true;
+            QVERIFY(w.FileSave_Click());
+            if (testsupport::readAll(ruta) != archivo) {
+                ++fallos;
+                qWarning() << "changed among" << mm.front() << "..." << mm.back();
+            }
+        });
+        QCOMPARE(fallos, 0);
     }
 
     // Save As under a new name gives the same bytes; a second save, in place, too; and

@@ -3,6 +3,7 @@
 // the free drags of the logo, the game pictures and the pools blocks, the readout, the
 // line tool, and the hold that every release ends.
 
+#include "korvad/files/composicion_archivo.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
 #include "participation/window/slip_objects.h"
@@ -390,6 +391,57 @@ private slots:
         QCOMPARE(w.Line1().Y2, cmOfPixels(420));
         QCOMPARE(w.lines.size(), lines);
         QCOMPARE(marked(w), QList<int>{13});
+    }
+
+    // What the user moves on the surface is what the composition saved next holds and
+    // what the paper prints: the slip has one set of figures, in the window's
+    // centimetres, whatever centimetre the surface draws in.
+    void movedIsSavedAndPrinted_data()
+    {
+        QTest::addColumn<bool>("linea");
+        QTest::newRow("logo dragged") << false;
+        QTest::newRow("line drawn") << true;
+    }
+    void movedIsSavedAndPrinted()
+    {
+        QFETCH(bool, linea);
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        const float antes = w.Image1->Left();
+        if (linea) {
+            clickKey(w, QStringLiteral("Linea"));
+            drag(w.clientArea(), Qt::LeftButton, QPoint(459, 255), QPoint(612, 310));
+        } else {
+            drag(w.Image1, Qt::RightButton, QPoint(10, 10), QPoint(50, 30));
+            QVERIFY(w.Image1->Left() != antes);
+        }
+        QVERIFY(w.datos.modifica);
+        const QString path = f.programFile("archivos/Movido.MPL");
+        f.dialogs.answer(platform::FileChoice{path, 1});
+        w.mnuArchivo_Click();
+        QVERIFY(QFileInfo(path).isFile());
+
+        const korvad::ComposicionArchivo c = korvad::LeeArchivo(path);
+        const participation::SlipSnapshot foto = w.fotoPapeleta();
+        constexpr double T = korvad::TwipsPorCmVentana;
+        // The file holds the shown figures (to the file's seven digits), the paper prints them.
+        const auto igual = [](const participation::Cifra &enArchivo, float mostrado) {
+            return std::abs(enArchivo.cm() - mostrado) < 1e-5f;
+        };
+        if (linea) {
+            const participation::LineObject &l = w.Line1();
+            // The surface draws in centimetres of 567 twips.
+            const auto ventana = [](float cm567) { return float(platform::units::cmToTwips(cm567) / T); };
+            QVERIFY(igual(c.documento.Line[0].X1, ventana(l.X1)));
+            QVERIFY(igual(c.documento.Line[0].Y2, ventana(l.Y2)));
+            QVERIFY(std::abs(foto.Line1.x1() - platform::units::cmToTwips(l.X1)) < 0.01);
+            QVERIFY(std::abs(foto.Line1.y2() - platform::units::cmToTwips(l.Y2)) < 0.01);
+        } else {
+            QVERIFY(igual(c.documento.Image1[0].marco.Left, w.Image1->Left()));
+            QVERIFY(igual(c.documento.Image1[0].marco.Top, w.Image1->Top()));
+            QCOMPARE(foto.imagenes[0].rect.left(), double(w.Image1->Left()) * T);
+            QCOMPARE(foto.imagenes[0].rect.top(), double(w.Image1->Top()) * T);
+        }
     }
 
     // Any release ends the hold of a box, so the band and the pictures work at once

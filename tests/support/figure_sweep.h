@@ -3,9 +3,12 @@
 // digits from 0 to 250 mm, in batches the size of a file's figures, for tests that
 // read and write them through a codec.
 
+#include "participation/model/documento_papeleta.h"
+
 #include <QtTest>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <vector>
 
@@ -95,6 +98,31 @@ inline void sweepFigures(int exponent, std::int64_t first, std::int64_t last, st
         values.resize(size, 0.0f);
         batch(values);
     }
+}
+
+// Every figure of a slip document that a file holds, after the frames `antes` of the
+// program's own: Shape1 and Shape2, the game pictures, the first `logos` advertiser
+// pictures, the height and width of Shape3 and Shape4, the lines and the boxes.
+inline std::vector<participation::Cifra *>
+figurasDelDocumento(participation::DocumentoPapeleta &d, int logos,
+                    std::initializer_list<participation::MarcoCm *> antes = {})
+{
+    std::vector<participation::Cifra *> cifras;
+    auto marco = [&](participation::MarcoCm &m) {
+        cifras.insert(cifras.end(), {&m.Left, &m.Top, &m.Width, &m.Height});
+    };
+    for (participation::MarcoCm *m : antes)
+        marco(*m);
+    for (participation::MarcoCm *m : {&d.Shape1, &d.Shape2, &d.Image2, &d.Image3})
+        marco(*m);
+    for (int k = 0; k < logos; ++k)
+        marco(d.Image1[std::size_t(k)].marco);
+    cifras.insert(cifras.end(), {&d.Shape3.Height, &d.Shape3.Width, &d.Shape4.Height, &d.Shape4.Width});
+    for (participation::LineaCm &l : d.Line)
+        cifras.insert(cifras.end(), {&l.X1, &l.Y1, &l.X2, &l.Y2});
+    for (participation::CajaPapeleta &c : d.RichTextBox2)
+        marco(c.marco);
+    return cifras;
 }
 
 } // namespace testsupport
