@@ -457,8 +457,7 @@ void SlipWindow::muestraDocumento(const DocumentoPapeleta &nuevo)
         SlipBox &box = *RichTextBox2[i];
         const CajaPapeleta &caja = documento.RichTextBox2[i];
         box.setToolTip(caja.ToolTipText);
-        if (box.TextRTF() != caja.TextRTF)
-            box.setTextRTF(caja.TextRTF);
+        box.setTextRTF(caja.TextRTF); // an unchanged text is not set again
     }
     muestraFiguras();
 }
