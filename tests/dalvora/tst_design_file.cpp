@@ -242,23 +242,15 @@ private slots:
         DisenoArchivo d;
         dalvora::leeDiseno(dalvora::escribeDiseno(papeletaDefecto()), d);
         const std::vector<participation::Cifra *> cifras = testsupport::figurasDelDocumento(d.documento, 2);
-        int fallos = 0;
-        testsupport::sweepFigures(exponent, first, last, cifras.size(), [&](const std::vector<float> &mm) {
-            if (fallos > 5)
-                return;
-            for (std::size_t i = 0; i < mm.size(); ++i)
-                *cifras[i] = participation::cifraDeMm(mm[i], 567);
-            // The file as a program wrote it, then read and written again.
-            const QByteArray archivo = dalvora::escribeDiseno(d);
-            DisenoArchivo leido;
-            dalvora::leeDiseno(archivo, leido);
-            const QByteArray otra = dalvora::escribeDiseno(leido);
-            if (otra != archivo) {
-                ++fallos;
-                qWarning() << "changed among" << mm.front() << "..." << mm.back();
-            }
-        });
-        QCOMPARE(fallos, 0);
+        // The file as a program wrote it, then read and written again.
+        QCOMPARE(testsupport::archivosCambiados(
+                     exponent, first, last, cifras, 567, [&] { return dalvora::escribeDiseno(d); },
+                     [](const QByteArray &archivo) {
+                         DisenoArchivo leido;
+                         dalvora::leeDiseno(archivo, leido);
+                         return dalvora::escribeDiseno(leido);
+                     }),
+                 0);
     }
 
     void roundTrip()

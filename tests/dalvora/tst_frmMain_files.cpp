@@ -128,23 +128,16 @@ private slots:
             d.documento.RichTextBox2[i].TextRTF = w.RichTextBox2[i]->TextRTF();
         QCOMPARE(dalvora::escribeDiseno(d), testsupport::readAll(path));
         const std::vector<participation::Cifra *> cifras = testsupport::figurasDelDocumento(d.documento, 2);
-        int fallos = 0;
-        testsupport::sweepFigures(exponent, first, last, cifras.size(), [&](const std::vector<float> &mm) {
-            if (fallos > 5)
-                return;
-            for (std::size_t i = 0; i < mm.size(); ++i)
-                *cifras[i] = participation::cifraDeMm(mm[i], 567);
-            const QByteArray archivo = dalvora::escribeDiseno(d);
-            QVERIFY(testsupport::writeAll(path, archivo));
-            w.LeeArchivo(path);
-            w.datos.modifica = true;
-            QVERIFY(w.GuardaArchivo());
-            if (testsupport::readAll(path) != archivo) {
-                ++fallos;
-                qWarning() << "changed among" << mm.front() << "..." << mm.back();
-            }
-        });
-        QCOMPARE(fallos, 0);
+        QCOMPARE(testsupport::archivosCambiados(
+                     exponent, first, last, cifras, 567, [&] { return dalvora::escribeDiseno(d); },
+                     [&](const QByteArray &archivo) {
+                         if (!testsupport::writeAll(path, archivo))
+                             return QByteArray();
+                         w.LeeArchivo(path);
+                         w.datos.modifica = true;
+                         return w.GuardaArchivo() ? testsupport::readAll(path) : QByteArray();
+                     }),
+                 0);
     }
 
     // A picture of the design is loaded and given the frame the file holds.

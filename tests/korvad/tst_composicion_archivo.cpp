@@ -362,20 +362,13 @@ void tst_composicion_archivo::todaCifraVuelve()
     ComposicionArchivo c = korvad::leeComposicion(korvad::escribeComposicion(::quinielas()));
     const std::vector<participation::Cifra *> cifras = testsupport::figurasDelDocumento(
         c.documento, 1, {&c.MATRIZ_AP, &c.MATRIZ_RES, &c.BOLETO_AP, &c.BOLETO_RES});
-    int fallos = 0;
-    testsupport::sweepFigures(exponent, first, last, cifras.size(), [&](const std::vector<float> &mm) {
-        if (fallos > 5)
-            return;
-        for (std::size_t i = 0; i < mm.size(); ++i)
-            *cifras[i] = participation::cifraDeMm(mm[i], korvad::TwipsPorCmVentana);
-        const QByteArray archivo = korvad::escribeComposicion(c);
-        const QByteArray otra = korvad::escribeComposicion(korvad::leeComposicion(archivo));
-        if (otra != archivo) {
-            ++fallos;
-            qWarning() << "changed among" << mm.front() << "..." << mm.back();
-        }
-    });
-    QCOMPARE(fallos, 0);
+    QCOMPARE(testsupport::archivosCambiados(
+                 exponent, first, last, cifras, korvad::TwipsPorCmVentana,
+                 [&] { return korvad::escribeComposicion(c); },
+                 [](const QByteArray &archivo) {
+                     return korvad::escribeComposicion(korvad::leeComposicion(archivo));
+                 }),
+             0);
 }
 
 // The boxes give their rich text over several lines, as the control writes it; read,

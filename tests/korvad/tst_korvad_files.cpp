@@ -852,24 +852,18 @@ private slots:
         // grid's width itself on every reading of a pools file; the codec's sweep walks
         // their figures.
         const std::vector<participation::Cifra *> cifras = testsupport::figurasDelDocumento(c.documento, 1);
-        int fallos = 0;
-        testsupport::sweepFigures(exponent, first, last, cifras.size(), [&](const std::vector<float> &mm) {
-            if (fallos > 5)
-                return;
-            for (std::size_t i = 0; i < mm.size(); ++i)
-                *cifras[i] = participation::cifraDeMm(mm[i], korvad::TwipsPorCmVentana);
-            const QByteArray archivo = korvad::escribeComposicion(c);
-            QVERIFY(testsupport::writeAll(ruta, archivo));
-            s.dialogs.answer(platform::FileChoice{ruta, 1});
-            w.FileOpen_CLICK();
-            w.datosParticipacion().modifica = true;
-            QVERIFY(w.FileSave_Click());
-            if (testsupport::readAll(ruta) != archivo) {
-                ++fallos;
-                qWarning() << "changed among" << mm.front() << "..." << mm.back();
-            }
-        });
-        QCOMPARE(fallos, 0);
+        QCOMPARE(testsupport::archivosCambiados(
+                     exponent, first, last, cifras, korvad::TwipsPorCmVentana,
+                     [&] { return korvad::escribeComposicion(c); },
+                     [&](const QByteArray &archivo) {
+                         if (!testsupport::writeAll(ruta, archivo))
+                             return QByteArray();
+                         s.dialogs.answer(platform::FileChoice{ruta, 1});
+                         w.FileOpen_CLICK();
+                         w.datosParticipacion().modifica = true;
+                         return w.FileSave_Click() ? testsupport::readAll(ruta) : QByteArray();
+                     }),
+                 0);
     }
 
     // Save As under a new name gives the same bytes; a second save, in place, too; and

@@ -5,6 +5,7 @@
 
 #include "participation/model/documento_papeleta.h"
 
+#include <QByteArray>
 #include <QtTest>
 #include <cstdint>
 #include <functional>
@@ -123,6 +124,30 @@ figurasDelDocumento(participation::DocumentoPapeleta &d, int logos,
     for (participation::CajaPapeleta &c : d.RichTextBox2)
         marco(c.marco);
     return cifras;
+}
+
+// Walks the row: each batch of its figures goes into `cifras` (centimetres of
+// `twipsPorCm` twips, as a file's millimetres give them), `escribe` writes the file they
+// make and `vuelta` gives what comes back of it. The count of files that came back
+// otherwise, each named in a warning; the walk stops after six.
+inline int archivosCambiados(int exponent, std::int64_t first, std::int64_t last,
+                             const std::vector<participation::Cifra *> &cifras, double twipsPorCm,
+                             const std::function<QByteArray()> &escribe,
+                             const std::function<QByteArray(const QByteArray &)> &vuelta)
+{
+    int fallos = 0;
+    sweepFigures(exponent, first, last, cifras.size(), [&](const std::vector<float> &mm) {
+        if (fallos > 5)
+            return;
+        for (std::size_t i = 0; i < mm.size(); ++i)
+            *cifras[i] = participation::cifraDeMm(mm[i], twipsPorCm);
+        const QByteArray archivo = escribe();
+        if (vuelta(archivo) != archivo) {
+            ++fallos;
+            qWarning() << "changed among" << mm.front() << "..." << mm.back();
+        }
+    });
+    return fallos;
 }
 
 } // namespace testsupport
