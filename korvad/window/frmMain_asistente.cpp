@@ -8,12 +8,6 @@
 
 namespace korvad {
 
-namespace {
-
-constexpr double T = TwipsPorCmVentana;
-
-} // namespace
-
 void frmMain::preparaDialogo(const QString &fileName, const QString &initDir)
 {
     dlgCommonDialog.FileName = fileName;
