@@ -7,16 +7,6 @@
 
 namespace dalvora {
 
-namespace {
-
-QRectF twipsDe(const MarcoCm &m)
-{
-    using platform::units::cmToTwips;
-    return QRectF(cmToTwips(m.Left), cmToTwips(m.Top), cmToTwips(m.Width), cmToTwips(m.Height));
-}
-
-} // namespace
-
 SlipSnapshot frmMain::fotoPapeleta() const
 {
     // The slip document's frames, shapes and lines; each box's own document and text.
@@ -35,15 +25,16 @@ SlipSnapshot frmMain::fotoPapeleta() const
     }
     const QString *rutas[2] = {&datos.FicheroIMG1, &datos.FicheroIMG2};
     for (int k = 0; k < 2; ++k)
-        s.imagenes.append({Image1[std::size_t(k)]->picture(), twipsDe(documento.Image1[std::size_t(k)].marco),
+        s.imagenes.append({Image1[std::size_t(k)]->picture(),
+                           deviceRect(documento.Image1[std::size_t(k)].marco, 1),
                            *rutas[k] != QStringLiteral("Ninguno")});
     for (int k = 0; k < 3; ++k) {
         const ImageBox &img = *Papeleta[std::size_t(k)];
-        s.Papeleta[std::size_t(k)] = {img.picture(), twipsDe(img.geometryCm()), true};
+        s.Papeleta[std::size_t(k)] = {img.picture(), deviceRect(img.geometryCm(), 1), true};
     }
     const LineaCm &l = documento.Line[0];
     s.Line1 = QLineF(cmToTwips(l.X1), cmToTwips(l.Y1), cmToTwips(l.X2), cmToTwips(l.Y2));
-    s.Shape3 = twipsDe(documento.Shape3);
+    s.Shape3 = deviceRect(documento.Shape3, 1);
     s.Tipo = datos.Tipo;
     return s;
 }

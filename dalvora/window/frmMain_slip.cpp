@@ -156,20 +156,11 @@ void frmMain::muestraFiguras()
     const std::array<ShapeObject *, 4> formas{&Shape1, &Shape2, &Shape3, &Shape4};
     const std::array<const MarcoCm *, 4> marcos{&documento.Shape1, &documento.Shape2, &documento.Shape3,
                                                 &documento.Shape4};
-    for (std::size_t i = 0; i < formas.size(); ++i) {
-        formas[i]->Left = marcos[i]->Left;
-        formas[i]->Top = marcos[i]->Top;
-        formas[i]->Width = marcos[i]->Width;
-        formas[i]->Height = marcos[i]->Height;
-    }
+    for (std::size_t i = 0; i < formas.size(); ++i)
+        formas[i]->setRect(*marcos[i]);
     const std::array<LineObject *, 6> lineas{&Line1, &Line2, &Line3, &Line4, &Line5, &Line6};
-    for (std::size_t i = 0; i < lineas.size(); ++i) {
-        const LineaCm &l = documento.Line[i];
-        lineas[i]->X1 = l.X1;
-        lineas[i]->Y1 = l.Y1;
-        lineas[i]->X2 = l.X2;
-        lineas[i]->Y2 = l.Y2;
-    }
+    for (std::size_t i = 0; i < lineas.size(); ++i)
+        lineas[i]->setLinea(documento.Line[i]);
     update();
 }
 

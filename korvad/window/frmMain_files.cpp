@@ -162,17 +162,13 @@ std::array<participation::Cifra *, 4> cifras(LineaCm &l)
 // The surface's figures `vista` follow the document's `doc`: one the surface shows
 // already (its window figure is the document's) stays, so that nothing moves by the
 // round trip through the two centimetres.
-template <class Vista, class Doc> bool sigue(Vista &vista, Doc &doc)
+template <class Vista, class Doc> void sigue(Vista &vista, Doc &doc)
 {
-    bool cambia = false;
     const auto v = cifras(vista);
     const auto d = cifras(doc);
     for (std::size_t k = 0; k < v.size(); ++k)
-        if (float(frmMain::enVentana(*v[k])) != float(*d[k])) {
+        if (float(frmMain::enVentana(*v[k])) != float(*d[k]))
             *v[k] = frmMain::enSuperficie(*d[k]);
-            cambia = true;
-        }
-    return cambia;
 }
 
 } // namespace

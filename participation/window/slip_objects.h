@@ -55,10 +55,8 @@ public:
     void Move(const MarcoCm &m) { Move(m.Left, m.Top, m.Width, m.Height); }
     const MarcoCm &geometryCm() const { return *g_; }
     // From now on the geometry is `entrada`, which takes the figures the object stands
-    // at; the entry must outlive the object or be untied first.
+    // at; the entry must outlive the object.
     void enlaza(MarcoCm &entrada);
-    // The entry the geometry lives in (the object's own when it is tied to none).
-    const MarcoCm *entrada() const { return g_; }
     // The widget goes where its entry says (after the entry was set as a whole).
     void place();
 
@@ -141,6 +139,13 @@ struct ShapeObject {
     bool Visible = true;
 
     MarcoCm rect() const { return {Left, Top, Width, Height}; }
+    void setRect(const MarcoCm &m)
+    {
+        Left = m.Left;
+        Top = m.Top;
+        Width = m.Width;
+        Height = m.Height;
+    }
 };
 
 // A line control.
@@ -153,6 +158,13 @@ struct LineObject {
     bool Visible = true;
 
     LineaCm linea() const { return {X1, Y1, X2, Y2}; }
+    void setLinea(const LineaCm &l)
+    {
+        X1 = l.X1;
+        Y1 = l.Y1;
+        X2 = l.X2;
+        Y2 = l.Y2;
+    }
 };
 
 // A figure of the design surface given in twips: its centimetres of 567 twips, with

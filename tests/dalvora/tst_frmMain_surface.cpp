@@ -421,9 +421,7 @@ private slots:
         QVERIFY(dalvora::LeeArchivo(path, d).errores.isEmpty());
         const SlipSnapshot foto = w.fotoPapeleta();
         using platform::units::cmToTwips;
-        const auto twips = [](const MarcoCm &m) {
-            return QRectF(cmToTwips(m.Left), cmToTwips(m.Top), cmToTwips(m.Width), cmToTwips(m.Height));
-        };
+        const auto twips = [](const MarcoCm &m) { return participation::deviceRect(m, 1); };
         // The file holds the shown figures (to the file's seven digits), the paper prints them.
         const auto igual = [](const participation::Cifra &enArchivo, float mostrado) {
             return std::abs(enArchivo.cm() - mostrado) < 1e-5f;
