@@ -69,7 +69,8 @@ private:
     // --- Helper windows shared with Korvad: run log, checks, questions, error agent ---
 public:
     const ProgramProfile &profile() const;
-    HelperWindows &helpers(); // created on first use
+    HelperWindows &helpers() override; // created on first use
+    const bool &closingProgram() const override { return module1_.CerrandoPrograma; }
     dalvora::resumen &resumen() { return helpers().resumen(); }
     dalvora::agente &agente() { return helpers().agente(); }
     dalvora::Dialog &dialog() { return helpers().dialog(); }

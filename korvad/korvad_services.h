@@ -49,7 +49,8 @@ public:
     // The helper windows Korvad shares with DalvoraV4 (run log, checks, questions,
     // error agent), created on first use; the agent's "&Aceptar" asks through `hacer`.
     static const participation::ProgramProfile &profile();
-    participation::HelperWindows &helpers();
+    participation::HelperWindows &helpers() override;
+    const bool &closingProgram() const override { return module1_.CerrandoPrograma; }
     // The run log and the checks window as the start-up and the initializer use them.
     participation::StartupWindows &startupWindows();
 

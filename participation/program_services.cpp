@@ -4,6 +4,7 @@
 #include "platform/printer.h"
 #include "platform/printer_backends.h"
 #include "platform/printer_choice.h"
+#include "platform/regional.h"
 #include "platform/workstation.h"
 
 namespace participation {
@@ -14,6 +15,12 @@ ProgramServices::ProgramServices(QString programName, Services services, PrintSe
 }
 
 ProgramServices::~ProgramServices() = default;
+
+QChar ProgramServices::decimalSeparator() const
+{
+    const QString sep = regional().decimalSeparator();
+    return sep.isEmpty() ? QChar(u'.') : sep.front();
+}
 
 QString ProgramServices::programFolder() const
 {

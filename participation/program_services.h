@@ -21,6 +21,8 @@ class Workstation;
 
 namespace participation {
 
+class HelperWindows;
+
 struct Services {
     platform::Workstation &workstation;
     platform::Dialogs &dialogs;
@@ -39,6 +41,14 @@ public:
     platform::Processes &processes() const { return services_.processes; }
     platform::SettingsStore &settings() const { return services_.settings; }
     platform::Regional &regional() const { return services_.regional; }
+
+    // The helper windows shared by both programs (run log, checks, questions, error
+    // agent), created on first use.
+    virtual HelperWindows &helpers() = 0;
+    // The shared module's CerrandoPrograma: the program is closing.
+    virtual const bool &closingProgram() const = 0;
+    // The user's decimal separator as the slip's figures show it ("." when none is set).
+    QChar decimalSeparator() const;
 
     // The program folder (real path, no trailing separator).
     QString programFolder() const;
@@ -69,7 +79,7 @@ protected:
     // `programName` names the program's folder in the workstation and the program in
     // the settings store.
     ProgramServices(QString programName, Services services, PrintSetupFace face = PrintSetupFace::Print);
-    ~ProgramServices();
+    virtual ~ProgramServices();
 
     Services services_;
 

@@ -35,7 +35,7 @@ int menuBarHeight(QWidget *window)
 
 } // namespace
 
-frmMain::frmMain(DalvoraApp &app, QWidget *parent) : QWidget(parent), app_(app)
+frmMain::frmMain(DalvoraApp &app, QWidget *parent) : QWidget(parent), SlipWindow(app), app_(app)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("DALVORA"));

@@ -209,11 +209,7 @@ public:
     CamposPapeleta campos() override;
     bool trapStep(const QString &situation, const std::function<void()> &step) override;
     void reportStep(const platform::RuntimeError &e, const QString &situation) override;
-    QChar decimalSeparator() const override;
     const ProgramProfile &programProfile() const override;
-    const bool &closingProgram() const override;
-    platform::Dialogs &windowDialogs() override;
-    participation::HelperWindows &windowHelpers() override;
     ShapeObject &selectionBand() override { return Shape5; }
     const ShapeObject &slipOutline() const override { return Shape3; }
     LineObject &slipLine() override { return Line1; }

@@ -27,30 +27,9 @@ void frmMain::reportStep(const platform::RuntimeError &e, const QString &situati
     reportError(app_, e, situation);
 }
 
-QChar frmMain::decimalSeparator() const
-{
-    const QString sep = app_.regional().decimalSeparator();
-    return sep.isEmpty() ? QChar(u'.') : sep.front();
-}
-
 const ProgramProfile &frmMain::programProfile() const
 {
     return app_.profile();
-}
-
-const bool &frmMain::closingProgram() const
-{
-    return app_.module1().CerrandoPrograma;
-}
-
-platform::Dialogs &frmMain::windowDialogs()
-{
-    return app_.dialogs();
-}
-
-participation::HelperWindows &frmMain::windowHelpers()
-{
-    return app_.helpers();
 }
 
 } // namespace dalvora

@@ -126,7 +126,7 @@ platform::Picture frmMain::placeholder()
     return platform::Picture::fromImage(image);
 }
 
-frmMain::frmMain(KorvadApp &app, QWidget *parent) : QWidget(parent), app_(app)
+frmMain::frmMain(KorvadApp &app, QWidget *parent) : QWidget(parent), SlipWindow(app), app_(app)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Korvad v4.0"));

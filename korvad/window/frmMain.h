@@ -283,11 +283,7 @@ public:
     participation::CamposPapeleta campos() override;
     bool trapStep(const QString &situation, const std::function<void()> &step) override;
     void reportStep(const platform::RuntimeError &e, const QString &situation) override;
-    QChar decimalSeparator() const override;
     const participation::ProgramProfile &programProfile() const override;
-    const bool &closingProgram() const override;
-    platform::Dialogs &windowDialogs() override;
-    participation::HelperWindows &windowHelpers() override;
     participation::ShapeObject &selectionBand() override { return Shape5(); }
     const participation::ShapeObject &slipOutline() const override;
     participation::LineObject &slipLine() override { return Line1(); }

@@ -25,30 +25,9 @@ void frmMain::reportStep(const platform::RuntimeError &e, const QString &situati
     participation::reportError(app_.helpers(), e, situation);
 }
 
-QChar frmMain::decimalSeparator() const
-{
-    const QString sep = app_.regional().decimalSeparator();
-    return sep.isEmpty() ? QChar(u'.') : sep.front();
-}
-
 const participation::ProgramProfile &frmMain::programProfile() const
 {
     return KorvadApp::profile();
-}
-
-const bool &frmMain::closingProgram() const
-{
-    return app_.module1().CerrandoPrograma;
-}
-
-platform::Dialogs &frmMain::windowDialogs()
-{
-    return app_.dialogs();
-}
-
-participation::HelperWindows &frmMain::windowHelpers()
-{
-    return app_.helpers();
 }
 
 } // namespace korvad

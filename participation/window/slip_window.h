@@ -15,6 +15,7 @@
 //   Form_MouseDown -> startBand(X, Y); Form_MouseMove -> followBand(X, Y) ...
 
 #include "participation/model/documento_papeleta.h"
+#include "participation/program_services.h"
 #include "participation/window/slip_objects.h"
 
 #include <QEvent>
@@ -45,6 +46,7 @@ class RuntimeError;
 namespace participation {
 
 class HelperWindows;
+class ProgramServices;
 
 class editar;
 struct ProgramProfile;
@@ -83,6 +85,9 @@ QWidget *createBandOverlay(const ShapeObject &band, QWidget *surface);
 
 class SlipWindow {
 public:
+    // `services`: the program's, for the dialogs, the helper windows, the closing flag
+    // and the separators the window's figures show.
+    explicit SlipWindow(ProgramServices &services) : services_(services) {}
     virtual ~SlipWindow();
 
     // ---- The slip document ----
@@ -142,11 +147,12 @@ public:
     virtual bool trapStep(const QString &situation, const std::function<void()> &step) = 0;
     // Reports an error the way the window's traps do, without a choice.
     virtual void reportStep(const platform::RuntimeError &e, const QString &situation) = 0;
-    virtual QChar decimalSeparator() const = 0;
     virtual const ProgramProfile &programProfile() const = 0;
-    virtual const bool &closingProgram() const = 0; // the shared module's CerrandoPrograma
-    virtual platform::Dialogs &windowDialogs() = 0;
-    virtual HelperWindows &windowHelpers() = 0;
+    // ---- What the program's services give ----
+    QChar decimalSeparator() const { return services_.decimalSeparator(); }
+    const bool &closingProgram() const { return services_.closingProgram(); }
+    platform::Dialogs &windowDialogs() { return services_.dialogs(); }
+    HelperWindows &windowHelpers() { return services_.helpers(); }
     virtual ShapeObject &selectionBand() = 0;           // Shape5
     virtual const ShapeObject &slipOutline() const = 0; // Shape3
     virtual LineObject &slipLine() = 0;                 // Line1
@@ -328,6 +334,7 @@ protected:
     void disconnectSlipEditing();
 
 private:
+    ProgramServices &services_;
     void followSelection();
     void setCurrentMark(int index, bool previous);
     void openInEditor(const QString &situation);

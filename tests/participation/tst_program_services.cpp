@@ -14,12 +14,19 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <stdexcept>
 
 namespace {
 
 class Program : public participation::ProgramServices {
 public:
     Program(const QString &name, participation::Services s) : ProgramServices(name, s) {}
+    // No helper windows here: these tests open none.
+    participation::HelperWindows &helpers() override { throw std::logic_error("no helper windows"); }
+    const bool &closingProgram() const override { return closing_; }
+
+private:
+    bool closing_ = false;
 };
 
 struct Fixture {

@@ -13,6 +13,7 @@ struct Fixture : Workplace {
         : Workplace(korvad), program(korvad ? "Korvad" : "DalvoraV4", services())
     {
         helpers_ = ownHelpers(korvad ? folder() : program.programFolder());
+        program.helperWindows = helpers_.get();
     }
 
     QString basePath() { return helpers().knowledgeBasePath(); }

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <memory>
+#include <stdexcept>
 
 namespace helperstest {
 
@@ -42,6 +43,17 @@ struct Globals {
 class Program : public participation::ProgramServices {
 public:
     Program(const QString &name, participation::Services s) : ProgramServices(name, s) {}
+    // The helper windows the fixture built over this program, once it has.
+    participation::HelperWindows &helpers() override
+    {
+        if (!helperWindows)
+            throw std::logic_error("the fixture built no helper windows");
+        return *helperWindows;
+    }
+    const bool &closingProgram() const override { return closing; }
+
+    participation::HelperWindows *helperWindows = nullptr;
+    bool closing = false;
 };
 
 // A temporary workstation on a 1024 x 768 screen with the program's folder made, its
