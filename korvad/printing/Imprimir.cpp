@@ -103,6 +103,11 @@ configuracionImprimir(std::function<platform::PrintSetup &()> printSetup,
                        "agente le indica en qué hoja se imprime y puede colocar esa hoja como inicio o "
                        "final del rango, o como hoja de prueba.");
     c.localizadorDobleClic = true;
+    // Its locator searches when asked, for the whole part of the number typed.
+    c.localizador.conBuscar = true;
+    c.localizador.redondea = false;
+    c.localizador.colocarEn = QStringLiteral("Colocar en la casilla..");
+    c.localizador.mensajePapel = QStringLiteral("Atención: El tamaño de papel no es el apropiado");
     c.printSetup = std::move(printSetup);
     c.printerChoice = std::move(printerChoice);
     return c;

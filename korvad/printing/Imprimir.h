@@ -2,8 +2,8 @@
 // Korvad's print-parameters dialog "Parámetros de impresión": all sheets or a block of
 // sheets, the numbering base and the leading zero, one test sheet, the printer and its
 // offsets, which it keeps in "PARAMS.DAT". It is the participation programs' dialog
-// with Korvad's controls, captions and places, its "Configurar" and its page locator
-// on a double click.
+// with Korvad's controls, captions and places, its "Configurar" and its own page
+// locator, which searches on "Buscar" and opens also on a double click.
 
 #include "participation/printing/Imprimir.h"
 

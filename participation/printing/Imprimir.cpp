@@ -563,7 +563,7 @@ void Imprimir::Command4_Click()
 
 void Imprimir::Command5_Click()
 {
-    localizar window(main_, casillas(), this);
+    localizar window(main_, *this, this);
     if (!window.Form_Load())
         return;
     main_.helpers.dialogs().showModal(window);
@@ -576,7 +576,7 @@ void Imprimir::Frame4_DblClick()
         localizador_->activateWindow();
         return;
     }
-    auto *window = new localizar(main_, casillas(), this);
+    auto *window = new localizar(main_, *this, this);
     if (!window->Form_Load()) {
         delete window;
         return;

@@ -74,6 +74,8 @@ struct ConfiguracionImprimir {
     QString ayudaLocalizar;
     // A double click on "Part. por página" opens the page locator beside the dialog.
     bool localizadorDobleClic = false;
+    // The page locator this dialog opens.
+    ConfiguracionLocalizar localizador;
     // "Configurar" ("Command1"): the program's print set-up and its queue choice.
     std::function<platform::PrintSetup &()> printSetup;
     std::function<platform::PrinterChoice()> printerChoice;
@@ -184,8 +186,10 @@ public:
 
     // The page locator opened by the double click, while it is open.
     localizar *localizadorAbierto() const { return localizador_; }
-    // The boxes the page locator reads and fills in.
+    // The boxes the page locator reads and fills in, and how the program's locator
+    // works.
     CasillasLocalizar casillas() const;
+    const ConfiguracionLocalizar &configuracionLocalizador() const { return configuracion_.localizador; }
 
 private:
     void build();

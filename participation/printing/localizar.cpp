@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <cmath>
 
 namespace participation {
 
@@ -27,15 +28,13 @@ localizar::~localizar()
 }
 
 localizar::localizar(VentanaImpresion ventana, Imprimir &dialogo, QWidget *parent)
-    : localizar(
-          std::move(ventana),
-          CasillasLocalizar{dialogo.BASE, dialogo.Desde, dialogo.Hasta, dialogo.prueba, dialogo.Option2[1]},
-          parent)
+    : localizar(std::move(ventana), dialogo.casillas(), dialogo.configuracionLocalizador(), parent)
 {
 }
 
-localizar::localizar(VentanaImpresion ventana, CasillasLocalizar casillas, QWidget *parent)
-    : QDialog(parent), main_(std::move(ventana)), dialogo_(casillas)
+localizar::localizar(VentanaImpresion ventana, CasillasLocalizar casillas,
+                     ConfiguracionLocalizar configuracion, QWidget *parent)
+    : QDialog(parent), main_(std::move(ventana)), dialogo_(casillas), configuracion_(std::move(configuracion))
 {
     setObjectName(QStringLiteral("localizar"));
     setWindowTitle(QStringLiteral("Agente de localización"));
@@ -58,7 +57,7 @@ localizar::localizar(VentanaImpresion ventana, CasillasLocalizar casillas, QWidg
     pagina->setObjectName(QStringLiteral("pagina"));
     twips::place(pagina, 150, 630, 4650, 300);
 
-    Frame2 = new QGroupBox(QStringLiteral("Colocar en"), this);
+    Frame2 = new QGroupBox(configuracion_.colocarEn, this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     twips::place(Frame2, 150, 1725, 4950, 900);
     // Each button at its place in twips: left, top, width and height.
@@ -102,8 +101,25 @@ localizar::localizar(VentanaImpresion ventana, CasillasLocalizar casillas, QWidg
     Frame8 = pageFrame(Frame4, QStringLiteral("Frame8"), 8, 2, 2100, 1800);
     Frame9 = pageFrame(Frame4, QStringLiteral("Frame9"), 6, 2, 2100, 1800);
 
-    connect(part, &QLineEdit::textChanged, this, &localizar::part_Change);
-    connect(part, &QLineEdit::editingFinished, this, &localizar::part_Validate);
+    if (configuracion_.conBuscar) {
+        // Beside the number, at the right edge of the results; Enter in the box presses it.
+        // The caption and the label take what their texts need, the number the rest.
+        Buscar = new QPushButton(QStringLiteral("Buscar"), this);
+        Buscar->setObjectName(QStringLiteral("Buscar"));
+        const auto tw = [](int pixels) { return platform::units::wholePixelsToTwips(pixels); };
+        const int texto = Buscar->fontMetrics().horizontalAdvance(Buscar->text());
+        const int ancho = tw(std::max(twips::px(750), texto + twips::px(300)));
+        twips::place(Buscar, 5100 - ancho, 120, ancho, 390);
+        const int etiqueta = std::min(3300, tw(label1->sizeHint().width()));
+        twips::place(label1, 150, 150, etiqueta, 330);
+        const int izquierda = 150 + etiqueta + 75;
+        twips::place(part, izquierda, 150, 5100 - ancho - 75 - izquierda, 330);
+        Buscar->setDefault(true);
+        connect(Buscar, &QPushButton::clicked, this, &localizar::Buscar_Click);
+    } else {
+        connect(part, &QLineEdit::textChanged, this, &localizar::part_Change);
+        connect(part, &QLineEdit::editingFinished, this, &localizar::part_Validate);
+    }
     connect(Command1, &QPushButton::clicked, this, &localizar::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &localizar::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &localizar::Command3_Click);
@@ -121,11 +137,9 @@ bool localizar::Form_Load()
     } else if (a4 && main_.Tipo == 4) {
         Frame6->show();
     } else {
-        main_.helpers.dialogs().msgBox(
-            QStringLiteral("Atención: El tamaño de papel no es el apropiado. Seleccione A4 en "
-                           "las propiedades de la impresora."),
-            platform::vb::vbExclamation | platform::vb::vbOKOnly,
-            QStringLiteral("CONFIGURACION DE IMPRESORA"));
+        main_.helpers.dialogs().msgBox(configuracion_.mensajePapel,
+                                       platform::vb::vbExclamation | platform::vb::vbOKOnly,
+                                       QStringLiteral("CONFIGURACION DE IMPRESORA"));
         return false;
     }
 
@@ -149,13 +163,8 @@ void localizar::part_Change()
     // An empty box is one being typed into: nothing to locate yet.
     if (part->text().trimmed().isEmpty())
         return;
-    const std::optional<numeracion::Localizacion> l = locate();
-    if (!l)
-        return;
-    hoja = double(l->puesto.hoja);
-    parti->setText(QStringLiteral("La participación nº") + Imprimir::conBlanco(double(l->numero)));
-    pagina->setText(QStringLiteral("se encuentra en la página") + Imprimir::conBlanco(hoja) +
-                    QStringLiteral("."));
+    if (const std::optional<numeracion::Localizacion> l = locate(numeroPedido(part->text())))
+        muestra(*l);
 }
 
 // When the user is done with the box (Enter, or on to another control) it shows the
@@ -165,15 +174,35 @@ void localizar::part_Validate()
 {
     if (part->text().trimmed().isEmpty())
         return;
-    std::int64_t p = numeracion::numeroBuscado(Imprimir::Val(part->text()));
-    if (const std::optional<numeracion::Localizacion> l = locate())
+    std::int64_t p = numeroPedido(part->text());
+    if (const std::optional<numeracion::Localizacion> l = locate(p))
         p = l->numero;
     const QString normal = Imprimir::conBlanco(double(p));
     if (part->text() != normal)
         part->setText(normal);
 }
 
-std::optional<numeracion::Localizacion> localizar::locate() const
+// The box takes the number searched for, as part_Validate writes it, and the results
+// say where it lies; whatever the box holds counts, an empty one as 0.
+void localizar::Buscar_Click()
+{
+    std::int64_t p = numeroPedido(part->text());
+    if (const std::optional<numeracion::Localizacion> l = locate(p)) {
+        p = l->numero;
+        muestra(*l);
+    }
+    const QString normal = Imprimir::conBlanco(double(p));
+    if (part->text() != normal)
+        part->setText(normal);
+}
+
+std::int64_t localizar::numeroPedido(const QString &text) const
+{
+    const double v = Imprimir::Val(text);
+    return numeracion::numeroBuscado(configuracion_.redondea ? v : std::floor(v));
+}
+
+std::optional<numeracion::Localizacion> localizar::locate(std::int64_t numero) const
 {
     if (!valido_)
         return std::nullopt;
@@ -182,7 +211,15 @@ std::optional<numeracion::Localizacion> localizar::locate() const
         numeracion::calculaTirada(main_.Total, main_.Coste, Imprimir::Val(dialogo_.BASE->text()), main_.Tipo);
     if (c.rechazo != numeracion::Rechazo::Ninguno)
         return std::nullopt;
-    return numeracion::localiza(c.tirada, numeracion::numeroBuscado(Imprimir::Val(part->text())));
+    return numeracion::localiza(c.tirada, numero);
+}
+
+void localizar::muestra(const numeracion::Localizacion &l)
+{
+    hoja = double(l.puesto.hoja);
+    parti->setText(QStringLiteral("La participación nº") + Imprimir::conBlanco(double(l.numero)));
+    pagina->setText(QStringLiteral("se encuentra en la página") + Imprimir::conBlanco(hoja) +
+                    QStringLiteral("."));
 }
 
 void localizar::Command1_Click()

@@ -7,6 +7,7 @@
 #include "participation/printing/ventana_impresion.h"
 
 #include <QDialog>
+#include <QString>
 #include <cstdint>
 #include <optional>
 
@@ -32,10 +33,28 @@ struct CasillasLocalizar {
     QRadioButton *bloque = nullptr; // "Imprimir bloque de participaciones"
 };
 
+// How one program's locator reads its number and what it says; DalvoraV4's are the
+// default. Each program hands its own with its print dialog.
+struct ConfiguracionLocalizar {
+    // A "Buscar" button locates the number, and only it does (false: every change of
+    // the number box locates what the box holds).
+    bool conBuscar = false;
+    // The number is rounded to a whole one, a half away from zero (false: its whole
+    // part, rounded down, is taken).
+    bool redondea = true;
+    // The title of the frame of the three placing buttons.
+    QString colocarEn = QStringLiteral("Colocar en");
+    // Said when the paper is not A4 or the layout not one of three or four a sheet.
+    QString mensajePapel = QStringLiteral("Atención: El tamaño de papel no es el apropiado. Seleccione A4 en "
+                                          "las propiedades de la impresora.");
+};
+
 class localizar : public QDialog {
     Q_OBJECT
 public:
-    localizar(VentanaImpresion ventana, CasillasLocalizar casillas, QWidget *parent = nullptr);
+    localizar(VentanaImpresion ventana, CasillasLocalizar casillas, ConfiguracionLocalizar configuracion,
+              QWidget *parent = nullptr);
+    // Over `dialogo`, with the configuration its program handed to it.
     localizar(VentanaImpresion ventana, Imprimir &dialogo, QWidget *parent = nullptr);
     ~localizar() override;
 
@@ -46,6 +65,7 @@ public:
 
     QLabel *label1 = nullptr;
     QLineEdit *part = nullptr;
+    QPushButton *Buscar = nullptr; // null: the box locates by itself
     QGroupBox *Frame1 = nullptr;
     QLabel *parti = nullptr;
     QLabel *pagina = nullptr;
@@ -59,6 +79,7 @@ public:
 
     void part_Change();
     void part_Validate(); // the user has finished with the box
+    void Buscar_Click();
 
     void Command1_Click();
     void Command2_Click();
@@ -69,11 +90,16 @@ public:
     double hoja = 1;
 
 private:
-    // Where the number in `part` lies; none when there is no run to locate in.
-    std::optional<numeracion::Localizacion> locate() const;
+    // The whole number, without sign, that a text of the number box asks for.
+    std::int64_t numeroPedido(const QString &text) const;
+    // Where `numero` lies; none when there is no run to locate in.
+    std::optional<numeracion::Localizacion> locate(std::int64_t numero) const;
+    // The sheet found and the result labels saying so.
+    void muestra(const numeracion::Localizacion &l);
 
     VentanaImpresion main_;
     CasillasLocalizar dialogo_;
+    ConfiguracionLocalizar configuracion_;
     double hojascompletas = 0;
     double participaciones = 0;
     int restantes = 0;

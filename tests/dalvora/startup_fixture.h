@@ -59,10 +59,7 @@ private:
     bool mainShown_ = false;
 };
 
-// The folder comes first, so that it outlives the session on it.
-struct TemporaryRoot {
-    QTemporaryDir dir;
-};
+using testsupport::TemporaryRoot;
 
 struct StartupFixture : TemporaryRoot, DalvoraSession {
     StartupFixture() : DalvoraSession(dir.filePath("ws")) {}

@@ -115,10 +115,7 @@ struct KorvadSession {
     korvad::KorvadApp app;
 };
 
-// The folder comes first, so that it outlives the session on it.
-struct TemporaryRoot {
-    QTemporaryDir dir;
-};
+using testsupport::TemporaryRoot;
 
 struct KorvadFixture : TemporaryRoot, KorvadSession {
     KorvadFixture() : KorvadSession(dir.filePath("ws")) {}

@@ -576,6 +576,7 @@ private slots:
         });
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &l) {
             locator = testsupport::clippedCaptions(l);
+            testsupport::grabForLooking(l, QStringLiteral("korvad_localizar"));
             QTest::mouseClick(l.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
         }));
         f.main->mnuFilePrint_Click();
@@ -1106,8 +1107,8 @@ private slots:
         QCOMPARE(testsupport::pdfImageObjects(path), 3);
     }
 
-    // The shared locator fills in Korvad's dialog: the sheet of a number into the range
-    // (which opens the block) or the test sheet.
+    // Korvad's locator fills in its dialog: the sheet of the number searched for into the
+    // range (which opens the block) or the test sheet.
     void locator()
     {
         KorvadPrintFixture f;
@@ -1124,6 +1125,7 @@ private slots:
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &l) {
             auto *part = l.findChild<QLineEdit *>(QStringLiteral("part"));
             KorvadPrintFixture::escribe(part, QStringLiteral("5"));
+            QTest::mouseClick(l.findChild<QPushButton *>(QStringLiteral("Buscar")), Qt::LeftButton);
             QTest::mouseClick(l.findChild<QPushButton *>(QStringLiteral("Command3")), Qt::LeftButton);
             QTest::mouseClick(l.findChild<QPushButton *>(QStringLiteral("Command4")), Qt::LeftButton);
             QTest::mouseClick(l.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);

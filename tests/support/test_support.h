@@ -11,6 +11,11 @@ class ScriptedDialogs;
 
 namespace testsupport {
 
+// The folder comes first, so that it outlives the session on it.
+struct TemporaryRoot {
+    QTemporaryDir dir;
+};
+
 // Path of a file under tests/fixtures.
 QString fixture(const QString &relative);
 
