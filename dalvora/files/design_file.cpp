@@ -8,7 +8,9 @@
 #include "platform/text_file.h"
 #include "platform/units.h"
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 namespace dalvora {
 
@@ -65,6 +67,17 @@ private:
 Cifra estricta(const QString &texto)
 {
     return cifraDeMm(numfmt::cSng(texto), platform::units::TwipsPerCm);
+}
+
+// The record's frame of a picture is in the surface's centimetres of 567 twips; the
+// file's millimetres are the window's millimetre scale, whose tenth is a centimetre of
+// 1440 / 2.54 twips. Taken as they stand, a frame would gain 567 / 566.93 at every open
+// and save; converted, the fitted picture keeps the figure the file gave it.
+double cmDelRegistro(double mm)
+{
+    if (std::isfinite(mm) && std::fabs(mm) <= double(std::numeric_limits<float>::max()))
+        return double(cmDesdeMm(float(mm)));
+    return mm * platform::units::TwipsPerMm / platform::units::TwipsPerCm;
 }
 
 QString comoTexto(const QString &linea)
@@ -156,10 +169,11 @@ void leeCuerpo(Lector &in, DisenoArchivo &d, ResultadoLectura &r)
         in.paso(primera + 2, control + QStringLiteral(".Top"), [&] { img.marco.Top = estricta(lTop); });
         in.paso(primera + 3, control + QStringLiteral(".Width"), [&] { img.marco.Width = estricta(lAncho); });
         const QString record = k == 0 ? QString() : QStringLiteral("2");
-        in.paso(primera + 3, QStringLiteral("Ancho") + record, [&] { ancho = numfmt::val(lAncho) / 10; });
-        in.paso(primera, QStringLiteral("Alto") + record, [&] { alto = numfmt::val(lAlto) / 10; });
-        in.paso(primera + 1, k == 0 ? QStringLiteral("Lef") : QStringLiteral("lef2"),
-                [&] { lef = double(mmDeCifra(img.marco.Left, platform::units::TwipsPerCm)) / 10; });
+        in.paso(primera + 3, QStringLiteral("Ancho") + record,
+                [&] { ancho = cmDelRegistro(numfmt::val(lAncho)); });
+        in.paso(primera, QStringLiteral("Alto") + record, [&] { alto = cmDelRegistro(numfmt::val(lAlto)); });
+        // The frame's left as it now stands, in the same centimetres.
+        lef = double(img.marco.Left);
         img.ToolTipText = tip;
     };
     imagen(0, d.datos.FicheroIMG1, d.datos.Ancho, d.datos.Alto, d.datos.Lef);

@@ -43,7 +43,8 @@ void frmMain::imagenPorDefecto(QString &path, int k)
     box.setStretch(true);
     const ImageBox *holder = datos.Tipo == 3 ? Image5[k] : datos.Tipo == 4 ? Image4[k] : nullptr;
     if (holder) {
-        box.Move(holder->Left(), holder->Top(), holder->Width(), holder->Height());
+        // The holder's frame with the figures its twips give, as a file keeps them.
+        box.Move(holder->geometryCm());
         box.setPicture(holder->picture());
         const bool tres = datos.Tipo == 3;
         const auto &anchos = tres ? TablaAncho3 : TablaAncho4;
@@ -122,6 +123,9 @@ void frmMain::representa(QString &path, std::int32_t k)
     }
     const int i = int(k);
     ImageBox &box = *Image1[i];
+    // The frame as it stood before the picture took its own size: a measure that comes
+    // back to it keeps the figure its file gave.
+    const MarcoCm marco = box.geometryCm();
     box.hide();
     box.setStretch(false);
     representacion(path, k);
@@ -163,8 +167,9 @@ void frmMain::representa(QString &path, std::int32_t k)
         }
         box.setLeft(float(L + A / 2 - double(box.Width()) / 2));
     } else {
-        box.setWidth(float(A));
-        box.setHeight(float(B));
+        auto comoEstaba = [](float v, const Cifra &antes) { return v == float(antes) ? antes : Cifra(v); };
+        box.setWidth(comoEstaba(float(A), marco.Width));
+        box.setHeight(comoEstaba(float(B), marco.Height));
     }
     box.show();
     box.setStretch(true);

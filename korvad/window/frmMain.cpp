@@ -392,10 +392,12 @@ QString frmMain::slipBoxText(int index) const
 
 void frmMain::Image5ComoLogo()
 {
-    Image5->setWidth(Image1->Width());
-    Image5->setHeight(Image1->Height());
-    Image5->setLeft(Image1->Left());
-    Image5->setTop(Image1->Top());
+    // Each figure goes with the one its file or twips gave it.
+    const participation::MarcoCm &logo = Image1->geometryCm();
+    Image5->setWidth(logo.Width);
+    Image5->setHeight(logo.Height);
+    Image5->setLeft(logo.Left);
+    Image5->setTop(logo.Top);
 }
 
 void frmMain::ponImagenesJuego(const QString &nombre)
@@ -408,7 +410,8 @@ void frmMain::quitaLogoDelSlip()
 {
     Image1->hide();
     Image1->setPicture(Image5->picture());
-    Image1->Move(Image1->Left(), Image1->Top(), Image5->Width(), Image5->Height());
+    const participation::MarcoCm &marco = Image5->geometryCm();
+    Image1->Move(Image1->geometryCm().Left, Image1->geometryCm().Top, marco.Width, marco.Height);
     Image1->show();
 }
 

@@ -64,7 +64,8 @@ void frmMain::sinLogo(QString &path)
     Image1->setStretch(true);
     const participation::ImageBox *marco = datos.tipo == 3 ? Image5 : datos.tipo == 4 ? Image4 : nullptr;
     if (marco) {
-        Image1->Move(marco->Left(), marco->Top(), marco->Width(), marco->Height());
+        // The placeholder's frame with the figures its twips give, as a file keeps them.
+        Image1->Move(marco->geometryCm());
         Image1->setPicture(marco->picture());
         // The frame of the placeholder, not the 0 x 0 of presets that nothing sets:
         // the next proportional fit divides by it.

@@ -24,9 +24,15 @@ float cm(int twips)
     return platform::units::twipsToCmF(twips);
 }
 
+// A figure of the window's design as the window writes its twips.
+participation::Cifra figura(int twips)
+{
+    return participation::Cifra::deTwips(twips, platform::units::TwipsPerCm);
+}
+
 MarcoCm marco(int left, int top, int width, int height)
 {
-    return {cm(left), cm(top), cm(width), cm(height)};
+    return {figura(left), figura(top), figura(width), figura(height)};
 }
 
 // The slip of the window's design, with the record's defaults.
@@ -51,7 +57,8 @@ DisenoArchivo papeletaDefecto()
     const int lineas[6][4] = {{6540, 4695, 9270, 4695}, {3390, 794, 3390, 6406}, {62, 5953, 11906, 5953},
                               {570, 795, 570, 6390},    {57, 1077, 11906, 1077}, {11625, 795, 11625, 6390}};
     for (int i = 0; i < 6; ++i)
-        d.documento.Line[i] = {cm(lineas[i][0]), cm(lineas[i][1]), cm(lineas[i][2]), cm(lineas[i][3])};
+        d.documento.Line[i] = {figura(lineas[i][0]), figura(lineas[i][1]), figura(lineas[i][2]),
+                               figura(lineas[i][3])};
     d.documento.Image2 = marco(6576, 1247, 5131, 680);
     d.documento.Image3 = marco(2778, 1446, 480, 4252);
     const QString tipImagen = QStringLiteral(" Haga doble click para variar la imagen del anunciante..");
@@ -283,8 +290,11 @@ private slots:
                  QStringLiteral("C:\\Archivos de programa\\DalvoraV4\\Imágenes\\logo.bmp"));
         QCOMPARE(float(d.documento.Shape3.Height), cm(4195));
         QCOMPARE(float(d.documento.Image1[0].marco.Width), cm(2505));
-        QCOMPARE(d.datos.Ancho, 4.418541);
-        QCOMPARE(d.datos.Alto2, 1.931458);
+        // The record's frames are the frames' own centimetres of the surface, not the
+        // file's millimetres / 10.
+        QCOMPARE(d.datos.Ancho, double(float(d.documento.Image1[0].marco.Width)));
+        QCOMPARE(float(d.documento.Image1[1].marco.Height), cm(1095));
+        QCOMPARE(d.datos.Alto2, double(float(d.documento.Image1[1].marco.Height)));
         // The rich text of a box comes back with its lines joined, without the terminator.
         QCOMPARE(d.documento.RichTextBox2[6].TextRTF,
                  QByteArray(
@@ -446,10 +456,11 @@ private slots:
         if (conImagen2) {
             QCOMPARE(d.documento.Image1[1], escrito.documento.Image1[1]);
             QCOMPARE(d.datos.FicheroIMG2, escrito.datos.FicheroIMG2);
-            // The record takes the file's millimetres / 10, as the window's fitting expects.
-            QCOMPARE(d.datos.Ancho2, 4.0005);
-            QCOMPARE(d.datos.Alto2, 1.000125);
-            QCOMPARE(d.datos.lef2, double(dalvora::mmDesdeCm(2.0f)) / 10); // the frame's left, a single
+            // The record takes the frame in the surface's centimetres, as the window's
+            // fitting expects: the file's millimetres / 10 would be 4.0005 by 1.000125.
+            QCOMPARE(d.datos.Ancho2, 4.0);
+            QCOMPARE(d.datos.Alto2, 1.0);
+            QCOMPARE(d.datos.lef2, 2.0); // the frame's left
         } else {
             QCOMPARE(d.documento.Image1[1].marco, (MarcoCm{6, 7, 8, 5}));
             QCOMPARE(d.documento.Image1[1].ToolTipText, QStringLiteral("antes"));
@@ -566,7 +577,7 @@ private slots:
             esperado.documento.Image2.Width = previo;
         else if (paso == "Image1(0).Left") {
             esperado.documento.Image1[0].marco.Left = previo;
-            esperado.datos.Lef = double(dalvora::mmDesdeCm(previo)) / 10; // the frame's left as it stayed
+            esperado.datos.Lef = double(previo); // the frame's left as it stayed
         } else if (paso == "Tipo")
             esperado.datos.Tipo = antes.datos.Tipo;
         else if (paso == "Coste")

@@ -1,9 +1,11 @@
 #include "commands_fixture.h"
 #include "dalvora/files/design_file.h"
+#include "platform/codepage1252.h"
 #include "platform/text_file.h"
 #include "support/figure_sweep.h"
 
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <sys/stat.h>
 
@@ -14,6 +16,35 @@ namespace {
 QStringList fileLines(const QString &path)
 {
     return platform::readAllLines(path);
+}
+
+// A command's key on the main window, as the user presses it.
+void ctrl(frmMain &w, Qt::Key k)
+{
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, k, Qt::ControlModifier);
+}
+
+QList<QByteArray> linesOf(const QByteArray &bytes)
+{
+    QList<QByteArray> l = bytes.split('\n');
+    for (QByteArray &x : l)
+        x.chop(x.endsWith('\r') ? 1 : 0);
+    if (!l.isEmpty() && l.last().isEmpty())
+        l.removeLast();
+    return l;
+}
+
+// The lines of picture k's frame in a design file (height, left, top, width), and of
+// its path: lines 75 to 80 for picture 0, the last six for picture 1.
+QList<QByteArray> frameLines(const QList<QByteArray> &lines, int k)
+{
+    return lines.mid(k == 0 ? 74 : lines.size() - 6, 4);
+}
+QByteArray pathLine(const QList<QByteArray> &lines, int k)
+{
+    return lines.value(k == 0 ? 79 : lines.size() - 1);
 }
 
 } // namespace
@@ -165,6 +196,119 @@ private slots:
         // No picture: the placeholder, as the slip shows it.
         QCOMPARE(o.datos.FicheroIMG2, QStringLiteral("Ninguno"));
         QVERIFY(o.Image1[1]->Visible());
+    }
+
+    // A design with both pictures on disk, opened with Ctrl+O and saved with Ctrl+S ten
+    // times over: the pictures show in the frames the file gives them and every save is
+    // the file's own bytes, the frames' figures included.
+    void picturesStayPutThroughTenOpensAndSaves()
+    {
+        CommandsFixture f;
+        frmMain &w = f->w();
+        const QString logo = f->programFile("Imágenes/logo.gif");
+        const QString sello = f->programFile("Imágenes/sello.bmp");
+        QVERIFY(QFile::copy(testsupport::fixture("pictures/small.gif"), logo));
+        QImage rojo(60, 30, QImage::Format_RGB32);
+        rojo.fill(Qt::red);
+        QVERIFY(rojo.save(sello, "BMP"));
+
+        // The shipped example with both pictures, in frames of whole millimetres; the
+        // paths as the picture agent keeps them, in upper case.
+        QList<QByteArray> lines = linesOf(testsupport::readAll(f->programFile("Archivos/Ejemplo.LOT")));
+        const qsizetype n = lines.size();
+        lines[74] = " 45 ";
+        lines[77] = " 40 ";
+        lines[79] = platform::cp1252::encode(logo.toUpper());
+        lines[n - 6] = " 20 ";
+        lines[n - 3] = " 60 ";
+        lines[n - 1] = platform::cp1252::encode(sello.toUpper());
+        QByteArray file;
+        for (const QByteArray &l : lines)
+            file += l + "\r\n";
+        const QString path = f->programFile("Archivos/Con fotos.LOT");
+        QVERIFY(testsupport::writeAll(path, file));
+        QCOMPARE(frameLines(lines, 0), (QList<QByteArray>{" 45 ", " 64.02917 ", " 21.43125 ", " 40 "}));
+        QCOMPARE(frameLines(lines, 1), (QList<QByteArray>{" 20 ", " 39.15833 ", " 83.87292 ", " 60 "}));
+
+        for (int vez = 1; vez <= 10; ++vez) {
+            f->answerFile(path);
+            ctrl(w, Qt::Key_O);
+            QCOMPARE(f->dialogs.pending(), 0);
+            QCOMPARE(w.datos.ficheroLOT, path);
+            for (int k = 0; k < 2; ++k) {
+                QVERIFY(w.Image1[k]->Visible());
+                QVERIFY(w.Image1[k]->picture().toImage() != w.Image5[k]->picture().toImage());
+            }
+            ctrl(w, Qt::Key_S);
+            QVERIFY(logHas(*f, ">>>>>>>>>>>>>>>> SE HA GUARDADO EL ARCHIVO:" + path + " <<<<<<<<<<<<<<<<"));
+            const QByteArray saved = testsupport::readAll(path);
+            if (saved != file) {
+                const QList<QByteArray> now = linesOf(saved);
+                for (int i = 0; i < std::min(now.size(), lines.size()); ++i)
+                    if (now[i] != lines[i])
+                        qWarning() << "save" << vez << "line" << i + 1 << now[i] << "for" << lines[i];
+            }
+            QCOMPARE(saved, file);
+        }
+        QVERIFY(!logHas(*f, "error"));
+        QVERIFY(testsupport::messageTexts(f->dialogs).isEmpty());
+    }
+
+    // A picture of the design that is nowhere, the search for another one answered
+    // "No": the picture falls back to the placeholder's frame of its layout, and the
+    // save writes that frame as the old window writes its twips, the width 2505 as
+    // " 44.18542 ".
+    void missingPictureAnsweredNoWritesThePlaceholdersTwips_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QList<QByteArray>>("frame");
+        using L = QList<QByteArray>;
+        // Image5 for three a sheet, Image4 for four (left, top, width, height in twips):
+        // 3630 1215 2505 2745, 2220 4755 2505 1230; 3630 1200 2505 1875, 2220 3675 2505 1095.
+        QTest::newRow("3 a sheet, picture 0")
+            << 3 << 0 << L{" 48.41875 ", " 64.02917 ", " 21.43125 ", " 44.18542 "};
+        QTest::newRow("3 a sheet, picture 1")
+            << 3 << 1 << L{" 21.69583 ", " 39.15833 ", " 83.87292 ", " 44.18542 "};
+        QTest::newRow("4 a sheet, picture 0")
+            << 4 << 0 << L{" 33.07292 ", " 64.02917 ", " 21.16667 ", " 44.18542 "};
+        QTest::newRow("4 a sheet, picture 1")
+            << 4 << 1 << L{" 19.31458 ", " 39.15833 ", " 64.82291 ", " 44.18542 "};
+    }
+    void missingPictureAnsweredNoWritesThePlaceholdersTwips()
+    {
+        QFETCH(int, tipo);
+        QFETCH(int, k);
+        QFETCH(QList<QByteArray>, frame);
+        CommandsFixture f;
+        frmMain &w = f->w();
+        DisenoArchivo d;
+        QVERIFY(dalvora::LeeArchivo(f->programFile("Archivos/Ejemplo.LOT"), d).errores.isEmpty());
+        d.datos.Tipo = std::int16_t(tipo);
+        (k == 0 ? d.datos.FicheroIMG1 : d.datos.FicheroIMG2) = f->programFile("Imágenes/no está.bmp");
+        d.documento.Image1[k].marco = {participation::cifraDeMm(30, 567), participation::cifraDeMm(30, 567),
+                                       participation::cifraDeMm(30, 567), participation::cifraDeMm(30, 567)};
+        const QString path = f->programFile("Archivos/Sin foto.LOT");
+        QVERIFY(testsupport::writeAll(path, dalvora::escribeDiseno(d)));
+        QCOMPARE(frameLines(linesOf(testsupport::readAll(path)), k),
+                 (QList<QByteArray>{" 30 ", " 30 ", " 30 ", " 30 "}));
+
+        f->answerFile(path);
+        f->dialogs.answer(platform::vb::vbNo);
+        ctrl(w, Qt::Key_O);
+        QCOMPARE(f->dialogs.pending(), 0);
+        QCOMPARE(testsupport::messageTexts(f->dialogs),
+                 QStringList{QStringLiteral(
+                     " Ha ocurrido un problema al acceder a la imagen de esta participación, tampoco se ha "
+                     "encontrado. Si lo prefiere puede seleccionar una imagen alternativa. ¿Desea buscar una "
+                     "imagen usted mismo? ")});
+        QVERIFY(w.Image1[k]->Visible());
+        QCOMPARE(w.Image1[k]->geometry(), (tipo == 3 ? w.Image5[k] : w.Image4[k])->geometry());
+
+        ctrl(w, Qt::Key_S);
+        const QList<QByteArray> lines = linesOf(testsupport::readAll(path));
+        QCOMPARE(frameLines(lines, k), frame);
+        QCOMPARE(pathLine(lines, k), QByteArray("Ninguno"));
     }
 
     // The start model shipped opens without a fault and comes back unchanged.

@@ -55,9 +55,10 @@ using Kind = platform::ScriptedDialogs::Kind;
 
 namespace {
 
-float cm(double twips)
+// A figure of the window's design as the window writes its twips.
+participation::Cifra cm(double twips)
 {
-    return float(platform::units::twipsToInchCm(twips));
+    return participation::Cifra::deTwips(twips, korvad::TwipsPorCmVentana);
 }
 
 participation::MarcoCm marcoTw(double left, double top, double width, double height)
@@ -811,7 +812,7 @@ private slots:
         const QString ruta = s.programFile("archivos/Ejemplo.MPL");
         // Every figure from Shape1 to the logo, as another program wrote them.
         QStringList lineas = platform::readAllLines(ruta);
-        QCOMPARE(lineas[101], QStringLiteral(" 98.98945 ")); // Shape1.Height
+        QCOMPARE(lineas[101], QStringLiteral(" 98.98944 ")); // Shape1.Height
         for (int i = 101; i <= 148; ++i)
             lineas[i] = platform::numfmt::printFormSingle(float(desde + (i - 101) * paso));
         platform::writeAllLines(ruta, lineas);
@@ -822,6 +823,46 @@ private slots:
         w.datosParticipacion().modifica = true;
         QVERIFY(w.FileSave_Click());
         QCOMPARE(testsupport::readAll(ruta), archivo);
+    }
+
+    // A composition whose logo is nowhere, opened with Ctrl+O and the search for
+    // another one answered "No": the logo falls back to the placeholder's frame, and
+    // Ctrl+S writes that frame as the old window writes its twips (3630, 1215, 2505,
+    // 2745), the width 2505 as " 44.18542 ".
+    void missingLogoAnsweredNoWritesThePlaceholdersTwips()
+    {
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        // The shipped example, its logo named where there is none.
+        QList<QByteArray> antes = lineasDe(testsupport::readAll(f.programFile("archivos/Ejemplo.MPL")));
+        QCOMPARE(antes.value(150), QByteArray("Ninguno"));
+        antes[150] = QFile::encodeName(f.dir.filePath("no esta.bmp"));
+        const QString archivo = f.programFile("archivos/Sin logo.MPL");
+        QVERIFY(testsupport::writeAll(archivo, unidas(antes)));
+        // The logo's frame: height, left, top, width.
+        QCOMPARE(antes.mid(145, 4),
+                 (QList<QByteArray>{" 48.41875 ", " 64.02917 ", " 21.96042 ", " 44.18542 "}));
+
+        f.dialogs.answer(platform::FileChoice{archivo, 1});
+        f.dialogs.answer(platform::vb::vbNo);
+        ctrl(w, Qt::Key_O);
+        QCOMPARE(f.dialogs.pending(), 0);
+        QCOMPARE(
+            f.dialogs.questions.last().text,
+            QStringLiteral(" Ha ocurrido un problema al acceder a la imagen de esta participación, tampoco "
+                           "se ha encontrado. Si lo prefiere puede seleccionar una imagen alternativa. "
+                           "¿Desea buscar una imagen usted mismo? "));
+        QCOMPARE(w.datosParticipacion().ficheroIMG, QStringLiteral("Ninguno"));
+        QVERIFY(w.Image1->isVisible());
+        QCOMPARE(w.Image1->geometry(), w.Image5->geometry());
+
+        ctrl(w, Qt::Key_S);
+        const QList<QByteArray> despues = lineasDe(testsupport::readAll(archivo));
+        QCOMPARE(despues.size(), antes.size());
+        QCOMPARE(despues.mid(145, 4),
+                 (QList<QByteArray>{" 48.41875 ", " 64.02917 ", " 21.43125 ", " 44.18542 "}));
+        QCOMPARE(despues.value(149), QByteArray(" Haga doble click para variar la imagen del anunciante.."));
+        QCOMPARE(despues.value(150), QByteArray("Ninguno"));
     }
 
     // Every millimetre figure a file can hold, in every place of the slip in a lottery

@@ -99,15 +99,15 @@ False
 False
 False
 False
- 98.98945 
+ 98.98944 
  60.58958 
  14.00528 
  1.322917 
- 98.98945 
+ 98.98944 
  110.5076 
  104.0165 
  1.322917 
- 98.95416 
+ 98.95417 
  210.0792 
  102.0057 
  213.0072 
@@ -119,7 +119,7 @@ False
  59.79583 
  14.00528 
  112.9947 
- .5291667 
+ .5291666 
  210.5378 
  105.0396 
  105.0396 
@@ -140,20 +140,20 @@ False
  21.43125 
  90.4875 
  66.675 
- 48.94791 
+ 48.94792 
  28.31042 
- 8.466667 
+ 8.466666 
  48.41875 
  64.02917 
- 21.96041 
- 44.18541 
+ 21.96042 
+ 44.18542 
  Haga doble click para variar la imagen del anunciante..
 Ninguno
  9.525 
  116.4167 
 
  55.5625 
- 85.98958 
+ 85.98959 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
 \viewkind4\uc1\pard\i\f0\fs18 FECHAS DE VALIDEZ
 \par 17/12/2026-19/12/2026-
@@ -163,8 +163,8 @@ FINDEREGISTRO
  9.525 
  115.6229 
 
- 45.50833 
- 87.57709 
+ 45.50834 
+ 87.57708 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
 \viewkind4\uc1\pard\f0\fs20 El portador de la presente participaci\'f3n interesa la cantidad de 5 euros en la combinaci\'f3n indicada.
 \par }
@@ -183,7 +183,7 @@ FINDEREGISTRO
  6.614583 
  117.2104 
 
- 85.19584 
+ 85.19583 
  45.24375 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
 \viewkind4\uc1\pard\b\f0\fs32 Son 5.6 euros
@@ -193,7 +193,7 @@ FINDEREGISTRO
  8.73125 
  10.17764 
 
- 49.47708 
+ 49.47709 
  37.57084 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
 \viewkind4\uc1\pard\i\f0\fs18  4- 15- 23- 38- 42- 49
@@ -204,7 +204,7 @@ FINDEREGISTRO
  118.0042 
 
  98.425 
- 85.19584 
+ 85.19583 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
 \viewkind4\uc1\pard\f0\fs17 Todo tal\'f3n roto o enmendado ser\'e1 nulo. Caduca a los tres meses.
 \par }
@@ -213,7 +213,7 @@ FINDEREGISTRO
  31.22083 
  62.44167 
 Aquí van los datos del anunciante..
- 71.70209 
+ 71.70208 
  47.36042 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\froman Times New Roman;}}
 \viewkind4\uc1\pard\f0\fs28 Pe\'f1a Los Amigos - C/ Mayor, 3 - Madrid
@@ -233,7 +233,7 @@ FINDEREGISTRO
  5.027083 
  16.93333 
 Se genera con la impresión..
- 95.51459 
+ 95.51458 
  23.28333 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\froman Times New Roman;}}
 \viewkind4\uc1\pard\i\f0\fs24 N\'ba xxxxxxxx
@@ -281,7 +281,7 @@ FINDEREGISTRO
 \par }
 
 FINDEREGISTRO
- 4.233334 
+ 4.233333 
  109.2729 
 
  138.9062 

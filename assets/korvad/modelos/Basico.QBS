@@ -149,15 +149,15 @@ False
 False
 False
 False
- 98.98945 
+ 98.98944 
  60.58958 
  14.00528 
  1.322917 
- 98.98945 
+ 98.98944 
  110.5076 
  104.0165 
  1.322917 
- 98.95416 
+ 98.95417 
  210.0792 
  102.0057 
  213.0072 
@@ -169,7 +169,7 @@ False
  59.79583 
  14.00528 
  112.9947 
- .5291667 
+ .5291666 
  210.5378 
  105.0396 
  105.0396 
@@ -185,14 +185,14 @@ False
  205.0521 
  14.02292 
  112.7125 
- 8.466667 
+ 8.466666 
  140.2292 
  21.43125 
  64.02917 
  66.675 
- 48.94791 
+ 48.94792 
  28.31042 
- 8.466667 
+ 8.466666 
  25.4 
  63.5 
  78.31667 
@@ -222,7 +222,7 @@ FINDEREGISTRO
  4.497917 
  140.2292 
 
- 51.32916 
+ 51.32917 
  35.98333 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
 \viewkind4\uc1\pard\f0\fs24 Donativo .6 euros
@@ -239,10 +239,10 @@ FINDEREGISTRO
 \par }
 
 FINDEREGISTRO
- 4.233334 
+ 4.233333 
  10.17764 
 
- 100.8062 
+ 100.8063 
  37.57084 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
 \viewkind4\uc1\pard\i\f0\fs18
@@ -282,7 +282,7 @@ FINDEREGISTRO
  5.027083 
  16.93333 
 Se genera con la impresión..
- 95.51459 
+ 95.51458 
  23.28333 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\froman Times New Roman;}}
 \viewkind4\uc1\pard\i\f0\fs24 N\'ba xxxxxxxx
@@ -292,7 +292,7 @@ FINDEREGISTRO
  4.497917 
  181.2396 
 Se genera con la impresión..
- 51.32916 
+ 51.32917 
  23.01875 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\froman Times New Roman;}}
 \viewkind4\uc1\pard\i\f0\fs24 N\'ba xxxxxxxx
@@ -329,7 +329,7 @@ FINDEREGISTRO
 \par }
 
 FINDEREGISTRO
- 4.233334 
+ 4.233333 
  109.2729 
 
  138.9062 

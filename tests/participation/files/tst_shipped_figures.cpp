@@ -1,0 +1,114 @@
+// The design files both programs ship (DalvoraV4's start model and examples, Korvad's
+// basic models and examples): every figure of the slip in them is what the old window
+// writes for a whole number of twips, its millimetre scale converting the twips
+// themselves, so a new design begun from them carries the old window's digits.
+
+#include "dalvora/files/design_file.h"
+#include "korvad/files/composicion_archivo.h"
+#include "platform/number_format.h"
+#include "platform/units.h"
+#include "support/test_support.h"
+
+#include <QtTest>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Figuras = std::vector<std::pair<QString, const participation::Cifra *>>;
+
+void anadeMarco(Figuras &f, const QString &nombre, const participation::MarcoCm &m)
+{
+    f.push_back({nombre + ".Height", &m.Height});
+    f.push_back({nombre + ".Left", &m.Left});
+    f.push_back({nombre + ".Top", &m.Top});
+    f.push_back({nombre + ".Width", &m.Width});
+}
+
+// Every figure the files hold of the slip, named as the window's controls; `logos`
+// advertiser pictures.
+Figuras figurasDe(const participation::DocumentoPapeleta &d, int logos)
+{
+    Figuras f;
+    anadeMarco(f, "Shape1", d.Shape1);
+    anadeMarco(f, "Shape2", d.Shape2);
+    f.push_back({"Shape3.Height", &d.Shape3.Height});
+    f.push_back({"Shape3.Width", &d.Shape3.Width});
+    f.push_back({"Shape4.Height", &d.Shape4.Height});
+    f.push_back({"Shape4.Width", &d.Shape4.Width});
+    for (std::size_t i = 0; i < d.Line.size(); ++i) {
+        const QString n = QStringLiteral("Line%1.").arg(i + 1);
+        f.push_back({n + "X1", &d.Line[i].X1});
+        f.push_back({n + "X2", &d.Line[i].X2});
+        f.push_back({n + "Y1", &d.Line[i].Y1});
+        f.push_back({n + "Y2", &d.Line[i].Y2});
+    }
+    anadeMarco(f, "Image2", d.Image2);
+    anadeMarco(f, "Image3", d.Image3);
+    for (int k = 0; k < logos; ++k)
+        anadeMarco(f, QStringLiteral("Image1(%1)").arg(k), d.Image1[std::size_t(k)].marco);
+    for (std::size_t i = 0; i < d.RichTextBox2.size(); ++i)
+        anadeMarco(f, QStringLiteral("RichTextBox2(%1)").arg(i), d.RichTextBox2[i].marco);
+    return f;
+}
+
+} // namespace
+
+class tst_shipped_figures : public QObject {
+    Q_OBJECT
+private slots:
+    // A figure the program sets in centimetres of its own, not in twips, is named with
+    // the figure it writes: the ticket's bets block of a pools composition, 6 cm wide
+    // for the teams.
+    void everyFigureIsTheOldWindowsForItsTwips_data()
+    {
+        QTest::addColumn<QString>("ruta");
+        QTest::addColumn<QStringList>("enCentimetros");
+        for (const char *r : {"dalvora/Modelos/Basico.MBS", "dalvora/Archivos/Ejemplo.LOT",
+                              "dalvora/Archivos/Ejemplo sin donativo.LOT", "korvad/modelos/Basico.LBS",
+                              "korvad/modelos/Basico.QBS", "korvad/archivos/Ejemplo.MPL"})
+            QTest::newRow(r) << QString::fromUtf8(r) << QStringList();
+        QTest::newRow("korvad/archivos/Ejemplo.MPQ")
+            << QStringLiteral("korvad/archivos/Ejemplo.MPQ") << QStringList{"BOLETO_AP.Width  60 "};
+    }
+    void everyFigureIsTheOldWindowsForItsTwips()
+    {
+        QFETCH(QString, ruta);
+        QFETCH(QStringList, enCentimetros);
+        const QString archivo = QStringLiteral(SUITE_SOURCE_DIR "/assets/") + ruta;
+        Figuras figuras;
+        // Kept alive while their figures are looked at.
+        dalvora::DisenoArchivo diseno;
+        korvad::ComposicionArchivo composicion;
+        if (ruta.startsWith("dalvora/")) {
+            QVERIFY(dalvora::LeeArchivo(archivo, diseno).errores.isEmpty());
+            figuras = figurasDe(diseno.documento, 2);
+        } else {
+            composicion = korvad::LeeArchivo(archivo);
+            figuras = figurasDe(composicion.documento, 1);
+            if (composicion.TIPOAS) {
+                anadeMarco(figuras, "MATRIZ_AP", composicion.MATRIZ_AP);
+                anadeMarco(figuras, "MATRIZ_RES", composicion.MATRIZ_RES);
+                anadeMarco(figuras, "BOLETO_AP", composicion.BOLETO_AP);
+                anadeMarco(figuras, "BOLETO_RES", composicion.BOLETO_RES);
+            }
+        }
+        QVERIFY(figuras.size() >= 100);
+
+        QStringList otras;
+        for (const auto &[nombre, cifra] : figuras) {
+            QVERIFY2(cifra->mmOriginal(), qPrintable(nombre));
+            const float mm = *cifra->mmOriginal();
+            const QString escrita = platform::numfmt::printFormSingle(mm);
+            const double twips = std::round(platform::units::mmToTwips(double(mm)));
+            const QString suya = platform::numfmt::printFormSingle(float(platform::units::twipsToMm(twips)));
+            if (escrita != suya)
+                otras << nombre + " " + escrita;
+        }
+        QCOMPARE(otras, enCentimetros);
+    }
+};
+
+QTEST_MAIN(tst_shipped_figures)
+#include "tst_shipped_figures.moc"
