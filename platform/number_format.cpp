@@ -106,10 +106,15 @@ bool isExponentMark(QChar c)
 // Turns sign, integer digits, fraction digits and exponent into a double.
 double compose(bool negative, const std::string &whole, const std::string &fraction, long exponent)
 {
-    std::string text = (whole.empty() ? std::string("0") : whole);
-    if (!fraction.empty())
-        text += "." + fraction;
-    text += "e" + std::to_string(exponent);
+    // Appended piece by piece: a literal put in front of a temporary string makes GCC's
+    // optimiser see a copy of unbounded length in the inlined insert, and warn.
+    std::string text = whole.empty() ? std::string(1, '0') : whole;
+    if (!fraction.empty()) {
+        text.push_back('.');
+        text.append(fraction);
+    }
+    text.push_back('e');
+    text.append(std::to_string(exponent));
     double value = 0;
     const auto res = std::from_chars(text.data(), text.data() + text.size(), value);
     if (res.ec == std::errc::result_out_of_range) {

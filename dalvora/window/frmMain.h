@@ -244,8 +244,6 @@ public:
     // the surface, and the layout.
     SlipSnapshot fotoPapeleta() const;
 
-    // The sheets of the last run, in order.
-    std::vector<HojaEntregada> HojasEntregadas;
     // The record of the last run that was appended to the print history, 0 for none.
     qint64 RegistroHistorial = 0;
 

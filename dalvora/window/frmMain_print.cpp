@@ -79,7 +79,6 @@ void frmMain::mnuFilePrint_Click()
     Imprimir &dlg = ImprimirForm();
     platform::Dialogs &dialogs = app_.dialogs();
     tirada_ = ValoresTirada{};
-    HojasEntregadas.clear();
     RegistroHistorial = 0;
 
     // 1. The dialog as the run proposes it.
@@ -226,11 +225,7 @@ void frmMain::mnuFilePrint_Click()
             struct Guarda {
                 frmMain &w;
                 PrintRun &run;
-                ~Guarda()
-                {
-                    w.tirada_ = run.valores();
-                    w.HojasEntregadas = run.hojas();
-                }
+                ~Guarda() { w.tirada_ = run.valores(); }
             } guarda{*this, run};
             return run.imprime();
         }();

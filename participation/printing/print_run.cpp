@@ -89,7 +89,6 @@ void PrintRun::Numeracion()
 PrintRun::Resultado PrintRun::imprime()
 {
     Resultado res;
-    hojas_.clear();
     if (!ImprimeTextos()) {
         printer_.killDoc();
         res.fin = Fin::Abandonada;
@@ -111,20 +110,18 @@ PrintRun::Resultado PrintRun::imprime()
         ImprimeFondo(printer_, slip_, v_.fondoElegido, texto_ ? texto_->desplx : 0,
                      texto_ ? texto_->desply : 0);
 
-    // Correlative numbering exists with four slips a sheet only.
-    if (p_.Tipo == 4 && p_.corre) {
-        ImprimeParticipacion();
-    } else {
-        const int caja = ImprimeHojas();
-        if (caja >= 0) {
-            // Nothing of the run comes out; the caller tells the user and drops the
-            // document, each program in its own order.
-            res.fin = Fin::Desborde;
-            res.caja = caja;
-            if (caja < int(slip_.textos.size()))
-                res.textoCaja = slip_.textos[std::size_t(caja)];
-            return res;
-        }
+    // Correlative numbering exists with four slips a sheet only. Either way the first
+    // sheet is drawn with the overflow test: the later ones carry the same texts at the
+    // same places.
+    const int caja = p_.Tipo == 4 && p_.corre ? ImprimeParticipacion() : ImprimeHojas();
+    if (caja >= 0) {
+        // Nothing of the run comes out; the caller tells the user and drops the
+        // document, each program in its own order.
+        res.fin = Fin::Desborde;
+        res.caja = caja;
+        if (caja < int(slip_.textos.size()))
+            res.textoCaja = slip_.textos[std::size_t(caja)];
+        return res;
     }
     FinTirada();
     return res;
@@ -212,7 +209,6 @@ void PrintRun::PreparaDibujo()
 
 int PrintRun::ImprimeHoja(const HojaEntregada &hoja)
 {
-    hojas_.push_back(hoja);
     // Prepared at the first sheet, once the run has measured the number places.
     if (!dibujo_)
         PreparaDibujo();
@@ -240,11 +236,9 @@ int PrintRun::ImprimeHojas()
         const numeracion::HojaPlan hp = plan.hoja(h);
         if (hp.posiciones > 0) {
             HojaEntregada e;
-            e.hoja = hp.hoja;
             e.posiciones = hp.posiciones;
             e.numeros = hp.numeros;
             e.pruebaDesborde = hp.etapa == numeracion::Etapa::PrimeraHoja;
-            e.pagina = printer_.page();
             const int caja = ImprimeHoja(e);
             if (caja >= 0)
                 return caja;
@@ -257,7 +251,7 @@ int PrintRun::ImprimeHojas()
     return -1;
 }
 
-void PrintRun::ImprimeParticipacion()
+int PrintRun::ImprimeParticipacion()
 {
     numeracion::Tirada job;
     job.participaciones = v_.participaciones;
@@ -272,16 +266,17 @@ void PrintRun::ImprimeParticipacion()
     for (std::int64_t k = 1; k <= plan.cuenta(); ++k) {
         const numeracion::HojaPlan hp = plan.hoja(k);
         HojaEntregada e;
-        e.hoja = hp.hoja;
         e.posiciones = hp.posiciones;
         e.numeros = hp.numeros;
-        e.pagina = printer_.page();
-        ImprimeHoja(e);
+        e.pruebaDesborde = k == 1;
+        if (const int caja = ImprimeHoja(e); caja >= 0)
+            return caja;
         if (hp.tras == numeracion::Tras::NuevaPagina)
             printer_.newPage();
         else if (hp.tras == numeracion::Tras::FinDocumento)
             printer_.endDoc();
     }
+    return -1;
 }
 
 void PrintRun::FinTirada()

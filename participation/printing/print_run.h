@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
 namespace platform {
 class Printer;
@@ -45,13 +44,12 @@ struct ValoresTirada {
     std::int64_t participaciones = 0, base = 1;
 };
 
-// One sheet as the run hands it to the slip drawing.
+// One sheet as the run hands it to the slip drawing. The run keeps none of them: a
+// run of any length holds one sheet at a time.
 struct HojaEntregada {
-    std::int64_t hoja = 0;                 // sheet of the job (correlative: printed sheet)
     int posiciones = 0;                    // slip positions 1 .. posiciones
     std::array<std::int64_t, 4> numeros{}; // number of each position
     bool pruebaDesborde = false;           // the page-overflow test is on
-    int pagina = 0;                        // printer page it was drawn on
 };
 
 // The print dialog's values, read once.
@@ -123,7 +121,6 @@ public:
     const DibujoPapeleta *dibujo() const { return dibujo_.get(); }
 
     const ValoresTirada &valores() const { return v_; }
-    const std::vector<HojaEntregada> &hojas() const { return hojas_; }
 
 private:
     bool ImprimeTextos();
@@ -131,8 +128,10 @@ private:
     void NumerosCajas(const QString &muestra);
     void PreparaDibujo();
     int ImprimeHoja(const HojaEntregada &hoja);
+    // The sheets of a stacked and of a correlative run: the box whose text ran off the
+    // first sheet, or -1.
     int ImprimeHojas();
-    void ImprimeParticipacion();
+    int ImprimeParticipacion();
     void FinTirada();
 
     platform::Printer &printer_;
@@ -140,7 +139,6 @@ private:
     ParametrosTirada p_;
     ValoresTirada v_;
     PerfilTirada perfil_;
-    std::vector<HojaEntregada> hojas_;
     // The slip's text (the glyph list, origin and offsets) and, once the number places
     // are known, the slip as every sheet draws it.
     std::shared_ptr<const SlipText> texto_;

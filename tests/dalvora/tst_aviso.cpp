@@ -1,5 +1,6 @@
 #include "participation/printing/aviso.h"
 #include "print_fixture.h"
+#include "support/printed_sheets.h"
 
 #include <QtTest>
 
@@ -69,7 +70,7 @@ private slots:
         f.main->mnuFilePrint_Click();
         if (texto1.isEmpty()) {
             QCOMPARE(avisos(f), 0);
-            QCOMPARE(int(f.main->HojasEntregadas.size()), hasta);
+            QCOMPARE(int(testsupport::hojasImpresas(*f.recorder).size()), hasta);
             return;
         }
         QCOMPARE(avisos(f), 1);
@@ -108,8 +109,10 @@ private slots:
         f.enAviso(QStringLiteral("Command1")); // HOJA DE PRUEBA
         f.main->mnuFilePrint_Click();
         QVERIFY(f.main->datos.hojaprueba);
-        QCOMPARE(int(f.main->HojasEntregadas.size()), 1);
-        QCOMPARE(f.main->HojasEntregadas[0].hoja, 1);
+        // Sheet 1 alone: it carries participation 1 at its top.
+        const QList<testsupport::HojaImpresa> hojas = testsupport::hojasImpresas(*f.recorder);
+        QCOMPARE(int(hojas.size()), 1);
+        QCOMPARE(hojas[0].numeros.value(0), 1);
         const RegistroTrabajo r = HistorialTrabajos(f.historial()).lee(f.main->RegistroHistorial);
         QVERIFY(r.Prueba);
         QCOMPARE(r.Desde, 1);
@@ -135,7 +138,7 @@ private slots:
         f.main->mnuFilePrint_Click();
         QVERIFY(!f.main->datos.hojaprueba);
         QVERIFY(f.main->datos.sigue);
-        QCOMPARE(int(f.main->HojasEntregadas.size()), 12);
+        QCOMPARE(int(testsupport::hojasImpresas(*f.recorder).size()), 12);
     }
 
     void buttonsSetTheRecord()

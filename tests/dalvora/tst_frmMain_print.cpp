@@ -1,11 +1,14 @@
 #include "participation/window/resumen.h"
 #include "print_fixture.h"
+#include "support/printed_sheets.h"
 
 #include <QtTest>
 
 using namespace dalvora;
 using Kind = platform::ScriptedDialogs::Kind;
 using platform::PrintCall;
+using testsupport::HojaImpresa;
+using testsupport::hojasImpresas;
 
 namespace {
 
@@ -61,13 +64,16 @@ private slots:
         QCOMPARE(v.formatoNumero, QStringLiteral("000"));
         QVERIFY(v.rangoHastaFinal);
 
-        // Every sheet once, in order; the first with the overflow test, the last partial.
-        QCOMPARE(int(f.main->HojasEntregadas.size()), 38);
-        QCOMPARE(f.main->HojasEntregadas.front().hoja, 1);
-        QVERIFY(f.main->HojasEntregadas.front().pruebaDesborde);
-        QCOMPARE(f.main->HojasEntregadas.front().numeros[0], 1);
-        QCOMPARE(f.main->HojasEntregadas.front().numeros[1], 39);
-        QCOMPARE(f.main->HojasEntregadas.back().posiciones, 2);
+        // Every sheet once, in order (sheet s carries participation s at its top), the
+        // last one partial.
+        const QList<HojaImpresa> hojas = hojasImpresas(*f.recorder);
+        QCOMPARE(int(hojas.size()), 38);
+        for (int s = 1; s <= 38; ++s)
+            QCOMPARE(hojas[s - 1].numeros.value(0), qint64(s));
+        QCOMPARE(hojas.front().numeros, (QList<qint64>{1, 39, 77, 114}));
+        QCOMPARE(hojas.front().segundos, hojas.front().numeros);
+        QCOMPARE(hojas.back().posiciones, 2);
+        QCOMPARE(hojas.back().numeros, (QList<qint64>{38, 76}));
         QVERIFY(!f.main->datos.IMPRIMIENDO);
         QCOMPARE(f.main->ScaleMode, 7);
 
@@ -106,8 +112,9 @@ private slots:
         QVERIFY(!d.corre->isEnabled());
         QVERIFY(d.Frame5->isVisibleTo(&d));
         QVERIFY(!f.main->valoresTirada().hojaParcial);
-        QCOMPARE(int(f.main->HojasEntregadas.size()), 4);
-        QCOMPARE(f.main->HojasEntregadas.front().numeros[1], 5); // stacked, not correlative
+        const QList<HojaImpresa> hojas = hojasImpresas(*f.recorder);
+        QCOMPARE(int(hojas.size()), 4);
+        QCOMPARE(hojas.front().numeros, (QList<qint64>{1, 5, 9})); // stacked, not correlative
     }
 
     void correlativeRunNumbersSheetBySheet()
@@ -122,11 +129,12 @@ private slots:
         });
         f.enAviso(QStringLiteral("Command2"));
         f.main->mnuFilePrint_Click();
-        QCOMPARE(int(f.main->HojasEntregadas.size()), 6);
-        const auto &first = f.main->HojasEntregadas.front();
+        const QList<HojaImpresa> hojas = hojasImpresas(*f.recorder);
+        QCOMPARE(int(hojas.size()), 6);
+        const HojaImpresa &first = hojas.front();
         QCOMPARE(first.posiciones, 4);
-        QCOMPARE(first.numeros[0], 17);
-        QCOMPARE(first.numeros[3], 20);
+        QCOMPARE(first.numeros, (QList<qint64>{17, 18, 19, 20}));
+        QCOMPARE(hojas.back().numeros, (QList<qint64>{37, 38, 39, 40}));
         const RegistroTrabajo r = registro(f, f.main->RegistroHistorial);
         QCOMPARE(r.IDENT, QStringLiteral("CORRELATIVA"));
         QCOMPARE(r.Desde, 17);
@@ -162,7 +170,7 @@ private slots:
         f.main->mnuFilePrint_Click();
         QCOMPARE(f.main->valoresTirada().formatoNumero, formato);
         QCOMPARE(f.main->valoresTirada().muestraNumero, QStringLiteral("Nº ") + formato);
-        QCOMPARE(f.main->HojasEntregadas.front().numeros[0], std::int64_t(base));
+        QCOMPARE(hojasImpresas(*f.recorder).value(0).numeros.value(0), qint64(base));
         QCOMPARE(f.main->datos.BaseNum, base);
         QVERIFY(HistorialTrabajos(f.historial()).lee(f.main->RegistroHistorial).Resultado);
     }
@@ -287,7 +295,7 @@ private slots:
         QCOMPARE(messages[0].title, QStringLiteral("CONFIGURACION DE IMPRESORA"));
         QCOMPARE(f.recorder->callsOf(PrintCall::KillDoc).size(), 1);
         QVERIFY(f.recorder->callsOf(PrintCall::EndDoc).isEmpty());
-        QVERIFY(f.main->HojasEntregadas.empty());
+        QVERIFY(hojasImpresas(*f.recorder).isEmpty());
         QVERIFY(!registro(f, f.main->RegistroHistorial).Resultado);
         QVERIFY(!f.main->datos.IMPRIMIENDO);
         QCOMPARE(f.main->ScaleMode, 7);
@@ -325,8 +333,10 @@ private slots:
         });
         f.main->mnuFilePrint_Click();
         QCOMPARE(modales(f, avisoTitulo), 0); // a test sheet is never warned about
-        QCOMPARE(int(f.main->HojasEntregadas.size()), 1);
-        QCOMPARE(f.main->HojasEntregadas[0].hoja, 7);
+        // Sheet 7 alone: it carries participation 7 at its top.
+        const QList<HojaImpresa> hojas = hojasImpresas(*f.recorder);
+        QCOMPARE(int(hojas.size()), 1);
+        QCOMPARE(hojas[0].numeros.value(0), 7);
         // The cross over the sheet, besides each slip's own line (pen 2).
         QList<PrintCall> lines;
         for (const PrintCall &l : f.recorder->callsOf(PrintCall::Line))
@@ -361,14 +371,16 @@ private slots:
         QVERIFY(log.last().endsWith(QStringLiteral("..¿Cuando? En plena ejecución, durante la impresión.")));
         QCOMPARE(f.recorder->callsOf(PrintCall::KillDoc).size(), 1);
         QVERIFY(f.recorder->callsOf(PrintCall::EndDoc).isEmpty());
-        QVERIFY(f.main->HojasEntregadas.empty());
+        QVERIFY(hojasImpresas(*f.recorder).isEmpty());
         QVERIFY(!f.main->datos.IMPRIMIENDO);
     }
 
     void printerFailureLeavesTheRecordNotCompleted()
     {
         PrintFixture f;
-        f.app.setPrinter(std::make_unique<platform::Printer>(std::make_unique<FailingBackend>()));
+        auto backend = std::make_unique<FailingBackend>();
+        const FailingBackend &failing = *backend;
+        f.app.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
         f.enDialogo([](Imprimir &d) {
             d.Option2[1]->setChecked(true);
             d.Hasta->setText(QStringLiteral("2"));
@@ -377,7 +389,7 @@ private slots:
         f.main->mnuFilePrint_Click();
         QVERIFY(f.app.module1().ErrorRegistrado);
         QCOMPARE(f.app.module1().NumeroError, platform::err::PrinterError);
-        QCOMPARE(int(f.main->HojasEntregadas.size()), 2);
+        QCOMPARE(int(hojasImpresas(failing).size()), 2);
         QCOMPARE(f.main->RegistroHistorial, 2);
         QVERIFY(!registro(f, 2).Resultado);
         QVERIFY(!f.main->datos.IMPRIMIENDO);
@@ -398,7 +410,12 @@ private slots:
         }
         QCOMPARE(f.main->RegistroHistorial, 3);
         QCOMPARE(HistorialTrabajos(f.historial()).cuenta(), 3);
-        QCOMPARE(int(f.main->HojasEntregadas.size()), 3);
+        // The second run's document holds sheets 3 to 5.
+        QList<qint64> segunda;
+        for (const HojaImpresa &h : hojasImpresas(*f.recorder))
+            if (h.documento == 2)
+                segunda.append(h.numeros.value(0));
+        QCOMPARE(segunda, (QList<qint64>{3, 4, 5}));
         QCOMPARE(f.main->valoresTirada().desfase, 2);
         QVERIFY(!f.main->valoresTirada().rangoHastaFinal);
     }

@@ -4,9 +4,11 @@
 
 #include "participation/printing/sheet_drawing.h"
 #include "participation/window/resumen.h"
+#include "participation/window/slip_objects.h"
 #include "platform/printer_backends.h"
 #include "print_fixture.h"
 #include "support/pdf_support.h"
+#include "support/printed_sheets.h"
 
 #include <QDateTime>
 #include <QtTest>
@@ -130,6 +132,8 @@ private slots:
     void numberCentredInItsPrintedSize();
     void overflowCancelsTheRun_data();
     void overflowCancelsTheRun();
+    void boxBelowTheSlipIsRefusedEitherNumbering_data();
+    void boxBelowTheSlipIsRefusedEitherNumbering();
     void layoutGivenUpKillsTheDocument();
     void stackedRunAcrossDocuments();
     void correlativeRunInDocumentsOf100();
@@ -361,10 +365,61 @@ void tst_sheet_drawing::overflowCancelsTheRun()
         QStringLiteral("Se ha producido un error inesperado en el transcurso de la impresión.\r\r"
                        "ATENCIÓN: Suba la caja que contiene el texto:\r< ")));
     QVERIFY(q.last().text.endsWith(caja));
-    QCOMPARE(int(f.main->HojasEntregadas.size()), 1);
+    QCOMPARE(int(hojasImpresas(r).size()), 1); // the first sheet, and nothing after it
     QVERIFY(!HistorialTrabajos(f.historial()).lee(f.main->RegistroHistorial).Resultado);
     QVERIFY(!f.main->datos.IMPRIMIENDO);
     QCOMPARE(f.main->ScaleMode, 7);
+}
+
+void tst_sheet_drawing::boxBelowTheSlipIsRefusedEitherNumbering_data()
+{
+    QTest::addColumn<bool>("correlativa");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("nombrado"); // as the message names it
+    const QString corto = QStringLiteral("Peña El Árbol");
+    const QString largo =
+        QStringLiteral("Depositario: Administración de Loterías nº 7, calle Mayor 12, Madrid");
+    QTest::newRow("stacked") << false << corto << corto;
+    QTest::newRow("correlative") << true << corto << corto;
+    QTest::newRow("stacked, a long text") << false << largo << largo.left(50) + QStringLiteral("...");
+    QTest::newRow("correlative, a long text") << true << largo << largo.left(50) + QStringLiteral("...");
+}
+
+void tst_sheet_drawing::boxBelowTheSlipIsRefusedEitherNumbering()
+{
+    QFETCH(bool, correlativa);
+    QFETCH(QString, texto);
+    QFETCH(QString, nombrado);
+    // A four-a-sheet design whose top box sits just below its 7.425 cm slip: on the
+    // sheet's lowest slip it runs off the page.
+    PrintFixture f;
+    SlipBox &caja = *f.main->RichTextBox2[0];
+    caja.setTextRTF(participation::designRtf(texto, QStringLiteral("Arial"), "fswiss", 10));
+    caja.setTop(f.main->Shape3.Top + 7.5f);
+    f.enDialogo([correlativa](Imprimir &d) {
+        if (d.corre->isChecked() != correlativa)
+            d.corre->click(); // "Numeración correlativa"
+        d.Aceptar->click();
+    });
+    f.enAviso(QStringLiteral("Command2")); // the 38 sheets get the warning; go on
+    f.main->mnuFilePrint_Click();
+    QCOMPARE(f.main->datos.corre, correlativa);
+
+    const auto q = f.preguntas(Kind::Message);
+    QCOMPARE(q.size(), 1);
+    QCOMPARE(q[0].text,
+             QStringLiteral("Se ha producido un error inesperado en el transcurso de la impresión.\r\r"
+                            "ATENCIÓN: Suba la caja que contiene el texto:\r< ") +
+                 nombrado + QStringLiteral(" >"));
+    QCOMPARE(q[0].title, QStringLiteral("Agente de errores"));
+    QCOMPARE(q[0].icon, platform::vb::vbExclamation);
+    // Nothing comes out: the first sheet was the last drawn, and its document dropped.
+    const platform::RecordingBackend &r = *f.recorder;
+    QCOMPARE(int(hojasImpresas(r).size()), 1);
+    QCOMPARE(r.callsOf(PrintCall::KillDoc).size(), 1);
+    QVERIFY(r.callsOf(PrintCall::EndDoc).isEmpty());
+    QVERIFY(!HistorialTrabajos(f.historial()).lee(f.main->RegistroHistorial).Resultado);
+    QVERIFY(!f.main->datos.IMPRIMIENDO);
 }
 
 void tst_sheet_drawing::layoutGivenUpKillsTheDocument()
@@ -395,7 +450,7 @@ void tst_sheet_drawing::layoutGivenUpKillsTheDocument()
     const platform::RecordingBackend &r = *f.recorder;
     QCOMPARE(r.callsOf(PrintCall::KillDoc).size(), 1);
     QVERIFY(r.callsOf(PrintCall::EndDoc).isEmpty());
-    QVERIFY(f.main->HojasEntregadas.empty());
+    QVERIFY(hojasImpresas(r).isEmpty());
     QVERIFY(!HistorialTrabajos(f.historial()).lee(f.main->RegistroHistorial).Resultado);
     QVERIFY(!f.main->datos.IMPRIMIENDO);
     QCOMPARE(f.main->ScaleMode, 7);

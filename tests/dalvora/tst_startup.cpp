@@ -9,6 +9,7 @@
 #include "platform/print_setup.h"
 #include "platform/printer.h"
 #include "startup_fixture.h"
+#include "support/printed_sheets.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -311,7 +312,9 @@ private slots:
     {
         StartupFixture f;
         f.writeStartOptions("[INICIO]\r\n-->\r\nBASICO.MBS\r\n");
-        f.app.setPrinter(std::make_unique<platform::Printer>(std::make_unique<platform::RecordingBackend>()));
+        auto backend = std::make_unique<platform::RecordingBackend>();
+        const platform::RecordingBackend *recorder = backend.get();
+        f.app.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
         f.app.setPrintSetup(std::make_unique<platform::ScriptedPrintSetup>());
         QVERIFY(QDir().mkpath(f.workstation.systemFolder()));
         QVERIFY(Main(f.app));
@@ -331,7 +334,7 @@ private slots:
             dialogo.Command2->click();
         }));
         w.mnuFilePrint_Click();
-        QCOMPARE(int(w.HojasEntregadas.size()), 1);
+        QCOMPARE(int(testsupport::hojasImpresas(*recorder).size()), 1);
         const RegistroTrabajo r =
             HistorialTrabajos(f.workstation.systemFolder() + QStringLiteral("/OIEMRUT3.INF"))
                 .lee(w.RegistroHistorial);

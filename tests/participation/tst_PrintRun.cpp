@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "platform/printer.h"
 #include "platform/units.h"
+#include "support/printed_sheets.h"
 
 #include <QTextDocument>
 #include <QtTest>
@@ -13,6 +14,8 @@
 
 using namespace participation;
 using platform::PrintCall;
+using testsupport::HojaImpresa;
+using testsupport::hojasImpresas;
 
 namespace {
 
@@ -89,11 +92,11 @@ private slots:
         const PrintRun::Resultado fin = run.imprime();
 
         QCOMPARE(fin.fin, PrintRun::Fin::Completa);
-        QCOMPARE(int(run.hojas().size()), 2);
-        const HojaEntregada &h = run.hojas().front();
+        const QList<HojaImpresa> hojas = hojasImpresas(r);
+        QCOMPARE(int(hojas.size()), 2);
+        const HojaImpresa &h = hojas.front();
         QCOMPARE(h.posiciones, tipo);
-        for (int j = 0; j < tipo; ++j)
-            QCOMPARE(h.numeros[std::size_t(j)], primera[j]);
+        QCOMPARE(h.numeros, primera);
         QCOMPARE(run.valores().formatoNumero, QStringLiteral("0"));
 
         // Each slip of the first page carries the text and its two numbers.
@@ -120,7 +123,7 @@ private slots:
         p.Coste = 2;
         PrintRun run(printer, slip.foto, p, ValoresTirada{}, {});
         QCOMPARE(run.imprime().fin, PrintRun::Fin::PapelNoA4);
-        QVERIFY(run.hojas().empty());
+        QVERIFY(hojasImpresas(r).isEmpty());
         QCOMPARE(r.callsOf(PrintCall::KillDoc).size(), 1);
     }
     // A long stacked run ends its document every 2500 sheets in DalvoraV4 and stays one
@@ -151,7 +154,7 @@ private slots:
         perfil.hojasPorDocumento = hojasPorDocumento;
         PrintRun run(printer, slip.foto, p, ValoresTirada{}, perfil);
         QCOMPARE(run.imprime().fin, PrintRun::Fin::Completa);
-        QCOMPARE(int(run.hojas().size()), hojas);
+        QCOMPARE(int(hojasImpresas(r).size()), hojas);
         QCOMPARE(int(r.callsOf(PrintCall::EndDoc).size()), documentos);
         // A document's end takes the place of the page break before the next sheet.
         QCOMPARE(int(r.callsOf(PrintCall::NewPage).size()), hojas - documentos);
