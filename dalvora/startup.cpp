@@ -6,6 +6,7 @@
 #include "participation/window/frmSplash.h"
 #include "participation/window/paso_de_carga.h"
 #include "participation/window/startup_windows.h"
+#include "participation/window/window_place.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
@@ -51,14 +52,6 @@ StartOptions readStartOptions(DalvoraApp &app, Module1 &m)
         }
     }
     return options;
-}
-
-void writeConfigIni(DalvoraApp &app, const QString &value)
-{
-    platform::TextFileWriter file(
-        app.workstation().nativePath(app.programFolder() + QStringLiteral("\\Config.ini")));
-    file.write({value});
-    file.commit();
 }
 
 void processEvents()
@@ -122,15 +115,8 @@ bool Main(DalvoraApp &app, const QStringList &arguments)
     // without end; so does a run whose switch could not be stored.
     if (m.SeparadorDecimal == QStringLiteral(",") && !arguments.contains(QLatin1String(RestartMarker))) {
         bool switched = false;
-        paso([&] {
-            platform::Regional &regional = app.regional();
-            switched = regional.setDecimalSeparator(QStringLiteral("."));
-            regional.setThousandsSeparator(QStringLiteral(","));
-            regional.setMonetaryDecimalSeparator(QStringLiteral("."));
-            regional.setMonetaryThousandsSeparator(QStringLiteral(","));
-        });
+        paso([&] { switched = switchSeparators(app.workstation(), app.regional(), programFolder); });
         if (switched) {
-            paso([&] { writeConfigIni(app, QStringLiteral("OK")); });
             paso([&] {
                 m.RutaPrograma = programFolder + QStringLiteral("\\DALVORAV4.EXE");
                 m.IdPrograma =

@@ -8,8 +8,10 @@
 #include "participation/window/helper_windows.h"
 #include "participation/window/paso_de_carga.h"
 #include "participation/window/startup_windows.h"
+#include "participation/window/window_place.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/regional.h"
 #include "platform/workstation.h"
 
 #include <QCoreApplication>
@@ -54,6 +56,14 @@ bool Main(KorvadApp &app)
         app.helpers().log(participation::errorLine(
             e, QStringLiteral("..¿Cuando? Durante la carga del sistema, en el paso ") +
                    QString::number(numero) + QLatin1Char('.')));
+    });
+    // Korvad works with "." as its decimal separator, as its checks say: on a desktop
+    // with a decimal comma the separators are switched here, as DalvoraV4 switches
+    // them, and the main window's close puts them back ("Config.ini"). This run reads
+    // the switched ones at once, so it goes on with no restart.
+    paso(4, [&] {
+        if (app.regional().decimalSeparator() == QStringLiteral(","))
+            participation::switchSeparators(ws, app.regional(), app.programFolder());
     });
     participation::StartupWindows &windows = app.startupWindows();
     paso(5, [&] {

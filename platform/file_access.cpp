@@ -2,10 +2,12 @@
 
 #include "platform/errors.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -83,14 +85,176 @@ int writeErrorNumber(QFileDevice::FileError error)
     }
 }
 
+namespace {
+
+// A copy's name: the file's name, this mark, twelve random hexadecimal digits and
+// eight of a check over the two. The mark says what it is to a person who finds one.
+const QLatin1String kCopyMark(".~guardando.");
+constexpr qsizetype kRandomDigits = 12;
+constexpr qsizetype kCheckDigits = 8;
+
+QString copyCheck(QStringView fileName, QStringView random)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArrayView("copia en curso de guardado"));
+    hash.addData(fileName.toUtf8());
+    hash.addData(QByteArrayView("/"));
+    hash.addData(random.toLatin1());
+    return QString::fromLatin1(hash.result().left(kCheckDigits / 2).toHex());
+}
+
+bool lowerHex(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'); });
+}
+
+QFileDevice::FileError failureOf(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return QFileDevice::ResourceError;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return QFileDevice::PermissionsError;
+    default:
+        return QFileDevice::RenameError;
+    }
+}
+
+} // namespace
+
+QString copyName(const QString &fileName)
+{
+    const quint64 n = QRandomGenerator::system()->generate64() & 0xFFFFFFFFFFFFull;
+    const QString random = QString::number(n, 16).rightJustified(kRandomDigits, QLatin1Char('0'));
+    return fileName + kCopyMark + random + copyCheck(fileName, random);
+}
+
+bool isCopyName(const QString &fileName)
+{
+    const qsizetype tail = kCopyMark.size() + kRandomDigits + kCheckDigits;
+    if (fileName.size() <= tail)
+        return false;
+    const QStringView name(fileName);
+    const qsizetype mark = name.size() - tail;
+    const QStringView random = name.mid(mark + kCopyMark.size(), kRandomDigits);
+    const QStringView check = name.right(kCheckDigits);
+    return name.mid(mark, kCopyMark.size()) == kCopyMark && lowerHex(random) && lowerHex(check) &&
+           check == copyCheck(name.left(mark), random);
+}
+
+CheckedSaveFile::~CheckedSaveFile()
+{
+    if (isOpen())
+        QFile::close();
+    drop();
+}
+
+void CheckedSaveFile::drop()
+{
+    // An unnamed copy went with its handle.
+    if (!named_.isEmpty())
+        ::unlink(QFile::encodeName(named_).constData());
+    named_.clear();
+}
+
 bool CheckedSaveFile::open(OpenMode mode)
 {
-    if (!QSaveFile::open(mode))
+    if (isOpen())
         return false;
-    // Held until the copy is renamed or dropped; the kernel lets go if we are killed.
-    if (handle() >= 0)
-        (void)::flock(handle(), LOCK_EX | LOCK_NB);
+    failure_ = NoError;
+    cancelled_ = false;
+    cutShort_ = false;
+    expectedSize_ = 0;
+    drop();
+
+    QFileInfo target(final_);
+    for (int depth = 0; depth < 128 && target.isSymLink(); ++depth)
+        target.setFile(target.symLinkTarget());
+    if (final_.isEmpty() || target.isDir()) {
+        failure_ = OpenError;
+        return false;
+    }
+    if (target.exists() && !target.isWritable()) {
+        failure_ = WriteError;
+        return false;
+    }
+    target_ = target.absoluteFilePath();
+    const QString folder = target.absolutePath();
+
+    // Until it takes the file's place the copy is the writer's alone; then it has the
+    // earlier file's permissions.
+    struct stat earlier {};
+    const bool hasEarlier = ::stat(QFile::encodeName(target_).constData(), &earlier) == 0;
+    const mode_t creating = hasEarlier ? 0600 : 0666;
+    int fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, creating);
+    for (int attempt = 0; fd < 0 && attempt < 16; ++attempt) {
+        named_ = folder + QLatin1Char('/') + copyName(target.fileName());
+        fd = ::open(QFile::encodeName(named_).constData(),
+                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, creating);
+        if (fd < 0) {
+            named_.clear();
+            if (errno != EEXIST)
+                break;
+        }
+    }
+    if (fd < 0) {
+        failure_ = OpenError;
+        return false;
+    }
+    if (hasEarlier)
+        (void)::fchmod(fd, earlier.st_mode & 07777);
+    // Held until the copy is put in place or dropped; the kernel lets go if we are killed.
+    (void)::flock(fd, LOCK_EX | LOCK_NB);
+    if (!QFile::open(fd, mode, AutoCloseHandle)) {
+        ::close(fd);
+        drop();
+        failure_ = OpenError;
+        return false;
+    }
     return true;
+}
+
+bool CheckedSaveFile::commit()
+{
+    if (!isOpen())
+        return false;
+    bool ok = !cancelled_ && flush() && QFile::error() == NoError;
+    if (!ok && failure_ == NoError)
+        failure_ = !cancelled_ && QFile::error() != NoError ? QFile::error() : WriteError;
+    if (ok && named_.isEmpty()) {
+        // An unnamed copy is given a name beside the file first: a link replaces nothing.
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(handle());
+        const QFileInfo target(target_);
+        int error = 0;
+        for (int attempt = 0; named_.isEmpty() && attempt < 16; ++attempt) {
+            const QString name = target.absolutePath() + QLatin1Char('/') + copyName(target.fileName());
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, QFile::encodeName(name).constData(),
+                         AT_SYMLINK_FOLLOW) == 0)
+                named_ = name;
+            else if ((error = errno) != EEXIST)
+                break;
+        }
+        if (named_.isEmpty()) {
+            failure_ = failureOf(error);
+            ok = false;
+        }
+    }
+    if (ok) {
+        if (::rename(QFile::encodeName(named_).constData(), QFile::encodeName(target_).constData()) == 0) {
+            named_.clear(); // it is the file now
+        } else {
+            failure_ = failureOf(errno);
+            ok = false;
+        }
+    }
+    QFile::close();
+    if (!ok)
+        drop();
+    return ok;
 }
 
 qint64 CheckedSaveFile::writeData(const char *data, qint64 len)
@@ -99,7 +263,7 @@ qint64 CheckedSaveFile::writeData(const char *data, qint64 len)
     if (cutShort_)
         return -1;
     expectedSize_ = std::max(expectedSize_, pos() + len);
-    const qint64 written = QSaveFile::writeData(data, len);
+    const qint64 written = QFile::writeData(data, len);
     if (written != len)
         cutShort_ = true;
     return written;
@@ -155,31 +319,6 @@ void CheckedTemporaryFile::checkWhole()
         raise(writeErrorNumber(error()));
 }
 
-bool looksLikeLeftoverCopy(const QString &fileName)
-{
-    // QSaveFile names its copy "<name>.XXXXXX", six random ASCII letters.
-    constexpr qsizetype suffix = 6;
-    const qsizetype dot = fileName.size() - suffix - 1;
-    if (dot < 1 || fileName.at(dot) != QLatin1Char('.'))
-        return false;
-    int upper = 0;
-    for (qsizetype i = dot + 1; i < fileName.size(); ++i) {
-        const char16_t c = fileName.at(i).unicode();
-        if (c >= u'A' && c <= u'Z')
-            ++upper;
-        else if (c < u'a' || c > u'z')
-            return false;
-    }
-    // A word in one case, or capitalised, is more likely a person's name for a file.
-    const bool capitalised = upper == 1 && fileName.at(dot + 1).isUpper();
-    if (upper == 0 || upper == suffix || capitalised)
-        return false;
-    // What it stood beside has a name and an extension, as every file the programs write.
-    const QString stem = fileName.left(dot);
-    const qsizetype extension = stem.lastIndexOf(QLatin1Char('.'));
-    return extension > 0 && extension < stem.size() - 1;
-}
-
 namespace {
 
 // Removes `path` unless a running program holds it locked.
@@ -206,7 +345,7 @@ void removeLeftoverCopies(const QString &folder, bool subfolders)
                     subfolders ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
     while (it.hasNext()) {
         it.next();
-        if (looksLikeLeftoverCopy(it.fileName()) && !it.fileInfo().isSymLink())
+        if (isCopyName(it.fileName()) && !it.fileInfo().isSymLink())
             found << it.filePath();
     }
     for (const QString &path : found)

@@ -3,8 +3,8 @@
 // shared by the text and record file modules.
 
 #include <QByteArray>
+#include <QFile>
 #include <QFileDevice>
-#include <QSaveFile>
 #include <QString>
 #include <QTemporaryFile>
 
@@ -28,17 +28,35 @@ QByteArray readRegularFile(const QString &path, qint64 maxBytes, int notAFile, i
 int writeErrorNumber(QFileDevice::FileError error);
 
 // The new version of a file, written beside it and renamed over it by commitSaveFile.
-// It keeps count: a disk with a little room left takes only part of a write and says
-// nothing (the count comes back short, with no error), so every write's count is
-// compared with what it was handed and the copy's size with the end of what was
-// written. After a short write nothing more is written and the commit raises 61.
-// The copy is locked while it is open, so the start-up clean-up of a killed program's
-// copies (removeLeftoverCopies) never takes one a running program is still writing.
-class CheckedSaveFile : public QSaveFile {
+// The copy has no name while it is written where the disk allows it; elsewhere (a
+// network share, a USB stick), and for the moment it is put in the file's place, it is
+// named by copyName, which no one but this writer makes, so the start-up clean-up of a
+// killed program's copies (removeLeftoverCopies) takes nothing else. It keeps count: a
+// disk with a little room left takes only part of a write and says nothing (the count
+// comes back short, with no error), so every write's count is compared with what it
+// was handed and the copy's size with the end of what was written. After a short write
+// nothing more is written and the commit raises 61. The copy is locked while it is
+// open, so the clean-up never takes one a running program is still writing.
+class CheckedSaveFile : public QFile {
 public:
-    explicit CheckedSaveFile(const QString &name) : QSaveFile(name) {}
+    explicit CheckedSaveFile(const QString &name) : final_(name) {}
+    ~CheckedSaveFile() override;
+    CheckedSaveFile(const CheckedSaveFile &) = delete;
+    CheckedSaveFile &operator=(const CheckedSaveFile &) = delete;
 
+    // The file this replaces (a link is written through: the file it names is replaced).
+    QString fileName() const override { return final_; }
+    // Begins the copy; false, with error() saying why, when it cannot be made (a folder
+    // of that name, a file that may not be written, a folder that takes no new file).
     bool open(OpenMode mode) override;
+    // Why the last open or commit failed, or a write's failure.
+    FileError error() const { return failure_ != NoError ? failure_ : QFile::error(); }
+
+    // The commit then drops the copy and leaves the file as it was.
+    void cancelWriting() { cancelled_ = true; }
+    // Puts the copy in the file's place; false, the copy dropped, when a write failed,
+    // the writing was cancelled or the copy could not be put there.
+    bool commit();
 
     // A write came back short or failed: the copy is not whole.
     bool cutShort() const { return cutShort_; }
@@ -49,9 +67,23 @@ protected:
     qint64 writeData(const char *data, qint64 len) override;
 
 private:
+    void drop();
+
+    QString final_;
+    QString target_; // the file replaced, links followed
+    QString named_;  // the copy's name, once it has one
+    FileError failure_ = NoError;
+    bool cancelled_ = false;
     qint64 expectedSize_ = 0;
     bool cutShort_ = false;
 };
+
+// A name for a copy of the file named `fileName`, beside it: the name, a mark, a random
+// part and a check computed from the three, so that a file a person names, however it
+// is named, is never taken for one.
+QString copyName(const QString &fileName);
+// Whether `fileName` is such a name (its check holds).
+bool isCopyName(const QString &fileName);
 
 // A scratch file (a print spool) that counts as CheckedSaveFile does, so what is
 // handed on is whole.
@@ -74,22 +106,15 @@ private:
 };
 
 // Replaces the file with what was written to `file`, or raises 61/70/75 and leaves
-// the earlier file as it was. QSaveFile::commit() alone is not enough: the last
-// buffered bytes reach the disk only while it closes, a failure there (a full disk)
-// still renames the cut-short copy over the earlier file, and a write the disk took
-// only part of is no failure to it at all. So what is buffered is flushed and synced
-// first, and the copy's size on disk is compared with what was written; a copy cut
-// short is the disk full (61).
+// the earlier file as it was. The commit alone is not enough: a write the disk took
+// only part of is no failure to it at all, and a failure to sync shows only when asked.
+// So what is buffered is flushed and synced first, and the copy's size on disk is
+// compared with what was written; a copy cut short is the disk full (61).
 void commitSaveFile(CheckedSaveFile &file);
 
 // Removes the copies a killed program left beside the files it was replacing, in
-// `folder` (and its subfolders when `subfolders`). Only what is plainly such a copy
-// goes: a regular file named "<name>.<ext>.XXXXXX", the X's six ASCII letters of
-// mixed case (not a word a person would type: "backup", "BACKUP", "Backup"), that
-// no running program holds locked. Anything else is left as it is.
+// `folder` (and its subfolders when `subfolders`): regular files named by copyName
+// that no running program holds locked. Anything else is left as it is.
 void removeLeftoverCopies(const QString &folder, bool subfolders);
-
-// Whether `fileName` has the shape of such a copy (the lock and the kind of file aside).
-bool looksLikeLeftoverCopy(const QString &fileName);
 
 } // namespace platform::fileaccess

@@ -171,9 +171,16 @@ QString SettingsStore::getSetting(const QString &application, const QString &sec
 void SettingsStore::saveSetting(const QString &application, const QString &section, const QString &key,
                                 const QString &value)
 {
+    saveSettings(application, section, {{key, value}});
+}
+
+void SettingsStore::saveSettings(const QString &application, const QString &section,
+                                 const QList<QPair<QString, QString>> &values)
+{
     requireName(application);
     requireName(section);
-    requireName(key);
+    for (const auto &[key, value] : values)
+        requireName(key);
     if (!QDir().mkpath(folder_))
         raise(err::PathFileAccessError);
     updateIniFile(fileFor(application), [&](QSettings &s) {
@@ -181,10 +188,12 @@ void SettingsStore::saveSetting(const QString &application, const QString &secti
         if (group.isEmpty())
             group = section;
         s.beginGroup(group);
-        QString k = findNoCase(s.childKeys(), key);
-        if (k.isEmpty())
-            k = key;
-        s.setValue(k, value);
+        for (const auto &[key, value] : values) {
+            QString k = findNoCase(s.childKeys(), key);
+            if (k.isEmpty())
+                k = key;
+            s.setValue(k, value);
+        }
         s.endGroup();
     });
 }

@@ -40,6 +40,11 @@ public:
     void saveSetting(const QString &application, const QString &section, const QString &key,
                      const QString &value);
 
+    // Stores several keys of one section, in their order, in one write: all of them
+    // or, when the file cannot be written, none. Names and errors as saveSetting.
+    void saveSettings(const QString &application, const QString &section,
+                      const QList<QPair<QString, QString>> &values);
+
     // Removes one key, or the whole section when `key` is empty. Deleting what does not
     // exist raises error 5, as the old store did.
     void deleteSetting(const QString &application, const QString &section, const QString &key = QString());

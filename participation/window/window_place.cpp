@@ -33,11 +33,28 @@ void saveWindowRect(const QWidget &window, platform::SettingsStore &s, const QSt
     // A minimised window has no place worth keeping: the last one stays.
     if (window.isMinimized())
         return;
-    const QString seccion = QStringLiteral("Settings");
-    s.saveSetting(program, seccion, QStringLiteral("MainLeft"), twipsText(window.pos().x()));
-    s.saveSetting(program, seccion, QStringLiteral("MainTop"), twipsText(window.pos().y()));
-    s.saveSetting(program, seccion, QStringLiteral("MainWidth"), twipsText(window.width()));
-    s.saveSetting(program, seccion, QStringLiteral("MainHeight"), twipsText(window.height()));
+    // One write: a disk that fills cannot keep part of the place.
+    s.saveSettings(program, QStringLiteral("Settings"),
+                   {{QStringLiteral("MainLeft"), twipsText(window.pos().x())},
+                    {QStringLiteral("MainTop"), twipsText(window.pos().y())},
+                    {QStringLiteral("MainWidth"), twipsText(window.width())},
+                    {QStringLiteral("MainHeight"), twipsText(window.height())}});
+}
+
+bool switchSeparators(platform::Workstation &ws, platform::Regional &r, const QString &programFolder)
+{
+    if (!r.setDecimalSeparator(QStringLiteral(".")))
+        return false;
+    r.setThousandsSeparator(QStringLiteral(","));
+    r.setMonetaryDecimalSeparator(QStringLiteral("."));
+    r.setMonetaryThousandsSeparator(QStringLiteral(","));
+    try {
+        platform::TextFileWriter file(ws.nativePath(programFolder + QStringLiteral("\\Config.ini")));
+        file.write({QStringLiteral("OK")});
+        file.commit();
+    } catch (const platform::RuntimeError &) {
+    }
+    return true;
 }
 
 bool restoreSeparators(platform::Workstation &ws, platform::Regional &r, const QString &programFolder)

@@ -15,16 +15,20 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-// One run of DalvoraV4 on the workstation below `root`.
+// One run of DalvoraV4 on the workstation below `root`. With `desktopRegional` the
+// regional settings are left as the workstation has them: on a fresh one, seeded from
+// the desktop's locale (the environment) when first read.
 struct DalvoraSession {
-    explicit DalvoraSession(const QString &root)
+    explicit DalvoraSession(const QString &root, bool desktopRegional = false)
         : workstation(root), settings(workstation.settingsFolder()), regional(workstation.regionalFile()),
           dialogs("DalvoraV4"), app({workstation, dialogs, processes, settings, regional})
     {
         workstation.setDefaultPrinterOverride(platform::PrinterNames{"PDF", "CUPS-PDF", "cups-pdf:/"});
         workstation.setScreenSizeOverride(QSize(1280, 1024));
-        regional.setDecimalSeparator(".");
-        regional.setThousandsSeparator(",");
+        if (!desktopRegional) {
+            regional.setDecimalSeparator(".");
+            regional.setThousandsSeparator(",");
+        }
         app.prepareProgramFolder(QStringLiteral(SUITE_SOURCE_DIR "/assets/dalvora"));
         // No suite opens the machine's sound, which may hang: the wizard's narration is
         // scripted (the real player is tested on its own, tolerating no sound).

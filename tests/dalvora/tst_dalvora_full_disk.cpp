@@ -12,10 +12,13 @@
 #include "participation/printing/params_dat.h"
 #include "participation/printing/registro_trabajo.h"
 #include "participation/window/LISTAR.h"
+#include "participation/window/window_place.h"
+#include "platform/settings_store.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -289,6 +292,49 @@ private slots:
         QCOMPARE(shownError, " " + QString::number(number));
         QVERIFY(window.isVisible());
         QCOMPARE(readAll(path), earlier);
+    }
+
+    // The window's place is stored in one write: a disk that fills while it is stored
+    // keeps all four measures or none, never a settings file holding the left edge (or
+    // the first two or three measures) alone. The file holds a long text stored before,
+    // so that the settings writer's own lock file still fits on the disk.
+    void closeOnFillingDiskStoresThePlaceWholeOrNot_data()
+    {
+        QTest::addColumn<int>("measures"); // those the disk has room for, one write each
+        QTest::newRow("room for the left edge") << 1;
+        QTest::newRow("for the left and top edges") << 2;
+        QTest::newRow("for all but the height") << 3;
+    }
+    void closeOnFillingDiskStoresThePlaceWholeOrNot()
+    {
+        QFETCH(int, measures);
+        CommandsFixture f;
+        frmMain &w = f->w();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.datos.modifica = false;
+        const QString file = f->settings.fileFor("DalvoraV4");
+        QFile::remove(file);
+        const QString texto(400, u'x');
+        f->settings.saveSetting("DalvoraV4", "Settings", "Texto", texto);
+        const QByteArray earlier = readAll(file);
+        // The size of the settings file with the first measures of this window added.
+        const QStringList keys{"MainLeft", "MainTop", "MainWidth", "MainHeight"};
+        const QList<int> values{w.pos().x(), w.pos().y(), w.width(), w.height()};
+        QTemporaryDir scratch;
+        platform::SettingsStore partial(scratch.path());
+        partial.saveSetting("DalvoraV4", "Settings", "Texto", texto);
+        for (int i = 0; i < measures; ++i)
+            partial.saveSetting("DalvoraV4", "Settings", keys[i], participation::twipsText(values[i]));
+        const qint64 room = QFileInfo(partial.fileFor("DalvoraV4")).size();
+        {
+            FileSizeLimit full(room);
+            QVERIFY(w.close());
+        }
+        QVERIFY(f->log().join('\n').contains("Error: ["));
+        QCOMPARE(readAll(file), earlier);
+        for (const QString &key : keys)
+            QVERIFY2(f->settings.getSetting("DalvoraV4", "Settings", key).isNull(), qPrintable(key));
     }
 
     // Leaving the program on a full disk: Config.ini keeps saying "OK" when "NO"

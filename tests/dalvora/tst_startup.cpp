@@ -26,7 +26,7 @@ using Question = platform::ScriptedDialogs::Question;
 namespace {
 
 // The message boxes asked, leaving out the windows shown modally.
-QList<Question> messages(const StartupFixture &f)
+QList<Question> messages(const DalvoraSession &f)
 {
     QList<Question> out;
     for (const Question &q : f.dialogs.questions)
@@ -35,7 +35,7 @@ QList<Question> messages(const StartupFixture &f)
     return out;
 }
 
-QList<Question> modals(const StartupFixture &f)
+QList<Question> modals(const DalvoraSession &f)
 {
     QList<Question> out;
     for (const Question &q : f.dialogs.questions)
@@ -79,6 +79,38 @@ private slots:
         QVERIFY(second.processes.starts.isEmpty());
         QVERIFY(second.app.isFrmMainLoaded());
         QCOMPARE(second.app.module1().SeparadorDecimal, QString("."));
+    }
+
+    // A fresh workstation on a Spanish desktop: the first run switches the separators it
+    // was seeded with and starts the program again; that run comes up with no question
+    // asked, and closing its window gives the desktop its separators back.
+    void spanishDesktopRestartsOnceAndPutsTheSeparatorsBack()
+    {
+        const testsupport::DesktopLocale escritorio({"LANG=es_ES.UTF-8"});
+        TemporaryRoot root;
+        const QString ws = root.dir.filePath("ws");
+        QStringList arguments;
+        {
+            DalvoraSession first(ws, true);
+            QCOMPARE(first.regional.decimalSeparator(), QString(","));
+            QVERIFY(!Main(first.app));
+            QCOMPARE(first.processes.starts.size(), 1);
+            arguments = first.processes.starts[0].arguments;
+            QVERIFY(first.dialogs.questions.isEmpty());
+        }
+        DalvoraSession second(ws, true);
+        QCOMPARE(second.regional.decimalSeparator(), QString("."));
+        QVERIFY(Main(second.app, arguments));
+        QVERIFY(second.processes.starts.isEmpty());
+        QVERIFY(messages(second).isEmpty());
+        QVERIFY(!second.app.module1().ComprobacionFallida);
+        QVERIFY(second.app.isFrmMainLoaded());
+        QVERIFY(second.app.frmMainForm().close());
+        QCOMPARE(second.regional.decimalSeparator(), QString(","));
+        QCOMPARE(second.regional.thousandsSeparator(), QString("."));
+        QCOMPARE(second.regional.monetaryDecimalSeparator(), QString(","));
+        QCOMPARE(second.regional.monetaryThousandsSeparator(), QString("."));
+        QCOMPARE(testsupport::readAll(second.programFile("Config.ini")), QByteArray("\"NO\"\r\n"));
     }
 
     void restartThatFailsSaysSo()

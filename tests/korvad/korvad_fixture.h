@@ -89,16 +89,19 @@ public:
     bool fallaApertura = false; // the open command raises error 53
 };
 
-// One run of Korvad on the workstation below `root`.
+// One run of Korvad on the workstation below `root`. With `desktopRegional` the
+// regional settings are left as a fresh workstation has them: seeded from the
+// desktop's locale (the environment) when first read.
 struct KorvadSession {
-    explicit KorvadSession(const QString &root)
+    explicit KorvadSession(const QString &root, bool desktopRegional = false)
         : workstation(root), settings(workstation.settingsFolder()), regional(workstation.regionalFile()),
           dialogs("Korvad"), app({workstation, dialogs, processes, settings, regional})
     {
         workstation.setDefaultPrinterOverride(platform::PrinterNames{"PDF", "CUPS-PDF", "cups-pdf:/"});
         workstation.setScreenSizeOverride(QSize(1280, 1024));
         // A workstation that passes the checks: Spanish, room on the disk.
-        regional.setLanguageName(QStringLiteral("español (España)"));
+        if (!desktopRegional)
+            regional.setLanguageName(QStringLiteral("español (España)"));
         workstation.setDiskSpaceOverride(platform::DiskSpace{2000000000, 4000000000});
         app.prepareProgramFolder(QStringLiteral(SUITE_SOURCE_DIR "/assets/korvad"));
         app.setMainWindow(&main);
@@ -119,4 +122,9 @@ using testsupport::TemporaryRoot;
 
 struct KorvadFixture : TemporaryRoot, KorvadSession {
     KorvadFixture() : KorvadSession(dir.filePath("ws")) {}
+};
+
+// A fresh workstation whose regional settings come from the desktop's locale.
+struct KorvadDesktopFixture : TemporaryRoot, KorvadSession {
+    KorvadDesktopFixture() : KorvadSession(dir.filePath("ws"), true) {}
 };

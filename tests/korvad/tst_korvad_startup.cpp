@@ -26,7 +26,7 @@ using Modal = platform::ScriptedDialogs::ModalAction;
 
 namespace {
 
-QStringList titles(const KorvadFixture &f, Kind kind)
+QStringList titles(const KorvadSession &f, Kind kind)
 {
     QStringList out;
     for (const Question &q : f.dialogs.questions)
@@ -137,22 +137,85 @@ private slots:
         QVERIFY2(seal.blue() > seal.green() && seal.blue() > seal.red(), qPrintable(seal.name()));
     }
 
-    // Spanish separators are left as they are: no switch, no restart, no "Config.ini";
-    // the checks report them and the load summary follows.
-    void separatorsNeverSwitchedAtStart()
+    // A fresh workstation on a Spanish desktop: the separators it is seeded with are the
+    // desktop's, "," for decimals. Korvad switches them to "." and "," as it starts, so its
+    // checks pass and the checks window goes by itself: nobody presses a key until the
+    // chooser is up. Closing the main window puts the desktop's separators back.
+    void spanishDesktopReachesTheChooser_data()
     {
-        KorvadFixture f;
+        QTest::addColumn<QStringList>("entorno");
+        QTest::addColumn<QString>("decimal"); // as the desktop gives it
+        QTest::addColumn<QString>("miles");
+        QTest::newRow("LANG Spain") << QStringList{"LANG=es_ES.UTF-8"} << ","
+                                    << ".";
+        QTest::newRow("LANG Spain with euro") << QStringList{"LANG=es_ES@euro"} << ","
+                                              << ".";
+        QTest::newRow("LC_ALL Spain") << QStringList{"LC_ALL=es_ES.UTF-8", "LANG=en_US.UTF-8"} << ","
+                                      << ".";
+        QTest::newRow("LC_NUMERIC Spain") << QStringList{"LANG=es_ES.UTF-8", "LC_NUMERIC=es_ES.UTF-8"} << ","
+                                          << ".";
+        QTest::newRow("Mexico, a point already") << QStringList{"LANG=es_MX.UTF-8"} << "."
+                                                 << ",";
+    }
+    void spanishDesktopReachesTheChooser()
+    {
+        QFETCH(QStringList, entorno);
+        QFETCH(QString, decimal);
+        QFETCH(QString, miles);
+        const testsupport::DesktopLocale escritorio(entorno);
+        KorvadDesktopFixture f;
         QFile::remove(f.programFile("Config.ini"));
-        f.regional.setDecimalSeparator(",");
-        f.regional.setThousandsSeparator(".");
-        f.dialogs.answer(checks());
-        f.dialogs.answer(closeBox()); // the chooser
+        const bool cambia = decimal == QStringLiteral(",");
+
+        QString estado;
+        bool seFue = false;
+        bool ayudaIdioma = true;
+        f.dialogs.answer(Modal([&](QDialog &d) {
+            auto *agente = qobject_cast<participation::agente *>(&d);
+            QVERIFY(agente);
+            // No key: the window must go by itself.
+            seFue = QTest::qWaitFor([&] { return !d.isVisible(); }, 5000);
+            estado = agente->etiqueta->text();
+            ayudaIdioma = agente->Command1[0]->isVisible();
+        }));
+        bool chooser = false;
+        f.dialogs.answer(Modal([&](QDialog &d) {
+            chooser = qobject_cast<korvad::Entrada *>(&d) != nullptr;
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            d.close();
+        }));
         QVERIFY(korvad::Main(f.app));
-        QCOMPARE(f.regional.decimalSeparator(), QStringLiteral(","));
-        QCOMPARE(f.regional.thousandsSeparator(), QStringLiteral("."));
-        QVERIFY(f.processes.starts.isEmpty());
-        QVERIFY(!QFile::exists(f.programFile("Config.ini")));
+
+        QVERIFY2(seFue, qPrintable(estado));
+        QCOMPARE(estado, QStringLiteral("Si lo desea puede consultar en detalle el proceso de carga.."));
+        QVERIFY(!ayudaIdioma);
+        QVERIFY(chooser);
+        QVERIFY(!f.app.module1().ComprobacionFallida);
+        QVERIFY(titles(f, Kind::Message).isEmpty());
+        QVERIFY(f.processes.starts.isEmpty()); // this run goes on: no restart
         QVERIFY(f.app.frmMainForm().isVisible());
+        const QStringList log = f.app.helpers().resumen().lines();
+        QCOMPARE(
+            log.filter(QStringLiteral("El símbolo de separación decimal está correctamente configurado."))
+                .size(),
+            2);
+        QCOMPARE(f.regional.decimalSeparator(), QStringLiteral("."));
+        QCOMPARE(f.regional.thousandsSeparator(), QStringLiteral(","));
+        QCOMPARE(f.regional.monetaryDecimalSeparator(), QStringLiteral("."));
+        QCOMPARE(f.regional.monetaryThousandsSeparator(), QStringLiteral(","));
+        if (cambia)
+            QCOMPARE(testsupport::readAll(f.programFile("Config.ini")), QByteArray("\"OK\"\r\n"));
+        else
+            QVERIFY(!QFile::exists(f.programFile("Config.ini")));
+
+        // Leaving the program gives the desktop its separators back.
+        QVERIFY(f.app.frmMainForm().close());
+        QCOMPARE(f.regional.decimalSeparator(), decimal);
+        QCOMPARE(f.regional.thousandsSeparator(), miles);
+        QCOMPARE(f.regional.monetaryDecimalSeparator(), decimal);
+        QCOMPARE(f.regional.monetaryThousandsSeparator(), miles);
+        if (cambia)
+            QCOMPARE(testsupport::readAll(f.programFile("Config.ini")), QByteArray("\"NO\"\r\n"));
     }
 
     void noPrinterShowsOnlyItsMessage()

@@ -4,7 +4,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cerrno>
@@ -128,27 +128,24 @@ private:
     bool ended_ = false;
 };
 
-// Starts a writer on `path` whose copy has the shape the clean-up takes (its six
-// letters are random, and now and then a word's shape, which the clean-up leaves
-// alone; such a one is dropped and another started). Returns the copy's name.
+// Starts a writer on `path` and returns the name of the copy it left beside it.
 QString startWriter(std::unique_ptr<ChildWriter> &writer, const QString &path)
 {
     const QString folder = QFileInfo(path).absolutePath();
     const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-    for (int i = 0; i < 20; ++i) {
-        // A forked child draws its copy's name from the generator as the parent left it: moved
-        // on here, each try gets another name, not the same word-shaped one twenty times.
-        QRandomGenerator::global()->generate();
-        writer = std::make_unique<ChildWriter>(path);
-        const QStringList added = newNames(folder, before);
-        if (!writer->ready || added.size() != 1)
-            return QString();
-        if (fileaccess::looksLikeLeftoverCopy(added.first()))
-            return added.first();
-        writer->kill9();
-        QFile::remove(folder + "/" + added.first());
-    }
-    return QString();
+    writer = std::make_unique<ChildWriter>(path);
+    const QStringList added = newNames(folder, before);
+    if (!writer->ready || added.size() != 1)
+        return QString();
+    return added.first();
+}
+
+// A name as the test table gives it: "copia de X" is the name our writer gives a copy
+// of X; anything else is the name itself.
+QString nameFor(const QString &given)
+{
+    const QString copyOf = QStringLiteral("copia de ");
+    return given.startsWith(copyOf) ? fileaccess::copyName(given.mid(copyOf.size())) : given;
 }
 
 } // namespace
@@ -272,57 +269,92 @@ private slots:
         QCOMPARE(contents(root_ + "/DalvoraV4/InicioDLV3.txt"), QByteArray("editado"));
     }
 
-    // A start removes the copies a killed run left beside its files, in the folders
-    // that are the program's, and nothing that only looks like one.
-    void prepareRemovesLeftoverCopies()
+    // What a start finds in the folders: the copies our writer left when its program was
+    // killed go, in the folders that are the program's; a file a shop named, whatever its
+    // name, stays, and so does a copy somewhere the start does not clean.
+    void startRemovesOnlyOurCopies_data()
+    {
+        QTest::addColumn<QString>("folder"); // under the workstation
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("removed");
+        const auto row = [](const char *label, const char *folder, const QString &name, bool removed) {
+            QTest::newRow(label) << QString::fromUtf8(folder) << name << removed;
+        };
+        row("a killed save's copy of a composition", "Korvad/Archivos", "copia de Loto1.MPL", true);
+        row("of Config.ini", "Korvad", "copia de Config.ini", true);
+        row("of the print history", "Windows/System32", "copia de POIPOP2.INF", true);
+        row("of the knowledge base", "Windows", "copia de Agents.inf", true);
+        row("of the settings", "settings", "copia de Korvad.ini", true);
+        row("of the separators", "", "copia de regional.ini", true);
+        row("of a file with no extension", "Korvad/Archivos", "copia de Notas", true);
+        row("a shop's old version", "Korvad", "carta.doc.OldVer", false);
+        row("mixed case like a random one", "Korvad/Archivos", "Loto1.MPL.UIHfyT", false);
+        row("lower case", "Korvad/Archivos", "Loto1.MPL.backup", false);
+        row("upper case", "Korvad/Archivos", "Loto1.MPL.BACKUP", false);
+        row("capitalised", "Korvad/Archivos", "Loto1.MPL.Backup", false);
+        row("set aside as unreadable", "settings", "Korvad.ini.dañado", false);
+        row("our mark with a check that fails", "Korvad/Archivos",
+            "Loto1.MPL.~guardando.0123456789ab01234567", false);
+        row("a copy's ending on another name", "Korvad/Archivos",
+            "Loto2.MPL" + fileaccess::copyName("Loto1.MPL").mid(9), false);
+        row("in a subfolder of the settings", "settings/viejos", "copia de Korvad.ini", false);
+        row("in the other program's folder", "DalvoraV4/Archivos", "copia de pena.LOT", false);
+    }
+    void startRemovesOnlyOurCopies()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        QFETCH(bool, removed);
+        const Workstation ws(root_);
+        const QString path = root_ + (folder.isEmpty() ? QString() : "/" + folder) + "/" + nameFor(name);
+        touch(path, "x");
+        touch(root_ + "/Korvad/Archivos/Loto1.MPL", "la buena");
+
+        ws.prepareProgramFolder("Korvad", QString());
+        QCOMPARE(!QFile::exists(path), removed);
+        QCOMPARE(contents(root_ + "/Korvad/Archivos/Loto1.MPL"), QByteArray("la buena"));
+    }
+
+    // Copies left by runs killed while they saved go, every one of them; a run saving
+    // now keeps its copy and commits it; what only bears a copy's name but is no file
+    // (a folder, a link) stays.
+    void startRemovesWhatKilledSavesLeft()
     {
         const Workstation ws(root_);
         ws.prepareProgramFolder("Korvad", QString());
         const QString own = root_ + "/Korvad/Archivos/";
         touch(own + "Loto1.MPL", "la buena");
-        // A run killed while it saved.
-        std::unique_ptr<ChildWriter> writer;
-        const QString killed = startWriter(writer, own + "Loto1.MPL");
-        QVERIFY(killed.startsWith("Loto1.MPL."));
-        writer->kill9();
-        QVERIFY(QFile::exists(own + killed));
-        const QStringList gone{own + "Loto1.MPL.UIHfyT", root_ + "/Windows/System32/POIPOP2.INF.qWeRtY",
-                               root_ + "/Windows/Agents.inf.AbCdEf",
-                               ws.settingsFolder() + "/Korvad.ini.xYzWvU", ws.regionalFile() + ".PlOkMn"};
-        const QStringList kept{own + "Loto1.MPL",
-                               own + "Loto1.MPL.backup",
-                               own + "Loto1.MPL.BACKUP",
-                               own + "Loto1.MPL.Backup",
-                               own + "Loto1.MPL.UIHfy1",
-                               own + "Loto1.MPL.UIHfyTx",
-                               own + "Loto1.MPL.dañado",
-                               own + "Notas.UIHfyT",
-                               own + ".MPL.UIHfyT",
-                               ws.settingsFolder() + "/viejos/Korvad.ini.xYzWvU",
-                               root_ + "/DalvoraV4/Archivos/pena.LOT.UIHfyT",
-                               dir_->filePath("fuera.MPL.UIHfyT")};
-        for (const QString &path : gone + kept)
-            if (!QFile::exists(path))
-                touch(path, "x");
-        QVERIFY(QDir().mkpath(own + "carpeta.MPL.UIHfyT"));
-        QVERIFY(QFile::link(dir_->filePath("fuera.MPL.UIHfyT"), own + "enlace.MPL.UIHfyT"));
-        // A run saving now.
+        QStringList killed;
+        for (int i = 0; i < 8; ++i) {
+            std::unique_ptr<ChildWriter> writer;
+            const QString copy = startWriter(writer, own + "Loto1.MPL");
+            QVERIFY(copy.startsWith("Loto1.MPL."));
+            QVERIFY(fileaccess::isCopyName(copy));
+            writer->kill9();
+            QVERIFY(QFile::exists(own + copy));
+            killed << copy;
+        }
+        QCOMPARE(QSet<QString>(killed.begin(), killed.end()).size(), killed.size());
+        const QString folderCopy = own + fileaccess::copyName("carpeta.MPL");
+        QVERIFY(QDir().mkpath(folderCopy));
+        touch(dir_->filePath("fuera.MPL"), "fuera");
+        const QString linkCopy = own + fileaccess::copyName("enlace.MPL");
+        QVERIFY(QFile::link(dir_->filePath("fuera.MPL"), linkCopy));
         std::unique_ptr<ChildWriter> live;
         const QString liveCopy = startWriter(live, own + "Loto2.MPL");
-        QVERIFY(liveCopy.startsWith("Loto2.MPL."));
+        QVERIFY(fileaccess::isCopyName(liveCopy));
 
         ws.prepareProgramFolder("Korvad", QString());
-        QVERIFY(!QFile::exists(own + killed));
-        for (const QString &path : gone)
-            QVERIFY2(!QFile::exists(path), qPrintable(path));
-        for (const QString &path : kept)
-            QVERIFY2(QFile::exists(path), qPrintable(path));
+        for (const QString &copy : killed)
+            QVERIFY2(!QFile::exists(own + copy), qPrintable(copy));
         QCOMPARE(contents(own + "Loto1.MPL"), QByteArray("la buena"));
-        QVERIFY(QFileInfo(own + "carpeta.MPL.UIHfyT").isDir());
-        QVERIFY(QFileInfo(own + "enlace.MPL.UIHfyT").isSymLink());
+        QVERIFY(QFileInfo(folderCopy).isDir());
+        QVERIFY(QFileInfo(linkCopy).isSymLink());
+        QCOMPARE(contents(dir_->filePath("fuera.MPL")), QByteArray("fuera"));
         QVERIFY(QFile::exists(own + liveCopy));
         QCOMPARE(live->commit(), 0);
         QCOMPARE(contents(own + "Loto2.MPL"), QByteArray("en curso"));
+        QVERIFY(!QFile::exists(own + liveCopy));
     }
 
     void prepareWithoutDataMakesEmptyFolder()

@@ -41,6 +41,29 @@ bool writeAll(const QString &path, const QByteArray &bytes)
     return f.write(bytes) == bytes.size();
 }
 
+DesktopLocale::DesktopLocale(const QStringList &settings)
+{
+    for (const char *name : {"LC_ALL", "LC_NUMERIC", "LC_MONETARY", "LC_MESSAGES", "LANG"}) {
+        const QByteArray variable(name);
+        saved_.append({variable, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
+                                                                 : std::optional<QByteArray>()});
+        qunsetenv(name);
+    }
+    for (const QString &setting : settings)
+        qputenv(setting.section(QLatin1Char('='), 0, 0).toLatin1().constData(),
+                setting.section(QLatin1Char('='), 1).toLocal8Bit());
+}
+
+DesktopLocale::~DesktopLocale()
+{
+    for (const auto &[variable, value] : saved_) {
+        if (value)
+            qputenv(variable.constData(), *value);
+        else
+            qunsetenv(variable.constData());
+    }
+}
+
 FileSizeLimit::FileSizeLimit(qint64 bytes)
 {
     rlimit saved{};

@@ -1,9 +1,13 @@
 #pragma once
 // Helpers shared by the test executables.
 
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
 
 namespace platform {
 class ScriptedDialogs;
@@ -34,6 +38,20 @@ QStringList modalsShown(const platform::ScriptedDialogs &dialogs);
 
 // The error number a call raises (platform::RuntimeError), 0 when it raises none.
 int errorOf(const std::function<void()> &call);
+
+// The desktop's locale as the environment gives it to a program (LANG, LC_ALL and the
+// categories the regional settings are seeded from): every one of them cleared, then
+// `settings` ("LANG=es_ES.UTF-8", ...) set, for the object's lifetime.
+class DesktopLocale {
+public:
+    explicit DesktopLocale(const QStringList &settings);
+    ~DesktopLocale();
+    DesktopLocale(const DesktopLocale &) = delete;
+    DesktopLocale &operator=(const DesktopLocale &) = delete;
+
+private:
+    QList<QPair<QByteArray, std::optional<QByteArray>>> saved_;
+};
 
 // Lowers this process's file-size limit (RLIMIT_FSIZE) for its lifetime, so a write
 // that would make any file larger than `bytes` fails with EFBIG as a full disk fails;
