@@ -9,6 +9,7 @@
 #include "platform/regional.h"
 #include "platform/settings_store.h"
 #include "platform/workstation.h"
+#include "principal_test_door.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -66,6 +67,9 @@ struct BrasolinFixture {
         }
         return w;
     }
+
+    // The shown window's test door: what it keeps to itself, for the test to drive and read.
+    brasolin::PrincipalTestDoor door() { return brasolin::PrincipalTestDoor(window()); }
 
     // The texts of the message boxes asked so far.
     QStringList messages() const { return testsupport::messageTexts(dialogs); }
