@@ -4,6 +4,7 @@
 
 #include "brasolin/Principal.h"
 #include "brasolin/modulo_sellador.h"
+#include "cpag_test_door.h"
 #include "platform/dialogs.h"
 #include "platform/processes.h"
 #include "platform/regional.h"
@@ -16,8 +17,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <utility>
 
 struct BrasolinFixture {
     // A fresh install holds the settings file we ship; `Seed::None` takes it away, as a
@@ -70,6 +74,27 @@ struct BrasolinFixture {
 
     // The shown window's test door: what it keeps to itself, for the test to drive and read.
     brasolin::PrincipalTestDoor door() { return brasolin::PrincipalTestDoor(window()); }
+
+    // The page set-up opened from the window's button, its margins and offsets (mm)
+    // typed in and accepted, as the user sets them.
+    void configurarPagina(double izq, double sup, double inter, double ofx, double ofy)
+    {
+        brasolin::PrincipalTestDoor w = door();
+        dialogs.answer(platform::ScriptedDialogs::ModalAction([=](QDialog &d) {
+            auto *page = qobject_cast<brasolin::cpag *>(&d);
+            QVERIFY(page);
+            brasolin::CpagTestDoor c(*page);
+            const std::pair<QLineEdit *, double> boxes[] = {
+                {c.Text1[1], izq}, {c.Text1[2], sup}, {c.Text1[0], inter}, {c.OfX, ofx}, {c.OfY, ofy}};
+            for (auto [box, mm] : boxes) {
+                box->selectAll();
+                QTest::keyClicks(box, QString::number(mm));
+            }
+            c.boton[1]->click();
+            QCOMPARE(page->result(), int(QDialog::Accepted));
+        }));
+        w.boton[5]->click();
+    }
 
     // The texts of the message boxes asked so far.
     QStringList messages() const { return testsupport::messageTexts(dialogs); }

@@ -69,7 +69,6 @@ public:
 
     // ---- Procedures the tests call where no control leads to them alone.
     platform::RichTextBox *textoActual() const { return window.textoActual(); }
-    void texto_Change(int Index) { window.texto_Change(Index); }
     void tf_Click() { window.tf_Click(); }
     void Imprimir() { window.Imprimir(); }
 

@@ -45,6 +45,8 @@ void elegirDeLaLista(QComboBox *combo, const QString &entrada)
     const QModelIndex item = list->model()->index(i, 0);
     list->scrollTo(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
+    // The window finishes with the click before the user's next move.
+    QCoreApplication::processEvents();
     QCOMPARE(combo->currentText(), entrada);
 }
 
@@ -290,9 +292,8 @@ private slots:
         platform::RichTextBox *box = d.texto[1];
         box->setText("Administración 7");
         seleccionarTodo(box);
-        box->setSelFontName("Liberation Sans");
-        box->setSelFontSize(10);
-        d.texto_Change(1); // as an edit of the box would
+        elegirDeLaLista(d.Combo1, "Liberation Sans");
+        elegirDeLaLista(d.tf, "10");
 
         QComboBox *combo = list == "tf" ? d.tf : d.Combo1;
         QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
@@ -331,8 +332,7 @@ private slots:
         platform::RichTextBox *box = d.texto[1];
         box->setText("Administración 7");
         seleccionarTodo(box);
-        box->setSelFontSize(10);
-        d.texto_Change(1);
+        elegirDeLaLista(d.tf, "10");
         QTest::mouseClick(d.tf->lineEdit(), Qt::LeftButton);
         QTRY_VERIFY(d.tf->hasFocus());
         QTest::keyClick(d.tf, Qt::Key_Down);
@@ -354,8 +354,7 @@ private slots:
         platform::RichTextBox *box = d.texto[1];
         box->setText("Administración 7");
         seleccionarTodo(box);
-        box->setSelFontSize(10);
-        d.texto_Change(1);
+        elegirDeLaLista(d.tf, "10");
         const int nine = d.tf->findText(QStringLiteral("9"));
         QVERIFY(nine >= 0);
         d.tf->showPopup();

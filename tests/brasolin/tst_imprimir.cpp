@@ -145,9 +145,7 @@ private slots:
         p.rec->setPageSetup({platform::paper::User, QSizeF(Fija, alturaHoja), 1, 1});
         p.imagen(30, 60);
         p.d().Alto->setText(alto);
-        p.w().Sup = sup;
-        p.w().Izq = 3;
-        p.w().OfX = 2;
+        p.f.configurarPagina(3, sup, 0, 2, 0);
         p.imprimir();
         QVERIFY(p.unaHoja());
         const QList<PrintCall> pics = p.de(PrintCall::Picture);
@@ -192,7 +190,7 @@ private slots:
         p.formato(3);
         p.texto("SELLO");
         p.d().Alto->setText("10");
-        p.w().Inter = inter;
+        p.f.configurarPagina(0, 0, inter, 0, 0);
         const int before = int(p.f.messages().size());
         p.imprimir();
         QVERIFY(p.rec->calls.isEmpty());

@@ -117,8 +117,7 @@ private slots:
         d.Toolbar1->Buttons("lin")->trigger();
         d.Ancho->setText("30,75");
         d.nc->setText("2");
-        w.Izq = 12;
-        w.OfY = -1.5;
+        f.configurarPagina(12, 0, 0, 0, -1.5);
         d.gs->setChecked(false);
         QVERIFY(w.GuardarParametros());
 
