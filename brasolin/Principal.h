@@ -2,7 +2,7 @@
 // The stamp window: the shop designs a stamp (a picture, a rich text or both, with an
 // optional frame and separating line) in one of four formats, each with a full-size
 // preview, keeps it in "parametros.dat" and sets up the page. All of the program's
-// state lives here; the page setup and the print run read and write it.
+// state lives here; the page setup reads and writes its page margins and offsets.
 
 #include "brasolin/graphic_controls.h"
 #include "brasolin/modulo_sellador.h"
@@ -38,6 +38,7 @@ class RichTextBox;
 namespace brasolin {
 
 class MeasureField;
+class PrincipalTestDoor;
 
 // The toolbar with its check buttons by key ("negra", "rec", "lin").
 class StampToolbar : public QToolBar {
@@ -55,9 +56,30 @@ public:
     Principal(const Services &services, QString programFolder, QWidget *parent = nullptr);
     ~Principal() override;
 
-    static const QString &caption();
     // The settings file, a real path.
     QString parametrosPath() const;
+
+    // The settings file: false (after telling the user) when it could not be read or
+    // written. Reading applies every value up to a failure.
+    bool LeerParametros();
+    bool GuardarParametros();
+
+    // ---- Public variables: the page setup, in millimetres.
+    double Izq = 0;
+    double Sup = 0;
+    double Inter = 0;
+    double OfX = 0;
+    double OfY = 0;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // The tests' adapter: it reads and drives what the window keeps to itself.
+    friend class PrincipalTestDoor;
+
+    static const QString &caption();
 
     // ---- Controls, named as the window names them.
     QGroupBox *Frame1 = nullptr;
@@ -100,13 +122,6 @@ public:
     QLabel *Label4 = nullptr;
     ImageControl *Image5 = nullptr; // the empty picture that clears the previews
 
-    // ---- Public variables: the page setup, in millimetres.
-    double Izq = 0;
-    double Sup = 0;
-    double Inter = 0;
-    double OfX = 0;
-    double OfY = 0;
-
     // ---- The form's own state.
     QString RutaImagen;     // the stamp picture; empty: none
     QByteArray TextoActual; // the stamp text (RTF), the copy a format switch hands on
@@ -139,11 +154,6 @@ public:
     // The print run: lays the stamp down the sheet in two columns.
     void Imprimir();
 
-    // The settings file: false (after telling the user) when it could not be read or
-    // written. Reading applies every value up to a failure.
-    bool LeerParametros();
-    bool GuardarParametros();
-
     // The maker's web page: the setting "PaginaFabricante" of section "Settings", or a
     // harmless example address when none is set.
     QString paginaFabricante() const;
@@ -151,11 +161,6 @@ public:
     // The current text box: texto(ModeloActual), or none in the custom format.
     platform::RichTextBox *textoActual() const;
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-
-private:
     void buildWindow();
     void buildPreviews();
     void buildToolbar();
@@ -173,7 +178,6 @@ private:
     bool unloaded_ = false;
 
     // ---- printing: begin (impresion.cpp, imagen.cpp, componer_texto.cpp)
-public:
     // The program's printer: the system's default printer until one is handed in.
     platform::Printer &Printer();
     // Tests hand in a recording printer. A ticked "Medidas de papel automáticas"
@@ -191,7 +195,6 @@ public:
     // once, and the default printer is used.
     void comprobarImpresora();
 
-private:
     platform::PrinterChoice printerChoice() const;
     void imprimirTrozos(double filaY, double izquierda, double arribaTexto, double mitad, bool cortePorPen);
     std::unique_ptr<platform::Printer> printer_;

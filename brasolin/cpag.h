@@ -19,12 +19,17 @@ class Dialogs;
 namespace brasolin {
 
 class Principal;
+class CpagTestDoor;
 
 class cpag : public QDialog {
     Q_OBJECT
 public:
     // `decimal` is the user's decimal separator. Loading the window runs Form_Load.
     cpag(Principal &principal, platform::Dialogs &dialogs, QChar decimal, QWidget *parent = nullptr);
+
+private:
+    // The tests' adapter: it reads and drives what the window keeps to itself.
+    friend class CpagTestDoor;
 
     static const QString &caption();
 
@@ -46,7 +51,6 @@ public:
     void boton_Click(int Index);
     void Text1_Change();
 
-private:
     void buildWindow();
 
     Principal &principal_;

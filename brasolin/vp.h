@@ -11,10 +11,16 @@ class QScrollBar;
 
 namespace brasolin {
 
+class VpTestDoor;
+
 class vp : public QDialog {
     Q_OBJECT
 public:
     explicit vp(QWidget *parent = nullptr);
+
+private:
+    // The tests' adapter: it reads and drives what the window keeps to itself.
+    friend class VpTestDoor;
 
     static const QString &caption();
 

@@ -4,19 +4,24 @@
 
 #include "brasolin/Principal.h"
 #include "brasolin/modulo_sellador.h"
+#include "cpag_test_door.h"
 #include "platform/dialogs.h"
 #include "platform/processes.h"
 #include "platform/regional.h"
 #include "platform/settings_store.h"
 #include "platform/workstation.h"
+#include "principal_test_door.h"
 #include "support/test_support.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <utility>
 
 struct BrasolinFixture {
     // A fresh install holds the settings file we ship; `Seed::None` takes it away, as a
@@ -65,6 +70,30 @@ struct BrasolinFixture {
                 QTest::qFail("the window is not on screen", __FILE__, __LINE__);
         }
         return w;
+    }
+
+    // The shown window's test door: what it keeps to itself, for the test to drive and read.
+    brasolin::PrincipalTestDoor door() { return brasolin::PrincipalTestDoor(window()); }
+
+    // The page set-up opened from the window's button, its margins and offsets (mm)
+    // typed in and accepted, as the user sets them.
+    void configurarPagina(double izq, double sup, double inter, double ofx, double ofy)
+    {
+        brasolin::PrincipalTestDoor w = door();
+        dialogs.answer(platform::ScriptedDialogs::ModalAction([=](QDialog &d) {
+            auto *page = qobject_cast<brasolin::cpag *>(&d);
+            QVERIFY(page);
+            brasolin::CpagTestDoor c(*page);
+            const std::pair<QLineEdit *, double> boxes[] = {
+                {c.Text1[1], izq}, {c.Text1[2], sup}, {c.Text1[0], inter}, {c.OfX, ofx}, {c.OfY, ofy}};
+            for (auto [box, mm] : boxes) {
+                box->selectAll();
+                QTest::keyClicks(box, QString::number(mm));
+            }
+            c.boton[1]->click();
+            QCOMPARE(page->result(), int(QDialog::Accepted));
+        }));
+        w.boton[5]->click();
     }
 
     // The texts of the message boxes asked so far.

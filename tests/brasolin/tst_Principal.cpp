@@ -25,7 +25,7 @@ const QString NoCargan = QStringLiteral("NO SE PUEDEN CARGAR LOS PARÁMETROS.");
 // Chooses a format as the user does, by its option button.
 void elegir(Principal &w, int index)
 {
-    w.Modelo[index]->click();
+    brasolin::PrincipalTestDoor(w).Modelo[index]->click();
 }
 
 void seleccionarTodo(platform::RichTextBox *box)
@@ -45,12 +45,14 @@ void elegirDeLaLista(QComboBox *combo, const QString &entrada)
     const QModelIndex item = list->model()->index(i, 0);
     list->scrollTo(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
+    // The window finishes with the click before the user's next move.
+    QCoreApplication::processEvents();
     QCOMPARE(combo->currentText(), entrada);
 }
 
 QAction *boton(Principal &w, const char *key)
 {
-    return w.Toolbar1->Buttons(QString::fromLatin1(key));
+    return brasolin::PrincipalTestDoor(w).Toolbar1->Buttons(QString::fromLatin1(key));
 }
 
 } // namespace
@@ -62,55 +64,57 @@ private slots:
     {
         BrasolinFixture f(BrasolinFixture::Seed::None);
         Principal &w = f.window();
+        brasolin::PrincipalTestDoor d(w);
         QCOMPARE(f.messages(), QStringList{NoCargan});
         QCOMPARE(w.windowTitle(), QStringLiteral("Zodozori de billetes de Lotería Nacional"));
-        QCOMPARE(w.ModeloActual, 0);
-        QVERIFY(w.Modelo[0]->isChecked());
-        QVERIFY(!w.PRE[0]->isHidden());
+        QCOMPARE(d.ModeloActual, 0);
+        QVERIFY(d.Modelo[0]->isChecked());
+        QVERIFY(!d.PRE[0]->isHidden());
         for (int i = 1; i < 4; ++i)
-            QVERIFY(w.PRE[i]->isHidden());
-        QCOMPARE(w.Bin->text(), "10");
-        QCOMPARE(w.nc->text(), "1");
-        QCOMPARE(w.Ancho->text(), "25");
-        QCOMPARE(w.Alto->text(), "40");
-        QCOMPARE(w.MargenInferior, 10.0);
-        QVERIFY(w.VerMarco && w.VerLinea);
-        QVERIFY(w.gs->isChecked());
-        QVERIFY(!w.mau->isChecked());
-        QVERIFY(w.RutaImagen.isEmpty());
-        QVERIFY(!w.Cargando);
+            QVERIFY(d.PRE[i]->isHidden());
+        QCOMPARE(d.Bin->text(), "10");
+        QCOMPARE(d.nc->text(), "1");
+        QCOMPARE(d.Ancho->text(), "25");
+        QCOMPARE(d.Alto->text(), "40");
+        QCOMPARE(d.MargenInferior, 10.0);
+        QVERIFY(d.VerMarco && d.VerLinea);
+        QVERIFY(d.gs->isChecked());
+        QVERIFY(!d.mau->isChecked());
+        QVERIFY(d.RutaImagen.isEmpty());
+        QVERIFY(!d.Cargando);
 
         // Format 0 without a picture refuses to print.
-        w.boton[0]->click();
+        d.boton[0]->click();
         QCOMPARE(f.messages().last(),
                  "No ha seleccionado ninguna imagen, debe seleccionar una para poder imprimir.");
         QCOMPARE(f.dialogs.questions.last().title, "Brasolin");
 
         // The first switch hands the (still empty) stamp text to the boxes.
         elegir(w, 1);
-        QCOMPARE(w.texto[1]->Text(), QString());
+        QCOMPARE(d.texto[1]->Text(), QString());
     }
 
     void previewsAreFullSize()
     {
         BrasolinFixture f;
         Principal &w = f.window();
+        brasolin::PrincipalTestDoor d(w);
         // 15 twips a pixel: PRE(1) is 3705 x 2340 twips.
-        QCOMPARE(w.PRE[1]->size(), QSize(247, 156));
-        QCOMPARE(w.PRE[0]->geometry(), QRect(44, 132, 146, 167));
-        QCOMPARE(w.texto[1]->geometry(), QRect(94, 8, 145, 141));
-        QCOMPARE(w.texto[2]->geometry(), QRect(4, 63, 127, 86));
+        QCOMPARE(d.PRE[1]->size(), QSize(247, 156));
+        QCOMPARE(d.PRE[0]->geometry(), QRect(44, 132, 146, 167));
+        QCOMPARE(d.texto[1]->geometry(), QRect(94, 8, 145, 141));
+        QCOMPARE(d.texto[2]->geometry(), QRect(4, 63, 127, 86));
         // Shapes and lines keep their centimetres, 1440 twips to 2.54 cm, so the
         // picture frames measure what the printed stamp does.
-        QCOMPARE(w.Shape1->Width(), 3555 * 2.54 / 1440);
-        QCOMPARE(w.Line10->Y1(), 915 * 2.54 / 1440);
-        QCOMPARE(w.Shape3->Width(), 2.2225);
-        QCOMPARE(w.Shape3->Height(), 3.730625);
-        QCOMPARE(w.Shape4->Width(), 3.33375);
-        QCOMPARE(w.Shape4->Height(), 1.508125);
-        QCOMPARE(w.Shape2->Width(), 3.571875);
-        QCOMPARE(w.Shape2->Height(), 4.153958333333333);
-        QCOMPARE(w.texto[1]->width() * 15, 2175);
+        QCOMPARE(d.Shape1->Width(), 3555 * 2.54 / 1440);
+        QCOMPARE(d.Line10->Y1(), 915 * 2.54 / 1440);
+        QCOMPARE(d.Shape3->Width(), 2.2225);
+        QCOMPARE(d.Shape3->Height(), 3.730625);
+        QCOMPARE(d.Shape4->Width(), 3.33375);
+        QCOMPARE(d.Shape4->Height(), 1.508125);
+        QCOMPARE(d.Shape2->Width(), 3.571875);
+        QCOMPARE(d.Shape2->Height(), 4.153958333333333);
+        QCOMPARE(d.texto[1]->width() * 15, 2175);
     }
 
     void formatSwitch_data()
@@ -138,71 +142,74 @@ private slots:
         QFETCH(QString, lri);
         BrasolinFixture f;
         Principal &w = f.window();
+        brasolin::PrincipalTestDoor d(w);
         if (from != 0)
             elegir(w, from);
         elegir(w, to);
-        QCOMPARE(w.ModeloActual, to);
+        QCOMPARE(d.ModeloActual, to);
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(w.PRE[i]->isHidden(), i != to);
-        QCOMPARE(w.Toolbar1->isHidden(), !toolbar);
-        QCOMPARE(w.Toolbar1->isEnabled(), toolbar);
-        for (QWidget *m : {static_cast<QWidget *>(w.medidas), static_cast<QWidget *>(w.Ancho),
-                           static_cast<QWidget *>(w.Alto), static_cast<QWidget *>(w.Lmed)})
+            QCOMPARE(d.PRE[i]->isHidden(), i != to);
+        QCOMPARE(d.Toolbar1->isHidden(), !toolbar);
+        QCOMPARE(d.Toolbar1->isEnabled(), toolbar);
+        for (QWidget *m : {static_cast<QWidget *>(d.medidas), static_cast<QWidget *>(d.Ancho),
+                           static_cast<QWidget *>(d.Alto), static_cast<QWidget *>(d.Lmed)})
             QCOMPARE(m->isEnabled(), measures);
-        QCOMPARE(w.boton[2]->isEnabled(), loadPicture);
-        QCOMPARE(w.Lri->text(), lri);
+        QCOMPARE(d.boton[2]->isEnabled(), loadPicture);
+        QCOMPARE(d.Lri->text(), lri);
     }
 
     void switchingFormatsKeepsOneText()
     {
         BrasolinFixture f(BrasolinFixture::Seed::None);
         Principal &w = f.window();
+        brasolin::PrincipalTestDoor d(w);
         elegir(w, 1);
-        w.texto[1]->setFocus();
-        QTest::keyClicks(w.texto[1], "Sello de la casa");
+        d.texto[1]->setFocus();
+        QTest::keyClicks(d.texto[1], "Sello de la casa");
         // "Sello" bold, by the toolbar.
-        w.texto[1]->setSelStart(0);
-        w.texto[1]->setSelLength(5);
+        d.texto[1]->setSelStart(0);
+        d.texto[1]->setSelLength(5);
         boton(w, "negra")->trigger();
-        QCOMPARE(w.TextoActual, w.texto[1]->TextRTF());
+        QCOMPARE(d.TextoActual, d.texto[1]->TextRTF());
         for (int to : {2, 3, 0, 1}) {
             elegir(w, to);
             for (int i = 1; i <= 3; ++i) {
-                QCOMPARE(w.texto[i]->Text(), "Sello de la casa");
-                w.texto[i]->setSelStart(0);
-                w.texto[i]->setSelLength(5);
-                QCOMPARE(w.texto[i]->SelBold(), std::optional<bool>(true));
-                w.texto[i]->setSelStart(6);
-                w.texto[i]->setSelLength(2);
-                QCOMPARE(w.texto[i]->SelBold(), std::optional<bool>(false));
+                QCOMPARE(d.texto[i]->Text(), "Sello de la casa");
+                d.texto[i]->setSelStart(0);
+                d.texto[i]->setSelLength(5);
+                QCOMPARE(d.texto[i]->SelBold(), std::optional<bool>(true));
+                d.texto[i]->setSelStart(6);
+                d.texto[i]->setSelLength(2);
+                QCOMPARE(d.texto[i]->SelBold(), std::optional<bool>(false));
             }
         }
         // An edit in another format's box is the one stamp text again.
         elegir(w, 3);
-        w.texto[3]->setSelStart(w.texto[3]->TextLength());
-        w.texto[3]->setSelText(" 2026");
+        d.texto[3]->setSelStart(d.texto[3]->TextLength());
+        d.texto[3]->setSelText(" 2026");
         elegir(w, 2);
-        QCOMPARE(w.texto[2]->Text(), "Sello de la casa 2026");
-        QCOMPARE(w.texto[1]->Text(), "Sello de la casa 2026");
+        QCOMPARE(d.texto[2]->Text(), "Sello de la casa 2026");
+        QCOMPARE(d.texto[1]->Text(), "Sello de la casa 2026");
     }
 
     void boldToggles()
     {
         BrasolinFixture f;
         Principal &w = f.window();
+        brasolin::PrincipalTestDoor d(w);
         elegir(w, 2);
-        w.texto[2]->setText("ab");
+        d.texto[2]->setText("ab");
         // Mixed bold becomes bold; bold becomes plain.
-        w.texto[2]->setSelStart(0);
-        w.texto[2]->setSelLength(1);
-        w.texto[2]->setSelBold(true);
-        seleccionarTodo(w.texto[2]);
-        QCOMPARE(w.texto[2]->SelBold(), std::nullopt);
+        d.texto[2]->setSelStart(0);
+        d.texto[2]->setSelLength(1);
+        d.texto[2]->setSelBold(true);
+        seleccionarTodo(d.texto[2]);
+        QCOMPARE(d.texto[2]->SelBold(), std::nullopt);
         boton(w, "negra")->trigger();
-        QCOMPARE(w.texto[2]->SelBold(), std::optional<bool>(true));
+        QCOMPARE(d.texto[2]->SelBold(), std::optional<bool>(true));
         QVERIFY(boton(w, "negra")->isChecked());
         boton(w, "negra")->trigger();
-        QCOMPARE(w.texto[2]->SelBold(), std::optional<bool>(false));
+        QCOMPARE(d.texto[2]->SelBold(), std::optional<bool>(false));
         QVERIFY(!boton(w, "negra")->isChecked());
     }
 
@@ -218,22 +225,23 @@ private slots:
         QFETCH(int, format);
         BrasolinFixture f;
         Principal &w = f.window();
+        brasolin::PrincipalTestDoor d(w);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         elegir(w, format);
-        platform::RichTextBox *box = w.texto[format];
+        platform::RichTextBox *box = d.texto[format];
         box->setText("Administración 7");
         seleccionarTodo(box);
 
-        QVERIFY2(w.Combo1->findText("Liberation Serif") >= 0, "fonts-liberation2 is installed");
-        elegirDeLaLista(w.Combo1, "Liberation Serif");
-        elegirDeLaLista(w.tf, "12");
+        QVERIFY2(d.Combo1->findText("Liberation Serif") >= 0, "fonts-liberation2 is installed");
+        elegirDeLaLista(d.Combo1, "Liberation Serif");
+        elegirDeLaLista(d.tf, "12");
 
         QCOMPARE(box->SelFontName(), std::optional<QString>("Liberation Serif"));
         QCOMPARE(box->SelFontSize(), std::optional<double>(12));
         // The stamp text of every format carries it.
         elegir(w, format == 3 ? 1 : 3);
-        platform::RichTextBox *other = w.textoActual();
+        platform::RichTextBox *other = d.textoActual();
         seleccionarTodo(other);
         QCOMPARE(other->SelFontName(), std::optional<QString>("Liberation Serif"));
         QCOMPARE(other->SelFontSize(), std::optional<double>(12));
@@ -274,20 +282,20 @@ private slots:
         QFETCH(bool, enter);
         BrasolinFixture f;
         Principal &w = f.window();
+        brasolin::PrincipalTestDoor d(w);
         auto backend = std::make_unique<platform::RecordingBackend>();
         platform::RecordingBackend *rec = backend.get();
-        w.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
+        d.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         elegir(w, 1);
-        platform::RichTextBox *box = w.texto[1];
+        platform::RichTextBox *box = d.texto[1];
         box->setText("Administración 7");
         seleccionarTodo(box);
-        box->setSelFontName("Liberation Sans");
-        box->setSelFontSize(10);
-        w.texto_Change(1); // as an edit of the box would
+        elegirDeLaLista(d.Combo1, "Liberation Sans");
+        elegirDeLaLista(d.tf, "10");
 
-        QComboBox *combo = list == "tf" ? w.tf : w.Combo1;
+        QComboBox *combo = list == "tf" ? d.tf : d.Combo1;
         QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
         QTRY_VERIFY(combo->hasFocus());
         QTest::keyClick(combo, Qt::Key_A, Qt::ControlModifier);
@@ -298,8 +306,8 @@ private slots:
             QTest::keyClick(combo, Qt::Key_Return);
             QTRY_COMPARE(rec->callsOf(platform::PrintCall::BeginDoc).size(), 1);
         } else {
-            QTest::mouseClick(w.Bin, Qt::LeftButton);
-            QTRY_VERIFY(w.Bin->hasFocus());
+            QTest::mouseClick(d.Bin, Qt::LeftButton);
+            QTRY_VERIFY(d.Bin->hasFocus());
             QCoreApplication::processEvents();
             QVERIFY(rec->callsOf(platform::PrintCall::BeginDoc).isEmpty());
         }
@@ -307,9 +315,9 @@ private slots:
         QCOMPARE(box->SelFontName(), std::optional<QString>("Liberation Sans"));
         QCOMPARE(box->SelFontSize(), std::optional<double>(10));
         elegir(w, 3);
-        seleccionarTodo(w.texto[3]);
-        QCOMPARE(w.texto[3]->SelFontName(), std::optional<QString>("Liberation Sans"));
-        QCOMPARE(w.texto[3]->SelFontSize(), std::optional<double>(10));
+        seleccionarTodo(d.texto[3]);
+        QCOMPARE(d.texto[3]->SelFontName(), std::optional<QString>("Liberation Sans"));
+        QCOMPARE(d.texto[3]->SelFontSize(), std::optional<double>(10));
     }
 
     // The arrow keys over the closed list step through its entries, each one chosen.
@@ -317,19 +325,19 @@ private slots:
     {
         BrasolinFixture f;
         Principal &w = f.window();
+        brasolin::PrincipalTestDoor d(w);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         elegir(w, 1);
-        platform::RichTextBox *box = w.texto[1];
+        platform::RichTextBox *box = d.texto[1];
         box->setText("Administración 7");
         seleccionarTodo(box);
-        box->setSelFontSize(10);
-        w.texto_Change(1);
-        QTest::mouseClick(w.tf->lineEdit(), Qt::LeftButton);
-        QTRY_VERIFY(w.tf->hasFocus());
-        QTest::keyClick(w.tf, Qt::Key_Down);
-        const QString chosen = w.tf->currentText();
-        QVERIFY2(chosen != QStringLiteral("10") && w.tf->findText(chosen) >= 0, qPrintable(chosen));
+        elegirDeLaLista(d.tf, "10");
+        QTest::mouseClick(d.tf->lineEdit(), Qt::LeftButton);
+        QTRY_VERIFY(d.tf->hasFocus());
+        QTest::keyClick(d.tf, Qt::Key_Down);
+        const QString chosen = d.tf->currentText();
+        QVERIFY2(chosen != QStringLiteral("10") && d.tf->findText(chosen) >= 0, qPrintable(chosen));
         seleccionarTodo(box);
         QCOMPARE(box->SelFontSize(), std::optional<double>(chosen.toDouble()));
     }
@@ -339,22 +347,22 @@ private slots:
     {
         BrasolinFixture f;
         Principal &w = f.window();
+        brasolin::PrincipalTestDoor d(w);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         elegir(w, 1);
-        platform::RichTextBox *box = w.texto[1];
+        platform::RichTextBox *box = d.texto[1];
         box->setText("Administración 7");
         seleccionarTodo(box);
-        box->setSelFontSize(10);
-        w.texto_Change(1);
-        const int nine = w.tf->findText(QStringLiteral("9"));
+        elegirDeLaLista(d.tf, "10");
+        const int nine = d.tf->findText(QStringLiteral("9"));
         QVERIFY(nine >= 0);
-        w.tf->showPopup();
-        QAbstractItemView *list = w.tf->view();
+        d.tf->showPopup();
+        QAbstractItemView *list = d.tf->view();
         QVERIFY(QTest::qWaitForWindowExposed(list->window()));
         const QRect item = list->visualRect(list->model()->index(nine, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
-        QCOMPARE(w.tf->currentText(), QStringLiteral("9"));
+        QCOMPARE(d.tf->currentText(), QStringLiteral("9"));
         seleccionarTodo(box);
         QCOMPARE(box->SelFontSize(), std::optional<double>(9));
     }
@@ -363,66 +371,70 @@ private slots:
     {
         BrasolinFixture f;
         Principal &w = f.window();
+        brasolin::PrincipalTestDoor d(w);
         elegir(w, 1);
-        w.texto[1]->setText("x");
-        seleccionarTodo(w.texto[1]);
-        w.tf->setEditText(QString());
-        w.tf_Click();
-        QCOMPARE(w.tf->currentText(), "8");
-        QCOMPARE(w.texto[1]->SelFontSize(), std::optional<double>(8));
+        d.texto[1]->setText("x");
+        seleccionarTodo(d.texto[1]);
+        d.tf->setEditText(QString());
+        d.tf_Click();
+        QCOMPARE(d.tf->currentText(), "8");
+        QCOMPARE(d.texto[1]->SelFontSize(), std::optional<double>(8));
     }
 
     void selectionIsMirrored()
     {
         BrasolinFixture f;
         Principal &w = f.window();
+        brasolin::PrincipalTestDoor d(w);
         elegir(w, 1);
-        w.texto[1]->setText("uno dos");
-        w.texto[1]->setSelStart(0);
-        w.texto[1]->setSelLength(3);
-        w.texto[1]->setSelBold(true);
-        w.texto[1]->setSelFontSize(11);
-        w.texto[1]->setSelFontName("Liberation Mono");
-        w.texto[1]->setSelStart(4);
-        w.texto[1]->setSelStart(1);
+        d.texto[1]->setText("uno dos");
+        d.texto[1]->setSelStart(0);
+        d.texto[1]->setSelLength(3);
+        d.texto[1]->setSelBold(true);
+        d.texto[1]->setSelFontSize(11);
+        d.texto[1]->setSelFontName("Liberation Mono");
+        d.texto[1]->setSelStart(4);
+        d.texto[1]->setSelStart(1);
         QVERIFY(boton(w, "negra")->isChecked());
-        QCOMPARE(w.tf->currentText(), "11");
-        QCOMPARE(w.Combo1->currentText(), "Liberation Mono");
+        QCOMPARE(d.tf->currentText(), "11");
+        QCOMPARE(d.Combo1->currentText(), "Liberation Mono");
         // A mixed selection releases "negra" and leaves the boxes as they were.
-        seleccionarTodo(w.texto[1]);
+        seleccionarTodo(d.texto[1]);
         QVERIFY(!boton(w, "negra")->isChecked());
-        QCOMPARE(w.tf->currentText(), "11");
-        QCOMPARE(w.Combo1->currentText(), "Liberation Mono");
+        QCOMPARE(d.tf->currentText(), "11");
+        QCOMPARE(d.Combo1->currentText(), "Liberation Mono");
     }
 
     void customFormatIgnoresTheToolbar()
     {
         BrasolinFixture f;
         Principal &w = f.window();
-        const QByteArray before = w.texto[3]->TextRTF();
+        brasolin::PrincipalTestDoor d(w);
+        const QByteArray before = d.texto[3]->TextRTF();
         boton(w, "negra")->trigger();
         boton(w, "rec")->trigger();
-        QVERIFY(w.VerMarco);
+        QVERIFY(d.VerMarco);
         QVERIFY(boton(w, "rec")->isChecked());
-        QVERIFY(w.Shape1->Visible());
-        QCOMPARE(w.texto[3]->TextRTF(), before);
+        QVERIFY(d.Shape1->Visible());
+        QCOMPARE(d.texto[3]->TextRTF(), before);
     }
 
     void frameAndLineShowOnBothPanels()
     {
         BrasolinFixture f;
         Principal &w = f.window();
+        brasolin::PrincipalTestDoor d(w);
         elegir(w, 1);
         boton(w, "rec")->trigger();
-        QVERIFY(!w.VerMarco);
-        QVERIFY(!w.Shape1->Visible() && !w.Shape10->Visible());
-        QVERIFY(w.Line1->Visible() && w.Line10->Visible());
+        QVERIFY(!d.VerMarco);
+        QVERIFY(!d.Shape1->Visible() && !d.Shape10->Visible());
+        QVERIFY(d.Line1->Visible() && d.Line10->Visible());
         boton(w, "lin")->trigger();
-        QVERIFY(!w.VerLinea);
-        QVERIFY(!w.Line1->Visible() && !w.Line10->Visible());
+        QVERIFY(!d.VerLinea);
+        QVERIFY(!d.Line1->Visible() && !d.Line10->Visible());
         boton(w, "rec")->trigger();
-        QVERIFY(w.VerMarco);
-        QVERIFY(w.Shape1->Visible() && w.Shape10->Visible());
+        QVERIFY(d.VerMarco);
+        QVERIFY(d.Shape1->Visible() && d.Shape10->Visible());
     }
 
     void refusedMeasures_data()
@@ -454,15 +466,16 @@ private slots:
         QFETCH(QString, typed);
         BrasolinFixture f;
         Principal &w = f.window();
+        brasolin::PrincipalTestDoor d(w);
         QLineEdit *edit = nullptr;
         if (box == "Ancho")
-            edit = w.Ancho;
+            edit = d.Ancho;
         else if (box == "Alto")
-            edit = w.Alto;
+            edit = d.Alto;
         else if (box == "nc")
-            edit = w.nc;
+            edit = d.nc;
         else
-            edit = w.Bin;
+            edit = d.Bin;
         const QString before = edit->text();
         const int asked = int(f.dialogs.questions.size());
         edit->selectAll();
@@ -475,7 +488,7 @@ private slots:
         QCOMPARE(f.dialogs.questions.size(), asked + 1);
         QCOMPARE(f.dialogs.questions.last().title, "Agente de configuración");
         QVERIFY(f.messages().last().startsWith("Atención: "));
-        QCOMPARE(w.MargenInferior, 10.0);
+        QCOMPARE(d.MargenInferior, 10.0);
         // Enter on the refused box did not print (nor ask for a picture).
         QCOMPARE(f.dialogs.questions.size(), asked + 1);
     }
@@ -494,10 +507,11 @@ private slots:
         QFETCH(double, margin);
         BrasolinFixture f;
         Principal &w = f.window();
-        w.Bin->setText(typed);
-        QCOMPARE(w.MargenInferior, margin);
-        QVERIFY(w.BinField->check());
-        QCOMPARE(w.Bin->text(), typed);
+        brasolin::PrincipalTestDoor d(w);
+        d.Bin->setText(typed);
+        QCOMPARE(d.MargenInferior, margin);
+        QVERIFY(d.BinField->check());
+        QCOMPARE(d.Bin->text(), typed);
     }
 
     void closingSavesWhenTicked_data()
@@ -511,8 +525,9 @@ private slots:
         QFETCH(bool, ticked);
         BrasolinFixture f(BrasolinFixture::Seed::None);
         Principal &w = f.window();
+        brasolin::PrincipalTestDoor d(w);
         w.show();
-        w.gs->setChecked(ticked);
+        d.gs->setChecked(ticked);
         QTest::keyClick(&w, Qt::Key_Escape);
         QVERIFY(!w.isVisible());
         QCOMPARE(QFile::exists(f.parametros()), ticked);
@@ -522,39 +537,41 @@ private slots:
     {
         BrasolinFixture f;
         Principal &w = f.window();
+        brasolin::PrincipalTestDoor d(w);
         elegir(w, 3);
-        QCOMPARE(w.Lri->text(), "SIN IMAGEN");
-        w.boton[6]->click();
-        QCOMPARE(w.Lri->text(), "Ruta de la imagen: ");
-        QVERIFY(w.RutaImagen.isEmpty());
+        QCOMPARE(d.Lri->text(), "SIN IMAGEN");
+        d.boton[6]->click();
+        QCOMPARE(d.Lri->text(), "Ruta de la imagen: ");
+        QVERIFY(d.RutaImagen.isEmpty());
     }
 
     void choosingAPicture()
     {
         BrasolinFixture f;
         Principal &w = f.window();
+        brasolin::PrincipalTestDoor d(w);
         QImage image(40, 20, QImage::Format_RGB32);
         image.fill(Qt::red);
         const QString path = f.dir.filePath("sello.png");
         QVERIFY(image.save(path));
         f.dialogs.answer(platform::FileChoice{path, 1});
-        w.boton[2]->click();
+        d.boton[2]->click();
         QCOMPARE(f.dialogs.questions.last().title, "Abrir");
-        QCOMPARE(w.RutaImagen, path.toUpper());
-        QCOMPARE(w.Lri->text(), "Ruta de la imagen: " + path.toUpper());
-        for (auto *image : {w.Image1[0], w.Image2[0], w.Image3[0]}) {
+        QCOMPARE(d.RutaImagen, path.toUpper());
+        QCOMPARE(d.Lri->text(), "Ruta de la imagen: " + path.toUpper());
+        for (auto *image : {d.Image1[0], d.Image2[0], d.Image3[0]}) {
             QVERIFY(!image->Picture().isNull());
             QVERIFY(image->Visible());
         }
         // A picture twice as wide as high fills the custom frame's width less a millimetre.
-        QCOMPARE(w.Image3[0]->Width(), w.Shape2->Width() - 0.1);
+        QCOMPARE(d.Image3[0]->Width(), d.Shape2->Width() - 0.1);
         // Cancelling keeps it; clearing empties every preview.
-        w.boton[2]->click();
-        QCOMPARE(w.RutaImagen, path.toUpper());
-        w.boton[6]->click();
-        QVERIFY(w.Image1[0]->Picture().isNull());
-        QVERIFY(w.Image3[0]->Picture().isNull());
-        QVERIFY(w.RutaImagen.isEmpty());
+        d.boton[2]->click();
+        QCOMPARE(d.RutaImagen, path.toUpper());
+        d.boton[6]->click();
+        QVERIFY(d.Image1[0]->Picture().isNull());
+        QVERIFY(d.Image3[0]->Picture().isNull());
+        QVERIFY(d.RutaImagen.isEmpty());
     }
 
     // A picture that does not load leaves the earlier picture and its path, in the
@@ -578,6 +595,7 @@ private slots:
             f.placeParametros(bytes);
         }
         Principal &w = f.window();
+        brasolin::PrincipalTestDoor d(w);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QString ruta;
@@ -586,30 +604,30 @@ private slots:
             image.fill(Qt::blue);
             QVERIFY(image.save(f.dir.filePath("bueno.png")));
             f.dialogs.answer(platform::FileChoice{f.dir.filePath("bueno.png"), 1});
-            w.boton[2]->click();
+            d.boton[2]->click();
             ruta = f.dir.filePath("bueno.png").toUpper();
         } else if (earlier == "missing") {
             ruta = perdida;
         }
-        QCOMPARE(w.RutaImagen, ruta);
-        const QString lri = w.Lri->text();
+        QCOMPARE(d.RutaImagen, ruta);
+        const QString lri = d.Lri->text();
         QCOMPARE(lri, "Ruta de la imagen: " + ruta);
-        const bool hadPicture = !w.Image3[0]->Picture().isNull();
+        const bool hadPicture = !d.Image3[0]->Picture().isNull();
         QCOMPARE(hadPicture, earlier == "chosen");
         const int asked = int(f.dialogs.questions.size());
 
         const QString roto = f.dir.filePath("roto.bmp");
         QVERIFY(testsupport::writeAll(roto, QByteArray("BM esto no es un mapa de bits")));
         f.dialogs.answer(platform::FileChoice{roto, 1});
-        w.boton[2]->click();
+        d.boton[2]->click();
 
         QCOMPARE(f.dialogs.questions.size(), asked + 2); // the open dialog, then the message
         QVERIFY2(f.messages().last().startsWith("No se ha podido cargar la imagen " + roto.toUpper()),
                  qPrintable(f.messages().last()));
         QCOMPARE(f.dialogs.questions.last().title, "Brasolin");
-        QCOMPARE(w.RutaImagen, ruta);
-        QCOMPARE(w.Lri->text(), lri);
-        QCOMPARE(!w.Image3[0]->Picture().isNull(), hadPicture);
+        QCOMPARE(d.RutaImagen, ruta);
+        QCOMPARE(d.Lri->text(), lri);
+        QCOMPARE(!d.Image3[0]->Picture().isNull(), hadPicture);
         QVERIFY(w.GuardarParametros());
         const QList<QByteArray> lines = testsupport::readAll(f.parametros()).split('\n');
         QCOMPARE(lines.value(4), ruta.toLatin1() + "\r");
@@ -625,6 +643,7 @@ private slots:
         bytes.replace("\r\n 2 \r\n", "\r\n 0 \r\n");
         f.placeParametros(bytes);
         Principal &w = f.window();
+        brasolin::PrincipalTestDoor d(w);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(f.messages().size(), 1);
@@ -632,7 +651,7 @@ private slots:
                  qPrintable(f.messages()[0]));
         QCOMPARE(f.dialogs.questions[0].title, "Brasolin");
         QCOMPARE(f.dialogs.questions[0].icon, platform::vb::vbExclamation);
-        QCOMPARE(w.Lri->text(), "Ruta de la imagen: C:\\IMAGENES\\LOGO.BMP");
+        QCOMPARE(d.Lri->text(), "Ruta de la imagen: C:\\IMAGENES\\LOGO.BMP");
 
         QTest::keyClick(&w, Qt::Key_Return);
         QCOMPARE(f.messages().size(), 2);
@@ -663,11 +682,12 @@ private slots:
         if (!stored.isNull())
             f.settings.saveSetting("Brasolin", "Settings", "PaginaFabricante", stored);
         Principal &w = f.window();
-        QCOMPARE(w.Label4->text(), opened);
-        w.Label4_Click();
+        brasolin::PrincipalTestDoor d(w);
+        QCOMPARE(d.Label4->text(), opened);
+        QTest::mouseClick(d.Label4, Qt::LeftButton);
         QCOMPARE(f.processes.openedAddresses, QList<QUrl>{QUrl(opened)});
         f.processes.openSucceeds = false;
-        w.Label4_Click();
+        QTest::mouseClick(d.Label4, Qt::LeftButton);
         QCOMPARE(f.messages().last(), "No se ha podido lanzar el explorador");
         QCOMPARE(f.dialogs.questions.last().title, "Agente de errores");
         QCOMPARE(f.dialogs.questions.last().icon, platform::vb::vbInformation);
@@ -681,21 +701,22 @@ private slots:
             QSKIP("BRASOLIN_SHOTS not set");
         BrasolinFixture f;
         Principal &w = f.window();
+        brasolin::PrincipalTestDoor d(w);
         QImage image(60, 90, QImage::Format_RGB32);
         image.fill(QColor(40, 90, 160));
         image.save(f.dir.filePath("s.png"));
         f.dialogs.answer(platform::FileChoice{f.dir.filePath("s.png"), 1});
-        w.boton[2]->click();
+        d.boton[2]->click();
         w.show();
         for (int i = 0; i < 4; ++i) {
             elegir(w, i);
             if (i == 1) {
-                w.texto[1]->setText("ADMINISTRACIÓN Nº 7\r\nCalle Mayor, 1\r\nMadrid");
-                seleccionarTodo(w.texto[1]);
-                w.texto[1]->setSelAlignment(platform::RichTextBox::rtfCenter);
-                w.texto[1]->setSelStart(0);
-                w.texto[1]->setSelLength(19);
-                w.Toolbar1->Buttons("negra")->trigger();
+                d.texto[1]->setText("ADMINISTRACIÓN Nº 7\r\nCalle Mayor, 1\r\nMadrid");
+                seleccionarTodo(d.texto[1]);
+                d.texto[1]->setSelAlignment(platform::RichTextBox::rtfCenter);
+                d.texto[1]->setSelStart(0);
+                d.texto[1]->setSelLength(19);
+                d.Toolbar1->Buttons("negra")->trigger();
             }
             QVERIFY(w.grab().save(folder + QStringLiteral("/formato%1.png").arg(i)));
         }

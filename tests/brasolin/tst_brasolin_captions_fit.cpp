@@ -1,8 +1,8 @@
 // Every window of Brasolin, shown as the program shows it and set up as main() sets up
 // the application: no caption may be cut at the fonts the program ships with.
 
-#include "brasolin/cpag.h"
 #include "brasolin_fixture.h"
+#include "cpag_test_door.h"
 #include "platform/application_setup.h"
 #include "support/captions_fit.h"
 
@@ -45,8 +45,9 @@ private slots:
         BrasolinFixture f;
         f.program.Main();
         brasolin::Principal &w = f.window();
+        brasolin::PrincipalTestDoor d(w);
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.Modelo[formato]->click();
+        d.Modelo[formato]->click();
         check(w, QStringLiteral("Principal, formato %1").arg(formato));
         QVERIFY2(clipped_.isEmpty(), qPrintable(clipped_.join(QStringLiteral("\n"))));
     }
@@ -62,13 +63,13 @@ private slots:
         f.dialogs.answer(ScriptedDialogs::ModalAction([&](QDialog &d) {
             seen.append(d.windowTitle());
             check(d, QStringLiteral("cpag"));
-            static_cast<brasolin::cpag &>(d).boton[2]->click();
+            brasolin::CpagTestDoor(static_cast<brasolin::cpag &>(d)).boton[2]->click();
         }));
         f.dialogs.answer(ScriptedDialogs::ModalAction([&](QDialog &d) {
             seen.append(d.windowTitle());
             check(d, QStringLiteral("vp"));
         }));
-        w.boton[5]->click();
+        f.door().boton[5]->click();
         QCOMPARE(seen.size(), 2);
         QVERIFY2(clipped_.isEmpty(), qPrintable(clipped_.join(QStringLiteral("\n"))));
     }

@@ -42,17 +42,18 @@ private slots:
         f.placeFixture("coma.dat");
         const QByteArray earlier = testsupport::readAll(f.parametros());
         Principal &w = f.window();
+        brasolin::PrincipalTestDoor d(w);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.Alto->selectAll();
-        QTest::keyClicks(w.Alto, "45");
+        d.Alto->selectAll();
+        QTest::keyClicks(d.Alto, "45");
         {
             std::optional<testsupport::FileSizeLimit> full;
             if (disk)
                 QVERIFY(disk->leaveFree(earlier.size() / 2));
             else
                 full.emplace(100);
-            QTest::mouseClick(w.boton[button], Qt::LeftButton);
+            QTest::mouseClick(d.boton[button], Qt::LeftButton);
         }
         QVERIFY(!f.messages().isEmpty());
         const QString message = f.messages().last();

@@ -25,7 +25,7 @@ QString guardarImagen(const QTemporaryDir &dir, const QString &name, int w, int 
 void elegirImagen(BrasolinFixture &f, const QString &path)
 {
     f.dialogs.answer(platform::FileChoice{path, 1});
-    f.window().boton[2]->click();
+    f.door().boton[2]->click();
 }
 
 } // namespace
@@ -59,12 +59,13 @@ private slots:
         QFETCH(QSizeF, personalizado);
         BrasolinFixture f;
         Principal &win = f.window();
+        brasolin::PrincipalTestDoor dw(win);
         const int before = f.messages().size(); // the settings file is missing
         elegirImagen(f, guardarImagen(f.dir, "sello.png", w, h));
         const std::array<std::tuple<ImageControl *, ShapeControl *, QSizeF>, 3> fits = {
-            {{win.Image1[0], win.Shape3, derecha},
-             {win.Image2[0], win.Shape4, abajo},
-             {win.Image3[0], win.Shape2, personalizado}}};
+            {{dw.Image1[0], dw.Shape3, derecha},
+             {dw.Image2[0], dw.Shape4, abajo},
+             {dw.Image3[0], dw.Shape2, personalizado}}};
         for (auto [image, frame, size] : fits) {
             QVERIFY(image->Visible());
             QVERIFY(image->Stretch());
@@ -77,9 +78,9 @@ private slots:
             QCOMPARE(image->Top() + image->Height() / 2, frame->Top() + frame->Height() / 2);
         }
         // One decoded picture behind the three previews.
-        QCOMPARE(win.Image1[0]->Picture().cacheKey(), win.Image3[0]->Picture().cacheKey());
-        QCOMPARE(win.Image2[0]->Picture().cacheKey(), win.Image3[0]->Picture().cacheKey());
-        QVERIFY(win.Image1[1]->Picture().isNull());
+        QCOMPARE(dw.Image1[0]->Picture().cacheKey(), dw.Image3[0]->Picture().cacheKey());
+        QCOMPARE(dw.Image2[0]->Picture().cacheKey(), dw.Image3[0]->Picture().cacheKey());
+        QVERIFY(dw.Image1[1]->Picture().isNull());
         QCOMPARE(f.messages().size(), before);
     }
 
@@ -87,10 +88,11 @@ private slots:
     {
         BrasolinFixture f;
         Principal &w = f.window();
+        brasolin::PrincipalTestDoor d(w);
         const QString path = guardarImagen(f.dir, "logo.png", 20, 10);
         elegirImagen(f, path);
-        QCOMPARE(w.RutaImagen, path.toUpper());
-        QCOMPARE(w.Lri->text(), "Ruta de la imagen: " + path.toUpper());
+        QCOMPARE(d.RutaImagen, path.toUpper());
+        QCOMPARE(d.Lri->text(), "Ruta de la imagen: " + path.toUpper());
     }
 
     void failedLoadKeepsThePreviousPicture_data()
@@ -104,32 +106,34 @@ private slots:
         QFETCH(QString, file);
         BrasolinFixture f;
         Principal &w = f.window();
+        brasolin::PrincipalTestDoor d(w);
         const QString good = guardarImagen(f.dir, "bueno.png", 40, 40);
         elegirImagen(f, good);
-        const qint64 key = w.Image1[0]->Picture().cacheKey();
-        const double width = w.Image3[0]->Width();
+        const qint64 key = d.Image1[0]->Picture().cacheKey();
+        const double width = d.Image3[0]->Width();
         const int before = f.messages().size();
         elegirImagen(f, file);
         QCOMPARE(f.messages().size(), before + 1);
         QVERIFY2(f.messages().last().startsWith("No se ha podido cargar la imagen " + file.toUpper()),
                  qPrintable(f.messages().last()));
-        QCOMPARE(w.RutaImagen, good.toUpper());
-        QCOMPARE(w.Lri->text(), "Ruta de la imagen: " + good.toUpper());
-        for (ImageControl *image : {w.Image1[0], w.Image2[0], w.Image3[0]}) {
+        QCOMPARE(d.RutaImagen, good.toUpper());
+        QCOMPARE(d.Lri->text(), "Ruta de la imagen: " + good.toUpper());
+        for (ImageControl *image : {d.Image1[0], d.Image2[0], d.Image3[0]}) {
             QCOMPARE(image->Picture().cacheKey(), key);
             QVERIFY(image->Visible());
         }
-        QCOMPARE(w.Image3[0]->Width(), width);
+        QCOMPARE(d.Image3[0]->Width(), width);
     }
 
     void failedFirstLoadLeavesNoPath()
     {
         BrasolinFixture f;
         Principal &w = f.window();
+        brasolin::PrincipalTestDoor d(w);
         elegirImagen(f, testsupport::fixture("pictures/not_a_picture.bmp"));
-        QVERIFY(w.RutaImagen.isEmpty());
+        QVERIFY(d.RutaImagen.isEmpty());
         // So the custom format refuses to print, as without a picture.
-        w.boton[0]->click();
+        d.boton[0]->click();
         QCOMPARE(f.messages().last(),
                  "No ha seleccionado ninguna imagen, debe seleccionar una para poder imprimir.");
     }

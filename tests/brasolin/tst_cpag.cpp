@@ -1,6 +1,6 @@
-#include "brasolin/cpag.h"
-#include "brasolin/vp.h"
 #include "brasolin_fixture.h"
+#include "cpag_test_door.h"
+#include "vp_test_door.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -8,23 +8,25 @@
 #include <QtTest>
 
 using brasolin::cpag;
+using brasolin::CpagTestDoor;
 using brasolin::Principal;
 
 namespace {
 
 // Opens the page setup from the stamp window and runs `action` on it.
-void configurar(BrasolinFixture &f, std::function<void(cpag &)> action)
+void configurar(BrasolinFixture &f, std::function<void(CpagTestDoor &)> action)
 {
-    Principal &w = f.window(); // loaded first: its own messages come before
+    brasolin::PrincipalTestDoor w = f.door(); // loaded first: its own messages come before
     f.dialogs.answer(platform::ScriptedDialogs::ModalAction([action](QDialog &d) {
         auto *page = qobject_cast<cpag *>(&d);
         QVERIFY(page);
-        action(*page);
+        CpagTestDoor door(*page);
+        action(door);
     }));
     w.boton[5]->click();
 }
 
-QStringList boxes(const cpag &c)
+QStringList boxes(const CpagTestDoor &c)
 {
     return {c.Text1[0]->text(), c.Text1[1]->text(), c.Text1[2]->text(), c.OfX->text(), c.OfY->text()};
 }
@@ -49,7 +51,7 @@ private slots:
         f.placeFixture("coma.dat");
         QStringList seen;
         QString label;
-        configurar(f, [&](cpag &c) {
+        configurar(f, [&](CpagTestDoor &c) {
             seen = boxes(c);
             label = c.Label2->text();
         });
@@ -62,7 +64,7 @@ private slots:
     {
         BrasolinFixture f;
         QStringList seen;
-        configurar(f, [&](cpag &c) { seen = boxes(c); });
+        configurar(f, [&](CpagTestDoor &c) { seen = boxes(c); });
         QCOMPARE(seen, QStringList(5, "0"));
     }
 
@@ -70,7 +72,7 @@ private slots:
     {
         BrasolinFixture f;
         QString label;
-        configurar(f, [&](cpag &c) {
+        configurar(f, [&](CpagTestDoor &c) {
             c.Text1[1]->setText("9");
             c.Text1[0]->setText("4");
             label = c.Label2->text();
@@ -82,14 +84,14 @@ private slots:
     {
         BrasolinFixture f(",");
         bool closed = false;
-        configurar(f, [&](cpag &c) {
+        configurar(f, [&](CpagTestDoor &c) {
             c.Text1[1]->setText("12");
             c.Text1[2]->setText("4,5");
             c.Text1[0]->setText("1.5");
             c.OfX->setText("-3");
             c.OfY->setText("2,25");
             c.boton[1]->click();
-            closed = !c.isVisible() && c.result() == QDialog::Accepted;
+            closed = !c.window.isVisible() && c.window.result() == QDialog::Accepted;
         });
         QVERIFY(closed);
         Principal &w = f.window();
@@ -107,7 +109,7 @@ private slots:
                  (QList<QByteArray>{"12\r", "4,5\r", "1,5\r", "1\r", "-3\r", "2,25\r"}));
         // The next opening starts from them.
         QStringList seen;
-        configurar(f, [&](cpag &c) { seen = boxes(c); });
+        configurar(f, [&](CpagTestDoor &c) { seen = boxes(c); });
         QCOMPARE(seen, (QStringList{"1,5", "12", "4,5", "-3", "2,25"}));
     }
 
@@ -122,14 +124,14 @@ private slots:
         QFETCH(bool, byButton);
         BrasolinFixture f(",");
         f.placeFixture("coma.dat");
-        configurar(f, [&](cpag &c) {
+        configurar(f, [&](CpagTestDoor &c) {
             for (QLineEdit *e : {c.Text1[0], c.Text1[1], c.Text1[2], c.OfX, c.OfY})
                 e->setText("99");
             if (byButton)
                 c.boton[0]->click();
             else
-                QTest::keyClick(&c, Qt::Key_Escape);
-            QVERIFY(!c.isVisible());
+                QTest::keyClick(&c.window, Qt::Key_Escape);
+            QVERIFY(!c.window.isVisible());
         });
         Principal &w = f.window();
         QCOMPARE(w.Izq, 7.5);
@@ -165,13 +167,13 @@ private slots:
         BrasolinFixture f(",");
         f.placeFixture("coma.dat");
         bool stillOpen = false;
-        configurar(f, [&](cpag &c) {
+        configurar(f, [&](CpagTestDoor &c) {
             QLineEdit *edits[] = {c.Text1[0], c.Text1[1], c.Text1[2], c.OfX, c.OfY};
             for (QLineEdit *e : edits)
                 e->setText("8");
             edits[box]->setText(typed);
             c.boton[1]->click();
-            stillOpen = c.isVisible();
+            stillOpen = c.window.isVisible();
         });
         QVERIFY(stillOpen);
         QCOMPARE(f.dialogs.questions.at(f.dialogs.questions.size() - 1).text, message);
@@ -194,14 +196,15 @@ private slots:
             f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &p) {
                 auto *preview = qobject_cast<brasolin::vp *>(&p);
                 QVERIFY(preview);
-                QCOMPARE(preview->Picture1->width(), preview->Picture1->height());
-                preview->boton->click();
+                brasolin::VpTestDoor door(*preview);
+                QCOMPARE(door.Picture1->width(), door.Picture1->height());
+                door.boton->click();
                 QVERIFY(!preview->isVisible());
             }));
-            static_cast<cpag &>(d).boton[2]->click();
+            CpagTestDoor(static_cast<cpag &>(d)).boton[2]->click();
             QVERIFY(d.isVisible());
         }));
-        f.window().boton[5]->click();
+        f.door().boton[5]->click();
         QCOMPARE(f.dialogs.questions.last().title, "Vista preliminar");
     }
 };

@@ -33,12 +33,13 @@ struct Impresion {
     {
         auto backend = std::make_unique<platform::RecordingBackend>();
         rec = backend.get();
-        w().setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
-        w().mau->setChecked(hojaFija);
+        d().setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
+        d().mau->setChecked(hojaFija);
         expuesta = QTest::qWaitForWindowExposed(&w());
     }
     Principal &w() { return f.window(); }
-    void formato(int index) { w().Modelo[index]->click(); }
+    brasolin::PrincipalTestDoor d() { return f.door(); }
+    void formato(int index) { d().Modelo[index]->click(); }
     void imagen(int width = 40, int height = 40)
     {
         QImage image(width, height, QImage::Format_RGB32);
@@ -46,13 +47,13 @@ struct Impresion {
         const QString path = f.dir.filePath("sello.png");
         image.save(path);
         f.dialogs.answer(platform::FileChoice{path, 1});
-        w().boton[2]->click();
+        d().boton[2]->click();
     }
-    void texto(const QString &text) { w().texto[w().ModeloActual]->setText(text); }
+    void texto(const QString &text) { d().texto[d().ModeloActual]->setText(text); }
     // Types into the text of the format shown, key by key, after what it holds.
     void escribe(const QString &text)
     {
-        platform::RichTextBox *box = w().texto[w().ModeloActual];
+        platform::RichTextBox *box = d().texto[d().ModeloActual];
         box->setFocus();
         QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->viewport()->rect().bottomRight());
         QTest::keyClick(box->viewport(), Qt::Key_End, Qt::ControlModifier);
@@ -76,7 +77,7 @@ struct Impresion {
     void imprimir()
     {
         rec->calls.clear();
-        w().boton[0]->click();
+        d().boton[0]->click();
     }
     QList<PrintCall> de(PrintCall::Kind kind) const { return rec->callsOf(kind); }
     // Every character's top-left, left column and right column alike.
@@ -143,10 +144,8 @@ private slots:
         Impresion p;
         p.rec->setPageSetup({platform::paper::User, QSizeF(Fija, alturaHoja), 1, 1});
         p.imagen(30, 60);
-        p.w().Alto->setText(alto);
-        p.w().Sup = sup;
-        p.w().Izq = 3;
-        p.w().OfX = 2;
+        p.d().Alto->setText(alto);
+        p.f.configurarPagina(3, sup, 0, 2, 0);
         p.imprimir();
         QVERIFY(p.unaHoja());
         const QList<PrintCall> pics = p.de(PrintCall::Picture);
@@ -171,7 +170,7 @@ private slots:
         p.formato(3);
         p.texto("SELLO");
         for (auto [nc, copias] : {std::pair{"3", 3}, {"1", 1}, {"3", 3}, {"0", 1}, {"2", 2}}) {
-            p.w().nc->setText(QString::fromLatin1(nc));
+            p.d().nc->setText(QString::fromLatin1(nc));
             p.imprimir();
             QCOMPARE(p.rec->pageSetup().copies, copias);
             QVERIFY(p.unaHoja());
@@ -190,8 +189,8 @@ private slots:
         Impresion p;
         p.formato(3);
         p.texto("SELLO");
-        p.w().Alto->setText("10");
-        p.w().Inter = inter;
+        p.d().Alto->setText("10");
+        p.f.configurarPagina(0, 0, inter, 0, 0);
         const int before = int(p.f.messages().size());
         p.imprimir();
         QVERIFY(p.rec->calls.isEmpty());
@@ -230,7 +229,7 @@ private slots:
         p.formato(formato);
         p.texto("SELLO");
         for (auto [key, on] : {std::pair{"lin", lin}, {"rec", rec}}) {
-            QAction *a = p.w().Toolbar1->Buttons(QString::fromLatin1(key));
+            QAction *a = p.d().Toolbar1->Buttons(QString::fromLatin1(key));
             if (a->isChecked() != on)
                 a->trigger();
         }
@@ -286,7 +285,7 @@ private slots:
         p.formato(3);
         p.texto("AB\r\nCD");
         p.imprimir();
-        platform::Printer &printer = p.w().Printer();
+        platform::Printer &printer = p.d().Printer();
         printer.setFontName("Arial");
         printer.setFontSize(10);
         printer.setFontBold(false);
@@ -333,7 +332,7 @@ private slots:
         p.imagen();
         p.formato(formato);
         p.texto("SELLO");
-        p.w().Bin->setText(pie);
+        p.d().Bin->setText(pie);
         p.imprimir();
         QVERIFY(p.unaHoja());
         QCOMPARE(p.filasConTexto(0, Paso40), filas);
@@ -355,7 +354,7 @@ private slots:
         Impresion p(hojaFija);
         p.formato(1);
         p.texto("SELLO");
-        p.w().Ancho->setText("10"); // the stamp's width plays no part
+        p.d().Ancho->setText("10"); // the stamp's width plays no part
         p.imprimir();
         QList<QPointF> left, right;
         for (const QPointF &pt : p.letras())
@@ -401,7 +400,7 @@ private slots:
                 q.imagen(60, 40);
             q.formato(m);
             q.escribe(TextoLargo);
-            q.w().texto[m]->clearFocus();
+            q.d().texto[m]->clearFocus();
         }
 
         Impresion p;
@@ -415,11 +414,11 @@ private slots:
                 continue;
             if (!escrito) {
                 p.escribe(TextoLargo);
-                p.w().texto[m]->clearFocus();
+                p.d().texto[m]->clearFocus();
                 escrito = m;
             }
-            platform::RichTextBox &caja = *p.w().texto[m];
-            platform::RichTextBox &referencia = *tecleado[m]->w().texto[m];
+            platform::RichTextBox &caja = *p.d().texto[m];
+            platform::RichTextBox &referencia = *tecleado[m]->d().texto[m];
             const QByteArray paso = QByteArray::number(m);
             QCOMPARE(caja.TextRTF(), referencia.TextRTF());
             QVERIFY2(testsupport::everyParagraphLaidOut(caja), paso);
@@ -442,7 +441,7 @@ private slots:
         QCOMPARE(glifos, q.glifos());
         // Each stamp's text takes several lines and none runs past its box into the
         // next column.
-        const double ancho = p.w().texto[ultimo]->width() * 15.0;
+        const double ancho = p.d().texto[ultimo]->width() * 15.0;
         for (const PrintCall &c : p.de(PrintCall::Glyphs)) {
             QSet<double> lineas;
             double desde = Fija, hasta = 0;
@@ -461,8 +460,8 @@ private slots:
     void unknownFormatPrintsNothing()
     {
         Impresion p;
-        p.w().ModeloActual = 5;
-        p.w().Imprimir();
+        p.d().ModeloActual = 5;
+        p.d().Imprimir();
         QVERIFY(p.unaHoja());
         for (const PrintCall &c : p.rec->calls)
             QVERIFY(c.kind != PrintCall::Glyphs && c.kind != PrintCall::Picture && c.kind != PrintCall::Line);
@@ -472,21 +471,21 @@ private slots:
     {
         Impresion p(false);
         QCOMPARE(p.rec->pageSetup().paperSize, platform::paper::A4);
-        p.w().mau->setChecked(true);
+        p.d().mau->setChecked(true);
         QCOMPARE(p.rec->pageSetup().paperSize, platform::paper::User);
         QCOMPARE(p.rec->paperTwips(), QSizeF(12187, 18878));
-        p.w().mau->setChecked(false);
+        p.d().mau->setChecked(false);
         QCOMPARE(p.rec->pageSetup().paperSize, platform::paper::A4);
 
         platform::ScriptedPrintSetup setup;
-        p.w().setPrintSetup(&setup);
+        p.d().setPrintSetup(&setup);
         setup.answers.append({true, platform::paper::A5, std::nullopt, std::nullopt, std::nullopt});
-        p.w().boton[3]->click();
+        p.d().boton[3]->click();
         QCOMPARE(setup.shown, 1);
         QCOMPARE(p.rec->pageSetup().paperSize, platform::paper::A5);
         // Cancelled: nothing changes, no message.
         const int before = int(p.f.messages().size());
-        p.w().boton[3]->click();
+        p.d().boton[3]->click();
         QCOMPARE(setup.shown, 2);
         QCOMPARE(p.rec->pageSetup().paperSize, platform::paper::A5);
         QCOMPARE(p.f.messages().size(), before);
@@ -515,9 +514,9 @@ private slots:
         p.w().show();
         QVERIFY(QTest::qWaitForWindowExposed(&p.w()));
         platform::ScriptedPrintSetup setup;
-        p.w().setPrintSetup(&setup);
+        p.d().setPrintSetup(&setup);
         setup.answers.append({true, std::nullopt, std::nullopt, std::nullopt, QStringLiteral("Oficina")});
-        QTest::mouseClick(p.w().boton[3], Qt::LeftButton);
+        QTest::mouseClick(p.d().boton[3], Qt::LeftButton);
         QCOMPARE(setup.shown, 1);
         QCOMPARE(p.rec->deviceName(), "Oficina");
         QVERIFY(p.f.messages().isEmpty());
@@ -529,6 +528,7 @@ private slots:
             const qsizetype before = p.f.messages().size();
             brasolin::ModuloSellador again(p.f.program.services());
             Principal &v = again.principal();
+            brasolin::PrincipalTestDoor dv(v);
             v.show();
             QVERIFY(QTest::qWaitForWindowExposed(&v));
             // Said once: the start after has nothing to say.
@@ -537,12 +537,12 @@ private slots:
                 QCOMPARE(p.f.dialogs.questions.last().title, "Brasolin");
             auto backend = std::make_unique<platform::RecordingBackend>();
             platform::RecordingBackend *rec = backend.get();
-            v.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
+            dv.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
             QCOMPARE(rec->deviceName(), device);
             // A cancelled set-up keeps the choice.
             platform::ScriptedPrintSetup cancelled;
-            v.setPrintSetup(&cancelled);
-            v.boton[3]->click();
+            dv.setPrintSetup(&cancelled);
+            dv.boton[3]->click();
             QCOMPARE(cancelled.shown, 1);
             QCOMPARE(rec->deviceName(), device);
             v.close();

@@ -32,8 +32,9 @@ QString pageText(const QString &pdf)
 void preparar(BrasolinFixture &f, std::unique_ptr<platform::PrinterBackend> backend, int formato)
 {
     Principal &w = f.window();
-    w.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
-    w.mau->setChecked(true);
+    brasolin::PrincipalTestDoor d(w);
+    d.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
+    d.mau->setChecked(true);
     QImage img(64, 32, QImage::Format_RGB32);
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
@@ -41,13 +42,13 @@ void preparar(BrasolinFixture &f, std::unique_ptr<platform::PrinterBackend> back
     const QString path = f.dir.filePath("logo.png");
     img.save(path);
     f.dialogs.answer(platform::FileChoice{path, 1});
-    w.boton[2]->click();
-    w.Modelo[formato]->click();
+    d.boton[2]->click();
+    d.Modelo[formato]->click();
     if (formato != 0) {
-        w.texto[formato]->setText("SELLO");
-        w.texto[formato]->setSelStart(0);
-        w.texto[formato]->setSelLength(5);
-        w.texto[formato]->setSelBold(true);
+        d.texto[formato]->setText("SELLO");
+        d.texto[formato]->setSelStart(0);
+        d.texto[formato]->setSelLength(5);
+        d.texto[formato]->setSelBold(true);
     }
 }
 
@@ -77,7 +78,7 @@ private slots:
         auto backend = std::make_unique<platform::PdfBackend>(path);
         platform::PdfBackend *pdf = backend.get();
         preparar(f, std::move(backend), formato);
-        f.window().boton[0]->click();
+        f.door().boton[0]->click();
         QCOMPARE(pdf->documents(), QStringList{path});
         QCOMPARE(pdfPageCount(path), 1);
         QCOMPARE(int(pageText(path).count("SELLO")), sellos);
@@ -94,8 +95,8 @@ private slots:
         auto backend = std::make_unique<platform::CupsBackend>(cupsPdfQueue);
         backend->setDocName(docName);
         preparar(f, std::move(backend), 1);
-        f.window().nc->setText("1");
-        f.window().boton[0]->click();
+        f.door().nc->setText("1");
+        f.door().boton[0]->click();
         const QString pdf = waitForCupsPdf(docName, since);
         QVERIFY2(!pdf.isEmpty(), "cups-pdf wrote no file for the job");
         QCOMPARE(pdfPageCount(pdf), 1);

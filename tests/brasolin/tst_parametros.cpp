@@ -29,40 +29,41 @@ private slots:
         BrasolinFixture f(",");
         f.placeFixture("coma.dat");
         Principal &w = f.window();
+        brasolin::PrincipalTestDoor d(w);
         QVERIFY(f.messages().isEmpty());
-        QCOMPARE(w.ModeloActual, 2);
-        QVERIFY(w.Modelo[2]->isChecked());
-        QVERIFY(!w.PRE[2]->isHidden() && w.PRE[0]->isHidden());
-        QCOMPARE(w.Ancho->text(), "25,5");
-        QCOMPARE(w.Alto->text(), "40");
-        QCOMPARE(w.RutaImagen, "C:\\IMAGENES\\LOGO.BMP");
-        QCOMPARE(w.Lri->text(), "Ruta de la imagen: C:\\IMAGENES\\LOGO.BMP");
-        QCOMPARE(w.nc->text(), "3");
+        QCOMPARE(d.ModeloActual, 2);
+        QVERIFY(d.Modelo[2]->isChecked());
+        QVERIFY(!d.PRE[2]->isHidden() && d.PRE[0]->isHidden());
+        QCOMPARE(d.Ancho->text(), "25,5");
+        QCOMPARE(d.Alto->text(), "40");
+        QCOMPARE(d.RutaImagen, "C:\\IMAGENES\\LOGO.BMP");
+        QCOMPARE(d.Lri->text(), "Ruta de la imagen: C:\\IMAGENES\\LOGO.BMP");
+        QCOMPARE(d.nc->text(), "3");
         // The stored lines of the text are one rich text again, in every box.
         for (int i = 1; i <= 3; ++i)
-            QCOMPARE(w.texto[i]->Text(), "ADMINISTRACIÓN Nº 7\r\nCalle Mayor, 1");
-        w.texto[2]->setSelStart(0);
-        w.texto[2]->setSelLength(5);
-        QCOMPARE(w.texto[2]->SelBold(), std::optional<bool>(true));
-        QCOMPARE(w.texto[2]->SelFontSize(), std::optional<double>(12));
-        w.texto[2]->setSelStart(22);
-        w.texto[2]->setSelLength(5);
-        QCOMPARE(w.texto[2]->SelFontName(), std::optional<QString>("Times New Roman"));
-        QCOMPARE(w.texto[2]->SelBold(), std::optional<bool>(false));
-        QVERIFY(w.VerMarco);
-        QVERIFY(!w.VerLinea);
-        QVERIFY(w.Shape10->Visible() && !w.Line10->Visible());
-        QVERIFY(w.Toolbar1->Buttons("rec")->isChecked());
-        QVERIFY(!w.Toolbar1->Buttons("lin")->isChecked());
+            QCOMPARE(d.texto[i]->Text(), "ADMINISTRACIÓN Nº 7\r\nCalle Mayor, 1");
+        d.texto[2]->setSelStart(0);
+        d.texto[2]->setSelLength(5);
+        QCOMPARE(d.texto[2]->SelBold(), std::optional<bool>(true));
+        QCOMPARE(d.texto[2]->SelFontSize(), std::optional<double>(12));
+        d.texto[2]->setSelStart(22);
+        d.texto[2]->setSelLength(5);
+        QCOMPARE(d.texto[2]->SelFontName(), std::optional<QString>("Times New Roman"));
+        QCOMPARE(d.texto[2]->SelBold(), std::optional<bool>(false));
+        QVERIFY(d.VerMarco);
+        QVERIFY(!d.VerLinea);
+        QVERIFY(d.Shape10->Visible() && !d.Line10->Visible());
+        QVERIFY(d.Toolbar1->Buttons("rec")->isChecked());
+        QVERIFY(!d.Toolbar1->Buttons("lin")->isChecked());
         QCOMPARE(w.Izq, 7.5);
         QCOMPARE(w.Sup, 3.0);
         QCOMPARE(w.Inter, 1.25);
-        QVERIFY(w.gs->isChecked());
+        QVERIFY(d.gs->isChecked());
         QCOMPARE(w.OfX, -2.0);
         QCOMPARE(w.OfY, 0.5);
-        QVERIFY(!w.mau->isChecked());
-        QCOMPARE(w.Bin->text(), "10");
-        QVERIFY(!w.Cargando);
+        QVERIFY(!d.mau->isChecked());
+        QCOMPARE(d.Bin->text(), "10");
+        QVERIFY(!d.Cargando);
     }
 
     // Read and written again, the file is the same bytes; a file written with the other
@@ -107,41 +108,43 @@ private slots:
     {
         BrasolinFixture f(",");
         Principal &w = f.window();
-        w.Modelo[1]->click();
-        w.texto[1]->setText("Primera\r\nSegunda");
-        w.texto[1]->setSelStart(0);
-        w.texto[1]->setSelLength(7);
-        w.Toolbar1->Buttons("negra")->trigger();
-        w.Toolbar1->Buttons("lin")->trigger();
-        w.Ancho->setText("30,75");
-        w.nc->setText("2");
-        w.Izq = 12;
-        w.OfY = -1.5;
-        w.gs->setChecked(false);
+        brasolin::PrincipalTestDoor d(w);
+        d.Modelo[1]->click();
+        d.texto[1]->setText("Primera\r\nSegunda");
+        d.texto[1]->setSelStart(0);
+        d.texto[1]->setSelLength(7);
+        d.Toolbar1->Buttons("negra")->trigger();
+        d.Toolbar1->Buttons("lin")->trigger();
+        d.Ancho->setText("30,75");
+        d.nc->setText("2");
+        f.configurarPagina(12, 0, 0, 0, -1.5);
+        d.gs->setChecked(false);
         QVERIFY(w.GuardarParametros());
 
         BrasolinFixture g(",");
         g.placeParametros(testsupport::readAll(f.parametros()));
         Principal &v = g.window();
+        brasolin::PrincipalTestDoor dv(v);
         QVERIFY(g.messages().isEmpty());
-        QCOMPARE(v.ModeloActual, 1);
-        QCOMPARE(v.texto[1]->TextRTF(), w.texto[1]->TextRTF());
-        QCOMPARE(v.texto[3]->Text(), "Primera\r\nSegunda");
-        QVERIFY(v.VerMarco && !v.VerLinea);
-        QCOMPARE(v.Ancho->text(), "30,75");
-        QCOMPARE(v.nc->text(), "2");
+        QCOMPARE(dv.ModeloActual, 1);
+        QCOMPARE(dv.texto[1]->TextRTF(), d.texto[1]->TextRTF());
+        QCOMPARE(dv.texto[3]->Text(), "Primera\r\nSegunda");
+        QVERIFY(dv.VerMarco && !dv.VerLinea);
+        QCOMPARE(dv.Ancho->text(), "30,75");
+        QCOMPARE(dv.nc->text(), "2");
         QCOMPARE(v.Izq, 12.0);
         QCOMPARE(v.OfY, -1.5);
-        QVERIFY(!v.gs->isChecked());
+        QVERIFY(!dv.gs->isChecked());
     }
 
     void customFormatSavesTheTextOnlyBox()
     {
         BrasolinFixture f(",");
         Principal &w = f.window();
-        w.Modelo[3]->click();
-        w.texto[3]->setText("Solo texto");
-        w.Modelo[0]->click();
+        brasolin::PrincipalTestDoor d(w);
+        d.Modelo[3]->click();
+        d.texto[3]->setText("Solo texto");
+        d.Modelo[0]->click();
         QVERIFY(w.GuardarParametros());
         const QByteArray bytes = testsupport::readAll(f.parametros());
         QVERIFY(bytes.startsWith(
@@ -167,10 +170,11 @@ private slots:
         BrasolinFixture f(",");
         f.placeParametros(bytes);
         Principal &w = f.window();
+        brasolin::PrincipalTestDoor d(w);
         QVERIFY(f.messages().isEmpty());
-        QCOMPARE(w.VerMarco, shown);
-        QCOMPARE(w.Shape1->Visible(), shown);
-        QCOMPARE(w.Toolbar1->Buttons("rec")->isChecked(), shown);
+        QCOMPARE(d.VerMarco, shown);
+        QCOMPARE(d.Shape1->Visible(), shown);
+        QCOMPARE(d.Toolbar1->Buttons("rec")->isChecked(), shown);
     }
 
     void copiesRoundHalvesToEven_data()
@@ -190,7 +194,7 @@ private slots:
         BrasolinFixture f(",");
         f.placeParametros(bytes);
         QVERIFY(f.messages().isEmpty());
-        QCOMPARE(f.window().nc->text(), shown);
+        QCOMPARE(f.door().nc->text(), shown);
     }
 
     void cutAfterTheTopMargin()
@@ -198,22 +202,23 @@ private slots:
         BrasolinFixture f(",");
         f.placeFixture("cortado.dat");
         Principal &w = f.window();
+        brasolin::PrincipalTestDoor d(w);
         QCOMPARE(f.messages(), QStringList{NoCargan});
-        QCOMPARE(w.ModeloActual, 2);
-        QCOMPARE(w.Ancho->text(), "25,5");
-        QCOMPARE(w.nc->text(), "3");
-        QCOMPARE(w.texto[1]->Text(), "ADMINISTRACIÓN Nº 7\r\nCalle Mayor, 1");
-        QVERIFY(w.VerMarco && !w.VerLinea);
+        QCOMPARE(d.ModeloActual, 2);
+        QCOMPARE(d.Ancho->text(), "25,5");
+        QCOMPARE(d.nc->text(), "3");
+        QCOMPARE(d.texto[1]->Text(), "ADMINISTRACIÓN Nº 7\r\nCalle Mayor, 1");
+        QVERIFY(d.VerMarco && !d.VerLinea);
         QCOMPARE(w.Izq, 7.5);
         QCOMPARE(w.Sup, 3.0);
         QCOMPARE(w.Inter, 0.0);
         QCOMPARE(w.OfX, 0.0);
         QCOMPARE(w.OfY, 0.0);
-        QVERIFY(w.gs->isChecked());
-        QVERIFY(!w.mau->isChecked());
+        QVERIFY(d.gs->isChecked());
+        QVERIFY(!d.mau->isChecked());
         // The picture is not loaded: the path line was never shown.
-        QCOMPARE(w.Lri->text(), "Ruta de la imagen: ");
-        QVERIFY(!w.Cargando);
+        QCOMPARE(d.Lri->text(), "Ruta de la imagen: ");
+        QVERIFY(!d.Cargando);
     }
 
     void badValuesStopTheReading_data()
@@ -244,11 +249,12 @@ private slots:
         BrasolinFixture f(",");
         f.placeParametros(bytes);
         Principal &w = f.window();
+        brasolin::PrincipalTestDoor d(w);
         QCOMPARE(f.messages(), QStringList{NoCargan});
         QCOMPARE(f.dialogs.questions.last().title, "Brasolin");
-        QCOMPARE(w.ModeloActual, format);
-        QCOMPARE(w.Ancho->text(), width);
-        QVERIFY(!w.Cargando);
+        QCOMPARE(d.ModeloActual, format);
+        QCOMPARE(d.Ancho->text(), width);
+        QVERIFY(!d.Cargando);
         QCOMPARE(w.Izq, 0.0);
     }
 
@@ -257,13 +263,14 @@ private slots:
     {
         BrasolinFixture f(",");
         Principal &w = f.window();
-        w.Alto->selectAll();
-        QTest::keyClicks(w.Alto, "treinta");
+        brasolin::PrincipalTestDoor d(w);
+        d.Alto->selectAll();
+        QTest::keyClicks(d.Alto, "treinta");
         QVERIFY(w.GuardarParametros());
         BrasolinFixture g(",");
         g.placeParametros(testsupport::readAll(f.parametros()));
         QVERIFY(g.messages().isEmpty());
-        QCOMPARE(g.window().Alto->text(), "40");
+        QCOMPARE(g.door().Alto->text(), "40");
     }
 
     // The settings a fresh install starts from are what our writer writes for the window
@@ -294,28 +301,29 @@ private slots:
         BrasolinFixture f;
         QVERIFY(QFile::exists(f.parametros()));
         Principal &w = f.window();
+        brasolin::PrincipalTestDoor d(w);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(f.messages().isEmpty());
-        QCOMPARE(w.ModeloActual, 0);
-        QVERIFY(w.Modelo[0]->isChecked() && !w.PRE[0]->isHidden());
-        QVERIFY(w.Toolbar1->isHidden());
-        QCOMPARE(w.Ancho->text(), "25");
-        QCOMPARE(w.Alto->text(), "40");
-        QCOMPARE(w.nc->text(), "1");
-        QCOMPARE(w.Bin->text(), "10");
-        QVERIFY(w.RutaImagen.isEmpty());
-        QCOMPARE(w.Lri->text(), "Ruta de la imagen: ");
-        QVERIFY(w.VerMarco && w.VerLinea);
-        QVERIFY(w.gs->isChecked() && !w.mau->isChecked());
+        QCOMPARE(d.ModeloActual, 0);
+        QVERIFY(d.Modelo[0]->isChecked() && !d.PRE[0]->isHidden());
+        QVERIFY(d.Toolbar1->isHidden());
+        QCOMPARE(d.Ancho->text(), "25");
+        QCOMPARE(d.Alto->text(), "40");
+        QCOMPARE(d.nc->text(), "1");
+        QCOMPARE(d.Bin->text(), "10");
+        QVERIFY(d.RutaImagen.isEmpty());
+        QCOMPARE(d.Lri->text(), "Ruta de la imagen: ");
+        QVERIFY(d.VerMarco && d.VerLinea);
+        QVERIFY(d.gs->isChecked() && !d.mau->isChecked());
         QCOMPARE(w.Izq, 0.0);
         QCOMPARE(w.OfY, 0.0);
-        QVERIFY(!w.Cargando);
-        w.Modelo[1]->click();
-        QCOMPARE(w.texto[1]->Text(), "TEXTO");
+        QVERIFY(!d.Cargando);
+        d.Modelo[1]->click();
+        QCOMPARE(d.texto[1]->Text(), "TEXTO");
         // Esc closes and saves: the same bytes again.
         const QByteArray before = testsupport::readAll(f.parametros());
-        w.Modelo[0]->click();
+        d.Modelo[0]->click();
         QTest::keyClick(&w, Qt::Key_Escape);
         QCOMPARE(testsupport::readAll(f.parametros()), before);
     }
@@ -330,8 +338,9 @@ private slots:
         BrasolinFixture f(",");
         f.placeParametros(sinLinea);
         Principal &w = f.window();
+        brasolin::PrincipalTestDoor d(w);
         QVERIFY(f.messages().isEmpty());
-        QCOMPARE(w.texto[2]->Text(), "ADMINISTRACIÓN Nº 7\r\nCalle Mayor, 1");
+        QCOMPARE(d.texto[2]->Text(), "ADMINISTRACIÓN Nº 7\r\nCalle Mayor, 1");
         QVERIFY(w.GuardarParametros());
         QCOMPARE(testsupport::readAll(f.parametros()), fixtureBytes("coma.dat"));
     }
