@@ -58,11 +58,11 @@ public:
     // at; the entry must outlive the object.
     void enlaza(MarcoCm &entrada);
     // The widget goes where its entry says (after the entry was set as a whole).
-    void place();
+    virtual void place();
 
 protected:
     explicit SlipPlaced(QWidget &widget) : widget_(widget) {}
-    ~SlipPlaced() = default;
+    virtual ~SlipPlaced() = default;
 
 private:
     QWidget &widget_;
@@ -70,7 +70,11 @@ private:
     MarcoCm *g_ = &propio_;
 };
 
-// One of the 14 text boxes of the slip.
+// One of the 14 text boxes of the slip. Its text wraps at the width of its frame, as
+// the printer lays it out; text that runs past the frame (lines below it, a word wider
+// than it) is shown where the paper will have it: the widget covers the frame and the
+// text, and outside the frame it has no ground of its own, so what lies there shows
+// through as on paper.
 class SlipBox : public platform::RichTextBox, public SlipPlaced {
     Q_OBJECT
 public:
@@ -80,12 +84,17 @@ public:
     // The group mark (1 in the group, 0 out): a thin frame drawn over the box's edge,
     // which takes no room from the text, so a marked box wraps as an unmarked one.
     void setBorderStyle(int style);
+    void place() override;
+    // The box's frame in the widget's pixels, and on the surface.
+    QRect frameOnWidget() const;
+    QRect frameOnSurface() const { return QRect(pos(), frameOnWidget().size()); }
 
 protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
     int index_;
+    bool placing_ = false;
 };
 
 // An image control: its picture stretched over its frame (Stretch on) or at its
