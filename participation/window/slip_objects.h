@@ -9,6 +9,7 @@
 // and shapes are plain objects that one painter draws on the screen and the printer.
 
 #include "participation/model/cifra.h"
+#include "participation/model/documento_papeleta.h"
 #include "platform/pictures.h"
 #include "platform/rich_text.h"
 #include "platform/units.h"
@@ -70,17 +71,25 @@ private:
     MarcoCm *g_ = &propio_;
 };
 
-// One of the 14 text boxes of the slip. Its text wraps at the width of its frame, as
-// the printer lays it out; text that runs past the frame (lines below it, a word wider
-// than it) is shown where the paper will have it: the widget covers the frame and the
-// text, and outside the frame it has no ground of its own, so what lies there shows
-// through as on paper.
+// One of the 14 text boxes of the slip. Tied to its entry of the slip document, the box
+// is the entry's view: it shows the entry's text, visibility and tip, and what the user
+// or the program changes in the box changes the entry at once. Its text wraps at the
+// width of its frame, as the printer lays it out; text that runs past the frame (lines
+// below it, a word wider than it) is shown where the paper will have it: the widget
+// covers the frame and the text, and outside the frame it has no ground of its own, so
+// what lies there shows through as on paper.
 class SlipBox : public platform::RichTextBox, public SlipPlaced {
     Q_OBJECT
 public:
     SlipBox(int index, QWidget *parent);
     int Index() const { return index_; }
     bool Visible() const { return !isHidden(); }
+    // From now on the box is the view of `caja`, which takes the frame, text, visibility
+    // and tip the box has; the entry must outlive the box.
+    void enlaza(CajaPapeleta &caja);
+    // The box shows its entry (after the entry was set as a whole).
+    void muestra();
+    void setVisible(bool visible) override;
     // The group mark (1 in the group, 0 out): a thin frame drawn over the box's edge,
     // which takes no room from the text, so a marked box wraps as an unmarked one.
     void setBorderStyle(int style);
@@ -91,10 +100,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *e) override;
+    bool event(QEvent *e) override;
 
 private:
     int index_;
     bool placing_ = false;
+    CajaPapeleta *caja_ = nullptr;
+    bool mostrando_ = false; // the box is being given its entry's text
 };
 
 // An image control: its picture stretched over its frame (Stretch on) or at its
