@@ -3,6 +3,8 @@
 // (in place, through the dialog, never over a model), a failing save, "Nuevo" with
 // and without changes, saving as a basic model, and the compositions we ship.
 
+#include "equipos_test_door.h"
+#include "form11_test_door.h"
 #include "korvad/Entrada.h"
 #include "korvad/files/composicion_archivo.h"
 #include "korvad/files/imagenes_sistema.h"
@@ -16,6 +18,7 @@
 #include "korvad/printing/Imprimir.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
+#include "moduloadjunto_test_door.h"
 #include "participation/window/Dialog.h"
 #include "participation/window/LISTAR.h"
 #include "participation/window/PONTEXTO.h"
@@ -375,9 +378,9 @@ void retype(QLineEdit *e, const QString &text)
 
 void pulsa(korvad::moduloadjunto &w, const char *tecla)
 {
-    QAction *a = w.Toolbar1->findChild<QAction *>(QString::fromLatin1(tecla));
+    QAction *a = door(w).Toolbar1->findChild<QAction *>(QString::fromLatin1(tecla));
     QVERIFY(a);
-    QTest::mouseClick(w.Toolbar1->widgetForAction(a), Qt::LeftButton);
+    QTest::mouseClick(door(w).Toolbar1->widgetForAction(a), Qt::LeftButton);
 }
 
 // The matchday the shop types: fifteen pairs chosen from the shipped team list.
@@ -385,8 +388,8 @@ QList<QPair<QString, QString>> jornada(const korvad::Partidos &p)
 {
     QList<QPair<QString, QString>> pares;
     QStringList nombres;
-    for (int i = 0; i < p.Text1[0]->count(); ++i)
-        nombres << p.Text1[0]->itemText(i);
+    for (int i = 0; i < door(p).Text1[0]->count(); ++i)
+        nombres << door(p).Text1[0]->itemText(i);
     for (int k = 0; k < 15; ++k)
         pares.append({nombres.value(2 * k), nombres.value(2 * k + 1)});
     return pares;
@@ -420,61 +423,61 @@ struct BoletoQuiniela {
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
 
-        QTest::mouseClick(w.TabStrip1, Qt::LeftButton, {}, w.TabStrip1->tabRect(0).center());
-        retype(w.numeracion->Coste, QStringLiteral("2"));
-        retype(w.numeracion->Total, QStringLiteral("6"));
+        QTest::mouseClick(door(w).TabStrip1, Qt::LeftButton, {}, door(w).TabStrip1->tabRect(0).center());
+        retype(door(w).numeracion->Coste, QStringLiteral("2"));
+        retype(door(w).numeracion->Total, QStringLiteral("6"));
 
-        QTest::mouseClick(w.TabStrip1, Qt::LeftButton, {}, w.TabStrip1->tabRect(1).center());
-        retype(w.publicidad->Razon, QStringLiteral("Bar La Quiniela"));
-        retype(w.publicidad->direccion, QStringLiteral("Calle Ancha 7"));
-        retype(w.publicidad->telefono, QStringLiteral("925550000"));
-        retype(w.publicidad->cp, QStringLiteral("45001"));
-        retype(w.publicidad->localidad, QStringLiteral("Toledo"));
-        retype(w.publicidad->provincia, QStringLiteral("Toledo"));
+        QTest::mouseClick(door(w).TabStrip1, Qt::LeftButton, {}, door(w).TabStrip1->tabRect(1).center());
+        retype(door(w).publicidad->Razon, QStringLiteral("Bar La Quiniela"));
+        retype(door(w).publicidad->direccion, QStringLiteral("Calle Ancha 7"));
+        retype(door(w).publicidad->telefono, QStringLiteral("925550000"));
+        retype(door(w).publicidad->cp, QStringLiteral("45001"));
+        retype(door(w).publicidad->localidad, QStringLiteral("Toledo"));
+        retype(door(w).publicidad->provincia, QStringLiteral("Toledo"));
         const QString logo = f.dir.filePath(QStringLiteral("Alto.bmp"));
         QImage alto(40, 160, QImage::Format_RGB32);
         alto.fill(QColor(20, 90, 160));
         QVERIFY(alto.save(logo, "BMP"));
         f.dialogs.answer(platform::FileChoice{logo, 1});
-        QTest::mouseClick(w.publicidad->CambiarLogo, Qt::LeftButton);
-        QCOMPARE(w.publicidad->logo->text(), logo);
+        QTest::mouseClick(door(w).publicidad->CambiarLogo, Qt::LeftButton);
+        QCOMPARE(door(w).publicidad->logo->text(), logo);
 
-        QTest::mouseClick(w.TabStrip1, Qt::LeftButton, {}, w.TabStrip1->tabRect(2).center());
-        QTest::mouseClick(w.TbsOpcion, Qt::LeftButton, {}, w.TbsOpcion->tabRect(0).center());
-        QTest::mouseClick(w.sistema[std::size_t(sistema)], Qt::LeftButton);
+        QTest::mouseClick(door(w).TabStrip1, Qt::LeftButton, {}, door(w).TabStrip1->tabRect(2).center());
+        QTest::mouseClick(door(w).TbsOpcion, Qt::LeftButton, {}, door(w).TbsOpcion->tabRect(0).center());
+        QTest::mouseClick(door(w).sistema[std::size_t(sistema)], Qt::LeftButton);
         // Every match with a sign, a double in the system's matches.
         for (int m = 1; m <= 15; ++m)
-            QTest::mouseClick(w.C_pronos[std::size_t(m * 10 + m % 3 + 1)], Qt::LeftButton);
+            QTest::mouseClick(door(w).C_pronos[std::size_t(m * 10 + m % 3 + 1)], Qt::LeftButton);
         if (sistema > 0)
             for (int m : {2, 5}) {
-                QTest::mouseClick(w.C_pronos[std::size_t(m * 10 + (m + 1) % 3 + 1)], Qt::LeftButton);
-                QTest::mouseClick(w.C_PC[std::size_t(m)], Qt::LeftButton);
+                QTest::mouseClick(door(w).C_pronos[std::size_t(m * 10 + (m + 1) % 3 + 1)], Qt::LeftButton);
+                QTest::mouseClick(door(w).C_PC[std::size_t(m)], Qt::LeftButton);
             }
-        QTest::mouseClick(w.TbsOpcion, Qt::LeftButton, {}, w.TbsOpcion->tabRect(1).center());
-        if (!w.TablaCond->isChecked())
-            QTest::mouseClick(w.TablaCond, Qt::LeftButton);
-        QVERIFY(w.TablaCond->isChecked());
-        QTest::mouseClick(w.cond[std::size_t(3 * 10 + 1)], Qt::LeftButton);
-        QTest::mouseClick(w.cond[std::size_t(14 * 10 + 3)], Qt::LeftButton);
+        QTest::mouseClick(door(w).TbsOpcion, Qt::LeftButton, {}, door(w).TbsOpcion->tabRect(1).center());
+        if (!door(w).TablaCond->isChecked())
+            QTest::mouseClick(door(w).TablaCond, Qt::LeftButton);
+        QVERIFY(door(w).TablaCond->isChecked());
+        QTest::mouseClick(door(w).cond[std::size_t(3 * 10 + 1)], Qt::LeftButton);
+        QTest::mouseClick(door(w).cond[std::size_t(14 * 10 + 3)], Qt::LeftButton);
 
         if (equipos) {
             f.dialogs.answer(Modal([this](QDialog &d) {
                 auto &p = static_cast<korvad::Partidos &>(d);
                 QVERIFY(QTest::qWaitForWindowExposed(&p));
-                QCOMPARE(p.Text1[0]->count(), 42); // the list we ship
+                QCOMPARE(door(p).Text1[0]->count(), 42); // the list we ship
                 pares = jornada(p);
                 for (int k = 0; k < 15; ++k) {
-                    p.Text1[std::size_t(k)]->setCurrentIndex(
-                        p.Text1[std::size_t(k)]->findText(pares[k].first));
-                    p.Text2[std::size_t(k)]->setCurrentIndex(
-                        p.Text2[std::size_t(k)]->findText(pares[k].second));
+                    door(p).Text1[std::size_t(k)]->setCurrentIndex(
+                        door(p).Text1[std::size_t(k)]->findText(pares[k].first));
+                    door(p).Text2[std::size_t(k)]->setCurrentIndex(
+                        door(p).Text2[std::size_t(k)]->findText(pares[k].second));
                 }
-                QTest::mouseClick(p.Command1[0], Qt::LeftButton);
+                QTest::mouseClick(door(p).Command1[0], Qt::LeftButton);
             }));
-            QTest::mouseClick(w.Command9, Qt::LeftButton);
+            QTest::mouseClick(door(w).Command9, Qt::LeftButton);
             QCOMPARE(pares.size(), 15);
-            QTest::mouseClick(w.meq, Qt::LeftButton);
-            QVERIFY(w.meq->isChecked());
+            QTest::mouseClick(door(w).meq, Qt::LeftButton);
+            QVERIFY(door(w).meq->isChecked());
         }
         f.dialogs.questions.clear();
         pulsa(w, "Aceptar");
@@ -595,29 +598,29 @@ void clicPestana(QTabBar *barra, int i)
 void aceptaAsistente(QDialog &d)
 {
     if (auto *l = qobject_cast<korvad::Form11 *>(&d)) {
-        QTest::mouseClick(l->Aceptar, Qt::LeftButton);
+        QTest::mouseClick(door(*l).Aceptar, Qt::LeftButton);
         return;
     }
     auto *q = qobject_cast<korvad::moduloadjunto *>(&d);
     QVERIFY(q);
-    QAction *a = q->Toolbar1->findChild<QAction *>(QStringLiteral("Aceptar"));
+    QAction *a = door(*q).Toolbar1->findChild<QAction *>(QStringLiteral("Aceptar"));
     QVERIFY(a);
-    QTest::mouseClick(q->Toolbar1->widgetForAction(a), Qt::LeftButton);
+    QTest::mouseClick(door(*q).Toolbar1->widgetForAction(a), Qt::LeftButton);
 }
 
 // A wizard's "Cancelar", as the user clicks it.
 void cancelaAsistente(QDialog &d)
 {
     if (auto *l = qobject_cast<korvad::Form11 *>(&d)) {
-        QCOMPARE(l->Command6->text(), QStringLiteral("&Cancelar"));
-        QTest::mouseClick(l->Command6, Qt::LeftButton);
+        QCOMPARE(door(*l).Command6->text(), QStringLiteral("&Cancelar"));
+        QTest::mouseClick(door(*l).Command6, Qt::LeftButton);
         return;
     }
     auto *q = qobject_cast<korvad::moduloadjunto *>(&d);
     QVERIFY(q);
-    QAction *a = q->Toolbar1->findChild<QAction *>(QStringLiteral("Cancelar"));
+    QAction *a = door(*q).Toolbar1->findChild<QAction *>(QStringLiteral("Cancelar"));
     QVERIFY(a);
-    QTest::mouseClick(q->Toolbar1->widgetForAction(a), Qt::LeftButton);
+    QTest::mouseClick(door(*q).Toolbar1->widgetForAction(a), Qt::LeftButton);
 }
 
 // The game options a lottery file holds, lines 3 to 10.
@@ -630,10 +633,10 @@ QList<bool> opcionesEnDisco(const QByteArray &bytes)
     return r;
 }
 
-QList<bool> opcionesEnAsistente(const korvad::Form11 &w)
+QList<bool> opcionesEnAsistente(korvad::Form11 &w)
 {
     QList<bool> r;
-    for (const QRadioButton *o : w.Option2)
+    for (const QRadioButton *o : door(w).Option2)
         r << o->isChecked();
     return r;
 }
@@ -1859,15 +1862,15 @@ private slots:
             if (auto *l = qobject_cast<korvad::Form11 *>(&d)) {
                 QVERIFY(!w.datosParticipacion().TIPOAS);
                 QCOMPARE(opcionesEnAsistente(*l), soloLa(0));
-                QCOMPARE(l->Razon->text(), QStringLiteral("Peña Los Amigos"));
+                QCOMPARE(door(*l).Razon->text(), QStringLiteral("Peña Los Amigos"));
             } else {
                 auto *q = qobject_cast<korvad::moduloadjunto *>(&d);
                 QVERIFY(q);
                 QVERIFY(w.datosParticipacion().TIPOAS);
-                QVERIFY(q->TablaCond->isChecked());
-                QVERIFY(q->sistema[1]->isChecked());
-                QVERIFY(q->C_pronos[12]->isChecked());
-                QVERIFY(q->meq->isChecked());
+                QVERIFY(door(*q).TablaCond->isChecked());
+                QVERIFY(door(*q).sistema[1]->isChecked());
+                QVERIFY(door(*q).C_pronos[12]->isChecked());
+                QVERIFY(door(*q).meq->isChecked());
             }
             visto = true;
             d.close();
@@ -1924,12 +1927,12 @@ private slots:
         eligeEnEntrada(f.dialogs, 1, [&](QDialog &d) {
             auto *l = qobject_cast<korvad::Form11 *>(&d);
             QVERIFY(l);
-            QCOMPARE(l->Option2[0]->text(), QStringLiteral("La Primitiva (JUEVES Y SÁBADO) "));
+            QCOMPARE(door(*l).Option2[0]->text(), QStringLiteral("La Primitiva (JUEVES Y SÁBADO) "));
             QCOMPARE(opcionesEnAsistente(*l), soloLa(0));
-            QVERIFY(l->Image5->isVisible());
+            QVERIFY(door(*l).Image5->isVisible());
             QCOMPARE(w.Image2->picture().toImage(), korvad::imagenSistema("PRIMI").toImage());
             // Euromillones, accepted.
-            clicOpcion(l->Option2[7]);
+            clicOpcion(door(*l).Option2[7]);
             QCOMPARE(f.app.module1().JuegoForm11.Option2, (std::array<bool, 8>{0, 0, 0, 0, 0, 0, 0, 1}));
             aceptaAsistente(*l);
             visto = true;
@@ -1953,7 +1956,7 @@ private slots:
             QVERIFY(l);
             QVERIFY(QTest::qWaitForWindowExposed(l));
             QCOMPARE(opcionesEnAsistente(*l), soloLa(-1));
-            QVERIFY(!l->Image3->isVisible());
+            QVERIFY(!door(*l).Image3->isVisible());
             visto = true;
         }));
         ctrl(w, Qt::Key_N);
@@ -2091,15 +2094,15 @@ private slots:
             bool visto = false;
             eligeEnEntrada(s.dialogs, quinielas ? 0 : 1, [&](QDialog &d) {
                 if (auto *l = qobject_cast<korvad::Form11 *>(&d)) {
-                    clicOpcion(l->Option2[7]);
+                    clicOpcion(door(*l).Option2[7]);
                 } else {
                     auto *q = qobject_cast<korvad::moduloadjunto *>(&d);
                     QVERIFY(q);
-                    clicPestana(q->TabStrip1, 2);
-                    QTest::mouseClick(q->sistema[1], Qt::LeftButton);
-                    QTest::mouseClick(q->C_pronos[11], Qt::LeftButton);
-                    QTest::mouseClick(q->C_pronos[12], Qt::LeftButton);
-                    QVERIFY(q->TablaCond->isChecked());
+                    clicPestana(door(*q).TabStrip1, 2);
+                    QTest::mouseClick(door(*q).sistema[1], Qt::LeftButton);
+                    QTest::mouseClick(door(*q).C_pronos[11], Qt::LeftButton);
+                    QTest::mouseClick(door(*q).C_pronos[12], Qt::LeftButton);
+                    QVERIFY(door(*q).TablaCond->isChecked());
                 }
                 aceptaAsistente(d);
                 visto = true;
@@ -2180,11 +2183,11 @@ private slots:
             auto *l = qobject_cast<korvad::Form11 *>(&d);
             auto *q = qobject_cast<korvad::moduloadjunto *>(&d);
             QVERIFY(l || q);
-            QLineEdit *total = l ? l->Total : q->numeracion->Total;
-            QLabel *boletos = l ? l->boletos : q->numeracion->boletos;
-            QLabel *resto = l ? l->resto : q->numeracion->resto;
+            QLineEdit *total = l ? door(*l).Total : door(*q).numeracion->Total;
+            QLabel *boletos = l ? door(*l).boletos : door(*q).numeracion->boletos;
+            QLabel *resto = l ? door(*l).resto : door(*q).numeracion->resto;
             if (q)
-                clicPestana(q->TabStrip1, 0);
+                clicPestana(door(*q).TabStrip1, 0);
             QVERIFY(total->isVisible());
             QCOMPARE(total->text(), QStringLiteral("5.6"));
             QCOMPARE(boletos->text(), QStringLiteral("1"));
@@ -2256,17 +2259,17 @@ private slots:
         f.dialogs.answer(Modal([&](QDialog &d) {
             QVERIFY(QTest::qWaitForWindowExposed(&d));
             if (auto *a = qobject_cast<korvad::Form11 *>(&d)) {
-                QTest::mouseClick(a->cAMBIARmODELO, Qt::LeftButton);
+                QTest::mouseClick(door(*a).cAMBIARmODELO, Qt::LeftButton);
                 QCOMPARE(opcionesEnAsistente(*a), soloLa(7));
-                QVERIFY(a->Image3->isVisible());
+                QVERIFY(door(*a).Image3->isVisible());
             } else {
                 auto *q = qobject_cast<korvad::moduloadjunto *>(&d);
                 QVERIFY(q);
-                QAction *m = q->Toolbar1->findChild<QAction *>(QStringLiteral("Abrir modelo"));
+                QAction *m = door(*q).Toolbar1->findChild<QAction *>(QStringLiteral("Abrir modelo"));
                 QVERIFY(m);
-                QTest::mouseClick(q->Toolbar1->widgetForAction(m), Qt::LeftButton);
-                QVERIFY(!q->TablaCond->isChecked());
-                QVERIFY(q->sistema[0]->isChecked());
+                QTest::mouseClick(door(*q).Toolbar1->widgetForAction(m), Qt::LeftButton);
+                QVERIFY(!door(*q).TablaCond->isChecked());
+                QVERIFY(door(*q).sistema[0]->isChecked());
             }
             aceptaAsistente(d);
             visto = true;

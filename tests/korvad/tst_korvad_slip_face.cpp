@@ -8,6 +8,7 @@
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
 #include "logo_fixture.h"
+#include "moduloadjunto_test_door.h"
 #include "participation/window/Dialog.h"
 #include "participation/window/slip_objects.h"
 #include "platform/picture_box.h"
@@ -112,11 +113,14 @@ QWidget *topAt(korvad::frmMain &w, QWidget *target)
 // A click on the wizard's check box `box`, on the page that holds it.
 void tick(korvad::moduloadjunto &wizard, QCheckBox *box)
 {
-    for (int i = 0; i < wizard.TabStrip1->count() && !box->isVisible(); ++i) {
-        QTest::mouseClick(wizard.TabStrip1, Qt::LeftButton, {}, wizard.TabStrip1->tabRect(i).center());
-        for (int j = 0; wizard.TbsOpcion->isVisible() && j < wizard.TbsOpcion->count() && !box->isVisible();
+    for (int i = 0; i < door(wizard).TabStrip1->count() && !box->isVisible(); ++i) {
+        QTest::mouseClick(door(wizard).TabStrip1, Qt::LeftButton, {},
+                          door(wizard).TabStrip1->tabRect(i).center());
+        for (int j = 0;
+             door(wizard).TbsOpcion->isVisible() && j < door(wizard).TbsOpcion->count() && !box->isVisible();
              ++j)
-            QTest::mouseClick(wizard.TbsOpcion, Qt::LeftButton, {}, wizard.TbsOpcion->tabRect(j).center());
+            QTest::mouseClick(door(wizard).TbsOpcion, Qt::LeftButton, {},
+                              door(wizard).TbsOpcion->tabRect(j).center());
     }
     QVERIFY(box->isVisible());
     QTest::mouseClick(box, Qt::LeftButton);
@@ -128,16 +132,17 @@ void acceptPools(KorvadFixture &f, bool conditions, bool teams)
     korvad::moduloadjunto &wizard = f.app.moduloadjuntoForm();
     wizard.show();
     QVERIFY(QTest::qWaitForWindowExposed(&wizard));
-    if (conditions != wizard.TablaCond->isChecked())
-        tick(wizard, wizard.TablaCond);
-    if (teams != wizard.meq->isChecked())
-        tick(wizard, wizard.meq);
-    QTest::mouseClick(wizard.TabStrip1, Qt::LeftButton, {}, wizard.TabStrip1->tabRect(2).center());
+    if (conditions != door(wizard).TablaCond->isChecked())
+        tick(wizard, door(wizard).TablaCond);
+    if (teams != door(wizard).meq->isChecked())
+        tick(wizard, door(wizard).meq);
+    QTest::mouseClick(door(wizard).TabStrip1, Qt::LeftButton, {},
+                      door(wizard).TabStrip1->tabRect(2).center());
     for (int i : {11, 22, 23, 153})
-        QTest::mouseClick(wizard.C_pronos[std::size_t(i)], Qt::LeftButton);
-    QAction *aceptar = wizard.Toolbar1->findChild<QAction *>(QStringLiteral("Aceptar"));
+        QTest::mouseClick(door(wizard).C_pronos[std::size_t(i)], Qt::LeftButton);
+    QAction *aceptar = door(wizard).Toolbar1->findChild<QAction *>(QStringLiteral("Aceptar"));
     QVERIFY(aceptar);
-    QTest::mouseClick(wizard.Toolbar1->widgetForAction(aceptar), Qt::LeftButton);
+    QTest::mouseClick(door(wizard).Toolbar1->widgetForAction(aceptar), Qt::LeftButton);
     QVERIFY(wizard.isHidden());
 }
 
