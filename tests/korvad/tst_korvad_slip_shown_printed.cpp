@@ -5,6 +5,7 @@
 // it, and the shipped model keeps each of those texts inside its box. With the
 // donation turned off, neither the box nor its separator line shows.
 
+#include "form11_test_door.h"
 #include "korvad/lottery_wizard/Form11.h"
 #include "korvad/lottery_wizard/rejillas.h"
 #include "korvad/window/frmMain.h"
@@ -42,19 +43,19 @@ void clickOption(QRadioButton *b)
 // A click in the middle of number n's box on the number grid, and of star box r.
 void marcaNumero(Form11 &w, int n)
 {
-    const float ancho = (w.GridLp->anchoInterior() - 2 * korvad::rejilla::MargenIzquierdo) / 6;
-    const float alto = (w.GridLp->altoInterior() - 2 * korvad::rejilla::MargenSuperior) / 10;
+    const float ancho = (door(w).GridLp->anchoInterior() - 2 * korvad::rejilla::MargenIzquierdo) / 6;
+    const float alto = (door(w).GridLp->altoInterior() - 2 * korvad::rejilla::MargenSuperior) / 10;
     const double x = korvad::rejilla::MargenIzquierdo + (n / 10 + 0.5) * ancho;
     const double y = korvad::rejilla::MargenSuperior + (n % 10 + 0.5) * alto;
-    QTest::mouseClick(w.GridLp, Qt::LeftButton, {}, QPoint(int(x / 15), int(y / 15)));
+    QTest::mouseClick(door(w).GridLp, Qt::LeftButton, {}, QPoint(int(x / 15), int(y / 15)));
 }
 
 void marcaEstrella(Form11 &w, int r)
 {
-    const float alto = (w.EstrellaClave->altoInterior() - 2 * korvad::rejilla::MargenSuperior) / 10;
+    const float alto = (door(w).EstrellaClave->altoInterior() - 2 * korvad::rejilla::MargenSuperior) / 10;
     const double y = korvad::rejilla::MargenSuperior + (r + 0.5) * alto;
-    QTest::mouseClick(w.EstrellaClave, Qt::LeftButton, {},
-                      QPoint(int(w.EstrellaClave->anchoInterior() / 30), int(y / 15)));
+    QTest::mouseClick(door(w).EstrellaClave, Qt::LeftButton, {},
+                      QPoint(int(door(w).EstrellaClave->anchoInterior() / 30), int(y / 15)));
 }
 
 // One line of a shown box: its text and its rectangle in the box widget's pixels.
@@ -128,16 +129,16 @@ struct Slip {
     void make(int game, const QList<int> &numbers, const QList<int> &stars, bool donation)
     {
         Form11 &w = wizard();
-        clickOption(w.Option2[std::size_t(game)]);
+        clickOption(door(w).Option2[std::size_t(game)]);
         for (int n : numbers)
             marcaNumero(w, n);
         for (int s : stars)
             marcaEstrella(w, s);
-        clickOption(w.Option1[donation ? 0 : 1]);
-        retype(w.Coste, QStringLiteral("3"));
-        retype(w.Donativo, donation ? QStringLiteral("0.75") : QStringLiteral("0"));
-        retype(w.Total, QStringLiteral("30"));
-        QTest::mouseClick(w.Aceptar, Qt::LeftButton);
+        clickOption(door(w).Option1[donation ? 0 : 1]);
+        retype(door(w).Coste, QStringLiteral("3"));
+        retype(door(w).Donativo, donation ? QStringLiteral("0.75") : QStringLiteral("0"));
+        retype(door(w).Total, QStringLiteral("30"));
+        QTest::mouseClick(door(w).Aceptar, Qt::LeftButton);
         QVERIFY(!w.isVisible());
         f.main->activateWindow();
         QCoreApplication::processEvents();
