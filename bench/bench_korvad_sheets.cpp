@@ -91,7 +91,7 @@ Result runCase(bool floor, int hojas, int argc, char **argv)
     main.Image3->setPicture(tabla[3]);
     if (tabla[2].isNull() || tabla[3].isNull())
         std::printf("the Euromillones pictures did not load\n");
-    const participation::SlipSnapshot diseno = main.fotoPapeleta();
+    const participation::SlipSnapshot diseno = participation::fotoPapeleta(main.documento, main.piezasFoto());
 
     const QString path = dir.filePath(QStringLiteral("sheets.pdf"));
     const int rounds = hojas <= 250 ? 3 : 1;

@@ -80,7 +80,8 @@ int main(int argc, char **argv)
         }
         boxes[i] = std::make_unique<RichTextBox>();
         boxes[i]->setTextRTF(f.readAll());
-        input.boxes[i] = slipBox(*boxes[i], kGeometry[i][0], kGeometry[i][1], kGeometry[i][2], true, i == 1);
+        input.boxes[i] =
+            slipBox(*boxes[i]->document(), kGeometry[i][0], kGeometry[i][1], kGeometry[i][2], true, i == 1);
     }
     input.shape3Top = 795;
     input.shape3Width = 11880;

@@ -24,6 +24,10 @@ public:
     ~Quiet()
     {
         if (--box_.quiet_ == 0) {
+            if (box_.edited_) {
+                box_.edited_ = false;
+                emit box_.ContentChange();
+            }
             box_.contentMayHaveChanged();
             box_.selectionMayHaveChanged();
         }
@@ -115,8 +119,12 @@ RichTextBox::RichTextBox(QWidget *parent) : QTextEdit(parent)
             document()->markContentsDirty(b.position(), b.length());
     });
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
-        if (quiet_ == 0)
+        if (quiet_ == 0) {
+            emit ContentChange();
             contentMayHaveChanged();
+        } else {
+            edited_ = true;
+        }
     });
     connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
         if (quiet_ == 0)

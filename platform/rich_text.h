@@ -94,6 +94,9 @@ public:
 
 signals:
     void Change();
+    // Any change of the content, of its formats alone too, once a change from code is
+    // done; before the Change it may bring.
+    void ContentChange();
     void SelChange();
     void GotFocus();
     void LostFocus();
@@ -128,6 +131,7 @@ private:
 
     int quiet_ = 0;
     bool forceChange_ = false;
+    bool edited_ = false;
     QString lastText_;
     int lastStart_ = 0;
     int lastLength_ = 0;

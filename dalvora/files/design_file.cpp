@@ -107,7 +107,7 @@ void leeCuerpo(Lector &in, DisenoArchivo &d, ResultadoLectura &r)
     DocumentoPapeleta &doc = d.documento;
     // Lines 1 and 2; the visibility of the donation box is applied at once.
     const QString lTipo = in.linea(QStringLiteral("Tipo"));
-    doc.DonativoVisible = platform::design_lines::isTrue(in.linea(QStringLiteral("DONATIVOS")));
+    doc.RichTextBox2[2].Visible = platform::design_lines::isTrue(in.linea(QStringLiteral("DONATIVOS")));
 
     d.datos.anunciante.Razon = in.linea(QStringLiteral("Razon"));
     d.datos.anunciante.direccion = in.linea(QStringLiteral("direccion"));
@@ -242,7 +242,7 @@ QByteArray escribeDiseno(const DisenoArchivo &d)
     // Measures in DalvoraV4's centimetre of 567 twips.
     participation::SalidaDiseno out(platform::units::TwipsPerCm);
     out.numero(d.datos.Tipo);
-    out.marca(doc.DonativoVisible);
+    out.marca(doc.RichTextBox2[2].Visible);
     const Anunciante &a = d.datos.anunciante;
     for (const QString *t : {&a.Razon, &a.direccion, &a.cp, &a.tel, &a.fax, &a.poblacion, &a.provincia})
         out.texto(*t);

@@ -27,8 +27,8 @@ struct DisenoArchivo {
     // record's picture frames (cm) from the picture lines, as the window's fitting of
     // the pictures expects them; they are not written.
     DatosParticipacion datos = registroDelArchivo();
-    // The slip: boxes, shapes, lines and both of the advertiser's pictures. DonativoVisible
-    // also gives the record's DONATIVOS on reading.
+    // The slip: boxes, shapes, lines and both of the advertiser's pictures. The donation
+    // box's visibility (RichTextBox2[2].Visible) also gives the record's DONATIVOS on reading.
     DocumentoPapeleta documento;
 
     // A file that ends after its last box has numbering base 1; a design without a

@@ -240,9 +240,9 @@ public:
 
     // The values of the last run, and what the window passes to the run.
     const ValoresTirada &valoresTirada() const { return tirada_; }
-    // The slip as the print run reads it: the boxes, pictures, line and outline of
-    // the surface, and the layout.
-    SlipSnapshot fotoPapeleta() const;
+    // What the print run prints beside the slip document: the advertiser's pictures
+    // the window shows, the slip backgrounds and the layout.
+    PiezasFoto piezasFoto() const;
 
     // The record of the last run that was appended to the print history, 0 for none.
     qint64 RegistroHistorial = 0;

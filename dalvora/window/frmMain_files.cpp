@@ -24,7 +24,7 @@ DisenoArchivo disenoDe(frmMain &w)
     d.datos = w.datos;
     d.documento = w.documentoActual();
     DocumentoPapeleta &doc = d.documento;
-    doc.DonativoVisible = w.RichTextBox2[2]->Visible();
+    doc.RichTextBox2[2].Visible = w.RichTextBox2[2]->Visible();
     for (int k = 0; k < 2; ++k)
         doc.Image1[k].ToolTipText = w.Image1[k]->ToolTipText();
     return d;
@@ -34,8 +34,8 @@ DisenoArchivo disenoDe(frmMain &w)
 void aplicaDiseno(frmMain &w, const DisenoArchivo &d)
 {
     const DocumentoPapeleta &doc = d.documento;
-    w.RichTextBox2[2]->setVisible(doc.DonativoVisible);
-    w.datos.DONATIVOS = doc.DonativoVisible;
+    w.RichTextBox2[2]->setVisible(doc.RichTextBox2[2].Visible);
+    w.datos.DONATIVOS = doc.RichTextBox2[2].Visible;
     w.datos.anunciante = d.datos.anunciante;
     w.datos.Mesletras = d.datos.Mesletras;
     w.datos.Tipo = d.datos.Tipo;

@@ -201,7 +201,7 @@ void frmMain::mnuFilePrint_Click()
         // 15-22. The sheets. The run works in twips while it lasts.
         datos.IMPRIMIENDO = true;
         ScaleMode = 1;
-        const SlipSnapshot foto = fotoPapeleta();
+        const SlipSnapshot foto = fotoPapeleta(documento, piezasFoto());
         ParametrosTirada p = parametrosDelDialogo(dlg);
         p.Total = datos.Total;
         p.Coste = datos.Coste;

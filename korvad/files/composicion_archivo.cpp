@@ -85,7 +85,7 @@ void leeCuerpo(LectorComposicion &in, ComposicionArchivo &c)
 
     in.linea(); // participations per sheet: always 3 here
     c.tipo = 3;
-    c.documento.DonativoVisible = in.marca();
+    c.documento.RichTextBox2[2].Visible = in.marca();
     for (QString *t : {&c.anunciante.Razon, &c.anunciante.direccion, &c.anunciante.cp, &c.anunciante.tel,
                        &c.anunciante.fax, &c.anunciante.poblacion, &c.anunciante.provincia})
         *t = in.linea();
@@ -213,7 +213,7 @@ QByteArray escribeComposicion(const ComposicionArchivo &c)
     }
 
     out.numero(c.tipo);
-    out.marca(c.documento.DonativoVisible);
+    out.marca(c.documento.RichTextBox2[2].Visible);
     // The postcode goes between the address and the telephone.
     for (const QString *t :
          {&c.anunciante.Razon, &c.anunciante.direccion, &c.anunciante.cp, &c.anunciante.tel,
@@ -316,7 +316,7 @@ void aplicaLectura(const ComposicionArchivo &l, bool modo, ComposicionArchivo &a
     // Shape3 and Shape4 keep their place, and the slip's second picture is not in it.
     const participation::DocumentoPapeleta &ld = l.documento;
     participation::DocumentoPapeleta &rd = r.documento;
-    rd.DonativoVisible = ld.DonativoVisible;
+    rd.RichTextBox2[2].Visible = ld.RichTextBox2[2].Visible;
     rd.CajaJustificada = ld.CajaJustificada;
     rd.Shape1 = ld.Shape1;
     rd.Shape2 = ld.Shape2;

@@ -63,7 +63,7 @@ struct ComposicionArchivo {
     moduloadjuntoAjustes ajustes;                                        // pools (PLQ: in the tail)
 
     // Slip data. The participations per sheet are written; reading gives 3. The
-    // DONATIVOS line is the document's DonativoVisible.
+    // DONATIVOS line is the document's RichTextBox2[2].Visible.
     std::int16_t tipo = 3;
     participation::Anunciante
         anunciante; // in the file's order: Razon, direccion, cp, tel, fax, poblacion, provincia

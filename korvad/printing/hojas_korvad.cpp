@@ -1,6 +1,8 @@
 #include "korvad/printing/hojas_korvad.h"
 
+#include "korvad/datos_participacion.h"
 #include "korvad/pool_wizard/columnas_sistema.h"
+#include "platform/units.h"
 
 namespace korvad {
 
@@ -27,6 +29,26 @@ participation::PerfilTirada perfilTirada(const std::optional<ArgumentosQuiniela>
             ConfecBol(q.Systema, posiciones, q.TIPO_APUESTA, q.NumColumnsAP);
         };
     return perfil;
+}
+
+participation::PiezasFoto piezasFoto(const platform::Picture &logo, bool conLogo,
+                                     const platform::Picture &juego, const platform::Picture &juego90,
+                                     double shape3Top)
+{
+    using Marco = participation::PiezasFoto::Marco;
+    participation::PiezasFoto p;
+    p.twipsPorCm = TwipsPorCmVentana;
+    p.imagenes = {
+        {Marco::Image1_0, logo, conLogo}, {Marco::Image2, juego, true}, {Marco::Image3, juego90, true}};
+    p.origenShape3 = QPointF(0, shape3Top);
+    p.Tipo = 3;
+    return p;
+}
+
+double topShape3()
+{
+    // The window places its outline 780 twips down, kept in centimetres of 567 twips.
+    return platform::units::cmToTwips(participation::Cifra::deTwips(780, platform::units::TwipsPerCm));
 }
 
 } // namespace korvad

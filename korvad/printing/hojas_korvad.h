@@ -5,6 +5,7 @@
 // over the pictures and the cut line and under the texts.
 
 #include "participation/printing/print_run.h"
+#include "participation/printing/slip_snapshot.h"
 
 #include <QString>
 #include <cstdint>
@@ -34,5 +35,15 @@ using LlamadaConfecBol = std::function<void(bool Systema, std::int32_t TTP, cons
 // the caller.
 participation::PerfilTirada perfilTirada(const std::optional<ArgumentosQuiniela> &quiniela,
                                          LlamadaConfecBol ConfecBol);
+
+// What Korvad prints beside the slip document, whose figures are centimetres of
+// 1440 / 2.54 twips: the entity's logo in Image1(0) when one was chosen (`conLogo`),
+// then the game pictures, upright and turned; and the slip outline, which the files
+// keep no place for, at the left edge and `shape3Top` twips down.
+participation::PiezasFoto piezasFoto(const platform::Picture &logo, bool conLogo,
+                                     const platform::Picture &juego, const platform::Picture &juego90,
+                                     double shape3Top);
+// Where the main window's slip outline stands, twips from the top of the surface.
+double topShape3();
 
 } // namespace korvad

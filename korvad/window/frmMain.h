@@ -171,8 +171,9 @@ public:
     bool isImprimirLoaded() const { return Imprimir_ != nullptr; }
     // What the dialogs of the run reach of the window.
     participation::VentanaImpresion ventanaImpresion();
-    // The design as the run prints it, read in twips.
-    participation::SlipSnapshot fotoPapeleta() const;
+    // What the run prints beside the slip document: the pictures the window shows in
+    // its frames and the slip outline's place.
+    participation::PiezasFoto piezasFoto() const;
     // The pools ticket grid of a football-pool run: made once as the run begins its
     // sheets, on the run's printer with the dialog's offset boxes, then called once per
     // sheet. It is the block of the composition on the window unless a test hands in

@@ -228,7 +228,7 @@ ComposicionArchivo frmMain::composicionActual() const
 
     c.documento = documentoActual();
     participation::DocumentoPapeleta &doc = c.documento;
-    doc.DonativoVisible = d.DONATIVOS;
+    doc.RichTextBox2[2].Visible = d.DONATIVOS;
     // The one logo is the slip's first picture.
     doc.Image1[0].ToolTipText = Image1->toolTip();
     c.ficheroIMG = d.ficheroIMG;
@@ -271,8 +271,8 @@ void frmMain::aplicaComposicion(const ComposicionArchivo &c, bool modo)
 
     const participation::DocumentoPapeleta &doc = c.documento;
     d.tipo = 3;
-    d.DONATIVOS = doc.DonativoVisible;
-    RichTextBox2[2]->setVisible(doc.DonativoVisible);
+    d.DONATIVOS = doc.RichTextBox2[2].Visible;
+    RichTextBox2[2]->setVisible(doc.RichTextBox2[2].Visible);
     d.anunciante = c.anunciante;
     d.Total = c.Total;
     d.Coste = c.Coste;

@@ -103,41 +103,11 @@ Imprimir &frmMain::ImprimirForm()
     return *Imprimir_;
 }
 
-participation::SlipSnapshot frmMain::fotoPapeleta() const
+participation::PiezasFoto frmMain::piezasFoto() const
 {
-    // The slip document, in the window's centimetres of 1440 / 2.54 twips, so that the
-    // paper follows the figures of the file rather than the screen's pixels; the boxes'
-    // own documents are read, not written.
-    constexpr double T = TwipsPorCmVentana;
-    const auto twips = [](const MarcoCm &m) {
-        return QRectF(double(m.Left) * T, double(m.Top) * T, double(m.Width) * T, double(m.Height) * T);
-    };
-    const participation::DocumentoPapeleta &doc = documento;
-    participation::SlipSnapshot s;
-    for (int i = 0; i < 14; ++i) {
-        participation::SlipBox &box = *RichTextBox2[std::size_t(i)];
-        const QRectF r = twips(doc.RichTextBox2[std::size_t(i)].marco);
-        participation::SlipTextBox &b = s.boxes[std::size_t(i)];
-        b = participation::slipBox(box, r.left(), r.top(), r.width(), !box.isHidden(),
-                                   doc.CajaJustificada[std::size_t(i)]);
-        // The surface wraps the box's document at the control's own width inside its frame.
-        b.wrapWidth = std::max(1, box.width() - 2 * box.frameWidth());
-        s.textos[std::size_t(i)] = box.Text();
-    }
-    // The entity's logo, Image1(0), prints when one was chosen; then the game pictures,
-    // upright and turned.
-    s.imagenes = {
-        {Image1->picture(), twips(doc.Image1[0].marco), datos.ficheroIMG != QStringLiteral("Ninguno")},
-        {Image2->picture(), twips(doc.Image2), true},
-        {Image3->picture(), twips(doc.Image3), true}};
-    const LineaCm &l = doc.Line[0];
-    s.Line1 = QLineF(double(l.X1) * T, double(l.Y1) * T, double(l.X2) * T, double(l.Y2) * T);
-    // The file keeps no top for the slip frame: the window's own, whose shapes are kept
-    // in the surface's centimetres.
-    const double top = platform::units::cmToTwips(shapes.at(4).Top);
-    s.Shape3 = QRectF(0, top, double(doc.Shape3.Width) * T, double(doc.Shape3.Height) * T);
-    s.Tipo = 3;
-    return s;
+    return korvad::piezasFoto(Image1->picture(), datos.ficheroIMG != QStringLiteral("Ninguno"),
+                              Image2->picture(), Image3->picture(),
+                              platform::units::cmToTwips(shapes.at(4).Top));
 }
 
 LlamadaConfecBol frmMain::boletoDeTirada(platform::Printer &printer, const QString &offset,
@@ -276,7 +246,7 @@ void frmMain::mnuFilePrint_Click()
         // changed in the dialog's set-up: then nothing is drawn on it, and the run is not
         // recorded as done.
         ImpresionEnCurso = true;
-        const participation::SlipSnapshot foto = fotoPapeleta();
+        const participation::SlipSnapshot foto = participation::fotoPapeleta(documento, piezasFoto());
         participation::ParametrosTirada p = participation::parametrosDelDialogo(dlg);
         p.Total = d.Total;
         p.Coste = d.Coste;

@@ -1,6 +1,6 @@
 #pragma once
 // The slip's design as both programs' files hold it, without a widget: the 14 text
-// boxes, their justification, the donation box's visibility, the outline shapes, the
+// boxes (frame, rich text, visibility, tip), their justification, the outline shapes, the
 // lines and the pictures, each under the name of the window's control. DalvoraV4's
 // design files and Korvad's compositions read into it and are written from it; what
 // only one program keeps (its record, Korvad's game head, bet and pools tail) stays in
@@ -8,7 +8,11 @@
 //
 // Figures are the window's single-precision centimetres, each with the file's own
 // figure while it keeps its value (Cifra), so that an unchanged design is written back
-// byte for byte.
+// byte for byte. A box's rich text is likewise the bytes its file gave until the text
+// changes.
+//
+// The windows show and edit this document (each widget of a box or picture is the view
+// of its entry), and the print runs print from it.
 
 #include "participation/model/cifra.h"
 
@@ -22,9 +26,12 @@ namespace participation {
 struct CajaPapeleta {
     MarcoCm marco;
     QString ToolTipText;
-    // The box's whole rich text, as the box gives it and takes it; the file's
-    // terminator line is not part of it.
+    // The box's whole rich text: the file's bytes until the text changes, then the
+    // box's own RTF; the file's terminator line is not part of it.
     QByteArray TextRTF;
+    // Shown and printed. The files keep it for the donation box, RichTextBox2(2), alone
+    // (their DONATIVOS line); every other box stays visible.
+    bool Visible = true;
     bool operator==(const CajaPapeleta &) const = default;
 };
 
@@ -39,8 +46,6 @@ struct DocumentoPapeleta {
     std::array<CajaPapeleta, 14> RichTextBox2{};
     // Box i is justified: shown left-aligned, printed justified.
     std::array<bool, 14> CajaJustificada{};
-    // RichTextBox2(2).Visible: the files' DONATIVOS line.
-    bool DonativoVisible = true;
     // The slip's outline and frames. Shape3 and Shape4 keep only their height and
     // width in the files.
     MarcoCm Shape1, Shape2, Shape3, Shape4;

@@ -2,7 +2,6 @@
 
 #include "participation/printing/numeracion.h"
 #include "platform/printer.h"
-#include "platform/rich_text.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -54,11 +53,6 @@ double pasoPapeleta(int tipo)
 double pasoFondo(int tipo)
 {
     return tipo == 3 ? 5613 : 4195;
-}
-
-FormatoNumero formatoPrimerCaracter(const platform::RichTextBox &box)
-{
-    return formatoPrimerCaracter(*box.document(), box.palette().color(QPalette::Text));
 }
 
 FormatoNumero formatoPrimerCaracter(const QTextDocument &doc, const QColor &textColor)

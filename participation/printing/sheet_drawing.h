@@ -45,7 +45,6 @@ struct FormatoNumero {
     bool negrita = false, cursiva = false, subrayado = false;
     QColor color = Qt::black;
 };
-FormatoNumero formatoPrimerCaracter(const platform::RichTextBox &box);
 FormatoNumero formatoPrimerCaracter(const QTextDocument &doc, const QColor &textColor);
 FormatoNumero formatoDeCaja(const SlipTextBox &box);
 

@@ -2,7 +2,7 @@
 
 #include "platform/number_format.h"
 #include "platform/printer.h"
-#include "platform/rich_text.h"
+#include "platform/rtf.h"
 #include "platform/units.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -28,23 +28,40 @@ QColor colorOf(std::int32_t value)
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-SlipTextBox slipBox(platform::RichTextBox &box, double left, double top, double width, bool visible,
+std::shared_ptr<QTextDocument> documentoDeTexto(const QByteArray &rtf)
+{
+    auto doc = std::make_shared<QTextDocument>();
+    // The slip's boxes set their text against their frame, in the control's font where a
+    // character names none, and break lines at words only.
+    doc->setDocumentMargin(0);
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(8.25);
+    doc->setDefaultFont(f);
+    QTextOption option = doc->defaultTextOption();
+    option.setWrapMode(QTextOption::WordWrap);
+    doc->setDefaultTextOption(option);
+    platform::rtf::read(rtf, *doc);
+    doc->setUndoRedoEnabled(false);
+    return doc;
+}
+
+SlipTextBox slipBox(QTextDocument &document, double left, double top, double width, bool visible,
                     bool justified)
 {
     SlipTextBox b;
-    b.document = box.document();
+    b.document = &document;
     b.visible = visible;
     b.left = left;
     b.top = top;
     b.width = width;
-    // Where the box wraps on the surface: its width in pixels inside its frame.
-    b.wrapWidth = std::max(1, qRound(platform::units::twipsToPixels(width)) - 2 * box.frameWidth());
     b.justified = justified;
-    b.textColor = box.palette().color(QPalette::Text);
     return b;
 }
 
 namespace {
+
+// A paragraph's alignment.
+enum Alineacion { AlineaIzquierda, AlineaDerecha, AlineaCentro };
 
 // A character format as the box reports it for a one-character selection, and how the
 // printer realises it.
@@ -243,10 +260,10 @@ void layOutBox(SlipText &text, int caja, const SlipTextBox &box, Printer &printe
         const int align = [&] {
             const Qt::Alignment a = block.blockFormat().alignment();
             if (a & Qt::AlignRight)
-                return platform::RichTextBox::rtfRight;
+                return AlineaDerecha;
             if (a & Qt::AlignHCenter)
-                return platform::RichTextBox::rtfCenter;
-            return platform::RichTextBox::rtfLeft;
+                return AlineaCentro;
+            return AlineaIzquierda;
         }();
 
         const QTextLayout *tl = block.layout();
@@ -313,9 +330,9 @@ void layOutBox(SlipText &text, int caja, const SlipTextBox &box, Printer &printe
             const bool spread = box.justified && l < lineCount - 1 && !forcedBreak;
             const double gap = spread ? (box.width - W) / n : 0;
             double offset = 0;
-            if (align == platform::RichTextBox::rtfCenter)
+            if (align == AlineaCentro)
                 offset = (box.width - W) / 2;
-            else if (align == platform::RichTextBox::rtfRight)
+            else if (align == AlineaDerecha)
                 offset = box.width - W;
 
             double advance = 0;

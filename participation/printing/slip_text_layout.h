@@ -4,22 +4,24 @@
 // from the slip's top-left on paper (print offsets already taken off). Every slip of
 // every sheet then replays that list, moved down by its slip position.
 //
-// The lines are the box's own: its document is laid out at the box's width, as the
-// design surface shows it, and each character is measured with the printer's fonts.
+// The lines are the box's own: its rich text, read into a document of its own, is laid
+// out at the box's width, as the design surface shows it, and each character is measured
+// with the printer's fonts. No widget is read.
 
+#include <QByteArray>
 #include <QColor>
 #include <QList>
 #include <QPointF>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class QTextDocument;
 
 namespace platform {
 class Printer;
-class RichTextBox;
 } // namespace platform
 
 namespace participation {
@@ -58,8 +60,13 @@ struct SlipTextBox {
     QColor textColor = Qt::black; // the colour of characters that carry none
 };
 
-// A rich text box of the surface with its geometry (twips) and flags.
-SlipTextBox slipBox(platform::RichTextBox &box, double left, double top, double width, bool visible,
+// A box's rich text as the layout reads it: a document of its own, set as the slip's
+// boxes set theirs (no margin, their default font, wrapped at words).
+std::shared_ptr<QTextDocument> documentoDeTexto(const QByteArray &rtf);
+
+// A box's document with its geometry (twips) and flags; it wraps as a framed box of
+// `width` twips on the screen unless wrapWidth is set.
+SlipTextBox slipBox(QTextDocument &document, double left, double top, double width, bool visible,
                     bool justified);
 
 // What one call lays out: the 14 boxes (8 and 9, the number boxes, are never laid out),

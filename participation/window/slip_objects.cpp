@@ -104,6 +104,47 @@ SlipBox::SlipBox(int index, QWidget *parent)
     // A word wider than its box runs past the edge rather than breaking in two.
     setWordWrapMode(QTextOption::WordWrap);
     setBorderStyle(BorderStyle());
+    connect(this, &platform::RichTextBox::ContentChange, this, [this] {
+        if (caja_ && !mostrando_)
+            caja_->TextRTF = TextRTF();
+    });
+}
+
+void SlipBox::enlaza(CajaPapeleta &caja)
+{
+    SlipPlaced::enlaza(caja.marco);
+    caja.TextRTF = TextRTF();
+    caja.Visible = !isHidden();
+    caja.ToolTipText = toolTip();
+    caja_ = &caja;
+}
+
+void SlipBox::muestra()
+{
+    if (!caja_)
+        return;
+    setToolTip(caja_->ToolTipText);
+    setVisible(caja_->Visible);
+    mostrando_ = true;
+    setTextRTF(caja_->TextRTF); // an unchanged text is not set again
+    mostrando_ = false;
+    // The files' readers join a box's lines; the entry keeps them as the box breaks
+    // them, which is how the files write them.
+    caja_->TextRTF = TextRTF();
+}
+
+void SlipBox::setVisible(bool visible)
+{
+    platform::RichTextBox::setVisible(visible);
+    if (caja_)
+        caja_->Visible = !isHidden();
+}
+
+bool SlipBox::event(QEvent *e)
+{
+    if (e->type() == QEvent::ToolTipChange && caja_)
+        caja_->ToolTipText = toolTip();
+    return platform::RichTextBox::event(e);
 }
 
 void SlipBox::setBorderStyle(int style)

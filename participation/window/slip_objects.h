@@ -9,6 +9,7 @@
 // and shapes are plain objects that one painter draws on the screen and the printer.
 
 #include "participation/model/cifra.h"
+#include "participation/model/documento_papeleta.h"
 #include "platform/pictures.h"
 #include "platform/rich_text.h"
 #include "platform/units.h"
@@ -70,22 +71,33 @@ private:
     MarcoCm *g_ = &propio_;
 };
 
-// One of the 14 text boxes of the slip.
+// One of the 14 text boxes of the slip. Tied to its entry of the slip document, the box
+// is the entry's view: it shows the entry's text, visibility and tip, and what the user
+// or the program changes in the box changes the entry at once.
 class SlipBox : public platform::RichTextBox, public SlipPlaced {
     Q_OBJECT
 public:
     SlipBox(int index, QWidget *parent);
     int Index() const { return index_; }
     bool Visible() const { return !isHidden(); }
+    // From now on the box is the view of `caja`, which takes the frame, text, visibility
+    // and tip the box has; the entry must outlive the box.
+    void enlaza(CajaPapeleta &caja);
+    // The box shows its entry (after the entry was set as a whole).
+    void muestra();
+    void setVisible(bool visible) override;
     // The group mark (1 in the group, 0 out): a thin frame drawn over the box's edge,
     // which takes no room from the text, so a marked box wraps as an unmarked one.
     void setBorderStyle(int style);
 
 protected:
     void paintEvent(QPaintEvent *e) override;
+    bool event(QEvent *e) override;
 
 private:
     int index_;
+    CajaPapeleta *caja_ = nullptr;
+    bool mostrando_ = false; // the box is being given its entry's text
 };
 
 // An image control: its picture stretched over its frame (Stretch on) or at its

@@ -432,20 +432,15 @@ void SlipWindow::ata(SlipPlaced &objeto, MarcoCm &entrada)
 
 void SlipWindow::ataCajas()
 {
-    for (std::size_t i = 0; i < RichTextBox2.size(); ++i)
-        ata(*RichTextBox2[i], documento.RichTextBox2[i].marco);
+    for (std::size_t i = 0; i < RichTextBox2.size(); ++i) {
+        RichTextBox2[i]->enlaza(documento.RichTextBox2[i]);
+        atados_.push_back(RichTextBox2[i]);
+    }
 }
 
 DocumentoPapeleta SlipWindow::documentoActual() const
 {
-    DocumentoPapeleta d = documento;
-    for (std::size_t i = 0; i < RichTextBox2.size(); ++i) {
-        const SlipBox &box = *RichTextBox2[i];
-        CajaPapeleta &caja = d.RichTextBox2[i];
-        caja.ToolTipText = box.toolTip();
-        caja.TextRTF = box.TextRTF();
-    }
-    return d;
+    return documento;
 }
 
 void SlipWindow::muestraDocumento(const DocumentoPapeleta &nuevo)
@@ -453,12 +448,8 @@ void SlipWindow::muestraDocumento(const DocumentoPapeleta &nuevo)
     documento = nuevo;
     for (SlipPlaced *o : atados_)
         o->place();
-    for (std::size_t i = 0; i < RichTextBox2.size(); ++i) {
-        SlipBox &box = *RichTextBox2[i];
-        const CajaPapeleta &caja = documento.RichTextBox2[i];
-        box.setToolTip(caja.ToolTipText);
-        box.setTextRTF(caja.TextRTF); // an unchanged text is not set again
-    }
+    for (SlipBox *box : RichTextBox2)
+        box->muestra();
     muestraFiguras();
 }
 

@@ -91,10 +91,10 @@ public:
     virtual ~SlipWindow();
 
     // ---- The slip document ----
-    // The slip the window shows and edits. The frames of the boxes and of the slip's
-    // pictures live in it (each of those widgets is tied to its entry and is the entry's
-    // view), and so do the shapes and lines, which the window draws from it. What the
-    // boxes hold themselves (their rich text and tips) documentoActual() takes from them.
+    // The slip the window shows and edits. The boxes (frame, rich text, visibility, tip)
+    // and the frames of the slip's pictures live in it, each of those widgets tied to its
+    // entry and the entry's view; so do the shapes and lines, which the window draws
+    // from it. Saving and printing read it.
     DocumentoPapeleta documento;
 
     // ---- The slip's controls, as both windows name them ----
@@ -230,8 +230,7 @@ public:
                                 const std::function<bool()> &guarda);
 
     // ---- The slip document, shown and taken ----
-    // The document as it stands, with each box's rich text and tip as the box holds
-    // them.
+    // The document as it stands (the boxes' edits are in it already).
     DocumentoPapeleta documentoActual() const;
     // The window shows `nuevo`: the document takes it, the boxes and tied pictures go to
     // its frames, the shapes and lines follow (muestraFiguras). A box whose rich text is
@@ -290,7 +289,8 @@ protected:
     // Ties `objeto` to the document's entry `entrada`, which takes the frame the object
     // stands at; muestraDocumento places it from there.
     void ata(SlipPlaced &objeto, MarcoCm &entrada);
-    // Ties the 14 boxes to their entries, once they stand at their design places.
+    // Ties the 14 boxes to their entries, once they stand at their design places and
+    // hold their design texts.
     void ataCajas();
 
     // Fills tbToolBar from `entries`: 16-pixel icons only, key I named tbToolBar_<I>,

@@ -40,7 +40,7 @@ DisenoArchivo papeletaDefecto()
 {
     DisenoArchivo d;
     d.datos.Tipo = 3;
-    d.documento.DonativoVisible = true;
+    d.documento.RichTextBox2[2].Visible = true;
     d.datos.Total = 6000;
     d.datos.Coste = 5.4;
     d.datos.Donativo = 0.6;
@@ -98,7 +98,7 @@ DisenoArchivo ejemplo()
 DisenoArchivo ejemploSinDonativo()
 {
     DisenoArchivo d = ejemplo();
-    d.documento.DonativoVisible = false;
+    d.documento.RichTextBox2[2].Visible = false;
     d.datos.Total = 3000;
     d.datos.Coste = 6;
     d.datos.Donativo = 0;
@@ -279,7 +279,7 @@ private slots:
             dalvora::LeeArchivo(testsupport::fixture(QStringLiteral("design_file/windows.LOT")), d);
         QVERIFY(r.errores.isEmpty());
         QCOMPARE(d.datos.Tipo, std::int16_t(4));
-        QCOMPARE(d.documento.DonativoVisible, false);
+        QCOMPARE(d.documento.RichTextBox2[2].Visible, false);
         QCOMPARE(d.datos.anunciante.Razon, QStringLiteral("Asociación Cultural Peñarroya"));
         QCOMPARE(d.datos.Coste, 2.5);
         QCOMPARE(d.datos.Dia, QStringLiteral("7"));
@@ -410,9 +410,9 @@ private slots:
         QFETCH(QByteArray, texto);
         QFETCH(bool, esperado);
         DisenoArchivo d;
-        d.documento.DonativoVisible = !esperado;
+        d.documento.RichTextBox2[2].Visible = !esperado;
         QVERIFY(dalvora::leeDiseno(conLinea(2, texto), d).errores.isEmpty());
-        QCOMPARE(d.documento.DonativoVisible, esperado);
+        QCOMPARE(d.documento.RichTextBox2[2].Visible, esperado);
         DisenoArchivo j;
         j.documento.CajaJustificada[4] = !esperado;
         QVERIFY(dalvora::leeDiseno(conLinea(21, texto), j).errores.isEmpty());

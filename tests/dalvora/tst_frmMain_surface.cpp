@@ -419,7 +419,7 @@ private slots:
 
         DisenoArchivo d;
         QVERIFY(dalvora::LeeArchivo(path, d).errores.isEmpty());
-        const SlipSnapshot foto = w.fotoPapeleta();
+        const SlipSnapshot foto = fotoPapeleta(w.documento, w.piezasFoto());
         using platform::units::cmToTwips;
         const auto twips = [](const MarcoCm &m) { return participation::deviceRect(m, 1); };
         // The file holds the shown figures (to the file's seven digits), the paper prints them.

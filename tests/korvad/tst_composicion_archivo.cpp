@@ -40,7 +40,7 @@ ComposicionArchivo loteria()
     ComposicionArchivo c;
     c.TIPOAS = false;
     c.juego.Option2[2] = true;
-    c.documento.DonativoVisible = true;
+    c.documento.RichTextBox2[2].Visible = true;
     c.anunciante.Razon = QStringLiteral("Peña El Niño");
     c.anunciante.direccion = QStringLiteral("C/ Mayor, 3");
     c.anunciante.cp = QStringLiteral("28013");
@@ -541,7 +541,7 @@ void tst_composicion_archivo::lecturaDeModelo()
     archivo.Total = 1;
     archivo.Coste = 2;
     archivo.Donativo = 3;
-    archivo.documento.DonativoVisible = false;
+    archivo.documento.RichTextBox2[2].Visible = false;
     archivo.juego = {};
     archivo.juego.Option2[7] = true;
     archivo.ajustes = {false, 3, false};
@@ -587,7 +587,7 @@ void tst_composicion_archivo::lecturaDeModelo()
         {"TablaCondiciones", [&](const auto &x) { return b(x.TablaCondiciones[2]); }},
         {"importes",
          [](const auto &x) { return QStringLiteral("%1 %2 %3").arg(x.Total).arg(x.Coste).arg(x.Donativo); }},
-        {"DONATIVOS", [&](const auto &x) { return b(x.documento.DonativoVisible); }},
+        {"DONATIVOS", [&](const auto &x) { return b(x.documento.RichTextBox2[2].Visible); }},
         {"Option2", [&](const auto &x) { return b(x.juego.Option2[7]) + b(x.juego.Option2[2]); }},
         {"sistema", [](const auto &x) { return QString::number(x.ajustes.sistema); }},
         {"TablaDeCond", [&](const auto &x) { return b(x.ajustes.TablaDeCond); }},

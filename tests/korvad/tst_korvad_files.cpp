@@ -145,7 +145,7 @@ ComposicionArchivo composicionBase(bool quinielas, bool ejemplo)
     } else {
         c.juego.Option2[0] = true;
     }
-    c.documento.DonativoVisible = true;
+    c.documento.RichTextBox2[2].Visible = true;
     c.Total = 5.6;
     c.Coste = 5;
     c.Donativo = 0.6;

@@ -422,7 +422,7 @@ private slots:
         QVERIFY(QFileInfo(path).isFile());
 
         const korvad::ComposicionArchivo c = korvad::LeeArchivo(path);
-        const participation::SlipSnapshot foto = w.fotoPapeleta();
+        const participation::SlipSnapshot foto = participation::fotoPapeleta(w.documento, w.piezasFoto());
         constexpr double T = korvad::TwipsPorCmVentana;
         // The file holds the shown figures (to the file's seven digits), the paper prints them.
         const auto igual = [](const participation::Cifra &enArchivo, float mostrado) {

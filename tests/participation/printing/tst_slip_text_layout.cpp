@@ -51,7 +51,8 @@ struct DefaultSlip {
         for (int i = 0; i < 14; ++i) {
             boxes[i] = std::make_unique<RichTextBox>();
             boxes[i]->setTextRTF(testsupport::slipBoxRtf(i));
-            input.boxes[i] = slipBox(*boxes[i], geometry[i][0], geometry[i][1], geometry[i][2], true, i == 1);
+            input.boxes[i] =
+                slipBox(*boxes[i]->document(), geometry[i][0], geometry[i][1], geometry[i][2], true, i == 1);
         }
         input.shape3Top = 795;
         input.shape3Width = 11880;
@@ -258,7 +259,7 @@ private slots:
         RichTextBox box;
         box.setTextRTF(rtf(QStringLiteral("slip_layout/justified.rtf")));
         const double left = 6645, width = 4965;
-        const SlipText text = layOutAlone(slipBox(box, left, 2985, width, true, justified), p);
+        const SlipText text = layOutAlone(slipBox(*box.document(), left, 2985, width, true, justified), p);
         const QList<QList<Glifo>> lines = linesOf(text.glifos);
         QVERIFY2(lines.size() >= 4, "both paragraphs wrap");
         int spread = 0;
@@ -294,7 +295,8 @@ private slots:
         RichTextBox box;
         box.setTextRTF(rtf(QStringLiteral("rtf/box01.rtf")));
         box.resize(qRound(4965 / 15.0), 64); // as the surface sizes it
-        const SlipText text = layOutAlone(slipBox(box, 6645, 2985, 4965, true, true), *rig.printer);
+        const SlipText text =
+            layOutAlone(slipBox(*box.document(), 6645, 2985, 4965, true, true), *rig.printer);
         QCOMPARE(textOf(text.glifos), box.Text()); // one paragraph: record k is position k
         QVERIFY(box.GetLineFromChar(box.TextLength() - 1) >= 2);
         for (int k = 1; k < text.glifos.size(); ++k) {
@@ -323,7 +325,7 @@ private slots:
         box.setSelLength(box.TextLength());
         box.setSelAlignment(alignment);
         const double left = 6645, width = 4000;
-        const SlipText text = layOutAlone(slipBox(box, left, 4830, width, true, false), p);
+        const SlipText text = layOutAlone(slipBox(*box.document(), left, 4830, width, true, false), p);
         QCOMPARE(textOf(text.glifos), QStringLiteral("Son 6 €"));
         double W = 0;
         for (const Glifo &g : text.glifos)
@@ -345,7 +347,7 @@ private slots:
         RichTextBox box;
         box.setTextRTF(rtf(QStringLiteral("slip_layout/sizes.rtf")));
         const double top = 1000;
-        const SlipText text = layOutAlone(slipBox(box, 500, top, 6000, true, false), p);
+        const SlipText text = layOutAlone(slipBox(*box.document(), 500, top, 6000, true, false), p);
         QCOMPARE(textOf(text.glifos), QStringLiteral("diez CATORCE diez finabajo"));
         const Glifo &d = text.glifos[0], &c = text.glifos[5], &f = text.glifos[18], &a = text.glifos[21];
         QCOMPARE(d.Fuente, QStringLiteral("Arial"));
@@ -380,7 +382,7 @@ private slots:
         RichTextBox box;
         box.setTextRTF(rtf(QStringLiteral("rtf/box02.rtf"))); // Arial 12
         box.setText(QStringLiteral("uno\r\n\r\ndos"));
-        const SlipText text = layOutAlone(slipBox(box, 100, 200, 3000, true, false), p);
+        const SlipText text = layOutAlone(slipBox(*box.document(), 100, 200, 3000, true, false), p);
         QCOMPARE(textOf(text.glifos), QStringLiteral("unodos"));
         useFont(p, text.glifos[0]);
         const double h = p.textHeight();
@@ -406,7 +408,7 @@ private slots:
         SlipText text = beginSlipText(QStringLiteral("0"), QStringLiteral("0"), 0, *rig.printer);
         RichTextBox good;
         good.setTextRTF(rtf(QStringLiteral("rtf/box03.rtf")));
-        layOutBox(text, 3, slipBox(good, 0, 0, 3000, true, false), *rig.printer);
+        layOutBox(text, 3, slipBox(*good.document(), 0, 0, 3000, true, false), *rig.printer);
         const qsizetype before = text.glifos.size();
         QVERIFY(before > 0);
         QVERIFY_THROWS_EXCEPTION(platform::RuntimeError, layOutBox(text, 2, bad, *rig.printer));
