@@ -2,6 +2,7 @@
 // wizard shown over Korvad's main window, typed into and clicked; what the slip, the
 // record, the run log and the questions asked show afterwards. Also the basic model
 // its opening loads from "PathFiles.dat".
+#include "frmMain_test_door.h"
 #include "korvad/datos_participacion.h"
 #include "korvad/files/imagenes_sistema.h"
 #include "korvad/lottery_wizard/Form11.h"
@@ -251,7 +252,7 @@ private slots:
         QVERIFY(w.logoAsistente().LogoCambiado);
         const QString elegido = w.logo->text();
         acepta(w);
-        participation::ImageBox &img = *e.main->Image1;
+        participation::ImageBox &img = *door(*e.main).Image1;
         QCOMPARE(e.d().ficheroIMG, elegido);
         QVERIFY(img.isVisible());
         QVERIFY(img.Stretch());
@@ -272,8 +273,8 @@ private slots:
         guardaImagen(ruta, 120, 60);
         Form11 &w = e.asistente();
         const QString fichero = e.d().ficheroIMG;
-        const QImage antes = imagenDe(e.main->Image1->picture());
-        const float anchoAntes = e.main->Image1->Width();
+        const QImage antes = imagenDe(door(*e.main).Image1->picture());
+        const float anchoAntes = door(*e.main).Image1->Width();
         e.f.dialogs.answer(platform::FileChoice{ruta, 1});
         QTest::mouseClick(w.CambiarLogo, Qt::LeftButton);
         escribe(w.logo->text(), "no es una imagen");
@@ -281,9 +282,9 @@ private slots:
         const int modales = deTipo(e.f.dialogs, Kind::Modal).size();
         acepta(w);
         QCOMPARE(e.d().ficheroIMG, fichero);
-        QCOMPARE(imagenDe(e.main->Image1->picture()), antes);
-        QCOMPARE(e.main->Image1->Width(), anchoAntes);
-        QVERIFY(e.main->Image1->isVisible());
+        QCOMPARE(imagenDe(door(*e.main).Image1->picture()), antes);
+        QCOMPARE(door(*e.main).Image1->Width(), anchoAntes);
+        QVERIFY(door(*e.main).Image1->isVisible());
         const QStringList lineas = e.lineasSalida();
         QCOMPARE(lineas.size(), 1);
         QVERIFY2(lineas[0].startsWith(QStringLiteral("Error: [ 481]")), qPrintable(lineas[0]));
@@ -417,8 +418,8 @@ private slots:
         for (int k = 0; k <= 10; ++k)
             QCOMPARE(m.EstrellasBoleto[std::size_t(k)], estrellas.contains(k));
         const auto &tabla = m.TablaImagenesJuego;
-        const QImage arriba = imagenDe(e.main->Image2->picture());
-        const QImage girada = imagenDe(e.main->Image3->picture());
+        const QImage arriba = imagenDe(door(*e.main).Image2->picture());
+        const QImage girada = imagenDe(door(*e.main).Image3->picture());
         QVERIFY(!arriba.isNull());
         if (juego == 7) {
             QCOMPARE(arriba, imagenDe(tabla[2]));
@@ -633,7 +634,7 @@ private slots:
         const QString leido = modelo.isEmpty() ? QStringLiteral("Nuevo")
                                                : carpeta + u'/' + QString(modelo).replace(u'\\', u'/');
         QCOMPARE(e.d().ficheroLOT, leido);
-        QCOMPARE(e.main->Label2->text(), QStringLiteral("Archivo: [") + leido + u']');
+        QCOMPARE(door(*e.main).Label2->text(), QStringLiteral("Archivo: [") + leido + u']');
         QCOMPARE(w.Razon->text(), modelo.isEmpty() ? QString() : QStringLiteral("Peña Los Amigos"));
         // The rest of the opening ran: the fields show the main window's record.
         QCOMPARE(w.Coste->text(), platform::numfmt::toText(e.d().Coste));
@@ -786,7 +787,7 @@ private slots:
         e.f.dialogs.answer(platform::FileChoice{ejemplo, 1});
         QTest::mouseClick(w.Command7, Qt::LeftButton);
         QCOMPARE(e.d().ficheroLOT, ejemplo);
-        QCOMPARE(e.main->Label2->text(), participation::asistente::rotuloArchivo(ejemplo));
+        QCOMPARE(door(*e.main).Label2->text(), participation::asistente::rotuloArchivo(ejemplo));
         QCOMPARE(w.Razon->text(), QStringLiteral("Peña Los Amigos"));
         QVERIFY(!w.amodifica);
         QVERIFY(w.isVisible());
