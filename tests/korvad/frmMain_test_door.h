@@ -16,9 +16,8 @@ public:
           Image4(w.Image4), Image5(w.Image5), MATRIZ_AP(w.MATRIZ_AP), MATRIZ_RES(w.MATRIZ_RES),
           BOLETO_AP(w.BOLETO_AP), BOLETO_RES(w.BOLETO_RES), Matriz_Plq(w.Matriz_Plq),
           Boleto_Plq(w.Boleto_Plq), Boleto_eq(w.Boleto_eq), shapes(w.shapes), lines(w.lines),
-          Label1(w.Label1), Label3(w.Label3), Label5(w.Label5), Label6(w.Label6), Label2(w.Label2),
-          Frame1(w.Frame1), Label7(w.Label7), Toolbar1(w.Toolbar1), mnuacce(w.mnuacce), mnuHelp(w.mnuHelp),
-          RS(w.RS), mnu_meq(w.mnu_meq), mnucalc(w.mnucalc), ListPtr(w.ListPtr), MNUERR(w.MNUERR),
+          Label1(w.Label1), Label5(w.Label5), Label2(w.Label2), Frame1(w.Frame1), Label7(w.Label7),
+          Toolbar1(w.Toolbar1), mnuacce(w.mnuacce), mnuHelp(w.mnuHelp), RS(w.RS), mnucalc(w.mnucalc),
           mnutabla(w.mnutabla), mnuHelpContents(w.mnuHelpContents), mnuHelpAbout(w.mnuHelpAbout),
           alImprimir(w.alImprimir), alEquipos(w.alEquipos), alCalculadora(w.alCalculadora),
           alListarTrabajos(w.alListarTrabajos), alAyuda(w.alAyuda), alPintarNumeros(w.alPintarNumeros),
@@ -26,9 +25,8 @@ public:
           argumentosQuiniela(w.argumentosQuiniela), ImpresionEnCurso(w.ImpresionEnCurso),
           dlgCommonDialog(w.dlgCommonDialog), CajaArrastrada(w.CajaArrastrada),
           LimiteIzquierdo(w.LimiteIzquierdo), LimiteDerecho(w.LimiteDerecho),
-          LimiteSuperior(w.LimiteSuperior), LimiteInferior(w.LimiteInferior), AgarreX(w.AgarreX),
-          AgarreY(w.AgarreY), AgarreCajaX(w.AgarreCajaX), AgarreCajaY(w.AgarreCajaY),
-          contadorImpresion(w.contadorImpresion), RegistroHistorial(w.RegistroHistorial)
+          LimiteSuperior(w.LimiteSuperior), LimiteInferior(w.LimiteInferior),
+          RegistroHistorial(w.RegistroHistorial)
     {
     }
 
@@ -52,9 +50,7 @@ public:
 
     // ---- Other controls.
     decltype(frmMain::Label1) &Label1;
-    decltype(frmMain::Label3) &Label3;
     decltype(frmMain::Label5) &Label5;
-    decltype(frmMain::Label6) &Label6;
     decltype(frmMain::Label2) &Label2;
     decltype(frmMain::Frame1) &Frame1;
     decltype(frmMain::Label7) &Label7;
@@ -64,10 +60,7 @@ public:
     decltype(frmMain::mnuacce) &mnuacce;
     decltype(frmMain::mnuHelp) &mnuHelp;
     decltype(frmMain::RS) &RS;
-    decltype(frmMain::mnu_meq) &mnu_meq;
     decltype(frmMain::mnucalc) &mnucalc;
-    decltype(frmMain::ListPtr) &ListPtr;
-    decltype(frmMain::MNUERR) &MNUERR;
     decltype(frmMain::mnutabla) &mnutabla;
     decltype(frmMain::mnuHelpContents) &mnuHelpContents;
     decltype(frmMain::mnuHelpAbout) &mnuHelpAbout;
@@ -91,11 +84,6 @@ public:
     decltype(frmMain::LimiteDerecho) &LimiteDerecho;
     decltype(frmMain::LimiteSuperior) &LimiteSuperior;
     decltype(frmMain::LimiteInferior) &LimiteInferior;
-    decltype(frmMain::AgarreX) &AgarreX;
-    decltype(frmMain::AgarreY) &AgarreY;
-    decltype(frmMain::AgarreCajaX) &AgarreCajaX;
-    decltype(frmMain::AgarreCajaY) &AgarreCajaY;
-    decltype(frmMain::contadorImpresion) &contadorImpresion;
     decltype(frmMain::RegistroHistorial) &RegistroHistorial;
 };
 

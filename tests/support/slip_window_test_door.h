@@ -12,13 +12,10 @@ public:
     explicit SlipWindowTestDoor(SlipWindow &w)
         : documento(w.documento), CajaJustificada(w.CajaJustificada), Combo1(w.Combo1), Combo2(w.Combo2),
           Label4(w.Label4), tbToolBar(w.tbToolBar), Buttons(w.Buttons), MenuBar(w.MenuBar),
-          mnufile(w.mnufile), mnuFileSaveAs(w.mnuFileSaveAs), mnuEdit(w.mnuEdit), mnuFileNew(w.mnuFileNew),
-          FileOpen(w.FileOpen), filesave(w.filesave), mnuArchivo(w.mnuArchivo), mnuPlantilla(w.mnuPlantilla),
-          mnuFilePrintConfig(w.mnuFilePrintConfig), mnuFilePrint(w.mnuFilePrint), mnuFileExit(w.mnuFileExit),
-          mnuTama(w.mnuTama), mnuAling(w.mnuAling), mnuModoAutomatico(w.mnuModoAutomatico),
-          mnuCortar(w.mnuCortar), mnuCopiar(w.mnuCopiar), mnuPegar(w.mnuPegar), mnuEditUndo(w.mnuEditUndo),
-          modoGrupo(w.modoGrupo), modoLinea(w.modoLinea), cerrada_(w.cerrada_), CajaAnterior(w.CajaAnterior),
-          AnclaX(w.AnclaX), AnclaY(w.AnclaY)
+          mnufile(w.mnufile), mnuFileSaveAs(w.mnuFileSaveAs), mnuEdit(w.mnuEdit),
+          mnuFilePrintConfig(w.mnuFilePrintConfig), mnuFileExit(w.mnuFileExit),
+          mnuModoAutomatico(w.mnuModoAutomatico), mnuCortar(w.mnuCortar), mnuCopiar(w.mnuCopiar),
+          mnuPegar(w.mnuPegar), mnuEditUndo(w.mnuEditUndo), modoGrupo(w.modoGrupo), modoLinea(w.modoLinea)
     {
     }
 
@@ -36,16 +33,8 @@ public:
     decltype(SlipWindow::mnufile) &mnufile;
     decltype(SlipWindow::mnuFileSaveAs) &mnuFileSaveAs;
     decltype(SlipWindow::mnuEdit) &mnuEdit;
-    decltype(SlipWindow::mnuFileNew) &mnuFileNew;
-    decltype(SlipWindow::FileOpen) &FileOpen;
-    decltype(SlipWindow::filesave) &filesave;
-    decltype(SlipWindow::mnuArchivo) &mnuArchivo;
-    decltype(SlipWindow::mnuPlantilla) &mnuPlantilla;
     decltype(SlipWindow::mnuFilePrintConfig) &mnuFilePrintConfig;
-    decltype(SlipWindow::mnuFilePrint) &mnuFilePrint;
     decltype(SlipWindow::mnuFileExit) &mnuFileExit;
-    decltype(SlipWindow::mnuTama) &mnuTama;
-    decltype(SlipWindow::mnuAling) &mnuAling;
     decltype(SlipWindow::mnuModoAutomatico) &mnuModoAutomatico;
     decltype(SlipWindow::mnuCortar) &mnuCortar;
     decltype(SlipWindow::mnuCopiar) &mnuCopiar;
@@ -55,10 +44,6 @@ public:
     // ---- The editing state, read as it stands.
     decltype(SlipWindow::modoGrupo) &modoGrupo;
     decltype(SlipWindow::modoLinea) &modoLinea;
-    decltype(SlipWindow::cerrada_) &cerrada_;
-    decltype(SlipWindow::CajaAnterior) &CajaAnterior;
-    decltype(SlipWindow::AnclaX) &AnclaX;
-    decltype(SlipWindow::AnclaY) &AnclaY;
 };
 
 } // namespace participation
