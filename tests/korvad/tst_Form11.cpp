@@ -2,6 +2,7 @@
 // keys and clicks; its prices, grids, draw dates, validity-date settings, and what
 // it keeps and reloads when windows open over it or it is shown again.
 #include "form11_test_door.h"
+#include "frmMain_test_door.h"
 #include "korvad/lottery_wizard/Form11.h"
 #include "korvad/lottery_wizard/rejillas.h"
 #include "korvad/lottery_wizard/setin.h"
@@ -268,16 +269,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         QImage foto(40, 20, QImage::Format_RGB32);
         foto.fill(Qt::red);
-        main.Image1->setPicture(platform::Picture::fromImage(foto));
-        main.Image1->Move(main.Image1->Left(), main.Image1->Top(), 1.5f, 1.0f);
+        door(main).Image1->setPicture(platform::Picture::fromImage(foto));
+        door(main).Image1->Move(door(main).Image1->Left(), door(main).Image1->Top(), 1.5f, 1.0f);
         main.datos.ficheroIMG = QStringLiteral("C:\\LOGOS\\TIENDA.BMP");
         Form11 &w = shown(f);
         QTest::mouseClick(door(w).Command8, Qt::LeftButton);
         QCOMPARE(main.datos.ficheroIMG, QStringLiteral("Ninguno"));
-        QCOMPARE(main.Image1->picture().cacheKey(), main.Image5->picture().cacheKey());
-        QCOMPARE(main.Image1->Width(), main.Image5->Width());
-        QCOMPARE(main.Image1->Height(), main.Image5->Height());
-        QVERIFY(main.Image1->Visible());
+        QCOMPARE(door(main).Image1->picture().cacheKey(), door(main).Image5->picture().cacheKey());
+        QCOMPARE(door(main).Image1->Width(), door(main).Image5->Width());
+        QCOMPARE(door(main).Image1->Height(), door(main).Image5->Height());
+        QVERIFY(door(main).Image1->Visible());
     }
 
     // "Cambiar": the chosen picture is backed up and shown fitted inside the frame; the

@@ -3,6 +3,7 @@
 // record, the run log and the questions asked show afterwards. Also the basic model
 // its opening loads from "PathFiles.dat".
 #include "form11_test_door.h"
+#include "frmMain_test_door.h"
 #include "korvad/datos_participacion.h"
 #include "korvad/files/imagenes_sistema.h"
 #include "korvad/lottery_wizard/Form11.h"
@@ -252,7 +253,7 @@ private slots:
         QVERIFY(door(w).logoAsistente().LogoCambiado);
         const QString elegido = door(w).logo->text();
         acepta(w);
-        participation::ImageBox &img = *e.main->Image1;
+        participation::ImageBox &img = *door(*e.main).Image1;
         QCOMPARE(e.d().ficheroIMG, elegido);
         QVERIFY(img.isVisible());
         QVERIFY(img.Stretch());
@@ -273,8 +274,8 @@ private slots:
         guardaImagen(ruta, 120, 60);
         Form11 &w = e.asistente();
         const QString fichero = e.d().ficheroIMG;
-        const QImage antes = imagenDe(e.main->Image1->picture());
-        const float anchoAntes = e.main->Image1->Width();
+        const QImage antes = imagenDe(door(*e.main).Image1->picture());
+        const float anchoAntes = door(*e.main).Image1->Width();
         e.f.dialogs.answer(platform::FileChoice{ruta, 1});
         QTest::mouseClick(door(w).CambiarLogo, Qt::LeftButton);
         escribe(door(w).logo->text(), "no es una imagen");
@@ -282,9 +283,9 @@ private slots:
         const int modales = deTipo(e.f.dialogs, Kind::Modal).size();
         acepta(w);
         QCOMPARE(e.d().ficheroIMG, fichero);
-        QCOMPARE(imagenDe(e.main->Image1->picture()), antes);
-        QCOMPARE(e.main->Image1->Width(), anchoAntes);
-        QVERIFY(e.main->Image1->isVisible());
+        QCOMPARE(imagenDe(door(*e.main).Image1->picture()), antes);
+        QCOMPARE(door(*e.main).Image1->Width(), anchoAntes);
+        QVERIFY(door(*e.main).Image1->isVisible());
         const QStringList lineas = e.lineasSalida();
         QCOMPARE(lineas.size(), 1);
         QVERIFY2(lineas[0].startsWith(QStringLiteral("Error: [ 481]")), qPrintable(lineas[0]));
@@ -418,8 +419,8 @@ private slots:
         for (int k = 0; k <= 10; ++k)
             QCOMPARE(m.EstrellasBoleto[std::size_t(k)], estrellas.contains(k));
         const auto &tabla = m.TablaImagenesJuego;
-        const QImage arriba = imagenDe(e.main->Image2->picture());
-        const QImage girada = imagenDe(e.main->Image3->picture());
+        const QImage arriba = imagenDe(door(*e.main).Image2->picture());
+        const QImage girada = imagenDe(door(*e.main).Image3->picture());
         QVERIFY(!arriba.isNull());
         if (juego == 7) {
             QCOMPARE(arriba, imagenDe(tabla[2]));
@@ -634,7 +635,7 @@ private slots:
         const QString leido = modelo.isEmpty() ? QStringLiteral("Nuevo")
                                                : carpeta + u'/' + QString(modelo).replace(u'\\', u'/');
         QCOMPARE(e.d().ficheroLOT, leido);
-        QCOMPARE(e.main->Label2->text(), QStringLiteral("Archivo: [") + leido + u']');
+        QCOMPARE(door(*e.main).Label2->text(), QStringLiteral("Archivo: [") + leido + u']');
         QCOMPARE(door(w).Razon->text(), modelo.isEmpty() ? QString() : QStringLiteral("Peña Los Amigos"));
         // The rest of the opening ran: the fields show the main window's record.
         QCOMPARE(door(w).Coste->text(), platform::numfmt::toText(e.d().Coste));
@@ -787,7 +788,7 @@ private slots:
         e.f.dialogs.answer(platform::FileChoice{ejemplo, 1});
         QTest::mouseClick(door(w).Command7, Qt::LeftButton);
         QCOMPARE(e.d().ficheroLOT, ejemplo);
-        QCOMPARE(e.main->Label2->text(), participation::asistente::rotuloArchivo(ejemplo));
+        QCOMPARE(door(*e.main).Label2->text(), participation::asistente::rotuloArchivo(ejemplo));
         QCOMPARE(door(w).Razon->text(), QStringLiteral("Peña Los Amigos"));
         QVERIFY(!w.amodifica);
         QVERIFY(w.isVisible());

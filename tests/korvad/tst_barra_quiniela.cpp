@@ -1,6 +1,7 @@
 // The pool wizard's toolbar: the key dispatch, exact and in order, and "Cancelar"
 // (also the close box and Escape), which puts the boxes back to the applied bet.
 
+#include "frmMain_test_door.h"
 #include "korvad/pool_wizard/barra_quiniela.h"
 #include "korvad/pool_wizard/moduloadjunto.h"
 #include "korvad/pool_wizard/pagina_numeracion.h"
@@ -179,7 +180,7 @@ private slots:
         QVERIFY(w.isHidden());
         const korvad::Module1 &m = f.app.module1();
         QVERIFY(m.TablaPronosticos[11] && m.TablaPronosticos[12] && !m.TablaPronosticos[13]);
-        QVERIFY(main.MATRIZ_AP->textos().contains(QStringLiteral("X")));
+        QVERIFY(door(main).MATRIZ_AP->textos().contains(QStringLiteral("X")));
         QVERIFY(door(w).publicidad->Check1->isChecked());
     }
 

@@ -5,6 +5,7 @@
 
 #include "equipos_test_door.h"
 #include "form11_test_door.h"
+#include "frmMain_test_door.h"
 #include "korvad/Entrada.h"
 #include "korvad/files/composicion_archivo.h"
 #include "korvad/files/imagenes_sistema.h"
@@ -354,10 +355,10 @@ qsizetype trasCaja(const QList<QByteArray> &l, int n)
 }
 
 // The window below the file label, which names each file differently.
-QRect debajoDelRotulo(const korvad::frmMain &w)
+QRect debajoDelRotulo(korvad::frmMain &w)
 {
     // The label stands on the strip above the slip, below the menu bar and the toolbar.
-    const int below = w.Label2->mapTo(&w, QPoint(0, w.Label2->height())).y();
+    const int below = door(w).Label2->mapTo(&w, QPoint(0, door(w).Label2->height())).y();
     return QRect(0, below, w.width(), w.height());
 }
 
@@ -672,7 +673,7 @@ private slots:
         c.documento.Line[0].X1 = 2;
         w.aplicaComposicion(c, true);
         QCOMPARE(qRound(platform::units::cmToTwips(w.Line1().X1)), qRound(2 * T));
-        for (const auto &shape : w.shapes)
+        for (const auto &shape : door(w).shapes)
             if (shape.Name == QStringLiteral("Shape1"))
                 QCOMPARE(qRound(platform::units::cmToTwips(shape.Left)), qRound(5 * T));
         const korvad::ComposicionArchivo otra = w.composicionActual();
@@ -727,17 +728,17 @@ private slots:
 
         const korvad::DatosParticipacion &d = w.datosParticipacion();
         QCOMPARE(d.ficheroLOT, archivo);
-        QCOMPARE(w.Label2->text(), QStringLiteral("Archivo: [..") + archivo.right(26) + "]");
+        QCOMPARE(door(w).Label2->text(), QStringLiteral("Archivo: [..") + archivo.right(26) + "]");
         QCOMPARE(d.TIPOAS, quinielas);
         QVERIFY(!d.modifica);
         QVERIFY(d.modo);
-        QCOMPARE(w.BOLETO_AP->isVisible(), quinielas);
-        QCOMPARE(w.MATRIZ_AP->isVisible(), quinielas);
+        QCOMPARE(door(w).BOLETO_AP->isVisible(), quinielas);
+        QCOMPARE(door(w).MATRIZ_AP->isVisible(), quinielas);
         // The game's pictures: La Primitiva, or the pool system of the file.
-        QVERIFY(!w.Image2->picture().isNull());
-        QVERIFY(!w.Image3->picture().isNull());
-        QVERIFY(w.Image1->isVisible());
-        QCOMPARE(w.Image1->picture().toImage(), w.Image5->picture().toImage());
+        QVERIFY(!door(w).Image2->picture().isNull());
+        QVERIFY(!door(w).Image3->picture().isNull());
+        QVERIFY(door(w).Image1->isVisible());
+        QCOMPARE(door(w).Image1->picture().toImage(), door(w).Image5->picture().toImage());
         // Everything the file holds is on the window: it writes the same bytes.
         QCOMPARE(enPantalla(w), testsupport::readAll(archivo));
 
@@ -773,7 +774,7 @@ private slots:
         f.dialogs.answer(platform::FileChoice{f.app.programFolder() + dada, 1});
         w.FileOpen_CLICK();
         QCOMPARE(w.datosParticipacion().ficheroLOT, archivo);
-        QCOMPARE(w.Label2->text(), QStringLiteral("Archivo: [..") + archivo.right(26) + "]");
+        QCOMPARE(door(w).Label2->text(), QStringLiteral("Archivo: [..") + archivo.right(26) + "]");
         QCOMPARE(runLog(f).mid(runLog(f).size() - 4, 2),
                  (QStringList{QString(),
                               "----------------------------------->NUEVO FICHERO ABIERTO: " + archivo}));
@@ -785,7 +786,7 @@ private slots:
         QVERIFY(w.DialogoGuardar());
         QCOMPARE(w.datosParticipacion().ficheroLOT, copia);
         QVERIFY(QFileInfo(copia).isFile());
-        QCOMPARE(w.Label2->text(), QStringLiteral("Archivo: [") + copia + "]");
+        QCOMPARE(door(w).Label2->text(), QStringLiteral("Archivo: [") + copia + "]");
         QVERIFY(runLog(f).last().contains(copia));
         for (const QString &line : runLog(f))
             if (line.contains(QStringLiteral("ABIERTO")) || line.contains(QStringLiteral("GUARDADO")))
@@ -856,8 +857,8 @@ private slots:
                            "se ha encontrado. Si lo prefiere puede seleccionar una imagen alternativa. "
                            "¿Desea buscar una imagen usted mismo? "));
         QCOMPARE(w.datosParticipacion().ficheroIMG, QStringLiteral("Ninguno"));
-        QVERIFY(w.Image1->isVisible());
-        QCOMPARE(w.Image1->geometry(), w.Image5->geometry());
+        QVERIFY(door(w).Image1->isVisible());
+        QCOMPARE(door(w).Image1->geometry(), door(w).Image5->geometry());
 
         ctrl(w, Qt::Key_S);
         const QList<QByteArray> despues = lineasDe(testsupport::readAll(archivo));
@@ -938,7 +939,7 @@ private slots:
             QCOMPARE(q.text, QString());
             QCOMPARE(testsupport::readAll(copia), original);
             QCOMPARE(w.datosParticipacion().ficheroLOT, copia);
-            QCOMPARE(w.Label2->text(), "Archivo: [" + copia + "]");
+            QCOMPARE(door(w).Label2->text(), "Archivo: [" + copia + "]");
             QCOMPARE(s.app.helpers().resumen().lines().last(),
                      ">>>>>>>>>>>>>>>> SE HA GUARDADO EL ARCHIVO:" + copia + " <<<<<<<<<<<<<<<<");
 
@@ -966,7 +967,7 @@ private slots:
         QCOMPARE(otra, slip);
         QCOMPARE(s.app.module1().EmparejamientosJornada[14].Visitante, QStringLiteral("Numancia"));
         QCOMPARE(s.app.module1().NumeroColumnas, 2);
-        QVERIFY(w.BOLETO_RES->isVisible());
+        QVERIFY(door(w).BOLETO_RES->isVisible());
     }
 
     // A model lends its design and settings; the composition keeps its own data.
@@ -986,7 +987,7 @@ private slots:
         const korvad::DatosParticipacion &d = w.datosParticipacion();
         // Kept.
         QCOMPARE(d.ficheroLOT, ejemplo);
-        QCOMPARE(w.Label2->text(), "Archivo: [.." + ejemplo.right(26) + "]");
+        QCOMPARE(door(w).Label2->text(), "Archivo: [.." + ejemplo.right(26) + "]");
         QCOMPARE(d.anunciante.Razon, QStringLiteral("Peña Los Amigos"));
         QCOMPARE(d.NumeJor, QStringLiteral("Jornada 12"));
         QVERIFY(m.TablaPronosticos[12]);
@@ -995,11 +996,11 @@ private slots:
         // Taken.
         QCOMPARE(d.Total, 5.6);
         QCOMPARE(m.AjustesModuloadjunto.sistema, std::int16_t(0));
-        QVERIFY(!w.BOLETO_RES->isVisible());
+        QVERIFY(!door(w).BOLETO_RES->isVisible());
         QCOMPARE(m.EmparejamientosJornada[0].Local, QString());
         QCOMPARE(m.NumeroColumnas, 0);
         QCOMPARE(w.RichTextBox2[6]->toPlainText(), QStringLiteral("Publicidad"));
-        QCOMPARE(w.Image2->picture().toImage(), korvad::imagenSistema("SIMPLE").toImage());
+        QCOMPARE(door(w).Image2->picture().toImage(), korvad::imagenSistema("SIMPLE").toImage());
         // Begun from a model, the composition is not saved yet.
         QVERIFY(d.modifica);
         const QStringList log = runLog(f);
@@ -1040,7 +1041,7 @@ private slots:
         const QString archivo = f.programFile("archivos/Dañado.MPQ");
         QVERIFY(testsupport::writeAll(archivo, contenido));
         const QByteArray antes = enPantalla(w);
-        const QString rotuloAntes = w.Label2->text();
+        const QString rotuloAntes = door(w).Label2->text();
         const QByteArray caja7 = w.RichTextBox2[7]->TextRTF();
         const ComposicionArchivo antesC = w.composicionActual();
 
@@ -1076,7 +1077,7 @@ private slots:
         if (!aplicado) {
             QCOMPARE(enPantalla(w), antes);
             QCOMPARE(w.datosParticipacion().ficheroLOT, QStringLiteral("Nuevo"));
-            QCOMPARE(w.Label2->text(), rotuloAntes);
+            QCOMPARE(door(w).Label2->text(), rotuloAntes);
             QVERIFY(!log.last().contains("ABIERTO"));
             QVERIFY(!w.datosParticipacion().TIPOAS);
             return;
@@ -1121,7 +1122,7 @@ private slots:
         QCOMPARE(runLog(f).last(), "Se ha producido un errorde carga al abrir el archivo " + archivo +
                                        ". Se descarta el archivo y renombro el actual a <Error de carga>.");
         QCOMPARE(w.datosParticipacion().ficheroLOT, QStringLiteral("Error de carga"));
-        QCOMPARE(w.Label2->text(), QStringLiteral("Archivo: [Error de carga]"));
+        QCOMPARE(door(w).Label2->text(), QStringLiteral("Archivo: [Error de carga]"));
         QCOMPARE(enPantalla(w), antes);
         // Nothing else changes: the composition keeps its matchday pairs.
         QCOMPARE(f.app.module1().EmparejamientosJornada[3].Local, QStringLiteral("A"));
@@ -1304,8 +1305,8 @@ private slots:
         w.FileOpen_CLICK();
         korvad::Module1 &m = f.app.module1();
         QCOMPARE(m.MostrarEquipos, std::int16_t(1));
-        w.Boleto_Plq->show();
-        w.Matriz_Plq->show();
+        door(w).Boleto_Plq->show();
+        door(w).Matriz_Plq->show();
         QPointer<korvad::moduloadjunto> anterior = &f.app.moduloadjuntoForm();
         bool visto = false;
         f.dialogs.answer(Modal([&](QDialog &d) {
@@ -1315,8 +1316,8 @@ private slots:
             QCOMPARE(m.MostrarEquipos, std::int16_t(0));
             QCOMPARE(m.EmparejamientosJornada[0].Local, QString());
             QCOMPARE(m.EmparejamientosJornada[14].Visitante, QString());
-            QVERIFY(!w.Boleto_Plq->isVisible());
-            QVERIFY(!w.Matriz_Plq->isVisible());
+            QVERIFY(!door(w).Boleto_Plq->isVisible());
+            QVERIFY(!door(w).Matriz_Plq->isVisible());
             QVERIFY(!w.datosParticipacion().modifica);
             visto = true;
         }));
@@ -1476,7 +1477,7 @@ private slots:
         w.datosParticipacion().ficheroLOT = nombre;
         w.datosParticipacion().modo = false;
         w.FileOpen_CLICK();
-        QCOMPARE(w.Label2->text(), "Archivo: [" + (corto ? ".." + nombre.right(26) : nombre) + "]");
+        QCOMPARE(door(w).Label2->text(), "Archivo: [" + (corto ? ".." + nombre.right(26) : nombre) + "]");
         QVERIFY(w.datosParticipacion().modo);
         QCOMPARE(w.datosParticipacion().ficheroLOT, nombre);
         QVERIFY(!runLog(f).last().contains("ABIERTO"));
@@ -1519,14 +1520,14 @@ private slots:
         QFETCH(bool, quinielas);
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        w.Image1->setPicture(korvad::imagenSistema("QRED"));
-        w.Image2->setPicture(korvad::imagenSistema("QRED"));
-        w.Image3->setPicture(korvad::imagenSistema("QRED90"));
+        door(w).Image1->setPicture(korvad::imagenSistema("QRED"));
+        door(w).Image2->setPicture(korvad::imagenSistema("QRED"));
+        door(w).Image3->setPicture(korvad::imagenSistema("QRED90"));
         w.datosParticipacion().TIPOAS = quinielas;
         w.CLEAR_PICTURES();
-        QCOMPARE(w.Image1->picture().toImage(), w.Image5->picture().toImage());
-        QCOMPARE(w.Image2->picture().isNull(), !quinielas);
-        QCOMPARE(w.Image3->picture().isNull(), !quinielas);
+        QCOMPARE(door(w).Image1->picture().toImage(), door(w).Image5->picture().toImage());
+        QCOMPARE(door(w).Image2->picture().isNull(), !quinielas);
+        QCOMPARE(door(w).Image3->picture().isNull(), !quinielas);
     }
 
     // Each picture the files name is in the program, upright and turned.
@@ -1586,8 +1587,8 @@ private slots:
         const QString archivo = f.programFile("archivos/Juego.MPL");
         QVERIFY(testsupport::writeAll(archivo, korvad::escribeComposicion(c)));
         const platform::Picture antes = korvad::imagenSistema("QCOND");
-        w.Image2->setPicture(antes);
-        w.Image3->setPicture(antes);
+        door(w).Image2->setPicture(antes);
+        door(w).Image3->setPicture(antes);
         w.datosParticipacion().modo = true;
         w.MODELOP(archivo);
 
@@ -1601,8 +1602,8 @@ private slots:
             arriba = korvad::imagenSistema(imagen);
             girada = korvad::imagenSistema(imagen + "90");
         }
-        QCOMPARE(w.Image2->picture().toImage(), arriba.toImage());
-        QCOMPARE(w.Image3->picture().toImage(), girada.toImage());
+        QCOMPARE(door(w).Image2->picture().toImage(), arriba.toImage());
+        QCOMPARE(door(w).Image3->picture().toImage(), girada.toImage());
     }
 
     // The window hands each reading's follow-up to the windows that draw it.
@@ -1623,8 +1624,8 @@ private slots:
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
         QStringList hechas;
-        w.alPintarNumeros = [&] { hechas << "PINTALOS"; };
-        w.alConfecJornada = [&] { hechas << "ConfecJornada"; };
+        door(w).alPintarNumeros = [&] { hechas << "PINTALOS"; };
+        door(w).alConfecJornada = [&] { hechas << "ConfecJornada"; };
         w.datosParticipacion().modo = modo;
         w.MODELOP(f.programFile(ruta));
         QCOMPARE(hechas.join(' '), llamadas);
@@ -1645,21 +1646,21 @@ private slots:
         c.documento.Image1[0].marco = {6.0F, 2.5F, 4.0F, 2.0F}; // Left, Top, Width, Height
         const QString conLogo = f.programFile("archivos/Logo.MPQ");
         QVERIFY(testsupport::writeAll(conLogo, korvad::escribeComposicion(c)));
-        w.alPintarNumeros = nullptr;
-        w.alConfecJornada = nullptr;
+        door(w).alPintarNumeros = nullptr;
+        door(w).alConfecJornada = nullptr;
         w.datosParticipacion().modo = modo;
         w.MODELOP(conLogo);
         QVERIFY(w.datosParticipacion().proporcion);
-        QVERIFY(w.Image1->isVisible());
+        QVERIFY(door(w).Image1->isVisible());
         if (modo) {
             QCOMPARE(w.datosParticipacion().ficheroIMG, imagen);
-            QCOMPARE(w.Image1->picture().toImage().pixelColor(10, 10), QColor(Qt::red));
-            QCOMPARE(w.Image1->Width(), 4.0F);
-            QCOMPARE(w.Image1->Height(), 2.0F);
+            QCOMPARE(door(w).Image1->picture().toImage().pixelColor(10, 10), QColor(Qt::red));
+            QCOMPARE(door(w).Image1->Width(), 4.0F);
+            QCOMPARE(door(w).Image1->Height(), 2.0F);
         } else {
             // A model's logo path is not taken: the composition keeps having none.
             QCOMPARE(w.datosParticipacion().ficheroIMG, QStringLiteral("Ninguno"));
-            QCOMPARE(w.Image1->picture().toImage(), w.Image5->picture().toImage());
+            QCOMPARE(door(w).Image1->picture().toImage(), door(w).Image5->picture().toImage());
         }
     }
 
@@ -1839,7 +1840,7 @@ private slots:
         f.app.loadGamePictures();
         if (comienzo == -1) {
             eligeEnEntrada(f.dialogs, -1); // nothing changed: no question before it
-            w.RS->trigger();
+            door(w).RS->trigger();
         } else if (comienzo >= 0) {
             eligeEnEntrada(f.dialogs, comienzo);
             korvad::mostrarEntrada(f.app);
@@ -1853,7 +1854,7 @@ private slots:
         auto composicion = [&] { return enPantalla(w); };
         const QByteArray antes = composicion();
         QVERIFY(enPantalla(w) != testsupport::readAll(archivo));
-        const QString rotulo = w.Label2->text();
+        const QString rotulo = door(w).Label2->text();
         const qsizetype lineas = runLog(f).size();
 
         bool visto = false;
@@ -1879,15 +1880,15 @@ private slots:
         QVERIFY(visto);
         QCOMPARE(f.dialogs.pending(), 0);
         QCOMPARE(w.datosParticipacion().ficheroLOT, archivo);
-        QCOMPARE(w.Label2->text(), rotulo);
+        QCOMPARE(door(w).Label2->text(), rotulo);
         QVERIFY(w.datosParticipacion().modifica);
         QCOMPARE(composicion(), antes);
         for (const QString &l : runLog(f).mid(lineas))
             QVERIFY2(!l.contains("Basico"), qPrintable(l));
         if (w.datosParticipacion().TIPOAS)
-            QVERIFY(w.BOLETO_RES->isVisible());
+            QVERIFY(door(w).BOLETO_RES->isVisible());
         else
-            QCOMPARE(w.Image2->picture().toImage(), korvad::imagenSistema("PRIMI").toImage());
+            QCOMPARE(door(w).Image2->picture().toImage(), korvad::imagenSistema("PRIMI").toImage());
     }
 
     // "Nuevo" drops the composition: its wizard begins the next one from the basic
@@ -1930,7 +1931,7 @@ private slots:
             QCOMPARE(door(*l).Option2[0]->text(), QStringLiteral("La Primitiva (JUEVES Y SÁBADO) "));
             QCOMPARE(opcionesEnAsistente(*l), soloLa(0));
             QVERIFY(door(*l).Image5->isVisible());
-            QCOMPARE(w.Image2->picture().toImage(), korvad::imagenSistema("PRIMI").toImage());
+            QCOMPARE(door(w).Image2->picture().toImage(), korvad::imagenSistema("PRIMI").toImage());
             // Euromillones, accepted.
             clicOpcion(door(*l).Option2[7]);
             QCOMPARE(f.app.module1().JuegoForm11.Option2, (std::array<bool, 8>{0, 0, 0, 0, 0, 0, 0, 1}));
@@ -1939,7 +1940,7 @@ private slots:
         });
         korvad::mostrarEntrada(f.app);
         QVERIFY(visto);
-        QCOMPARE(w.Image2->picture().toImage(), f.app.module1().TablaImagenesJuego[2].toImage());
+        QCOMPARE(door(w).Image2->picture().toImage(), f.app.module1().TablaImagenesJuego[2].toImage());
         // Saved, it holds one game.
         const QString copia = f.programFile("archivos/Euro.MPL");
         f.dialogs.answer(platform::FileChoice{copia, 1});
@@ -1962,7 +1963,7 @@ private slots:
         ctrl(w, Qt::Key_N);
         QVERIFY(visto);
         QCOMPARE(w.datosParticipacion().ficheroLOT, QStringLiteral("Nuevo"));
-        QVERIFY(w.Image2->picture().isNull());
+        QVERIFY(door(w).Image2->picture().isNull());
         QCOMPARE(f.app.module1().JuegoForm11.Option2, (std::array<bool, 8>{}));
     }
 
@@ -1995,7 +1996,7 @@ private slots:
                                 : juego == 2 ? tabla[0].toImage()
                                 : juego <= 1 ? korvad::imagenSistema("PRIMI").toImage()
                                              : korvad::imagenSistema("BONOLOTO").toImage();
-        QCOMPARE(w.Image2->picture().toImage(), esperada);
+        QCOMPARE(door(w).Image2->picture().toImage(), esperada);
         bool visto = false;
         f.dialogs.answer(Modal([&](QDialog &d) {
             auto *a = qobject_cast<korvad::Form11 *>(&d);
@@ -2007,7 +2008,7 @@ private slots:
         }));
         ctrl(w, Qt::Key_W);
         QVERIFY(visto);
-        QCOMPARE(w.Image2->picture().toImage(), esperada);
+        QCOMPARE(door(w).Image2->picture().toImage(), esperada);
         ctrl(w, Qt::Key_S);
         QCOMPARE(opcionesEnDisco(testsupport::readAll(archivo)), soloLa(juego));
     }
@@ -2279,10 +2280,10 @@ private slots:
         QVERIFY(visto);
         QCOMPARE(f.dialogs.pending(), 0);
         if (quinielas) {
-            QVERIFY(!w.BOLETO_RES->isVisible());
-            QCOMPARE(w.Image2->picture().toImage(), korvad::imagenSistema("SIMPLE").toImage());
+            QVERIFY(!door(w).BOLETO_RES->isVisible());
+            QCOMPARE(door(w).Image2->picture().toImage(), korvad::imagenSistema("SIMPLE").toImage());
         } else {
-            QCOMPARE(w.Image2->picture().toImage(), f.app.module1().TablaImagenesJuego[2].toImage());
+            QCOMPARE(door(w).Image2->picture().toImage(), f.app.module1().TablaImagenesJuego[2].toImage());
         }
     }
 };

@@ -1,6 +1,7 @@
 // The pool wizard's window as the user meets it: what its load restores from the
 // settings store and the basic-model index, what its unload keeps, the pages, the
 // captions retitled by double click, and the refill of the bet boxes on each showing.
+#include "frmMain_test_door.h"
 #include "korvad/Entrada.h"
 #include "korvad/files/imagenes_sistema.h"
 #include "korvad/pool_wizard/casillas_asistente.h"
@@ -616,18 +617,18 @@ void tst_moduloadjunto::chooserOpensItOnTheBasicModel()
         auto *w = qobject_cast<moduloadjunto *>(&d);
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        QCOMPARE(principal.Label2->text(), QStringLiteral("Archivo: [Nuevo]"));
+        QCOMPARE(door(principal).Label2->text(), QStringLiteral("Archivo: [Nuevo]"));
         QCOMPARE(principal.datos.ficheroLOT, QStringLiteral("Nuevo"));
         QVERIFY(principal.datos.TIPOAS);
         // The empty logo's frame is the model's logo frame.
-        QCOMPARE(principal.Image5->geometryCm().Left, principal.Image1->geometryCm().Left);
-        QCOMPARE(principal.Image5->geometryCm().Top, principal.Image1->geometryCm().Top);
-        QCOMPARE(principal.Image5->geometryCm().Width, principal.Image1->geometryCm().Width);
-        QCOMPARE(principal.Image5->geometryCm().Height, principal.Image1->geometryCm().Height);
+        QCOMPARE(door(principal).Image5->geometryCm().Left, door(principal).Image1->geometryCm().Left);
+        QCOMPARE(door(principal).Image5->geometryCm().Top, door(principal).Image1->geometryCm().Top);
+        QCOMPARE(door(principal).Image5->geometryCm().Width, door(principal).Image1->geometryCm().Width);
+        QCOMPARE(door(principal).Image5->geometryCm().Height, door(principal).Image1->geometryCm().Height);
         clicPestana(door(*w).TabStrip1, 2);
         QTest::mouseClick(door(*w).sistema[1], Qt::LeftButton);
-        QCOMPARE(principal.Image2->picture().toImage(), korvad::imagenSistema("QCOND").toImage());
-        QCOMPARE(principal.Image3->picture().toImage(), korvad::imagenSistema("QCOND90").toImage());
+        QCOMPARE(door(principal).Image2->picture().toImage(), korvad::imagenSistema("QCOND").toImage());
+        QCOMPARE(door(principal).Image3->picture().toImage(), korvad::imagenSistema("QCOND90").toImage());
         QVERIFY(door(*w).TablaCond->isChecked());
         visto = true;
     }));
