@@ -3,8 +3,8 @@
 
 #include "dalvora/dalvora_app.h"
 #include "dalvora/window/frmMain.h"
-#include "participation/printing/Imprimir.h"
-#include "participation/printing/aviso.h"
+#include "participation/window/Imprimir.h"
+#include "participation/window/aviso.h"
 #include "participation/printing/numeracion.h"
 #include "participation/printing/registro_trabajo.h"
 #include "participation/window/error_trap.h"

@@ -10,7 +10,7 @@
 #include "korvad/pool_wizard/moduloadjunto.h"
 #include "korvad/shared_windows.h"
 #include "korvad/window/frmMain.h"
-#include "participation/printing/Imprimir.h"
+#include "participation/window/Imprimir.h"
 #include "participation/window/Alinear.h"
 #include "participation/window/Dialog.h"
 #include "participation/window/Tamano.h"

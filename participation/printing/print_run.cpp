@@ -1,6 +1,6 @@
 #include "participation/printing/print_run.h"
 
-#include "participation/printing/Imprimir.h"
+#include "participation/window/Imprimir.h"
 #include "participation/printing/numeracion.h"
 #include "participation/printing/sheet_drawing.h"
 #include "platform/errors.h"

@@ -5,7 +5,7 @@
 // sheet unless told three.
 
 #include "dalvora/window/frmMain.h"
-#include "participation/printing/Imprimir.h"
+#include "participation/window/Imprimir.h"
 #include "participation/printing/registro_trabajo.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"

@@ -1,4 +1,4 @@
-#include "participation/printing/aviso.h"
+#include "participation/window/aviso.h"
 #include "print_fixture.h"
 #include "support/printed_sheets.h"
 

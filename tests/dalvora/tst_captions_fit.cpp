@@ -3,8 +3,8 @@
 
 #include "dalvora/window/frmMain.h"
 #include "dalvora/wizard/Asistente.h"
-#include "participation/printing/Imprimir.h"
-#include "participation/printing/aviso.h"
+#include "participation/window/Imprimir.h"
+#include "participation/window/aviso.h"
 #include "participation/window/Dialogo.h"
 #include "participation/window/agente.h"
 #include "participation/window/frmSplash.h"

@@ -6,7 +6,7 @@
 #include "dalvora/startup.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/wizard/Asistente.h"
-#include "participation/printing/Imprimir.h"
+#include "participation/window/Imprimir.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"
 #include "startup_fixture.h"

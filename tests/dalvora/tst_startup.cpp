@@ -2,7 +2,7 @@
 #include "dalvora/startup.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/wizard/Asistente.h"
-#include "participation/printing/Imprimir.h"
+#include "participation/window/Imprimir.h"
 #include "participation/printing/registro_trabajo.h"
 #include "participation/window/agente.h"
 #include "participation/window/startup_windows.h"

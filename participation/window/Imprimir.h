@@ -7,9 +7,9 @@
 // Each program gives its own controls, captions and places and the few rules in which
 // its boxes differ; DalvoraV4's are the default.
 
-#include "participation/printing/localizar.h"
+#include "participation/window/localizar.h"
 #include "participation/printing/registro_trabajo.h"
-#include "participation/printing/ventana_impresion.h"
+#include "participation/window/ventana_impresion.h"
 #include "participation/window/control_table.h"
 
 #include <QDialog>

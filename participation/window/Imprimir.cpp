@@ -1,6 +1,6 @@
-#include "participation/printing/Imprimir.h"
+#include "participation/window/Imprimir.h"
 
-#include "participation/printing/localizar.h"
+#include "participation/window/localizar.h"
 #include "participation/printing/numeracion.h"
 #include "participation/printing/params_dat.h"
 #include "participation/window/error_trap.h"
