@@ -5,8 +5,8 @@
 // sheet unless told three.
 
 #include "dalvora/window/frmMain.h"
-#include "participation/window/Imprimir.h"
 #include "participation/printing/registro_trabajo.h"
+#include "participation/window/Imprimir.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"
 #include "startup_fixture.h"

@@ -3,10 +3,10 @@
 
 #include "dalvora/window/frmMain.h"
 #include "dalvora/wizard/Asistente.h"
-#include "participation/window/Imprimir.h"
-#include "participation/window/aviso.h"
 #include "participation/window/Dialogo.h"
+#include "participation/window/Imprimir.h"
 #include "participation/window/agente.h"
+#include "participation/window/aviso.h"
 #include "participation/window/frmSplash.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/startup_windows.h"
