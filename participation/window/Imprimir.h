@@ -3,9 +3,10 @@
 // sheets, a block of sheets or, with correlative numbering, a block of participations),
 // the numbering base and options, a test sheet and the printer offsets, which it keeps
 // in "PARAMS.DAT". The print run fills it, shows it modally and takes what the user
-// typed as numbers (PrintValues), read once as the dialog closes; the window is loaded once and only hidden
-// between runs, so its controls keep their state. Each program gives its own controls, captions and places
-// and the few rules in which its boxes differ; DalvoraV4's are the default.
+// typed as numbers (PrintValues), read once as the dialog closes; the window is loaded
+// once and only hidden between runs, so its controls keep their state. Each program
+// gives its own controls, captions and places and the few rules in which its boxes
+// differ; DalvoraV4's are the default.
 
 #include "participation/printing/print_values.h"
 #include "participation/window/control_table.h"
