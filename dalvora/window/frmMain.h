@@ -7,9 +7,9 @@
 #include "dalvora/datos_participacion.h"
 #include "dalvora/main_window_access.h"
 #include "participation/printing/print_run.h"
-#include "participation/printing/ventana_impresion.h"
 #include "participation/window/slip_objects.h"
 #include "participation/window/slip_window.h"
+#include "participation/window/ventana_impresion.h"
 
 #include <QList>
 #include <QPointF>

@@ -3,10 +3,11 @@
 
 #include "dalvora/dalvora_app.h"
 #include "dalvora/window/frmMain.h"
-#include "participation/printing/Imprimir.h"
-#include "participation/printing/aviso.h"
 #include "participation/printing/numeracion.h"
+#include "participation/printing/print_run.h"
 #include "participation/printing/registro_trabajo.h"
+#include "participation/window/Imprimir.h"
+#include "participation/window/aviso.h"
 #include "participation/window/error_trap.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -17,12 +18,14 @@
 #include "platform/workstation.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace dalvora {
@@ -140,20 +143,19 @@ void frmMain::mnuFilePrint_Click()
     tirada_.c4 = datos.Tipo == 4 ? job.correccion(4) : 0;
 
     // 5-6. The proposed range, and the dialog.
-    dlg.AuxDesde = float(Imprimir::Val(dlg.Desde->text()));
-    dlg.AuxHasta = float(Imprimir::Val(dlg.Hasta->text()));
+    dlg.AuxDesde = 1;
+    dlg.AuxHasta = float(datos.maximo);
     datos.sigue = true;
     dialogs.showModal(dlg);
-    try {
-        datos.BaseNum = nf::cLng(dlg.BASE->text());
-    } catch (const platform::RuntimeError &) {
-        // Only a cancelled dialog gets here with a base that is no 32-bit number.
-    }
+    // What the user typed, read once as the dialog closed. Only a cancelled dialog has
+    // none: its base was no 32-bit number, and the program keeps the one it had.
+    std::optional<PrintValues> valores = dlg.valores();
+    if (valores)
+        datos.BaseNum = valores->base;
 
     // 7. The warning before a long range.
-    const double d = Imprimir::Val(dlg.Hasta->text()) - Imprimir::Val(dlg.Desde->text());
-    if (datos.sigue && !datos.hojaprueba) {
-        if (const auto textos = aviso::textosPara(d)) {
+    if (datos.sigue && !datos.hojaprueba && valores) {
+        if (const auto textos = aviso::textosPara(valores->hasta - valores->desde)) {
             aviso window(ventanaImpresion(), this);
             window.esesto1->setText(textos->esesto1);
             window.esesto2->setText(textos->esesto2);
@@ -162,11 +164,11 @@ void frmMain::mnuFilePrint_Click()
     }
 
     // 8. Cancelled, aborted, or the dialog closed without its checks: no document, no record.
-    if (!datos.sigue || !dlg.Aok)
+    if (!datos.sigue || !dlg.Aok || !valores)
         return;
 
     // 9.
-    tirada_.conFondo = dlg.fondo->isChecked();
+    tirada_.conFondo = valores->fondo;
 
     // From here on the run has a document and a record. A failure is reported, the
     // document dropped, and the record stays not completed, as the history shows it.
@@ -180,29 +182,30 @@ void frmMain::mnuFilePrint_Click()
         // 11. A test sheet prints the sheet of the test box alone.
         if (datos.hojaprueba) {
             fuenteHojaPrueba(printer);
-            dlg.Desde->setText(dlg.prueba->text());
-            dlg.Hasta->setText(dlg.prueba->text());
+            valores->hojaDePrueba();
         }
 
         // 12. The history record, not completed.
-        DatosTirada registro = dlg.datosTirada(printer);
+        DatosTirada registro;
+        registro.momento = QDateTime::currentDateTime();
+        registro.valores = *valores;
+        registro.papel = std::int16_t(printer.paperSize());
         registro.ficheroLOT = datos.ficheroLOT;
         registro.FicheroIMG1 = datos.FicheroIMG1;
         registro.Tipo = datos.Tipo;
-        registro.hojaprueba = datos.hojaprueba;
         registro.Total = datos.Total;
         registro.Coste = datos.Coste;
         HistorialTrabajos historial(app_.workstation().nativePath(app_.module1().FicheroHistorial));
         RegistroHistorial = historial.anade(registroDeTirada(registro));
 
         // 13.
-        tirada_.rangoHastaFinal = !(float(Imprimir::Val(dlg.Hasta->text())) < dlg.AuxHasta);
+        tirada_.rangoHastaFinal = !(float(valores->hasta) < dlg.AuxHasta);
 
         // 15-22. The sheets. The run works in twips while it lasts.
         datos.IMPRIMIENDO = true;
         ScaleMode = 1;
         const SlipSnapshot foto = fotoPapeleta(documento, piezasFoto());
-        ParametrosTirada p = parametrosDelDialogo(dlg);
+        ParametrosTirada p = runParameters(*valores);
         p.Total = datos.Total;
         p.Coste = datos.Coste;
         p.Tipo = datos.Tipo;

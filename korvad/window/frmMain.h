@@ -11,9 +11,9 @@
 #include "korvad/main_window_access.h"
 #include "korvad/pool_wizard/confec_jornada.h"
 #include "korvad/printing/hojas_korvad.h"
-#include "participation/printing/ventana_impresion.h"
 #include "participation/window/slip_objects.h"
 #include "participation/window/slip_window.h"
+#include "participation/window/ventana_impresion.h"
 #include "platform/picture_box.h"
 
 #include <QList>

@@ -4,14 +4,14 @@
 
 #include "korvad/korvad_app.h"
 #include "korvad/printing/ConfecBol.h"
-#include "korvad/printing/Imprimir.h"
 #include "korvad/printing/foto_quiniela.h"
+#include "korvad/window/Imprimir.h"
 #include "korvad/window/frmMain.h"
-#include "participation/printing/Imprimir.h"
-#include "participation/printing/aviso.h"
 #include "participation/printing/numeracion.h"
 #include "participation/printing/print_run.h"
 #include "participation/printing/registro_trabajo.h"
+#include "participation/window/Imprimir.h"
+#include "participation/window/aviso.h"
 #include "participation/window/error_trap.h"
 #include "participation/window/helper_windows.h"
 #include "platform/dialogs.h"
@@ -24,6 +24,7 @@
 #include "platform/workstation.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,11 +42,6 @@ namespace {
 
 using platform::vb::vbExclamation;
 using platform::vb::vbOKOnly;
-
-double Val(const QString &text)
-{
-    return participation::Imprimir::Val(text);
-}
 
 QString conBlanco(double value)
 {
@@ -181,31 +177,34 @@ void frmMain::mnuFilePrint_Click()
         dlg.Hasta->setText(conBlanco(d.MAXIMO));
         dlg.Desde->setText(conBlanco(1));
 
-        dlg.AuxDesde = float(Val(dlg.Desde->text()));
-        dlg.AuxHasta = float(Val(dlg.Hasta->text()));
+        dlg.AuxDesde = 1;
+        dlg.AuxHasta = float(d.MAXIMO);
         d.SIGUE = true;
         dlg.prueba->setText(QStringLiteral("1"));
         dialogs.showModal(dlg);
+        // What the user typed, read once as the dialog closed.
+        std::optional<participation::PrintValues> valores = dlg.valores();
 
         // The warning, for every run that is not a test sheet.
         if (d.SIGUE && !d.hojaprueba) {
-            const double diferencia = Val(dlg.Hasta->text()) - Val(dlg.Desde->text());
             participation::aviso window(ventanaImpresion(), this);
             window.esesto2->setText(QStringLiteral(" Se recomienda realizar una HOJA DE PRUEBA."));
             window.esesto1->setText(consejoCorto());
-            if (const auto textos = participation::aviso::textosPara(diferencia)) {
+            if (const auto textos = valores
+                                        ? participation::aviso::textosPara(valores->hasta - valores->desde)
+                                        : std::nullopt) {
                 window.esesto1->setText(textos->esesto1);
                 window.esesto2->setText(textos->esesto2);
             }
             dialogs.showModal(window);
         }
         // Cancelled, closed, or aborted in the warning: no job and no record.
-        if (!d.SIGUE || !dlg.Aok)
+        if (!d.SIGUE || !dlg.Aok || !valores)
             return;
         // A test sheet asked for in the warning is the sheet of the test box, which
         // must be a sheet of the run.
         if (d.hojaprueba) {
-            const double p = Val(dlg.prueba->text());
+            const double p = valores->prueba;
             if (!(p >= 1 && p <= d.MAXIMO && p == std::floor(p))) {
                 dialogs.msgBox(
                     QStringLiteral("Ha seleccionado un número de página no válido, se va a proceder "
@@ -220,20 +219,21 @@ void frmMain::mnuFilePrint_Click()
         printer.print();
         printer.setFontTransparent(true);
         if (d.hojaprueba) {
-            dlg.Desde->setText(dlg.prueba->text());
-            dlg.Hasta->setText(dlg.prueba->text());
+            valores->hojaDePrueba();
             marcaDeAgua(printer);
         }
 
         // The history record, not finished until the job is ended.
-        participation::DatosTirada tirada = dlg.datosTirada(printer);
+        participation::DatosTirada tirada;
+        tirada.momento = QDateTime::currentDateTime();
+        tirada.valores = *valores;
+        tirada.papel = std::int16_t(printer.paperSize());
         tirada.ficheroLOT = d.ficheroLOT;
         // The logo as the workstation names it ("Ninguno" is no path).
         tirada.FicheroIMG1 = d.ficheroIMG.isEmpty() || d.ficheroIMG == QStringLiteral("Ninguno")
                                  ? d.ficheroIMG
                                  : app_.workstation().nativePath(d.ficheroIMG);
         tirada.Tipo = d.tipo;
-        tirada.hojaprueba = d.hojaprueba;
         tirada.Total = d.Total;
         tirada.Coste = d.Coste;
         participation::RegistroTrabajo registroRun = participation::registroDeTirada(tirada);
@@ -247,7 +247,7 @@ void frmMain::mnuFilePrint_Click()
         // recorded as done.
         ImpresionEnCurso = true;
         const participation::SlipSnapshot foto = participation::fotoPapeleta(documento, piezasFoto());
-        participation::ParametrosTirada p = participation::parametrosDelDialogo(dlg);
+        participation::ParametrosTirada p = participation::runParameters(*valores);
         p.Total = d.Total;
         p.Coste = d.Coste;
         p.Tipo = std::int16_t(d.tipo);
@@ -258,7 +258,7 @@ void frmMain::mnuFilePrint_Click()
         if (quiniela) {
             argumentos = argumentosQuiniela ? argumentosQuiniela() : ArgumentosQuiniela{};
             if (ConfecBol)
-                boleto = ConfecBol(printer, dlg.offset->text(), dlg.OFFSETY->text(), d.hojaprueba);
+                boleto = ConfecBol(printer, valores->textoOffset, valores->textoOffsetY, d.hojaprueba);
         }
         participation::PrintRun run(printer, foto, p, {}, perfilTirada(argumentos, std::move(boleto)));
         switch (run.imprime().fin) {

@@ -1,10 +1,8 @@
 #include "participation/printing/print_run.h"
 
-#include "participation/printing/Imprimir.h"
 #include "participation/printing/numeracion.h"
 #include "participation/printing/sheet_drawing.h"
 #include "platform/errors.h"
-#include "platform/number_format.h"
 #include "platform/printer.h"
 
 #include <QColor>
@@ -37,19 +35,17 @@ std::int16_t entero16(double v)
 
 } // namespace
 
-ParametrosTirada parametrosDelDialogo(const Imprimir &dlg)
+ParametrosTirada runParameters(const PrintValues &valores)
 {
     ParametrosTirada p;
-    p.base = Imprimir::Val(dlg.BASE->text());
-    p.desde = Imprimir::Val(dlg.Desde->text());
-    p.hasta = Imprimir::Val(dlg.Hasta->text());
-    if (dlg.selnumpart) {
-        p.porParticipaciones = dlg.selnumpart->isChecked();
-        p.pi = Imprimir::Val(dlg.pi->text());
-        p.pf = Imprimir::Val(dlg.pf->text());
-    }
-    p.offset = platform::numfmt::val(dlg.offset->text());
-    p.OFFSETY = platform::numfmt::val(dlg.OFFSETY->text());
+    p.base = valores.base;
+    p.desde = valores.desde;
+    p.hasta = valores.hasta;
+    p.porParticipaciones = valores.porParticipaciones;
+    p.pi = valores.pi;
+    p.pf = valores.pf;
+    p.offset = valores.offsetX();
+    p.OFFSETY = valores.offsetY();
     return p;
 }
 

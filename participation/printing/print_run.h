@@ -2,12 +2,13 @@
 // The sheets of a print run, in both programs: the slip's text laid out once, the
 // numbering, the background, every sheet of the range and the end of the document.
 // The run takes the printer, the slip's snapshot, the print dialog's values read once
-// as numbers and what the program does its own way (PerfilTirada); it tells its caller
+// as numbers (PrintValues) and what the program does its own way (PerfilTirada); it tells its caller
 // how it ended and what the window shows of it. The caller has the document begun and
 // the history record written; it reports a run-time error the run raises, and drops
 // the document then.
 
 #include "participation/printing/numeracion.h"
+#include "participation/printing/print_values.h"
 #include "participation/printing/slip_snapshot.h"
 #include "participation/printing/slip_text_layout.h"
 
@@ -25,7 +26,6 @@ class RuntimeError;
 namespace participation {
 
 struct DibujoPapeleta;
-class Imprimir;
 
 // The values a run prepares once for the sheet stages.
 struct ValoresTirada {
@@ -67,11 +67,11 @@ struct ParametrosTirada {
     double offset = 0, OFFSETY = 0;  // the print offsets, millimetres
 };
 
-// The print dialog's boxes of a run, as both programs read them once it is accepted:
-// the base, the range of sheets (or of participations, where the dialog has that
-// choice) and the offsets. The offsets raise the runtime's error of a number too big;
-// the job's amounts, layout and flags are the caller's to set.
-ParametrosTirada parametrosDelDialogo(const Imprimir &dlg);
+// The run's figures from what the user typed into the print dialog: the base, the
+// range of sheets (or of participations, where the dialog has that choice) and the
+// offsets. The offsets raise the runtime's error of a number too big; the job's
+// amounts, layout and flags are the caller's to set.
+ParametrosTirada runParameters(const PrintValues &valores);
 
 // The type a test sheet's marks are printed in: 6-point Arial italic on an opaque
 // background, from the page's top-left corner.

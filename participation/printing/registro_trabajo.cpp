@@ -89,11 +89,12 @@ QString textoHoraHistorial(const QTime &hora)
 RegistroTrabajo registroDeTirada(const DatosTirada &d)
 {
     RegistroTrabajo t;
-    t.Prueba = d.hojaprueba;
-    t.Base = numfmt::cLng(QStringView(d.textoBASE));
-    const bool porParticipacion = d.selnumpart;
-    t.Desde = numfmt::cLng(numfmt::val(porParticipacion ? d.textoPi : d.textoDesde));
-    t.Hasta = numfmt::cLng(numfmt::val(porParticipacion ? d.textoPf : d.textoHasta));
+    const PrintValues &v = d.valores;
+    t.Prueba = v.hojaprueba;
+    t.Base = v.base;
+    const bool porParticipacion = v.porParticipaciones;
+    t.Desde = numfmt::cLng(porParticipacion ? v.pi : v.desde);
+    t.Hasta = numfmt::cLng(porParticipacion ? v.pf : v.hasta);
     t.Fecha = textoFechaHistorial(d.momento.date());
     t.Hora = textoHoraHistorial(d.momento.time());
     t.Fichero = d.ficheroLOT;

@@ -4,6 +4,8 @@
 // end. DalvoraV4 keeps it in "OIEMRUT3.INF", Korvad in "POIPOP2.INF"; both files hold
 // the same record, so the file name is the caller's.
 
+#include "participation/printing/print_values.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -46,28 +48,21 @@ struct RegistroTrabajo {
     bool operator==(const RegistroTrabajo &) const = default;
 };
 
-// What a print run records when it has begun its document, as the print dialog and
-// the run hold them.
+// What a print run records when it has begun its document: what the user typed into
+// the print dialog (a test sheet has its sheet as the range) and the run's own.
 struct DatosTirada {
     QDateTime momento;   // when the run began its document
     QString ficheroLOT;  // design file
     QString FicheroIMG1; // first picture
-    QString textoBASE;   // dialog box BASE (a whole number after its own formatting)
-    QString textoDesde;  // dialog boxes Desde and Hasta (a test sheet has copied prueba into both)
-    QString textoHasta;
-    bool selnumpart = false; // range chosen by participation number
-    QString textoPi;         // dialog boxes pi and pf, used with selnumpart
-    QString textoPf;
+    PrintValues valores; // the base, the range (of sheets, or of participations) and the test sheet
     std::int16_t Tipo = 0;
     std::int16_t papel = 0; // the printer's paper size code
-    bool hojaprueba = false;
     double Total = 0;
     double Coste = 0;
 };
 
-// The record appended for a run, not completed. The sheet or participation boxes are
-// read as numbers and rounded (a half to the even neighbour); BASE must be a whole
-// number. Raises 13 when BASE is not a number, 6 when a value does not fit 32 bits.
+// The record appended for a run, not completed. The sheets or participations are
+// rounded (a half to the even neighbour). Raises 6 when a value does not fit 32 bits.
 RegistroTrabajo registroDeTirada(const DatosTirada &datos);
 
 // Date and time as the history writes them ("17/05/2009", "11:58:07"): the date ends

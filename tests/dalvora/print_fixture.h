@@ -6,8 +6,8 @@
 
 #include "dalvora/window/frmMain.h"
 #include "frmMain_test_door.h"
-#include "participation/printing/Imprimir.h"
 #include "participation/printing/registro_trabajo.h"
+#include "participation/window/Imprimir.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"
 #include "startup_fixture.h"

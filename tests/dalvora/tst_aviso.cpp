@@ -1,5 +1,5 @@
 #include "frmMain_test_door.h"
-#include "participation/printing/aviso.h"
+#include "participation/window/aviso.h"
 #include "print_fixture.h"
 #include "support/printed_sheets.h"
 

@@ -7,7 +7,7 @@
 #include "dalvora/window/frmMain.h"
 #include "dalvora/wizard/Asistente.h"
 #include "frmMain_test_door.h"
-#include "participation/printing/Imprimir.h"
+#include "participation/window/Imprimir.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"
 #include "startup_fixture.h"

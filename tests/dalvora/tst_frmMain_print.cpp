@@ -143,6 +143,119 @@ private slots:
         QVERIFY(r.Resultado);
     }
 
+    // What the user types into the shown dialog is what the run takes: the base, the
+    // range, the offsets and the test sheet, read once as numbers; a base that is no
+    // number is refused with the dialog's message and nothing is printed.
+    void typedValues_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("desde");
+        QTest::addColumn<QString>("hasta");
+        QTest::addColumn<QString>("offset");
+        QTest::addColumn<QString>("offsetY");
+        QTest::addColumn<bool>("hojaDePrueba");
+        QTest::addColumn<QString>("mensaje"); // empty: accepted and printed
+        QTest::addColumn<int>("wantBase");
+        QTest::addColumn<double>("wantDesde");
+        QTest::addColumn<double>("wantHasta");
+        QTest::addColumn<double>("wantOffset");
+        QTest::addColumn<double>("wantOffsetY");
+        QTest::newRow("a block of sheets") << "101"
+                                           << "3"
+                                           << "5"
+                                           << "2"
+                                           << "-4" << false << QString() << 101 << 3.0 << 5.0 << 2.0 << -4.0;
+        QTest::newRow("fractional offsets")
+            << "250"
+            << "2"
+            << "2"
+            << "1.5"
+            << "0.25" << false << QString() << 250 << 2.0 << 2.0 << 1.5 << 0.25;
+        QTest::newRow("test sheet 4") << "1"
+                                      << "1"
+                                      << "9"
+                                      << "0"
+                                      << "0" << true << QString() << 1 << 4.0 << 4.0 << 0.0 << 0.0;
+        QTest::newRow("a letter for the base")
+            << "x"
+            << "1"
+            << "2"
+            << "0"
+            << "0" << false << QStringLiteral("Atención: La base de la numeración no es válida. ") << 1 << 0.0
+            << 0.0 << 0.0 << 0.0;
+    }
+    void typedValues()
+    {
+        QFETCH(QString, base);
+        QFETCH(QString, desde);
+        QFETCH(QString, hasta);
+        QFETCH(QString, offset);
+        QFETCH(QString, offsetY);
+        QFETCH(bool, hojaDePrueba);
+        QFETCH(QString, mensaje);
+        QFETCH(int, wantBase);
+        QFETCH(double, wantDesde);
+        QFETCH(double, wantHasta);
+        QFETCH(double, wantOffset);
+        QFETCH(double, wantOffsetY);
+        PrintFixture f;
+        const auto escribe = [](QLineEdit *box, const QString &text) {
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Delete);
+            QTest::keyClicks(box, text);
+        };
+        bool abierto = false;
+        f.enDialogo([&](Imprimir &d) {
+            QTest::mouseClick(d.Option2[1], Qt::LeftButton);
+            escribe(d.BASE, base);
+            escribe(d.Desde, desde);
+            escribe(d.Hasta, hasta);
+            escribe(d.offset, offset);
+            escribe(d.OFFSETY, offsetY);
+            if (hojaDePrueba) {
+                escribe(d.prueba, QStringLiteral("4"));
+                QTest::mouseClick(d.Command2, Qt::LeftButton);
+            } else {
+                QTest::mouseClick(d.Aceptar, Qt::LeftButton);
+            }
+            abierto = d.isVisible();
+            if (abierto)
+                QTest::mouseClick(d.Cancelar, Qt::LeftButton);
+        });
+        f.main->mnuFilePrint_Click();
+        const auto mensajes = f.preguntas(Kind::Message);
+        if (!mensaje.isEmpty()) {
+            QVERIFY(abierto);
+            QCOMPARE(mensajes.size(), 1);
+            QCOMPARE(mensajes[0].text, mensaje);
+            QVERIFY(!f.main->ImprimirForm().valores()); // cancelled with a base that is no number
+            QCOMPARE(f.main->datos.BaseNum, wantBase);  // the program keeps the one it had
+            QVERIFY(f.recorder->calls.isEmpty());
+            QVERIFY(!QFile::exists(f.historial()));
+            return;
+        }
+        QVERIFY(mensajes.isEmpty());
+        const std::optional<participation::PrintValues> &v = f.main->ImprimirForm().valores();
+        QVERIFY(v);
+        QCOMPARE(v->base, wantBase);
+        QCOMPARE(v->desde, double(desde.toInt()));
+        QCOMPARE(v->hasta, double(hasta.toInt()));
+        QCOMPARE(v->offset, std::optional<double>(wantOffset));
+        QCOMPARE(v->OFFSETY, std::optional<double>(wantOffsetY));
+        QCOMPARE(f.main->datos.BaseNum, wantBase);
+        // The history records the sheets the run printed, from the typed base.
+        const RegistroTrabajo r = HistorialTrabajos(f.historial()).lee(door(*f.main).RegistroHistorial);
+        QCOMPARE(r.Base, wantBase);
+        QCOMPARE(r.Desde, qint32(wantDesde));
+        QCOMPARE(r.Hasta, qint32(wantHasta));
+        QCOMPARE(r.Prueba, hojaDePrueba);
+        QVERIFY(r.Resultado);
+        const QList<HojaImpresa> hojas = hojasImpresas(*f.recorder);
+        QCOMPARE(hojas.size(), int(wantHasta - wantDesde) + 1);
+        QCOMPARE(hojas[0].numeros.value(0), qint64(wantBase + wantDesde - 1));
+    }
+
     void numberFormat_data()
     {
         QTest::addColumn<double>("total");

@@ -1,5 +1,5 @@
 #include "korvad/korvad_print_fixture.h"
-#include "participation/printing/localizar.h"
+#include "participation/window/localizar.h"
 #include "print_fixture.h"
 
 #include <QGroupBox>

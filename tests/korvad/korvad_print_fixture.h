@@ -3,7 +3,7 @@
 // history in the workstation's system folder and the main window on screen with the
 // default slip, a lottery composition of 7 participations at 3 each.
 
-#include "korvad/printing/Imprimir.h"
+#include "korvad/window/Imprimir.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
 #include "participation/printing/registro_trabajo.h"

@@ -9,7 +9,7 @@
 #include "korvad/lottery_wizard/Form11.h"
 #include "korvad/lottery_wizard/rejillas.h"
 #include "korvad/pool_wizard/logo_asistente.h"
-#include "korvad/printing/Imprimir.h"
+#include "korvad/window/Imprimir.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
 #include "participation/window/helper_windows.h"

@@ -7,7 +7,7 @@
 #include "korvad/lottery_wizard/Form11.h"
 #include "korvad/pool_wizard/moduloadjunto.h"
 #include "korvad/pool_wizard/pagina_numeracion.h"
-#include "korvad/printing/Imprimir.h"
+#include "korvad/window/Imprimir.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
 #include "moduloadjunto_test_door.h"

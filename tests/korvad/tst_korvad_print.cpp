@@ -8,11 +8,11 @@
 #include "korvad/module1.h"
 #include "korvad/printing/foto_quiniela.h"
 #include "korvad_print_fixture.h"
-#include "participation/printing/Imprimir.h"
-#include "participation/printing/localizar.h"
 #include "participation/printing/numeracion.h"
 #include "participation/window/Form1.h"
+#include "participation/window/Imprimir.h"
 #include "participation/window/helper_windows.h"
+#include "participation/window/localizar.h"
 #include "participation/window/resumen.h"
 #include "platform/errors.h"
 #include "platform/printer_backends.h"
@@ -562,6 +562,118 @@ private slots:
         QVERIFY(f.recorder->calls.isEmpty());
         QVERIFY(!QFile::exists(f.historial()));
         QVERIFY(!door(*f.main).ImpresionEnCurso);
+    }
+
+    // What the user types into the shown dialog is what the run takes: the base, the
+    // range, the offsets and the test sheet, read once as numbers. The base box keeps
+    // whole numbers only (a letter reads 0); a base the numbering overflows is refused
+    // with its message and nothing is printed.
+    void typedValues_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("desde");
+        QTest::addColumn<QString>("hasta");
+        QTest::addColumn<QString>("offset");
+        QTest::addColumn<QString>("offsetY");
+        QTest::addColumn<bool>("hojaDePrueba");
+        QTest::addColumn<QString>("mensaje"); // empty: accepted and printed
+        QTest::addColumn<int>("wantBase");
+        QTest::addColumn<int>("wantDesde");
+        QTest::addColumn<int>("wantHasta");
+        QTest::addColumn<double>("wantOffset");
+        QTest::addColumn<double>("wantOffsetY");
+        QTest::newRow("a block of sheets") << "101"
+                                           << "2"
+                                           << "3"
+                                           << "2"
+                                           << "-4" << false << QString() << 101 << 2 << 3 << 2.0 << -4.0;
+        QTest::newRow("a point is dropped as typed")
+            << "7.9"
+            << "1"
+            << "1"
+            << "1.5"
+            << "0.25" << false << QString() << 79 << 1 << 1 << 1.5 << 0.25;
+        QTest::newRow("a letter reads 0") << "x"
+                                          << "1"
+                                          << "3"
+                                          << "0"
+                                          << "0" << false << QString() << 0 << 1 << 3 << 0.0 << 0.0;
+        QTest::newRow("test sheet 2") << "5"
+                                      << "1"
+                                      << "3"
+                                      << "0"
+                                      << "0" << true << QString() << 5 << 2 << 2 << 0.0 << 0.0;
+        QTest::newRow("a base beyond the numbering")
+            << "2147483647"
+            << "1"
+            << "3"
+            << "0"
+            << "0" << false
+            << QStringLiteral("Atención: Con esta base de la numeración y este importe jugado la numeración "
+                              "pasa del número 2147483647. Corrija la base o el importe.")
+            << 0 << 0 << 0 << 0.0 << 0.0;
+    }
+    void typedValues()
+    {
+        QFETCH(QString, base);
+        QFETCH(QString, desde);
+        QFETCH(QString, hasta);
+        QFETCH(QString, offset);
+        QFETCH(QString, offsetY);
+        QFETCH(bool, hojaDePrueba);
+        QFETCH(QString, mensaje);
+        QFETCH(int, wantBase);
+        QFETCH(int, wantDesde);
+        QFETCH(int, wantHasta);
+        QFETCH(double, wantOffset);
+        QFETCH(double, wantOffsetY);
+        KorvadPrintFixture f;
+        bool abierto = false;
+        f.enDialogo([&](korvad::Imprimir &d) {
+            QTest::mouseClick(d.Option2[1], Qt::LeftButton);
+            KorvadPrintFixture::escribe(d.BASE, base);
+            KorvadPrintFixture::escribe(d.Desde, desde);
+            KorvadPrintFixture::escribe(d.Hasta, hasta);
+            KorvadPrintFixture::escribe(d.offset, offset);
+            KorvadPrintFixture::escribe(d.OFFSETY, offsetY);
+            if (hojaDePrueba) {
+                KorvadPrintFixture::escribe(d.prueba, QStringLiteral("2"));
+                QTest::mouseClick(d.Command2, Qt::LeftButton);
+            } else {
+                QTest::mouseClick(d.Aceptar, Qt::LeftButton);
+            }
+            abierto = d.isVisible();
+            if (abierto)
+                QTest::mouseClick(d.Cancelar, Qt::LeftButton);
+        });
+        if (mensaje.isEmpty() && !hojaDePrueba)
+            f.continuar();
+        f.main->mnuFilePrint_Click();
+        const auto m = f.mensajes();
+        if (!mensaje.isEmpty()) {
+            QVERIFY(abierto);
+            QCOMPARE(m.size(), 1);
+            QCOMPARE(m[0].text, mensaje);
+            QVERIFY(f.recorder->calls.isEmpty());
+            QVERIFY(!QFile::exists(f.historial()));
+            return;
+        }
+        QVERIFY(m.isEmpty());
+        const std::optional<participation::PrintValues> &v = f.main->ImprimirForm().valores();
+        QVERIFY(v);
+        QCOMPARE(v->base, wantBase);
+        QCOMPARE(v->desde, double(desde.toInt()));
+        QCOMPARE(v->hasta, double(hasta.toInt()));
+        QCOMPARE(v->offset, std::optional<double>(wantOffset));
+        QCOMPARE(v->OFFSETY, std::optional<double>(wantOffsetY));
+        QCOMPARE(v->textoOffset, offset);
+        // The history records the sheets the run printed, from the typed base.
+        const participation::RegistroTrabajo r = f.registro(door(*f.main).RegistroHistorial);
+        QCOMPARE(r.Base, wantBase);
+        QCOMPARE(r.Desde, wantDesde);
+        QCOMPARE(r.Hasta, wantHasta);
+        QCOMPARE(r.Prueba, hojaDePrueba);
+        QVERIFY(r.Resultado);
     }
 
     // Every caption of the dialog and of the locator over it is seen whole.

@@ -10,6 +10,7 @@
 
 using participation::DatosTirada;
 using participation::HistorialTrabajos;
+using participation::PrintBoxes;
 using participation::RegistroTrabajo;
 
 namespace {
@@ -237,20 +238,25 @@ private slots:
         QFETCH(int, wantDesde);
         QFETCH(int, wantHasta);
         QFETCH(QString, wantIdent);
+        // The dialog's boxes as the run read them.
+        PrintBoxes b;
+        b.BASE = "101";
+        // The boxes not in use hold something else, which must not be recorded.
+        b.Desde = selnumpart ? " 5" : desde;
+        b.Hasta = selnumpart ? " 10" : hasta;
+        b.pi = selnumpart ? desde : "99";
+        b.pf = selnumpart ? hasta : "99";
+        b.selnumpart = selnumpart;
+        b.prueba = desde;
         DatosTirada d;
         d.momento = QDateTime(QDate(2009, 5, 17), QTime(11, 58, 7));
         d.ficheroLOT = "C:\\NAVIDAD.LOT";
         d.FicheroIMG1 = "Ninguno";
-        d.textoBASE = "101";
-        // The boxes not in use hold something else, which must not be recorded.
-        d.textoDesde = selnumpart ? " 5" : desde;
-        d.textoHasta = selnumpart ? " 10" : hasta;
-        d.textoPi = selnumpart ? desde : "99";
-        d.textoPf = selnumpart ? hasta : "99";
-        d.selnumpart = selnumpart;
+        d.valores = participation::readPrintValues(b);
+        if (prueba)
+            d.valores.hojaDePrueba();
         d.Tipo = 4;
         d.papel = 9;
-        d.hojaprueba = prueba;
         d.Total = 300;
         d.Coste = 2;
         const RegistroTrabajo r = participation::registroDeTirada(d);
@@ -272,11 +278,15 @@ private slots:
 
     void fromRunRefusesBadBase()
     {
+        PrintBoxes b;
+        b.BASE = "uno";
+        QCOMPARE(errorOf([&] { participation::readPrintValues(b); }), platform::err::TypeMismatch);
+        b.BASE = "3000000000";
+        QCOMPARE(errorOf([&] { participation::readPrintValues(b); }), platform::err::Overflow);
+        b.BASE = "1";
+        b.Desde = "3000000000";
         DatosTirada d;
-        d.textoBASE = "uno";
-        QCOMPARE(errorOf([&] { participation::registroDeTirada(d); }), platform::err::TypeMismatch);
-        d.textoBASE = "1";
-        d.textoDesde = "3000000000";
+        d.valores = participation::readPrintValues(b);
         QCOMPARE(errorOf([&] { participation::registroDeTirada(d); }), platform::err::Overflow);
     }
 

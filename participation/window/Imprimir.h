@@ -2,15 +2,16 @@
 // The print-parameters dialog "Parámetros de impresión": what a print run prints (all
 // sheets, a block of sheets or, with correlative numbering, a block of participations),
 // the numbering base and options, a test sheet and the printer offsets, which it keeps
-// in "PARAMS.DAT". The print run fills it, shows it modally and reads it back; the
-// window is loaded once and only hidden between runs, so its controls keep their state.
-// Each program gives its own controls, captions and places and the few rules in which
-// its boxes differ; DalvoraV4's are the default.
+// in "PARAMS.DAT". The print run fills it, shows it modally and takes what the user
+// typed as numbers (PrintValues), read once as the dialog closes; the window is loaded
+// once and only hidden between runs, so its controls keep their state. Each program
+// gives its own controls, captions and places and the few rules in which its boxes
+// differ; DalvoraV4's are the default.
 
-#include "participation/printing/localizar.h"
-#include "participation/printing/registro_trabajo.h"
-#include "participation/printing/ventana_impresion.h"
+#include "participation/printing/print_values.h"
 #include "participation/window/control_table.h"
+#include "participation/window/localizar.h"
+#include "participation/window/ventana_impresion.h"
 
 #include <QDialog>
 #include <QPalette>
@@ -19,6 +20,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -107,11 +109,12 @@ public:
     // A number as the dialog writes it into a box: one leading blank unless negative.
     static QString conBlanco(double value);
 
-    // What the history records of a run the dialog accepted, as its boxes stand when
-    // the job begins (a test sheet has copied its box into the range): the base, the
-    // range, its participations where the dialog has them, and the paper of `printer`.
-    // The caller adds the design's own.
-    DatosTirada datosTirada(const platform::Printer &printer) const;
+    // What the user typed, read once as the dialog closed: on acceptance, once its
+    // checks passed; on a cancel, as the boxes stood, none when the base was no 32-bit
+    // whole number. None while the dialog is shown.
+    const std::optional<PrintValues> &valores() const { return valores_; }
+    // The boxes as they stand.
+    PrintBoxes printBoxes() const;
 
     // ---- Public values ----
     bool Aok = false;   // the dialog was accepted
@@ -184,6 +187,10 @@ public:
     // The window's close button and Escape cancel the run, as Cancelar does.
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
+public:
     // The page locator opened by the double click, while it is open.
     localizar *localizadorAbierto() const { return localizador_; }
     // The boxes the page locator reads and fills in, and how the program's locator
@@ -207,6 +214,7 @@ private:
     VentanaImpresion main_;
     ConfiguracionImprimir configuracion_;
     QPointer<localizar> localizador_;
+    std::optional<PrintValues> valores_;
 };
 
 } // namespace participation

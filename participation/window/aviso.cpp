@@ -1,4 +1,4 @@
-#include "participation/printing/aviso.h"
+#include "participation/window/aviso.h"
 
 #include "participation/window/twips.h"
 

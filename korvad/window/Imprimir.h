@@ -5,7 +5,7 @@
 // with Korvad's controls, captions and places, its "Configurar" and its own page
 // locator, which searches on "Buscar" and opens also on a double click.
 
-#include "participation/printing/Imprimir.h"
+#include "participation/window/Imprimir.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
-#include "participation/printing/localizar.h"
+#include "participation/window/localizar.h"
 
-#include "participation/printing/Imprimir.h"
+#include "participation/window/Imprimir.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/twips.h"
 #include "platform/dialogs.h"

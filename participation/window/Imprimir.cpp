@@ -1,10 +1,10 @@
-#include "participation/printing/Imprimir.h"
+#include "participation/window/Imprimir.h"
 
-#include "participation/printing/localizar.h"
 #include "participation/printing/numeracion.h"
 #include "participation/printing/params_dat.h"
 #include "participation/window/error_trap.h"
 #include "participation/window/helper_windows.h"
+#include "participation/window/localizar.h"
 #include "participation/window/twips.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -14,7 +14,6 @@
 #include "platform/printer_choice.h"
 
 #include <QCheckBox>
-#include <QDateTime>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,7 +23,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <cmath>
-#include <limits>
 
 namespace participation {
 
@@ -71,11 +69,7 @@ QFrame *pageFrame(QWidget *parent, const QString &name, int n, int columns, doub
 
 double Imprimir::Val(const QString &text)
 {
-    try {
-        return nf::val(text);
-    } catch (const platform::RuntimeError &) {
-        return std::numeric_limits<double>::infinity();
-    }
+    return valorCaja(text);
 }
 
 QString Imprimir::conBlanco(double value)
@@ -416,21 +410,25 @@ bool Imprimir::compruebaParametros()
         setIfDifferent(Hasta, conBlanco(double(rango.hasta)));
     }
 
-    // The base is kept as a 32-bit whole number, and so is every number printed from it.
-    if (configuracion_.compruebaBase) {
-        try {
-            (void)nf::cLng(BASE->text());
-        } catch (const platform::RuntimeError &) {
-            error(QStringLiteral("Atención: La base de la numeración no es válida. "));
-            return false;
-        }
+    // The boxes are read here, once. The base is kept as a 32-bit whole number, and so
+    // is every number printed from it: a program that does not check it on its own
+    // (its box holds only whole numbers) refuses it as any base that overflows.
+    PrintValues v;
+    try {
+        v = readPrintValues(printBoxes());
+    } catch (const platform::RuntimeError &) {
+        error(configuracion_.compruebaBase
+                  ? QStringLiteral("Atención: La base de la numeración no es válida. ")
+                  : numeracion::mensajeRechazo(numeracion::Rechazo::Desbordamiento));
+        return false;
     }
     const numeracion::Calculo c =
-        numeracion::calculaTirada(main_.Total, main_.Coste, Val(BASE->text()), main_.Tipo, main_.corre);
+        numeracion::calculaTirada(main_.Total, main_.Coste, v.base, main_.Tipo, main_.corre);
     if (c.rechazo == numeracion::Rechazo::Desbordamiento) {
         error(numeracion::mensajeRechazo(c.rechazo));
         return false;
     }
+    valores_ = v;
     return true;
 }
 
@@ -455,6 +453,12 @@ void Imprimir::Aceptar_Click()
 
 void Imprimir::Cancelar_Click()
 {
+    // The program keeps the base typed also when the run is cancelled.
+    try {
+        valores_ = readPrintValues(printBoxes());
+    } catch (const platform::RuntimeError &) {
+        valores_.reset();
+    }
     main_.sigue = false;
     done(QDialog::Rejected);
 }
@@ -464,20 +468,31 @@ void Imprimir::reject()
     Cancelar_Click();
 }
 
-DatosTirada Imprimir::datosTirada(const platform::Printer &printer) const
+PrintBoxes Imprimir::printBoxes() const
 {
-    DatosTirada t;
-    t.momento = QDateTime::currentDateTime();
-    t.textoBASE = BASE->text();
-    t.textoDesde = Desde->text();
-    t.textoHasta = Hasta->text();
+    PrintBoxes b;
+    b.BASE = BASE->text();
+    b.Desde = Desde->text();
+    b.Hasta = Hasta->text();
     if (selnumpart) {
-        t.selnumpart = selnumpart->isChecked();
-        t.textoPi = pi->text();
-        t.textoPf = pf->text();
+        b.selnumpart = selnumpart->isChecked();
+        b.pi = pi->text();
+        b.pf = pf->text();
     }
-    t.papel = std::int16_t(printer.paperSize());
-    return t;
+    b.prueba = prueba->text();
+    b.offset = offset->text();
+    b.OFFSETY = OFFSETY->text();
+    b.conceros = conceros->isChecked();
+    b.corre = corre && corre->isChecked();
+    b.fondo = fondo && fondo->isChecked();
+    return b;
+}
+
+void Imprimir::showEvent(QShowEvent *event)
+{
+    // A new question: nothing typed is taken until the dialog closes again.
+    valores_.reset();
+    QDialog::showEvent(event);
 }
 
 void configuraImpresora(platform::Printer &printer, platform::PrinterChoice choice,

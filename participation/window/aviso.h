@@ -2,7 +2,7 @@
 // The warning before a long print run: print a test sheet instead, go on, or abort.
 // The print run loads it for one question and it is gone once answered.
 
-#include "participation/printing/ventana_impresion.h"
+#include "participation/window/ventana_impresion.h"
 
 #include <QDialog>
 #include <QString>

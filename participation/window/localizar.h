@@ -4,7 +4,7 @@
 // puts that sheet into the range or the test sheet of the print dialog.
 
 #include "participation/printing/numeracion.h"
-#include "participation/printing/ventana_impresion.h"
+#include "participation/window/ventana_impresion.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "korvad/printing/Imprimir.h"
+#include "korvad/window/Imprimir.h"
 
 #include "participation/printing/params_dat.h"
 
