@@ -1,5 +1,6 @@
 #include "dalvora/dalvora_app.h"
 #include "dalvora/wizard/scripted_narration_player.h"
+#include "participation/window/frmSplash.h"
 #include "platform/dialogs.h"
 #include "platform/processes.h"
 #include "platform/regional.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -77,6 +79,24 @@ private slots:
         QVERIFY(!m.CalculadoraLanzada);
         QCOMPARE(&f.app.dialogs(), static_cast<platform::Dialogs *>(&f.dialogs));
         QCOMPARE(&f.app.processes(), static_cast<platform::Processes *>(&f.processes));
+    }
+
+    // The program's start-up picture: DalvoraV4's, centred on the workstation's
+    // screen, loaded once and gone when unloaded.
+    void splashOnTheWorkstationsScreen()
+    {
+        Fixture f;
+        f.workstation.setScreenSizeOverride(QSize(1280, 1024));
+        participation::frmSplash &s = f.app.frmSplashForm();
+        QVERIFY(f.app.isFrmSplashLoaded());
+        QCOMPARE(&f.app.frmSplashForm(), &s);
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QCOMPARE(s.x(), 1280 / 2 - s.width() / 2);
+        QCOMPARE(s.y(), 0);
+        QCOMPARE(s.lblVersion->text(), QString(" Versión 4.0"));
+        f.app.unloadFrmSplash();
+        QVERIFY(!f.app.isFrmSplashLoaded());
     }
 
     void twoProgramsShareNothing()

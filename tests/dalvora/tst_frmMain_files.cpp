@@ -1,6 +1,9 @@
 #include "commands_fixture.h"
 #include "dalvora/files/design_file.h"
+#include "dalvora/window/shared_windows.h"
 #include "frmMain_test_door.h"
+#include "participation/files/path_helpers.h"
+#include "participation/window/ini.h"
 #include "platform/codepage1252.h"
 #include "platform/text_file.h"
 #include "support/figure_sweep.h"
@@ -8,6 +11,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <sys/stat.h>
 
 using namespace dalvora;
@@ -684,6 +688,41 @@ private slots:
         w.datos.modifica = false;
         QVERIFY(w.PreguntaGuardar());
         QVERIFY(f->dialogs.questions.isEmpty());
+    }
+
+    // The main window's name and folder procedures are the shared ones.
+    void pathProceduresAreTheShared_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("windows path") << "C:\\Datos\\Prueba.lot";
+        QTest::newRow("name only") << "Logo.bmp";
+        QTest::newRow("ends in separator") << "C:\\Fotos\\";
+        QTest::newRow("empty") << QString();
+        QTest::newRow("accents upper") << "C:\\Imágenes\\año.gif";
+        QTest::newRow("program path of a real folder") << "/srv/DalvoraV4\\copia de LOGO.BMP";
+    }
+    void pathProceduresAreTheShared()
+    {
+        QFETCH(QString, path);
+        QCOMPARE(frmMain::COGENOMBRE(path), participation::COGENOMBRE(path));
+        QCOMPARE(frmMain::COGEruta(path), participation::COGEruta(path));
+    }
+
+    // The model picked in the start-model window is what New reads afterwards.
+    void newReadsTheStartModelPicked()
+    {
+        CommandsFixture f;
+        frmMain &w = f->w();
+        w.datos.ficheroLOT = f->app.programFolder() + "/Modelos/Mio.MBS";
+        designSomething(w);
+        QVERIFY(w.GuardaArchivo());
+        participation::ini window(f->app.helpers(), iniGlobals(f->app));
+        window.FLB->setCurrentItem(window.FLB->findItems("Mio.MBS", Qt::MatchExactly).value(0));
+        window.cmdOK_Click();
+        w.datos.anunciante.Razon.clear();
+        w.mnuFileNew_Click();
+        QCOMPARE(w.datos.ficheroLOT, f->app.programFolder() + "/Modelos/Mio.MBS"); // one real path
+        QCOMPARE(w.datos.anunciante.Razon, QStringLiteral("Peña El Árbol"));
     }
 };
 

@@ -2,6 +2,7 @@
 #include "dalvora/window/shared_windows.h"
 #include "dalvora/wizard/Asistente.h"
 #include "frmMain_test_door.h"
+#include "participation/window/Tamano.h"
 #include "participation/window/startup_windows.h"
 #include "print_fixture.h"
 
@@ -12,6 +13,8 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QToolBar>
 #include <QtTest>
 
@@ -648,6 +651,58 @@ private slots:
             door(w).mnuEdit->grab().save(folder + "/frmMain_menu_edicion.png");
             door(w).mnuEdit->hide();
         }
+    }
+    // The picture-size command opens "Tamaño del logotipo" over the main window's two
+    // pictures and its record: "Localizar" brings the logo into view, and a later
+    // fitting still starts from the picture's own place.
+    void sizeCommandOverTheMainWindowsPictures()
+    {
+        StartupFixture f;
+        frmMain &w = f.shownMain();
+        door(w).Image1[0]->Move(6, 2, 4, 5);
+        w.datos.Ancho = 4;
+        w.datos.Alto = 5;
+        w.datos.modifica = false;
+        door(w).Image1[0]->hide();
+        const double lef = w.datos.Lef;
+        QString title;
+        f.dialogs.answer(ScriptedDialogs::ModalAction([&](QDialog &d) {
+            auto &t = static_cast<participation::Tamano &>(d);
+            title = t.windowTitle();
+            QVERIFY(t.Option1[1]);
+            t.Command4->click();
+            t.Command1->click();
+        }));
+        w.mnuTama_Click();
+        QCOMPARE(title, QStringLiteral("Tamaño del logotipo"));
+        QCOMPARE(door(w).Image1[0]->Left(), 10.f);
+        QCOMPARE(door(w).Image1[0]->Top(), 10.f);
+        QVERIFY(door(w).Image1[0]->Visible());
+        QCOMPARE(w.datos.Ancho, 4.0);
+        QCOMPARE(w.datos.Lef, lef);
+        QVERIFY(w.datos.modifica);
+    }
+
+    void removeSecondPicture_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("modifica");
+        QTest::newRow("a picture") << "C:\\Imágenes\\logo.bmp" << true;
+        QTest::newRow("none already") << "Ninguno" << false;
+    }
+    void removeSecondPicture()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, modifica);
+        StartupFixture f;
+        frmMain &w = f.shownMain();
+        door(w).Image1[1]->setPicture(platform::Picture::fromImage(QImage(8, 8, QImage::Format_RGB32)));
+        w.datos.FicheroIMG2 = file;
+        w.datos.modifica = false;
+        BorrarImagen2(w);
+        QCOMPARE(w.datos.FicheroIMG2, QStringLiteral("Ninguno"));
+        QCOMPARE(door(w).Image1[1]->picture().cacheKey(), door(w).Image4[1]->picture().cacheKey());
+        QCOMPARE(w.datos.modifica, modifica);
     }
 };
 

@@ -29,6 +29,39 @@ struct FailingBackend : platform::RecordingBackend {
     void endDocument() override { platform::raise(platform::err::PrinterError); }
 };
 
+// The warning's texts for a long range.
+const QString importante = QStringLiteral("  Va a imprimir una cantidad de hojas importante, por tanto sería "
+                                          "conveniente realizar una HOJA DE PRUEBA "
+                                          "para asegurarse de que el resultado se ajusta a sus necesidades.");
+const QString recomienda = QStringLiteral(" Se recomienda realizar una HOJA DE PRUEBA.");
+const QString muyImportante = QStringLiteral(
+    "  Va a imprimir una cantidad de hojas muy importante, por tanto se recomienda que realice una HOJA DE "
+    "PRUEBA para asegurarse de que el resultado se ajusta a sus necesidades.");
+const QString bloques =
+    QStringLiteral("  Además, para rangos tan amplios, se recomienda que realice las impresiones "
+                   "por bloques para no sobrecalentar la impresora y no saturar el disco duro.");
+
+int avisos(const PrintFixture &f)
+{
+    int n = 0;
+    for (const auto &q : f.dialogs.questions)
+        n += q.kind == Kind::Modal && q.title == avisoTitulo;
+    return n;
+}
+
+// A job of 600 sheets, four slips each, printed from sheet `desde` to `hasta`.
+void rango(PrintFixture &f, int desde, int hasta)
+{
+    f.main->datos.Total = 2400;
+    f.main->datos.Coste = 1;
+    f.enDialogo([=](Imprimir &d) {
+        d.Option2[1]->setChecked(true);
+        d.Desde->setText(QString::number(desde));
+        d.Hasta->setText(QString::number(hasta));
+        d.Aceptar->click();
+    });
+}
+
 RegistroTrabajo registro(const PrintFixture &f, qint64 n)
 {
     return HistorialTrabajos(f.historial()).lee(n);
@@ -532,6 +565,83 @@ private slots:
         QCOMPARE(segunda, (QList<qint64>{3, 4, 5}));
         QCOMPARE(f.main->valoresTirada().desfase, 2);
         QVERIFY(!f.main->valoresTirada().rangoHastaFinal);
+    }
+
+    // The warning before a long range, as the print command shows it: its texts follow
+    // the range; "Abortar" prints and records nothing, "HOJA DE PRUEBA" prints the test
+    // sheet alone, "Continuar >>" or closing it prints the range.
+    void textsFollowTheRange_data()
+    {
+        QTest::addColumn<int>("hasta");
+        QTest::addColumn<QString>("texto1"); // empty: no warning
+        QTest::addColumn<QString>("texto2");
+        QTest::newRow("1 to 11") << 11 << QString() << QString();
+        QTest::newRow("1 to 12") << 12 << importante << recomienda;
+        QTest::newRow("1 to 501") << 501 << importante << recomienda;
+        QTest::newRow("1 to 502") << 502 << muyImportante << bloques;
+    }
+    void textsFollowTheRange()
+    {
+        QFETCH(int, hasta);
+        QFETCH(QString, texto1);
+        QFETCH(QString, texto2);
+        PrintFixture f;
+        rango(f, 1, hasta);
+        QString shown1, shown2;
+        if (!texto1.isEmpty())
+            f.enAviso(QStringLiteral("Command3"), &shown1, &shown2); // Abortar
+        f.main->mnuFilePrint_Click();
+        if (texto1.isEmpty()) {
+            QCOMPARE(avisos(f), 0);
+            QCOMPARE(int(testsupport::hojasImpresas(*f.recorder).size()), hasta);
+            return;
+        }
+        QCOMPARE(avisos(f), 1);
+        QCOMPARE(shown1, texto1);
+        QCOMPARE(shown2, texto2);
+        // Abortar: nothing printed, nothing recorded.
+        QVERIFY(!f.main->datos.sigue);
+        QVERIFY(f.recorder->calls.isEmpty());
+        QVERIFY(!QFile::exists(f.historial()));
+    }
+
+    void testSheetInsteadOfTheRange()
+    {
+        PrintFixture f;
+        rango(f, 1, 12);
+        f.enAviso(QStringLiteral("Command1")); // HOJA DE PRUEBA
+        f.main->mnuFilePrint_Click();
+        QVERIFY(f.main->datos.hojaprueba);
+        // Sheet 1 alone: it carries participation 1 at its top.
+        const QList<testsupport::HojaImpresa> hojas = testsupport::hojasImpresas(*f.recorder);
+        QCOMPARE(int(hojas.size()), 1);
+        QCOMPARE(hojas[0].numeros.value(0), 1);
+        const RegistroTrabajo r = HistorialTrabajos(f.historial()).lee(door(*f.main).RegistroHistorial);
+        QVERIFY(r.Prueba);
+        QCOMPARE(r.Desde, 1);
+        QCOMPARE(r.Hasta, 1);
+        QVERIFY(r.Resultado);
+    }
+
+    void continueOrCloseGoesOn_data()
+    {
+        QTest::addColumn<bool>("close");
+        QTest::newRow("Continuar") << false;
+        QTest::newRow("closed") << true;
+    }
+    void continueOrCloseGoesOn()
+    {
+        QFETCH(bool, close);
+        PrintFixture f;
+        rango(f, 1, 12);
+        if (close)
+            f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &d) { d.close(); }));
+        else
+            f.enAviso(QStringLiteral("Command2"));
+        f.main->mnuFilePrint_Click();
+        QVERIFY(!f.main->datos.hojaprueba);
+        QVERIFY(f.main->datos.sigue);
+        QCOMPARE(int(testsupport::hojasImpresas(*f.recorder).size()), 12);
     }
 };
 

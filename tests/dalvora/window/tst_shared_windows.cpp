@@ -1,11 +1,18 @@
 // DalvoraV4's side of the windows it shares with Korvad: the history window over the
 // program's history file, the calculator and help through the program's module and
-// folder, the start-model window's globals.
+// folder, the start-model window's globals, the question windows, the error trap and
+// the about window through the program object.
 
 #include "dalvora/dalvora_app.h"
 #include "dalvora/window/shared_windows.h"
 #include "dalvora/wizard/scripted_narration_player.h"
 #include "participation/printing/registro_trabajo.h"
+#include "participation/window/Dialog.h"
+#include "participation/window/Dialogo.h"
+#include "participation/window/LISTAR.h"
+#include "participation/window/error_trap.h"
+#include "participation/window/frmAbout.h"
+#include "participation/window/resumen.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/printer_backends.h"
@@ -16,6 +23,8 @@
 #include "support/test_support.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -156,6 +165,57 @@ private slots:
         QCOMPARE(&g.SeparadorDecimal, &m.SeparadorDecimal);
         QCOMPARE(&g.InicioDefinido, &m.InicioDefinido);
         QCOMPARE(&g.ModeloInicio, &m.ModeloInicio);
+    }
+
+    // The question windows take DalvoraV4's captions and the question from its module.
+    void questionWindowsOfTheProgram()
+    {
+        Program p;
+        p.app.module1().TextoDialogo = QStringLiteral("¿Seguro?");
+        QCOMPARE(p.app.dialog().windowTitle(), QStringLiteral(" Sistema Dalvora"));
+        QCOMPARE(p.app.dialog().Label1->text(), QStringLiteral("¿Seguro?"));
+        QCOMPARE(p.app.dialogo().windowTitle(), QStringLiteral("Sistema Dalvora"));
+        p.app.unloadDialog();
+        QVERIFY(!p.app.helpers().dialogLoaded());
+    }
+
+    // A trap in the program keeps the error in DalvoraV4's module and opens the agent
+    // from the program's own knowledge base.
+    void errorTrapThroughTheProgram()
+    {
+        Program p;
+        p.app.resumen().addLine("antes");
+        QString shownNumber;
+        p.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
+            auto *agent = qobject_cast<LISTAR *>(&d);
+            QVERIFY(agent);
+            shownNumber = agent->lerror->text();
+        }));
+        QVERIFY(!trapError(p.app, QStringLiteral("..¿Cuando? x"),
+                           [] { platform::raise(platform::err::FileNotFound); }));
+        QCOMPARE(p.app.module1().NumeroError, 53);
+        QVERIFY(p.app.module1().ErrorRegistrado);
+        QCOMPARE(p.app.resumen().lines(),
+                 (QStringList{"antes", "Error: [ 53]No se ha encontrado el archivo..¿Cuando? x"}));
+        QCOMPARE(testsupport::modalsShown(p.dialogs), QStringList{"Agente de errores"});
+        QCOMPARE(shownNumber, QStringLiteral(" 53"));
+        QVERIFY(!p.app.helpers().listarLoaded());
+    }
+
+    // The help menu's about window over DalvoraV4's outside programs.
+    void aboutFromTheHelpMenu()
+    {
+        Program p;
+        QWidget owner;
+        QWidget *parent = nullptr;
+        p.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
+            parent = d.parentWidget();
+            static_cast<frmAbout &>(d).cmdOK->click();
+        }));
+        mnuHelpAbout_Click(outsidePrograms(p.app), &owner);
+        QCOMPARE(testsupport::modalsShown(p.dialogs), QStringList{"Acerca de Dalvora"});
+        QCOMPARE(parent, &owner);
+        QVERIFY(testsupport::messageTexts(p.dialogs).isEmpty());
     }
 };
 

@@ -37,6 +37,10 @@ struct Globals {
     QString RutaPrograma;
     std::int32_t IdPrograma = 0;
     std::int32_t ProgramaLanzado = 0;
+    // And these for its start model.
+    QString SeparadorDecimal;
+    bool InicioDefinido = false;
+    QString ModeloInicio;
 };
 
 // The program's services under its own name: its program folder and the seeding of it.

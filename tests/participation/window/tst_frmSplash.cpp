@@ -1,10 +1,13 @@
+// The start-up picture: where it places itself on the screen and the texts it shows,
+// DalvoraV4's by default and each program's from its profile.
+
 #include "participation/window/frmSplash.h"
-#include "startup_fixture.h"
+#include "participation/window/program_profile.h"
 
 #include <QLabel>
 #include <QtTest>
 
-using namespace dalvora;
+using namespace participation;
 
 class tst_frmSplash : public QObject {
     Q_OBJECT
@@ -23,18 +26,27 @@ private slots:
         QCOMPARE(s.x(), screenWidth / 2 - s.width() / 2);
     }
 
+    void texts_data()
+    {
+        QTest::addColumn<bool>("withProfile"); // DalvoraV4's profile handed in, or none
+        QTest::newRow("no profile") << false;
+        QTest::newRow("DalvoraV4's profile") << true;
+    }
     void texts()
     {
-        StartupFixture f;
-        frmSplash &s = f.app.frmSplashForm();
+        QFETCH(bool, withProfile);
+        std::unique_ptr<frmSplash> shown = withProfile
+                                               ? std::make_unique<frmSplash>(ProgramProfile::dalvora(), 1280)
+                                               : std::make_unique<frmSplash>(1280);
+        frmSplash &s = *shown;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
         QCOMPARE(s.x(), 1280 / 2 - s.width() / 2);
         QCOMPARE(s.lblVersion->text(), QString(" Versión 4.0"));
         QCOMPARE(s.lblPlatform->text(), QString("Para Windows 98SE/Me/XP"));
         QVERIFY(s.lblTrademarks->text().contains("Microsoft Corporation"));
         QVERIFY(!s.lblWarning->text().isEmpty());
         QVERIFY(!s.lblCopyright->text().isEmpty());
-        f.app.unloadFrmSplash();
-        QVERIFY(!f.app.isFrmSplashLoaded());
     }
 };
 

@@ -1,80 +1,29 @@
-#include "korvad/korvad_print_fixture.h"
+// The page locator over the print dialog of a window that prints: where a number is
+// printed as the user types it, the sheet put into the dialog's range or test sheet,
+// the paper it refuses, and how a program's configuration makes it search, round
+// and word its frame and message.
+
 #include "participation/window/localizar.h"
-#include "print_fixture.h"
+#include "print_window.h"
 
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
-using namespace dalvora;
+using namespace participation;
 using Kind = platform::ScriptedDialogs::Kind;
+using printtest::PrintWindow;
 
 namespace {
 
-// What the user does in the print dialog before pressing "Localizar participación",
-// and then in the locator it opens.
-using EnDialogo = std::function<void(Imprimir &, platform::Printer &)>;
-using EnLocalizador = std::function<void(localizar &)>;
-
-// The program's print command, a job of 30 participations at 1 each, each program
-// laying out its own sheet (DalvoraV4 four slips a sheet, Korvad three); in the print
-// dialog `antes`, then its locator button, `en` in the locator, and the dialog is
-// cancelled (no locator is expected without `en`). The dialogs asked, and `despues`
-// in the dialog once the locator is gone.
-template <class Fixture>
-QList<platform::ScriptedDialogs::Question>
-imprimeYLocalizaEn(Fixture &f, const EnDialogo &antes, const EnLocalizador &en, const EnDialogo &despues)
-{
-    f.main->datos.Total = 30;
-    f.main->datos.Coste = 1;
-    f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
-        auto &dialogo = static_cast<Imprimir &>(d);
-        if (antes)
-            antes(dialogo, f.app.printer());
-        QTest::mouseClick(dialogo.Command5, Qt::LeftButton);
-        if (despues)
-            despues(dialogo, f.app.printer());
-        QTest::mouseClick(dialogo.Cancelar, Qt::LeftButton);
-    }));
-    if (en)
-        f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &l) {
-            auto &window = static_cast<localizar &>(l);
-            window.activateWindow();
-            if (!QTest::qWaitForWindowActive(&window))
-                QTest::qFail("the locator is not the active window", __FILE__, __LINE__);
-            en(window);
-            QTest::mouseClick(window.Command1, Qt::LeftButton);
-        }));
-    f.main->mnuFilePrint_Click();
-    return f.dialogs.questions;
-}
-
-QStringList titulos(const QList<platform::ScriptedDialogs::Question> &preguntas, Kind kind)
-{
-    QStringList r;
-    for (const auto &q : preguntas)
-        if (q.kind == kind)
-            r << q.title;
-    return r;
-}
-
-QList<platform::ScriptedDialogs::Question> imprimeYLocaliza(const QString &programa, const EnDialogo &antes,
-                                                            const EnLocalizador &en,
-                                                            const EnDialogo &despues = {})
-{
-    if (programa == QStringLiteral("DalvoraV4")) {
-        PrintFixture f;
-        return imprimeYLocalizaEn(f, antes, en, despues);
-    }
-    KorvadPrintFixture f;
-    return imprimeYLocalizaEn(f, antes, en, despues);
-}
-
 struct Locator {
-    explicit Locator(PrintFixture &f, double total, double coste, int tipo,
+    explicit Locator(PrintWindow &f, double total, double coste, int tipo,
                      const QString &base = QStringLiteral("1"))
-        : dialogo((f.main->datos.Total = total, f.main->datos.Coste = coste,
-                   f.main->datos.Tipo = std::int16_t(tipo), f.main->ImprimirForm())),
-          window(f.main->ventanaImpresion(), dialogo)
+        : dialogo((f.Total = total, f.Coste = coste, f.Tipo = std::int16_t(tipo), f.ImprimirForm())),
+          window(f.ventanaImpresion(), dialogo)
     {
         dialogo.BASE->setText(base);
         loaded = window.Form_Load();
@@ -91,7 +40,7 @@ class tst_localizar : public QObject {
 private slots:
     void startTexts()
     {
-        PrintFixture f;
+        PrintWindow f;
         Locator l(f, 60, 2, 4);
         QVERIFY(l.loaded);
         QCOMPARE(l.window.windowTitle(), QStringLiteral("Agente de localización"));
@@ -186,7 +135,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, box);
         QFETCH(int, sheet);
-        PrintFixture f;
+        PrintWindow f;
         Locator l(f, total, 1, tipo, base);
         QVERIFY(l.loaded);
         l.window.show();
@@ -214,7 +163,7 @@ private slots:
     // With base 101 each digit of "150" is located as it comes, and none rewrites the box.
     void typedKeyByKey()
     {
-        PrintFixture f;
+        PrintWindow f;
         Locator l(f, 100, 1, 4, QStringLiteral("101"));
         QVERIFY(l.loaded);
         l.window.show();
@@ -252,9 +201,9 @@ private slots:
 
     void placingButtons()
     {
-        PrintFixture f;
+        PrintWindow f;
         Locator l(f, 30, 1, 4);
-        f.main->datos.maximo = 8;
+        f.maximo = 8;
         l.dialogo.Option2[0]->setChecked(true);
         l.window.part->setText(QStringLiteral("17"));
         l.window.Command4->click();
@@ -282,8 +231,8 @@ private slots:
     {
         QFETCH(int, paper);
         QFETCH(int, tipo);
-        PrintFixture f;
-        f.app.printer().setPaperSize(paper);
+        PrintWindow f;
+        f.printer().setPaperSize(paper);
         Locator l(f, 30, 1, tipo);
         QVERIFY(!l.loaded);
         const auto messages = f.preguntas(Kind::Message);
@@ -297,143 +246,133 @@ private slots:
 
     void noPriceLocatesNothing()
     {
-        PrintFixture f;
+        PrintWindow f;
         Locator l(f, 30, 0, 4);
         QVERIFY(l.loaded);
         l.window.part->setText(QStringLiteral("5"));
         QCOMPARE(l.window.pagina->text(), QStringLiteral("se encuentra en la página 1."));
     }
 
-    // Each program's locator as its print dialog opens it: DalvoraV4's follows every key
-    // and rounds the number; Korvad's says nothing until "Buscar" (or Enter) and takes
-    // the whole part below the number. The sheet found goes into the dialog's range.
-    void eachProgramsLocator_data()
+    // A program's configuration of the locator, over the same dialog: DalvoraV4's
+    // follows every key and rounds the number; with "Buscar" it says nothing until
+    // "Buscar" (or Enter) and takes the whole part below the number. Thirty
+    // participations at 1 each, four a sheet (eight sheets, stacks of 8, 8, 7 and 7) or
+    // three (ten sheets, stacks of 10). The sheet found goes into the dialog's range.
+    void configuration_data()
     {
-        QTest::addColumn<QString>("programa");
+        QTest::addColumn<bool>("conBuscar");
+        QTest::addColumn<int>("tipo");
         QTest::addColumn<QString>("tecleado");
         QTest::addColumn<bool>("conIntro"); // Enter rather than a click on "Buscar"
         QTest::addColumn<QString>("caja");  // the number located, as the box then shows it
         QTest::addColumn<int>("hoja");
-        // DalvoraV4: eight sheets, stacks of 8, 8, 7 and 7 numbers.
-        QTest::newRow("DalvoraV4: 1.7 is 2") << "DalvoraV4"
-                                             << "1.7" << true << " 2" << 2;
-        QTest::newRow("DalvoraV4: 12.7 is 13") << "DalvoraV4"
-                                               << "12.7" << true << " 13" << 5;
-        QTest::newRow("DalvoraV4: 12.4 is 12") << "DalvoraV4"
-                                               << "12.4" << true << " 12" << 4;
-        QTest::newRow("DalvoraV4: 31 is beyond") << "DalvoraV4"
-                                                 << "31" << true << " 30" << 7;
-        QTest::newRow("DalvoraV4: -5") << "DalvoraV4"
-                                       << "-5" << true << " 5" << 5;
-        // Korvad: ten sheets, stacks of 10.
-        QTest::newRow("Korvad: 1.7 is 1") << "Korvad"
-                                          << "1.7" << false << " 1" << 1;
-        QTest::newRow("Korvad: 12.7 is 12") << "Korvad"
-                                            << "12.7" << false << " 12" << 2;
-        QTest::newRow("Korvad: 12.7, Enter") << "Korvad"
-                                             << "12.7" << true << " 12" << 2;
-        QTest::newRow("Korvad: 31 is beyond") << "Korvad"
-                                              << "31" << false << " 30" << 10;
-        QTest::newRow("Korvad: -5") << "Korvad"
-                                    << "-5" << false << " 5" << 5;
-        QTest::newRow("Korvad: 17 and words") << "Korvad"
-                                              << "17 bis" << false << " 17" << 7;
-        QTest::newRow("Korvad: no number") << "Korvad"
-                                           << "bis" << false << " 0" << 0;
+        QTest::newRow("every key: 1.7 is 2") << false << 4 << "1.7" << true << " 2" << 2;
+        QTest::newRow("every key: 12.7 is 13") << false << 4 << "12.7" << true << " 13" << 5;
+        QTest::newRow("every key: 12.4 is 12") << false << 4 << "12.4" << true << " 12" << 4;
+        QTest::newRow("every key: 31 is beyond") << false << 4 << "31" << true << " 30" << 7;
+        QTest::newRow("every key: -5") << false << 4 << "-5" << true << " 5" << 5;
+        QTest::newRow("Buscar: 1.7 is 1") << true << 3 << "1.7" << false << " 1" << 1;
+        QTest::newRow("Buscar: 12.7 is 12") << true << 3 << "12.7" << false << " 12" << 2;
+        QTest::newRow("Buscar: 12.7, Enter") << true << 3 << "12.7" << true << " 12" << 2;
+        QTest::newRow("Buscar: 31 is beyond") << true << 3 << "31" << false << " 30" << 10;
+        QTest::newRow("Buscar: -5") << true << 3 << "-5" << false << " 5" << 5;
+        QTest::newRow("Buscar: 17 and words") << true << 3 << "17 bis" << false << " 17" << 7;
+        QTest::newRow("Buscar: no number") << true << 3 << "bis" << false << " 0" << 0;
     }
-    void eachProgramsLocator()
+    void configuration()
     {
-        QFETCH(QString, programa);
+        QFETCH(bool, conBuscar);
+        QFETCH(int, tipo);
         QFETCH(QString, tecleado);
         QFETCH(bool, conIntro);
         QFETCH(QString, caja);
         QFETCH(int, hoja);
-        const bool korvad = programa == QStringLiteral("Korvad");
         const QString inicioParti = QStringLiteral("La participación nº 1");
         const QString inicioPagina = QStringLiteral("se encuentra en la página 1.");
         const QString parti = QStringLiteral("La participación nº") + caja;
         const QString pagina =
             QStringLiteral("se encuentra en la página") + Imprimir::conBlanco(hoja) + QStringLiteral(".");
-        QString titulo, desde;
-        bool buscar = false, bloque = false;
-        QStringList tecleo, resultados;
-        const auto preguntas = imprimeYLocaliza(
-            programa, {},
-            [&](localizar &l) {
-                titulo = l.Frame2->title();
-                auto *boton = l.findChild<QPushButton *>(QStringLiteral("Buscar"));
-                buscar = boton && boton->isVisible() && boton->text() == QStringLiteral("Buscar");
-                l.part->setFocus();
-                l.part->selectAll();
-                // Key by key: the box keeps what was typed, and the results either follow
-                // each key or keep their start until the user searches.
-                for (int i = 0; i < tecleado.size(); ++i) {
-                    QTest::keyClick(l.part, tecleado.at(i).toLatin1());
-                    tecleo << l.part->text();
-                }
-                resultados << l.parti->text() << l.pagina->text();
-                if (conIntro)
-                    QTest::keyClick(l.part, Qt::Key_Return);
-                else if (boton)
-                    QTest::mouseClick(boton, Qt::LeftButton);
-                resultados << l.part->text() << l.parti->text() << l.pagina->text();
-                QTest::mouseClick(l.Command3, Qt::LeftButton);
-            },
-            [&](Imprimir &d, platform::Printer &) {
-                desde = d.Desde->text();
-                bloque = d.Option2[1]->isChecked();
-            });
-        QCOMPARE(titulo, korvad ? QStringLiteral("Colocar en la casilla..") : QStringLiteral("Colocar en"));
-        QCOMPARE(buscar, korvad);
-        QStringList escrito;
-        for (int i = 0; i < tecleado.size(); ++i)
-            escrito << tecleado.left(i + 1);
-        QCOMPARE(tecleo, escrito);
-        // Before the search, then the box and the results after it.
-        const QStringList antes =
-            korvad ? QStringList{inicioParti, inicioPagina} : QStringList{parti, pagina};
-        QCOMPARE(resultados, antes + QStringList({caja, parti, pagina}));
-        QCOMPARE(desde, Imprimir::conBlanco(hoja));
-        QVERIFY(bloque);
-        QCOMPARE(titulos(preguntas, Kind::Modal), (QStringList{QStringLiteral("Parámetros de impresión"),
-                                                               QStringLiteral("Agente de localización")}));
-        QCOMPARE(titulos(preguntas, Kind::Message), QStringList());
+        PrintWindow f;
+        f.Total = 30;
+        f.Coste = 1;
+        f.Tipo = std::int16_t(tipo);
+        Imprimir &d = f.ImprimirForm();
+        d.BASE->setText(QStringLiteral("1"));
+        ConfiguracionLocalizar configuracion;
+        configuracion.conBuscar = conBuscar;
+        configuracion.redondea = !conBuscar;
+        configuracion.colocarEn =
+            conBuscar ? QStringLiteral("Colocar en la casilla..") : QStringLiteral("Colocar en");
+        localizar l(f.ventanaImpresion(), CasillasLocalizar{d.BASE, d.Desde, d.Hasta, d.prueba, d.Option2[1]},
+                    configuracion, &f.main);
+        QVERIFY(l.Form_Load());
+        l.show();
+        l.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&l));
+        QCOMPARE(l.Frame2->title(), configuracion.colocarEn);
+        auto *boton = l.findChild<QPushButton *>(QStringLiteral("Buscar"));
+        QCOMPARE(boton && boton->isVisible() && boton->text() == QStringLiteral("Buscar"), conBuscar);
+        l.part->setFocus();
+        l.part->selectAll();
+        // Key by key: the box keeps what was typed, and the results either follow each
+        // key or keep their start until the user searches.
+        for (int i = 0; i < tecleado.size(); ++i) {
+            QTest::keyClick(l.part, tecleado.at(i).toLatin1());
+            QCOMPARE(l.part->text(), tecleado.left(i + 1));
+        }
+        QCOMPARE(l.parti->text(), conBuscar ? inicioParti : parti);
+        QCOMPARE(l.pagina->text(), conBuscar ? inicioPagina : pagina);
+        if (conIntro)
+            QTest::keyClick(l.part, Qt::Key_Return);
+        else
+            QTest::mouseClick(boton, Qt::LeftButton);
+        QCOMPARE(l.part->text(), caja);
+        QCOMPARE(l.parti->text(), parti);
+        QCOMPARE(l.pagina->text(), pagina);
+        QTest::mouseClick(l.Command3, Qt::LeftButton);
+        QCOMPARE(d.Desde->text(), Imprimir::conBlanco(hoja));
+        QVERIFY(d.Option2[1]->isChecked());
+        QVERIFY(f.preguntas(Kind::Message).isEmpty());
     }
 
-    // The paper changed to one the locator cannot picture while the dialog was open:
-    // each program's message, and no locator.
-    void eachProgramsPaperMessage_data()
+    // A paper the locator cannot picture: the configuration's message, and no locator.
+    void configurationsPaperMessage_data()
     {
-        QTest::addColumn<QString>("programa");
-        QTest::addColumn<QString>("mensaje");
-        QTest::newRow("DalvoraV4") << "DalvoraV4"
-                                   << "Atención: El tamaño de papel no es el apropiado. Seleccione A4 en las "
-                                      "propiedades de la impresora.";
-        QTest::newRow("Korvad") << "Korvad"
-                                << "Atención: El tamaño de papel no es el apropiado";
+        QTest::addColumn<QString>("mensaje"); // empty: the default, DalvoraV4's
+        QTest::addColumn<QString>("dicho");
+        QTest::newRow("default") << QString()
+                                 << "Atención: El tamaño de papel no es el apropiado. Seleccione A4 en las "
+                                    "propiedades de la impresora.";
+        QTest::newRow("a program's own") << "Atención: El tamaño de papel no es el apropiado"
+                                         << "Atención: El tamaño de papel no es el apropiado";
     }
-    void eachProgramsPaperMessage()
+    void configurationsPaperMessage()
     {
-        QFETCH(QString, programa);
         QFETCH(QString, mensaje);
-        const auto preguntas = imprimeYLocaliza(
-            programa, [](Imprimir &, platform::Printer &p) { p.setPaperSize(platform::paper::A3); }, {});
-        QCOMPARE(titulos(preguntas, Kind::Modal), QStringList{QStringLiteral("Parámetros de impresión")});
-        QList<platform::ScriptedDialogs::Question> mensajes;
-        for (const auto &q : preguntas)
-            if (q.kind == Kind::Message)
-                mensajes << q;
-        QCOMPARE(mensajes.size(), 1);
-        QCOMPARE(mensajes[0].text, mensaje);
-        QCOMPARE(mensajes[0].title, QStringLiteral("CONFIGURACION DE IMPRESORA"));
-        QCOMPARE(mensajes[0].icon, platform::vb::vbExclamation);
+        QFETCH(QString, dicho);
+        PrintWindow f;
+        f.Total = 30;
+        f.Coste = 1;
+        Imprimir &d = f.ImprimirForm();
+        f.printer().setPaperSize(platform::paper::A3);
+        ConfiguracionLocalizar configuracion;
+        if (!mensaje.isEmpty())
+            configuracion.mensajePapel = mensaje;
+        localizar l(f.ventanaImpresion(), CasillasLocalizar{d.BASE, d.Desde, d.Hasta, d.prueba, d.Option2[1]},
+                    configuracion, &f.main);
+        QVERIFY(!l.Form_Load());
+        const auto messages = f.preguntas(Kind::Message);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].text, dicho);
+        QCOMPARE(messages[0].title, QStringLiteral("CONFIGURACION DE IMPRESORA"));
+        QCOMPARE(messages[0].icon, platform::vb::vbExclamation);
     }
 
     void openedFromTheDialog()
     {
-        PrintFixture f;
-        f.main->datos.maximo = 38;
-        Imprimir &d = f.main->ImprimirForm();
+        PrintWindow f;
+        f.maximo = 38;
+        Imprimir &d = f.ImprimirForm();
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &w) {
             auto &loc = static_cast<localizar &>(w);
             loc.part->setText(QStringLiteral("150"));

@@ -1,9 +1,20 @@
-#include "print_fixture.h"
+// The print-parameters dialog over a window that prints: the range and its checks,
+// the test sheet, correlative numbering, the numbering base and the offsets kept in
+// "PARAMS.DAT".
 
+#include "print_window.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QtTest>
 
-using namespace dalvora;
+using namespace participation;
+using printtest::PrintWindow;
 using Kind = platform::ScriptedDialogs::Kind;
 
 namespace {
@@ -12,11 +23,11 @@ const QString inferior = QStringLiteral("Atención: El valor inferior del rango 
 const QString superior = QStringLiteral("Atención: El valor superior del rango de impresión no es válido. ");
 
 // The dialog as a run of 150 participations, four a sheet, leaves it for the user.
-Imprimir &preparado(PrintFixture &f)
+Imprimir &preparado(PrintWindow &f)
 {
-    f.main->datos.boletos = 150;
-    f.main->datos.maximo = 38;
-    Imprimir &d = f.main->ImprimirForm();
+    f.boletos = 150;
+    f.maximo = 38;
+    Imprimir &d = f.ImprimirForm();
     d.Option2[1]->setChecked(true);
     d.Desde->setText(QStringLiteral(" 1"));
     d.Hasta->setText(QStringLiteral(" 38"));
@@ -26,7 +37,7 @@ Imprimir &preparado(PrintFixture &f)
     return d;
 }
 
-QString paramsPath(const PrintFixture &f)
+QString paramsPath(const PrintWindow &f)
 {
     return f.programFile(QStringLiteral("PARAMS.DAT"));
 }
@@ -44,7 +55,7 @@ class tst_Imprimir : public QObject {
 private slots:
     void todoLocksTheRange()
     {
-        PrintFixture f;
+        PrintWindow f;
         Imprimir &d = preparado(f);
         d.Option2[0]->setChecked(true);
         QVERIFY(!d.Desde->isEnabled());
@@ -89,7 +100,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, desdeAfter);
         QFETCH(QString, hastaAfter);
-        PrintFixture f;
+        PrintWindow f;
         Imprimir &d = preparado(f);
         d.Desde->setText(desde);
         d.Hasta->setText(hasta);
@@ -121,7 +132,7 @@ private slots:
     void baseThatWouldOverflowIsRefused()
     {
         QFETCH(QString, base);
-        PrintFixture f;
+        PrintWindow f;
         Imprimir &d = preparado(f);
         d.BASE->setText(base);
         d.Command2->click(); // not even a test sheet
@@ -129,35 +140,35 @@ private slots:
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages[0].title, QStringLiteral("ERROR DE CONFIGURACION"));
         QVERIFY(!d.Aok);
-        QVERIFY(!f.main->datos.hojaprueba);
+        QVERIFY(!f.hojaprueba);
         QVERIFY(d.isVisible());
     }
 
     void testSheetFlagOnlyWhenChecksPass()
     {
-        PrintFixture f;
+        PrintWindow f;
         Imprimir &d = preparado(f);
-        f.main->datos.hojaprueba = false;
+        f.hojaprueba = false;
         d.Desde->setText(QStringLiteral("5"));
         d.Hasta->setText(QStringLiteral("3"));
         d.Command2->click();
         QCOMPARE(f.preguntas(Kind::Message).size(), 1);
-        QVERIFY(!f.main->datos.hojaprueba);
+        QVERIFY(!f.hojaprueba);
         QVERIFY(!d.Aok);
         d.Hasta->setText(QStringLiteral("7"));
         d.Command2->click();
-        QVERIFY(f.main->datos.hojaprueba);
+        QVERIFY(f.hojaprueba);
         QVERIFY(d.Aok);
         QVERIFY(!d.isVisible());
     }
 
     void closeButtonIsCancelar()
     {
-        PrintFixture f;
+        PrintWindow f;
         Imprimir &d = preparado(f);
-        f.main->datos.sigue = true;
+        f.sigue = true;
         d.close();
-        QVERIFY(!f.main->datos.sigue);
+        QVERIFY(!f.sigue);
         QVERIFY(!d.Aok);
         QVERIFY(!d.isVisible());
         QCOMPARE(d.result(), int(QDialog::Rejected));
@@ -189,7 +200,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, text);
         QFETCH(QString, caption);
-        PrintFixture f;
+        PrintWindow f;
         Imprimir &d = preparado(f);
         d.prueba->setText(typed);
         QCOMPARE(d.prueba->text(), text);
@@ -198,7 +209,7 @@ private slots:
 
     void testSheetZeroIsCorrected()
     {
-        PrintFixture f;
+        PrintWindow f;
         Imprimir &d = preparado(f);
         d.prueba->setText(QStringLiteral("0"));
         d.Command2->click();
@@ -209,7 +220,7 @@ private slots:
             QStringLiteral("Ha seleccionado un número de página no válido, se va a proceder a corregirlo."));
         QCOMPARE(messages[0].title, QStringLiteral("Agente de impresión"));
         QCOMPARE(d.prueba->text(), QStringLiteral("1"));
-        QVERIFY(!f.main->datos.hojaprueba);
+        QVERIFY(!f.hojaprueba);
         QVERIFY(d.isVisible());
     }
 
@@ -224,16 +235,16 @@ private slots:
     {
         QFETCH(double, total);
         QFETCH(QString, sheet);
-        PrintFixture f;
+        PrintWindow f;
         Imprimir &d = preparado(f);
-        f.main->datos.Total = total;
+        f.Total = total;
         d.Command3->click();
         QCOMPARE(d.prueba->text(), sheet);
     }
 
     void correlativeAndParticipationChoice()
     {
-        PrintFixture f;
+        PrintWindow f;
         Imprimir &d = preparado(f);
         d.corre->setChecked(false);
         QVERIFY(!d.selnumpart->isEnabled());
@@ -274,7 +285,7 @@ private slots:
         QFETCH(bool, leavePf);
         QFETCH(QString, piAfter);
         QFETCH(QString, pfAfter);
-        PrintFixture f;
+        PrintWindow f;
         Imprimir &d = preparado(f);
         d.pi->setText(pi);
         d.pf->setText(pf);
@@ -303,7 +314,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, text);
-        PrintFixture f;
+        PrintWindow f;
         Imprimir &d = preparado(f);
         d.BASE->setText(typed);
         QCOMPARE(d.BASE->text(), text);
@@ -311,7 +322,7 @@ private slots:
 
     void paramsDatRoundTrip()
     {
-        PrintFixture f;
+        PrintWindow f;
         QVERIFY(testsupport::writeAll(paramsPath(f), "4\r\n2\r\n"));
         Imprimir &d = preparado(f);
         QCOMPARE(d.offset->text(), QStringLiteral("4"));
@@ -329,29 +340,29 @@ private slots:
         QCOMPARE(readAll(paramsPath(f)), QByteArray(" 7\r\n2\r\n"));
 
         // The next start of the window reads the offsets back.
-        Imprimir again(f.main->ventanaImpresion());
+        Imprimir again(f.ventanaImpresion());
         QCOMPARE(again.offset->text(), QStringLiteral(" 7"));
         QCOMPARE(again.UpDown1->value(), 7);
     }
 
     void unwritableParamsDatIsReported()
     {
-        PrintFixture f;
+        PrintWindow f;
         QFile::remove(paramsPath(f));
         QVERIFY(QDir().mkpath(paramsPath(f))); // a folder where the file should be
         Imprimir &d = preparado(f);
         d.Aceptar->click();
         QVERIFY(d.Aok); // the offsets are lost, not the run
         QVERIFY(!d.isVisible());
-        QVERIFY(f.app.module1().ErrorRegistrado);
-        QVERIFY(f.app.module1().NumeroError != 0);
+        QVERIFY(f.k.ErrorRegistrado);
+        QVERIFY(f.k.NumeroError != 0);
     }
 
     void missingParamsDatKeepsTheDesign()
     {
-        PrintFixture f;
+        PrintWindow f;
         QFile::remove(paramsPath(f));
-        Imprimir d(f.main->ventanaImpresion());
+        Imprimir d(f.ventanaImpresion());
         QCOMPARE(d.offset->text(), QStringLiteral("5"));
         QCOMPARE(d.OFFSETY->text(), QStringLiteral("3"));
         QVERIFY(f.dialogs.questions.isEmpty());
@@ -368,9 +379,9 @@ private slots:
     {
         QFETCH(int, paper);
         QFETCH(int, orientation);
-        PrintFixture f;
+        PrintWindow f;
         Imprimir &d = preparado(f);
-        platform::Printer &printer = f.app.printer();
+        platform::Printer &printer = f.printer();
         printer.setPaperSize(paper);
         printer.setOrientation(orientation == platform::orientation::Portrait
                                    ? platform::orientation::Landscape

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-using namespace dalvora;
+using namespace participation;
 using helperstest::Fixture;
 using Modal = platform::ScriptedDialogs::ModalAction;
 
@@ -32,7 +32,7 @@ private slots:
         QFETCH(bool, cierra);
         Fixture f;
         f.TextoDialogo() = QStringLiteral("¿Desea guardar los cambios en el archivo\rC:\\A.LOT ?");
-        Dialog &d = f.app->dialog();
+        Dialog &d = f.helpers().dialog();
         QCOMPARE(d.Label1->text(), QStringLiteral("¿Desea guardar los cambios en el archivo\nC:\\A.LOT ?"));
         QCOMPARE(d.windowTitle(), QStringLiteral(" Sistema Dalvora"));
         QCOMPARE(d.OKButton->text(), QStringLiteral("Si"));
@@ -54,8 +54,8 @@ private slots:
         QVERIFY(!d.isVisible());
         QCOMPARE(d.dok, dok);
         QCOMPARE(d.cierra, cierra);
-        f.app->unloadDialog();
-        QVERIFY(!f.app->helpers().dialogLoaded());
+        f.helpers().unloadDialog();
+        QVERIFY(!f.helpers().dialogLoaded());
     }
 
     void dialogoAnswers_data()
@@ -69,7 +69,7 @@ private slots:
         QFETCH(bool, yes);
         Fixture f;
         f.TextoDialogo() = QStringLiteral("¿Seguro?");
-        Dialogo &d = f.app->dialogo();
+        Dialogo &d = f.helpers().dialogo();
         QCOMPARE(d.Label1->text(), QStringLiteral("¿Seguro?"));
         QCOMPARE(d.windowTitle(), QStringLiteral("Sistema Dalvora"));
         f.dialogs.answer(Modal([yes](QDialog &w) {
@@ -85,21 +85,21 @@ private slots:
     {
         Fixture f;
         f.TextoDialogo() = "primera";
-        Dialog &d = f.app->dialog();
+        Dialog &d = f.helpers().dialog();
         f.TextoDialogo() = "segunda";
         QCOMPARE(d.Label1->text(), QStringLiteral("primera"));
-        f.app->unloadDialog();
-        QCOMPARE(f.app->dialog().Label1->text(), QStringLiteral("segunda"));
+        f.helpers().unloadDialog();
+        QCOMPARE(f.helpers().dialog().Label1->text(), QStringLiteral("segunda"));
     }
 
     void layout()
     {
         Fixture f;
-        Dialog &d = f.app->dialog();
+        Dialog &d = f.helpers().dialog();
         QCOMPARE(d.size(), QSize(410, 149));
         QCOMPARE(d.OKButton->geometry(), QRect(41, 114, 81, 25));
         QVERIFY(!d.OKButton->isDefault() && !d.OKButton->autoDefault());
-        Dialogo &q = f.app->dialogo();
+        Dialogo &q = f.helpers().dialogo();
         QCOMPARE(q.size(), QSize(408, 158));
         QCOMPARE(q.Command1->geometry(), QRect(312, 128, 81, 25));
         QCOMPARE(d.Label1->font().family(), QStringLiteral("Arial"));

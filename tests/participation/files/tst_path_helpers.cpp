@@ -1,9 +1,11 @@
-#include "dalvora/window/frmMain.h"
+// The name and folder parts of a path as both programs read them, and paths told apart
+// regardless of case and separators.
+
 #include "participation/files/path_helpers.h"
 
 #include <QtTest>
 
-using namespace dalvora;
+using namespace participation;
 
 class tst_path_helpers : public QObject {
     Q_OBJECT
@@ -44,9 +46,6 @@ private slots:
         QFETCH(QString, ruta);
         QCOMPARE(COGENOMBRE(path), nombre);
         QCOMPARE(COGEruta(path), ruta);
-        // The main window's procedures are the same functions.
-        QCOMPARE(frmMain::COGENOMBRE(path), nombre);
-        QCOMPARE(frmMain::COGEruta(path), ruta);
         // The case-keeping parts differ only in case.
         QCOMPARE(namePart(path).toUpper(), nombre);
         QCOMPARE(folderPart(path).toUpper(), ruta);

@@ -1,7 +1,11 @@
-#include "dalvora/window/frmMain.h"
-#include "frmMain_test_door.h"
+// "Tamaño del logotipo" over a slip's two pictures: sizing them in proportion or
+// alone, refusing what no window can show, the outline, bringing a picture into view,
+// making it a background, undoing, and the close box taking it all back; Korvad's
+// form with the logo alone.
+
+#include "helper_workplace.h"
 #include "participation/window/Tamano.h"
-#include "startup_fixture.h"
+#include "participation/window/slip_objects.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -10,21 +14,64 @@
 #include <QRadioButton>
 #include <QtTest>
 
-using namespace dalvora;
+using namespace participation;
 using platform::ScriptedDialogs;
 
 namespace {
+
+// The slip surface of a main window, on a 1280 x 1024 screen: its two pictures, the
+// slip's frame, and the record fields the dialog sizes, as the main window hands them
+// over (DalvoraV4 both pictures, Korvad the logo alone).
+struct Slip : QWidget {
+    Slip() : workplace(false)
+    {
+        workplace.workstation.setScreenSizeOverride(QSize(1280, 1024));
+        Image1 = {new ImageBox(QStringLiteral("Image1"), this), new ImageBox(QStringLiteral("Image1"), this)};
+        Shape3.Left = 0.5f;
+        Shape3.Top = 0.75f;
+        Shape3.Width = 19;
+        Shape3.Height = 7;
+        resize(900, 700);
+        show();
+        if (!QTest::qWaitForWindowExposed(this))
+            QTest::qFail("the slip is not on screen", __FILE__, __LINE__);
+    }
+
+    TamanoDestino destino(bool logoOnly = false)
+    {
+        TamanoDestino d;
+        d.Image1 = {Image1[0], logoOnly ? nullptr : Image1[1]};
+        d.Ancho = {&datos.Ancho, logoOnly ? nullptr : &datos.Ancho2};
+        d.Alto = {&datos.Alto, logoOnly ? nullptr : &datos.Alto2};
+        d.Shape3 = &Shape3;
+        d.Tipo = &datos.Tipo;
+        d.modifica = &datos.modifica;
+        d.ocultar = &TamanoOcultar;
+        return d;
+    }
+
+    helperstest::Workplace workplace;
+    platform::ScriptedDialogs &dialogs = workplace.dialogs;
+    std::array<ImageBox *, 2> Image1{};
+    ShapeObject Shape3;
+    struct {
+        double Ancho = 0, Alto = 0, Ancho2 = 0, Alto2 = 0;
+        std::int16_t Tipo = 4;
+        bool modifica = false;
+    } datos;
+    bool TamanoOcultar = false;
+};
 
 const QString Refusal =
     QStringLiteral("La medida indicada no es válida. Escriba un número de centímetros entre 0 y 400000.");
 
 // Picture 1 at 6, 2 (4 x 5 cm), picture 2 at 4, 8 (5 x 2 cm), in binary-exact figures.
-void preparaImagenes(frmMain &w)
+void preparaImagenes(Slip &w)
 {
-    door(w).Image1[0]->Move(6, 2, 4, 5);
+    w.Image1[0]->Move(6, 2, 4, 5);
     w.datos.Ancho = 4;
     w.datos.Alto = 5;
-    door(w).Image1[1]->Move(4, 8, 5, 2);
+    w.Image1[1]->Move(4, 8, 5, 2);
     w.datos.Ancho2 = 5;
     w.datos.Alto2 = 2;
     w.datos.Tipo = 3;
@@ -64,17 +111,22 @@ void ejecuta(Tamano &t, const QStringList &steps)
     }
 }
 
-void abre(StartupFixture &f, std::function<void(Tamano &)> action)
+// Opens the dialog over the slip, as its window's size command does, and runs
+// `action` on it while it is shown.
+void abre(Slip &w, std::function<void(Tamano &)> action)
 {
-    f.dialogs.answer(
-        ScriptedDialogs::ModalAction([action](QDialog &d) { action(static_cast<Tamano &>(d)); }));
-    mostrarTamano(f.app.frmMainForm());
+    w.dialogs.answer(ScriptedDialogs::ModalAction([action](QDialog &d) {
+        if (!QTest::qWaitForWindowExposed(&d))
+            QTest::qFail("the dialog is not on screen", __FILE__, __LINE__);
+        action(static_cast<Tamano &>(d));
+    }));
+    mostrarTamano(w.destino(), w.dialogs, w.workplace.workstation.screenSize(), &w);
 }
 
-int mensajes(const StartupFixture &f)
+int mensajes(const Slip &w)
 {
     int n = 0;
-    for (const auto &q : f.dialogs.questions)
+    for (const auto &q : w.dialogs.questions)
         n += q.kind == ScriptedDialogs::Kind::Message;
     return n;
 }
@@ -86,11 +138,10 @@ class tst_Tamano : public QObject {
 private slots:
     void window()
     {
-        StartupFixture f;
-        frmMain &w = f.app.frmMainForm();
+        Slip w;
         preparaImagenes(w);
-        door(w).Image1[0]->setBorderStyle(1);
-        abre(f, [](Tamano &t) {
+        w.Image1[0]->setBorderStyle(1);
+        abre(w, [](Tamano &t) {
             QCOMPARE(t.windowTitle(), QStringLiteral("Tamaño del logotipo"));
             QCOMPARE(t.size(), QSize(329, 174));
             QCOMPARE(t.pos(), QPoint((1280 - 329) / 2, (1024 - 174) / 2));
@@ -193,10 +244,9 @@ private slots:
         QFETCH(QList<double>, size);
         QFETCH(QString, text1);
         QFETCH(QString, text2);
-        StartupFixture f;
-        frmMain &w = f.app.frmMainForm();
+        Slip w;
         preparaImagenes(w);
-        abre(f, [&](Tamano &t) {
+        abre(w, [&](Tamano &t) {
             ejecuta(t, steps);
             QCOMPARE(t.Text1->text(), text1);
             QCOMPARE(t.Text2->text(), text2);
@@ -204,7 +254,7 @@ private slots:
             t.Command1->click();
             QVERIFY(!t.isVisible());
         });
-        const ImageBox &img = *door(w).Image1[picture];
+        const ImageBox &img = *w.Image1[picture];
         QCOMPARE(img.Width(), float(size[0]));
         QCOMPARE(img.Height(), float(size[1]));
         QCOMPARE(picture == 0 ? w.datos.Ancho : w.datos.Ancho2, size[2]);
@@ -212,7 +262,7 @@ private slots:
         QCOMPARE(img.Left(), picture == 0 ? 6.f : 4.f);
         QVERIFY(img.Visible());
         QVERIFY(w.datos.modifica);
-        QCOMPARE(mensajes(f), 0);
+        QCOMPARE(mensajes(w), 0);
     }
 
     // A size the picture cannot take (not a number, negative, beyond any number, or too large for the
@@ -232,17 +282,16 @@ private slots:
     void refused()
     {
         QFETCH(QStringList, steps);
-        StartupFixture f;
-        frmMain &w = f.app.frmMainForm();
+        Slip w;
         preparaImagenes(w);
-        abre(f, [&](Tamano &t) {
+        abre(w, [&](Tamano &t) {
             ejecuta(t, steps);
-            comparaImagen(*door(w).Image1[0], 6, 2, 4, 5);
-            QCOMPARE(mensajes(f), 0);
+            comparaImagen(*w.Image1[0], 6, 2, 4, 5);
+            QCOMPARE(mensajes(w), 0);
             t.Command1->click();
             QVERIFY(t.isVisible());
-            QCOMPARE(mensajes(f), 1);
-            const auto &q = f.dialogs.questions.last();
+            QCOMPARE(mensajes(w), 1);
+            const auto &q = w.dialogs.questions.last();
             QCOMPARE(q.text, Refusal);
             QCOMPARE(q.icon, platform::vb::vbExclamation);
             QCOMPARE(q.buttons, platform::vb::vbOKOnly);
@@ -252,8 +301,8 @@ private slots:
             t.Command1->click();
             QVERIFY(!t.isVisible());
         });
-        QCOMPARE(mensajes(f), 1);
-        comparaImagen(*door(w).Image1[0], 6, 2, 2, 2.5);
+        QCOMPARE(mensajes(w), 1);
+        comparaImagen(*w.Image1[0], 6, 2, 2, 2.5);
         QCOMPARE(w.datos.Ancho, 2.0);
         QCOMPARE(w.datos.Alto, 2.5);
     }
@@ -273,17 +322,16 @@ private slots:
     {
         QFETCH(int, how);
         QFETCH(bool, modificaBefore);
-        StartupFixture f;
-        frmMain &w = f.app.frmMainForm();
+        Slip w;
         preparaImagenes(w);
         w.datos.Alto = 4.5; // the frame of a fitting, not the picture's own height
         w.datos.modifica = modificaBefore;
-        abre(f, [&](Tamano &t) {
+        abre(w, [&](Tamano &t) {
             t.Text1->setText(QStringLiteral("6"));
             t.Check1->click();
             t.Command4->click();
-            comparaImagen(*door(w).Image1[0], 10, 10, 6, 7.5);
-            QCOMPARE(door(w).Image1[0]->BorderStyle(), 1);
+            comparaImagen(*w.Image1[0], 10, 10, 6, 7.5);
+            QCOMPARE(w.Image1[0]->BorderStyle(), 1);
             QVERIFY(w.datos.modifica);
             if (how == 0)
                 t.Command2->click();
@@ -293,8 +341,8 @@ private slots:
                 QTest::keyClick(&t, Qt::Key_Escape);
             QVERIFY(!t.isVisible());
         });
-        comparaImagen(*door(w).Image1[0], 6, 2, 4, 5);
-        QCOMPARE(door(w).Image1[0]->BorderStyle(), 0);
+        comparaImagen(*w.Image1[0], 6, 2, 4, 5);
+        QCOMPARE(w.Image1[0]->BorderStyle(), 0);
         QCOMPARE(w.datos.Ancho, 4.0);
         QCOMPARE(w.datos.Alto, 4.5);
         QCOMPARE(w.datos.modifica, modificaBefore);
@@ -304,21 +352,20 @@ private slots:
     // stays, and so does the mark of a changed design.
     void cancelAfterSwitching()
     {
-        StartupFixture f;
-        frmMain &w = f.app.frmMainForm();
+        Slip w;
         preparaImagenes(w);
-        abre(f, [&](Tamano &t) {
+        abre(w, [&](Tamano &t) {
             t.Text1->setText(QStringLiteral("3"));
             t.Option1[1]->click();
             QCOMPARE(t.Text1->text(), QStringLiteral("5."));
             QCOMPARE(t.Text2->text(), QStringLiteral("2."));
             QVERIFY(t.proporcional->isChecked());
             t.Text2->setText(QStringLiteral("3"));
-            comparaImagen(*door(w).Image1[1], 4, 8, 7.5, 3);
+            comparaImagen(*w.Image1[1], 4, 8, 7.5, 3);
             t.close();
         });
-        comparaImagen(*door(w).Image1[0], 6, 2, 3, 3.75);
-        comparaImagen(*door(w).Image1[1], 4, 8, 5, 2);
+        comparaImagen(*w.Image1[0], 6, 2, 3, 3.75);
+        comparaImagen(*w.Image1[1], 4, 8, 5, 2);
         QCOMPARE(w.datos.Ancho, 3.0);
         QCOMPARE(w.datos.Alto, 3.75);
         QCOMPARE(w.datos.Ancho2, 5.0);
@@ -328,45 +375,40 @@ private slots:
 
     void acceptMarksTheDesign()
     {
-        StartupFixture f;
-        frmMain &w = f.app.frmMainForm();
+        Slip w;
         preparaImagenes(w);
-        abre(f, [](Tamano &t) { t.Command1->click(); });
-        comparaImagen(*door(w).Image1[0], 6, 2, 4, 5);
+        abre(w, [](Tamano &t) { t.Command1->click(); });
+        comparaImagen(*w.Image1[0], 6, 2, 4, 5);
         QVERIFY(w.datos.modifica);
     }
 
     // The outline is for the screen only: it does not mark the design as changed.
     void outline()
     {
-        StartupFixture f;
-        frmMain &w = f.app.frmMainForm();
+        Slip w;
         preparaImagenes(w);
-        abre(f, [&](Tamano &t) {
+        abre(w, [&](Tamano &t) {
             QVERIFY(!t.Check1->isChecked());
             t.Check1->click();
-            QCOMPARE(door(w).Image1[0]->BorderStyle(), 1);
+            QCOMPARE(w.Image1[0]->BorderStyle(), 1);
             QVERIFY(!w.datos.modifica);
             t.Command1->click();
         });
-        QCOMPARE(door(w).Image1[0]->BorderStyle(), 1);
+        QCOMPARE(w.Image1[0]->BorderStyle(), 1);
     }
 
     void locate()
     {
-        StartupFixture f;
-        frmMain &w = f.app.frmMainForm();
+        Slip w;
         preparaImagenes(w);
-        door(w).Image1[0]->hide();
-        const double lef = w.datos.Lef;
-        abre(f, [](Tamano &t) {
+        w.Image1[0]->hide();
+        abre(w, [](Tamano &t) {
             t.Command4->click();
             t.Command1->click();
         });
-        comparaImagen(*door(w).Image1[0], 10, 10, 4, 5);
-        QVERIFY(door(w).Image1[0]->Visible());
+        comparaImagen(*w.Image1[0], 10, 10, 4, 5);
+        QVERIFY(w.Image1[0]->Visible());
         QCOMPARE(w.datos.Ancho, 4.0);
-        QCOMPARE(w.datos.Lef, lef); // a later fitting still starts from the picture's own place
         QVERIFY(w.datos.modifica);
     }
 
@@ -397,12 +439,11 @@ private slots:
         QFETCH(QList<double>, size);
         QFETCH(QString, text1);
         QFETCH(QString, text2);
-        StartupFixture f;
-        frmMain &w = f.app.frmMainForm();
+        Slip w;
         preparaImagenes(w);
         w.datos.Tipo = std::int16_t(tipo);
-        door(w).Image1[picture]->hide();
-        abre(f, [&](Tamano &t) {
+        w.Image1[picture]->hide();
+        abre(w, [&](Tamano &t) {
             if (picture == 1)
                 t.Option1[1]->click();
             t.proporcional->setChecked(proportional);
@@ -412,30 +453,28 @@ private slots:
             t.Command1->click();
             QVERIFY(!t.isVisible());
         });
-        QCOMPARE(mensajes(f), 0);
-        comparaImagen(*door(w).Image1[picture], door(w).Shape3.Left, door(w).Shape3.Top, float(size[0]),
-                      float(size[1]));
-        QVERIFY(door(w).Image1[picture]->Visible());
-        QVERIFY(door(w).TamanoOcultar);
+        QCOMPARE(mensajes(w), 0);
+        comparaImagen(*w.Image1[picture], w.Shape3.Left, w.Shape3.Top, float(size[0]), float(size[1]));
+        QVERIFY(w.Image1[picture]->Visible());
+        QVERIFY(w.TamanoOcultar);
         QVERIFY(w.datos.modifica);
     }
 
     void undo()
     {
-        StartupFixture f;
-        frmMain &w = f.app.frmMainForm();
+        Slip w;
         preparaImagenes(w);
-        door(w).Image1[0]->Move(6, 2, 4.419f, 5);
+        w.Image1[0]->Move(6, 2, 4.419f, 5);
         w.datos.Ancho = 4.419;
-        abre(f, [&](Tamano &t) {
+        abre(w, [&](Tamano &t) {
             QCOMPARE(t.Text1->text(), QStringLiteral("4.419"));
             t.Text1->setText(QStringLiteral("6"));
             t.Check1->click();
             t.Command4->click();
             t.Command5->click();
             QVERIFY(t.isVisible());
-            comparaImagen(*door(w).Image1[0], 6, 2, 4.419f, 5);
-            QCOMPARE(door(w).Image1[0]->BorderStyle(), 0);
+            comparaImagen(*w.Image1[0], 6, 2, 4.419f, 5);
+            QCOMPARE(w.Image1[0]->BorderStyle(), 0);
             QVERIFY(t.Check1->isChecked()); // keeps its state
             QCOMPARE(t.Text1->text(), QStringLiteral("4.41900014877319"));
             QCOMPARE(t.Text2->text(), QStringLiteral("5"));
@@ -443,50 +482,27 @@ private slots:
             QVERIFY(!w.datos.modifica);
             // Sizing after undoing still works from the reference.
             t.Text2->setText(QStringLiteral("2.5"));
-            QCOMPARE(door(w).Image1[0]->Width(), float(4.419f / 2.0));
+            QCOMPARE(w.Image1[0]->Width(), float(4.419f / 2.0));
             t.Command2->click();
         });
-        comparaImagen(*door(w).Image1[0], 6, 2, 4.419f, 5);
+        comparaImagen(*w.Image1[0], 6, 2, 4.419f, 5);
         QVERIFY(!w.datos.modifica);
     }
 
     // Korvad's form: the logo only, no choice of picture.
     void logoOnly()
     {
-        StartupFixture f;
-        frmMain &w = f.app.frmMainForm();
+        Slip w;
         preparaImagenes(w);
-        TamanoDestino d = destinoTamano(w);
-        d.Image1[1] = nullptr;
-        Tamano t(d, f.dialogs);
+        Tamano t(w.destino(true), w.dialogs, {}, &w);
+        t.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t));
         QVERIFY(!t.Option1[0]);
         QVERIFY(!t.Option1[1]);
         QCOMPARE(t.elegida(), 0);
         t.Text1->setText(QStringLiteral("2"));
-        comparaImagen(*door(w).Image1[0], 6, 2, 2, 2.5);
+        comparaImagen(*w.Image1[0], 6, 2, 2, 2.5);
         QCOMPARE(w.datos.Alto, 2.5);
-    }
-
-    void removeSecondPicture_data()
-    {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<bool>("modifica");
-        QTest::newRow("a picture") << "C:\\Imágenes\\logo.bmp" << true;
-        QTest::newRow("none already") << "Ninguno" << false;
-    }
-    void removeSecondPicture()
-    {
-        QFETCH(QString, file);
-        QFETCH(bool, modifica);
-        StartupFixture f;
-        frmMain &w = f.app.frmMainForm();
-        door(w).Image1[1]->setPicture(platform::Picture::fromImage(QImage(8, 8, QImage::Format_RGB32)));
-        w.datos.FicheroIMG2 = file;
-        w.datos.modifica = false;
-        BorrarImagen2(w);
-        QCOMPARE(w.datos.FicheroIMG2, QStringLiteral("Ninguno"));
-        QCOMPARE(door(w).Image1[1]->picture().cacheKey(), door(w).Image4[1]->picture().cacheKey());
-        QCOMPARE(w.datos.modifica, modifica);
     }
 
     // SHOTS=<folder> keeps pictures of the dialog and of the slip with an outlined
@@ -496,9 +512,8 @@ private slots:
         const QString folder = qEnvironmentVariable("SHOTS");
         if (folder.isEmpty())
             QSKIP("SHOTS not set");
-        StartupFixture f;
-        frmMain &w = f.app.frmMainForm();
-        abre(f, [&](Tamano &t) {
+        Slip w;
+        abre(w, [&](Tamano &t) {
             QVERIFY(t.grab().save(folder + "/Tamano.png"));
             t.Option1[1]->click();
             t.Check1->click();

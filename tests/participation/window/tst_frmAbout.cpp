@@ -1,7 +1,6 @@
 // The about window: its texts in both programs, its buttons, the system information
 // tool, and its showing from the help menu.
 
-#include "dalvora/window/shared_windows.h"
 #include "helper_fixture.h"
 #include "participation/window/frmAbout.h"
 
@@ -10,7 +9,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-using namespace dalvora;
+using namespace participation;
 using helperstest::Fixture;
 using Modal = platform::ScriptedDialogs::ModalAction;
 namespace vb = platform::vb;
@@ -132,7 +131,7 @@ private slots:
             static_cast<frmAbout &>(d).cmdOK->click();
             closed = !d.isVisible() && d.result() == QDialog::Accepted;
         }));
-        mnuHelpAbout_Click(outsidePrograms(*f.app), &owner);
+        mnuHelpAbout_Click(f.outsidePrograms(), &owner);
         QCOMPARE(f.modals(), QStringList{"Acerca de Dalvora"});
         QCOMPARE(parent, &owner);
         QVERIFY(closed);

@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QtTest>
 
-using namespace dalvora;
+using namespace participation;
 using helperstest::Fixture;
 using Modal = platform::ScriptedDialogs::ModalAction;
 
@@ -49,8 +49,8 @@ private slots:
         QFETCH(int, line);
         QFETCH(QString, logged);
         Fixture f;
-        f.app->prepareProgramFolder(); // the shipped base knows 53: nothing is asked
-        f.app->resumen().addLine("antes");
+        f.program.prepareProgramFolder(); // the shipped base knows 53: nothing is asked
+        f.helpers().resumen().addLine("antes");
         QString shownNumber;
         QString mode;
         f.dialogs.answer(Modal([&](QDialog &d) {
@@ -61,7 +61,7 @@ private slots:
         }));
         bool after = false;
         const bool ran = trapError(
-            *f.app, QStringLiteral("..¿Cuando? Durante la carga del código base."),
+            f.helpers(), QStringLiteral("..¿Cuando? Durante la carga del código base."),
             [&] {
                 platform::raise(platform::err::FileNotFound);
                 after = true;
@@ -74,13 +74,13 @@ private slots:
         QStringList expected{"antes"};
         if (!logged.isEmpty())
             expected << logged;
-        QCOMPARE(f.app->resumen().lines(), expected);
+        QCOMPARE(f.helpers().resumen().lines(), expected);
         QCOMPARE(f.modals(), QStringList{"Agente de errores"});
         QCOMPARE(shownNumber, QStringLiteral(" 53"));
         QCOMPARE(mode, QStringLiteral("APERTURA AUTOMÁTICA DEL AGENTE DE ERRORES"));
         // The agent is gone and the error no longer pending; the flag stays.
-        QVERIFY(!f.app->helpers().listarLoaded());
-        QVERIFY(!f.app->helpers().pendingError());
+        QVERIFY(!f.helpers().listarLoaded());
+        QVERIFY(!f.helpers().pendingError());
         QVERIFY(f.ErrorRegistrado());
     }
 
@@ -88,7 +88,7 @@ private slots:
     {
         Fixture f;
         int calls = 0;
-        QVERIFY(trapError(*f.app, QString(), [&] { ++calls; }));
+        QVERIFY(trapError(f.helpers(), QString(), [&] { ++calls; }));
         QCOMPARE(calls, 1);
         QVERIFY(f.dialogs.questions.isEmpty());
         QVERIFY(!f.ErrorRegistrado());
@@ -97,13 +97,13 @@ private slots:
     void shippedBaseExplainsThePlatformsErrors()
     {
         Fixture f;
-        f.app->prepareProgramFolder();
+        f.program.prepareProgramFolder();
         QString description;
         f.dialogs.answer(Modal([&](QDialog &d) {
             QVERIFY(qobject_cast<LISTAR *>(&d));
             description = qobject_cast<LISTAR *>(&d)->descripcion->text();
         }));
-        reportError(*f.app, platform::RuntimeError(platform::err::PathNotFound), QString());
+        reportError(f.helpers(), platform::RuntimeError(platform::err::PathNotFound), QString());
         QCOMPARE(description, QStringLiteral("No se ha encontrado la ruta de acceso."));
     }
 

@@ -1,6 +1,7 @@
-// The sheets a print run draws: where the slip's pictures, line, texts and numbers land
-// at every slip position, the numbers of each sheet, the partial last sheet, the ends
-// of document of long runs, and a run printed through CUPS and read back.
+// The sheets DalvoraV4's print command draws from its main window: where the default
+// slip's pictures, line, texts and numbers land at every slip position, the numbers of
+// each sheet, the partial last sheet, the ends of document of long runs, and a run
+// printed through CUPS and read back.
 
 #include "frmMain_test_door.h"
 #include "participation/printing/sheet_drawing.h"
@@ -121,7 +122,7 @@ private:
 
 } // namespace
 
-class tst_sheet_drawing : public QObject {
+class tst_frmMain_sheets : public QObject {
     Q_OBJECT
 private slots:
     void defaultSlipAtEveryPosition();
@@ -142,7 +143,7 @@ private slots:
     void cupsPdfRunReadsBack();
 };
 
-void tst_sheet_drawing::defaultSlipAtEveryPosition()
+void tst_frmMain_sheets::defaultSlipAtEveryPosition()
 {
     PrintFixture f(3);
     trabajo(f, 3);
@@ -209,7 +210,7 @@ void tst_sheet_drawing::defaultSlipAtEveryPosition()
     QCOMPARE(ns[3].at.x(), std::nearbyint(v.x9 - 283.5));
 }
 
-void tst_sheet_drawing::numbersFourToASheet_data()
+void tst_frmMain_sheets::numbersFourToASheet_data()
 {
     QTest::addColumn<int>("boletos");
     QTest::addColumn<QList<int>>("primera");
@@ -220,7 +221,7 @@ void tst_sheet_drawing::numbersFourToASheet_data()
     QTest::newRow("12: full sheets") << 12 << QList<int>{1, 4, 7, 10} << QList<int>{3, 6, 9, 12};
 }
 
-void tst_sheet_drawing::numbersFourToASheet()
+void tst_frmMain_sheets::numbersFourToASheet()
 {
     QFETCH(int, boletos);
     QFETCH(QList<int>, primera);
@@ -248,7 +249,7 @@ void tst_sheet_drawing::numbersFourToASheet()
     QCOMPARE(lineas, int(ultima.size()));
 }
 
-void tst_sheet_drawing::partialLastSheetAlone()
+void tst_frmMain_sheets::partialLastSheetAlone()
 {
     // Three to a sheet, 10 from 101, only the last sheet: one slip, Nº 104, on page 1.
     PrintFixture f(3);
@@ -270,7 +271,7 @@ void tst_sheet_drawing::partialLastSheetAlone()
         QVERIFY(g.at.y() < 5613.3);
 }
 
-void tst_sheet_drawing::backgroundOnTheFirstPageOnly()
+void tst_frmMain_sheets::backgroundOnTheFirstPageOnly()
 {
     PrintFixture f(3);
     trabajo(f, 6);
@@ -290,7 +291,7 @@ void tst_sheet_drawing::backgroundOnTheFirstPageOnly()
     }
 }
 
-void tst_sheet_drawing::numberBoxMixingSizes()
+void tst_frmMain_sheets::numberBoxMixingSizes()
 {
     PrintFixture f;
     trabajo(f, 4);
@@ -311,7 +312,7 @@ void tst_sheet_drawing::numberBoxMixingSizes()
     }
 }
 
-void tst_sheet_drawing::numberCentredInItsPrintedSize()
+void tst_frmMain_sheets::numberCentredInItsPrintedSize()
 {
     // Box 9's place across the box, for box 9 in 12 points with its first `grandes`
     // characters (all of them for -1) in 14 and the selection over the whole text.
@@ -336,7 +337,7 @@ void tst_sheet_drawing::numberCentredInItsPrintedSize()
     QCOMPARE(lugar(1), catorce);
 }
 
-void tst_sheet_drawing::overflowCancelsTheRun_data()
+void tst_frmMain_sheets::overflowCancelsTheRun_data()
 {
     QTest::addColumn<bool>("soloNumero");
     QTest::addColumn<QString>("caja");
@@ -344,7 +345,7 @@ void tst_sheet_drawing::overflowCancelsTheRun_data()
     QTest::newRow("box 8's number") << true << QStringLiteral("< Nº xxxxxxxx >");
 }
 
-void tst_sheet_drawing::overflowCancelsTheRun()
+void tst_frmMain_sheets::overflowCancelsTheRun()
 {
     QFETCH(bool, soloNumero);
     QFETCH(QString, caja);
@@ -372,7 +373,7 @@ void tst_sheet_drawing::overflowCancelsTheRun()
     QCOMPARE(door(*f.main).ScaleMode, 7);
 }
 
-void tst_sheet_drawing::boxBelowTheSlipIsRefusedEitherNumbering_data()
+void tst_frmMain_sheets::boxBelowTheSlipIsRefusedEitherNumbering_data()
 {
     QTest::addColumn<bool>("correlativa");
     QTest::addColumn<QString>("texto");
@@ -386,7 +387,7 @@ void tst_sheet_drawing::boxBelowTheSlipIsRefusedEitherNumbering_data()
     QTest::newRow("correlative, a long text") << true << largo << largo.left(50) + QStringLiteral("...");
 }
 
-void tst_sheet_drawing::boxBelowTheSlipIsRefusedEitherNumbering()
+void tst_frmMain_sheets::boxBelowTheSlipIsRefusedEitherNumbering()
 {
     QFETCH(bool, correlativa);
     QFETCH(QString, texto);
@@ -423,7 +424,7 @@ void tst_sheet_drawing::boxBelowTheSlipIsRefusedEitherNumbering()
     QVERIFY(!f.main->datos.IMPRIMIENDO);
 }
 
-void tst_sheet_drawing::layoutGivenUpKillsTheDocument()
+void tst_frmMain_sheets::layoutGivenUpKillsTheDocument()
 {
     PrintFixture f;
     trabajo(f, 8);
@@ -458,7 +459,7 @@ void tst_sheet_drawing::layoutGivenUpKillsTheDocument()
     QVERIFY(!box.isHidden());
 }
 
-void tst_sheet_drawing::stackedRunAcrossDocuments()
+void tst_frmMain_sheets::stackedRunAcrossDocuments()
 {
     // 2504 sheets of three, the last one with one slip: the first document holds
     // sheets 1 to 2502, the second 2503 and the partial 2504.
@@ -487,7 +488,7 @@ void tst_sheet_drawing::stackedRunAcrossDocuments()
     QVERIFY(HistorialTrabajos(f.historial()).lee(door(*f.main).RegistroHistorial).Resultado);
 }
 
-void tst_sheet_drawing::correlativeRunInDocumentsOf100()
+void tst_frmMain_sheets::correlativeRunInDocumentsOf100()
 {
     // 404 slips four to a sheet, correlative: four documents of 100 and one of 4.
     PrintFixture f;
@@ -513,7 +514,7 @@ void tst_sheet_drawing::correlativeRunInDocumentsOf100()
         QCOMPARE(b.firstOfPage[s], 4 * s + 1);
 }
 
-void tst_sheet_drawing::pictureEmbeddedOncePerDocument()
+void tst_frmMain_sheets::pictureEmbeddedOncePerDocument()
 {
     // Nine slips over three pages carry the same picture: the PDF holds it once.
     PrintFixture f(3);
@@ -527,12 +528,12 @@ void tst_sheet_drawing::pictureEmbeddedOncePerDocument()
     QCOMPARE(pdfImageObjects(path), 1);
 }
 
-void tst_sheet_drawing::cupsPdfRunReadsBack()
+void tst_frmMain_sheets::cupsPdfRunReadsBack()
 {
     if (!cupsPdfQueueReachable())
         QSKIP(noCupsPdfQueue);
     PrintFixture f(3);
-    const QString docName = QStringLiteral("tst_sheet_drawing_%1").arg(QCoreApplication::applicationPid());
+    const QString docName = QStringLiteral("tst_frmMain_sheets_%1").arg(QCoreApplication::applicationPid());
     auto backend = std::make_unique<platform::CupsBackend>(cupsPdfQueue);
     backend->setDocName(docName);
     f.app.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
@@ -562,5 +563,5 @@ void tst_sheet_drawing::cupsPdfRunReadsBack()
         QFile::copy(pdf, qEnvironmentVariable("SHEETS_KEEP_PDF"));
 }
 
-QTEST_MAIN(tst_sheet_drawing)
-#include "tst_sheet_drawing.moc"
+QTEST_MAIN(tst_frmMain_sheets)
+#include "tst_frmMain_sheets.moc"

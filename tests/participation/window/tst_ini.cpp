@@ -1,23 +1,43 @@
-#include "commands_fixture.h"
-#include "dalvora/startup.h"
-#include "dalvora/window/shared_windows.h"
+// The start-model window over DalvoraV4's shipped program folder: the model the
+// start-options file names, the basic models listed, and the file rewritten with the
+// one picked.
+
+#include "helper_fixture.h"
+#include "participation/window/ini.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QtTest>
 
-using namespace dalvora;
+using namespace participation;
+
+namespace {
+
+// DalvoraV4's helper windows over its program folder seeded as shipped, with the
+// start model's globals as its start-up leaves them.
+struct CommandsFixture : helperstest::Fixture {
+    CommandsFixture()
+    {
+        program.prepareProgramFolder(QStringLiteral(SUITE_SOURCE_DIR "/assets/dalvora"));
+        k.SeparadorDecimal = QStringLiteral(".");
+    }
+    QString programFile(const QString &name) const { return program.programFolder() + "/" + name; }
+    IniGlobals globals() { return {k.SeparadorDecimal, k.InicioDefinido, k.ModeloInicio}; }
+};
+
+} // namespace
 
 class tst_ini : public QObject {
     Q_OBJECT
 
-    static void writeOptions(Session &s, const QByteArray &bytes)
+    static void writeOptions(CommandsFixture &f, const QByteArray &bytes)
     {
-        QVERIFY(testsupport::writeAll(s.programFile("InicioDLV3.txt"), bytes));
+        QVERIFY(testsupport::writeAll(f.programFile("InicioDLV3.txt"), bytes));
     }
-    static void addModel(Session &s, const QString &name)
+    static void addModel(CommandsFixture &f, const QString &name)
     {
-        QVERIFY(testsupport::writeAll(s.programFile("Modelos/" + name), "x\r\n"));
+        QVERIFY(testsupport::writeAll(f.programFile("Modelos/" + name), "x\r\n"));
     }
 
 private slots:
@@ -45,8 +65,8 @@ private slots:
         QFETCH(bool, inicioLeido);
         CommandsFixture f;
         file.replace("Ó", "\xd3");
-        writeOptions(*f, file);
-        ini window(f->app.helpers(), iniGlobals(f->app));
+        writeOptions(f, file);
+        ini window(f.helpers(), f.globals());
         QCOMPARE(window.windowTitle(), QStringLiteral("Modelo predeterminado para <Inicio de Dalvora>"));
         QCOMPARE(window.lmod->text(), shown);
         QCOMPARE(window.InicioLeido, inicioLeido);
@@ -59,10 +79,10 @@ private slots:
     void listsTheBasicModels()
     {
         CommandsFixture f;
-        addModel(*f, "Zeta.MBS");
-        addModel(*f, "alfa.mbs");
-        addModel(*f, "notas.txt");
-        ini window(f->app.helpers(), iniGlobals(f->app));
+        addModel(f, "Zeta.MBS");
+        addModel(f, "alfa.mbs");
+        addModel(f, "notas.txt");
+        ini window(f.helpers(), f.globals());
         QStringList names;
         for (int i = 0; i < window.FLB->count(); ++i)
             names << window.FLB->item(i)->text();
@@ -88,14 +108,16 @@ private slots:
         QFETCH(QByteArray, calculator);
         CommandsFixture f;
         if (file.isEmpty())
-            QVERIFY(QFile::remove(f->programFile("InicioDLV3.txt")));
+            QVERIFY(QFile::remove(f.programFile("InicioDLV3.txt")));
         else
-            writeOptions(*f, file);
-        addModel(*f, "Nuevo.MBS");
-        Module1 &m = f->app.module1();
+            writeOptions(f, file);
+        addModel(f, "Nuevo.MBS");
+        helperstest::Globals &m = f.k;
         m.InicioDefinido = false;
 
-        ini window(f->app.helpers(), iniGlobals(f->app));
+        ini window(f.helpers(), f.globals());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         const auto items = window.FLB->findItems("Nuevo.MBS", Qt::MatchExactly);
         QCOMPARE(items.size(), 1);
         window.FLB->setCurrentItem(items[0]);
@@ -106,42 +128,27 @@ private slots:
         QCOMPARE(window.result(), int(QDialog::Accepted));
         QVERIFY(m.InicioDefinido);
         QCOMPARE(m.ModeloInicio, QStringLiteral("Nuevo.MBS"));
-        QCOMPARE(testsupport::readAll(f->programFile("InicioDLV3.txt")),
+        QCOMPARE(testsupport::readAll(f.programFile("InicioDLV3.txt")),
                  "[CONFIGURACI\xd3N REGIONAL]\r\n.\r\n[CALCULADORA]\r\n" + calculator +
                      "\r\n[INICIO]\r\n-->\r\nNuevo.MBS\r\n");
 
-        // The next start reads what the window wrote.
-        Session &next = f.restart();
-        QVERIFY(!next.app.module1().InicioDefinido);
-        ini again(next.app.helpers(), iniGlobals(next.app));
+        // The next start, with its globals as start-up leaves them, reads what the
+        // window wrote.
+        helperstest::Globals next;
+        next.SeparadorDecimal = QStringLiteral(".");
+        QVERIFY(!next.InicioDefinido);
+        ini again(f.helpers(), {next.SeparadorDecimal, next.InicioDefinido, next.ModeloInicio});
         QCOMPARE(again.lmod->text(), QStringLiteral("Nuevo.MBS"));
         QVERIFY(again.InicioLeido);
         QCOMPARE(again.Calculadora, calculator == "1");
-    }
-
-    // The model picked is what New reads afterwards.
-    void newReadsThePickedModel()
-    {
-        CommandsFixture f;
-        frmMain &w = f->w();
-        w.datos.ficheroLOT = f->app.programFolder() + "/Modelos/Mio.MBS";
-        designSomething(w);
-        QVERIFY(w.GuardaArchivo());
-        ini window(f->app.helpers(), iniGlobals(f->app));
-        window.FLB->setCurrentItem(window.FLB->findItems("Mio.MBS", Qt::MatchExactly).value(0));
-        window.cmdOK_Click();
-        w.datos.anunciante.Razon.clear();
-        w.mnuFileNew_Click();
-        QCOMPARE(w.datos.ficheroLOT, f->app.programFolder() + "/Modelos/Mio.MBS"); // one real path
-        QCOMPARE(w.datos.anunciante.Razon, QStringLiteral("Peña El Árbol"));
     }
 
     // The list taking the focus as the window opens is no pick.
     void focusIsNoPick()
     {
         CommandsFixture f;
-        addModel(*f, "Otro.MBS");
-        ini window(f->app.helpers(), iniGlobals(f->app));
+        addModel(f, "Otro.MBS");
+        ini window(f.helpers(), f.globals());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.activateWindow();
@@ -163,15 +170,17 @@ private slots:
     void cancelChangesNothing()
     {
         CommandsFixture f;
-        const QByteArray before = testsupport::readAll(f->programFile("InicioDLV3.txt"));
-        Module1 &m = f->app.module1();
+        const QByteArray before = testsupport::readAll(f.programFile("InicioDLV3.txt"));
+        helperstest::Globals &m = f.k;
         m.InicioDefinido = false;
         m.ModeloInicio = QStringLiteral("Antes.MBS");
-        ini window(f->app.helpers(), iniGlobals(f->app));
+        ini window(f.helpers(), f.globals());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.FLB->setCurrentRow(0);
         window.cmdCANCEL->click();
         QCOMPARE(window.result(), int(QDialog::Rejected));
-        QCOMPARE(testsupport::readAll(f->programFile("InicioDLV3.txt")), before);
+        QCOMPARE(testsupport::readAll(f.programFile("InicioDLV3.txt")), before);
         QVERIFY(!m.InicioDefinido);
         QCOMPARE(m.ModeloInicio, QStringLiteral("Antes.MBS"));
     }
