@@ -10,6 +10,7 @@
 #include "dalvora/datos_participacion.h"
 #include "dalvora/wizard/asistente_totales.h"
 #include "participation/model/cifra.h"
+#include "participation/model/documento_papeleta.h"
 #include "participation/wizard/bloque_anunciante.h"
 #include "participation/wizard/edicion_boleto.h"
 
@@ -53,7 +54,7 @@ struct CamposAsistente {
 
 // What of the main window the step works on besides the record's fields.
 struct BoletoAsistente {
-    std::array<platform::RichTextBox *, 14> RichTextBox2{};
+    std::array<platform::RichTextBox *, participation::kSlipBoxes> RichTextBox2{};
     const std::array<QString, 13> &MesesLetras;
     // The line drawn above box 3 while the slip carries the surcharge, when given.
     LineaCm *Line1 = nullptr;
@@ -61,9 +62,11 @@ struct BoletoAsistente {
 };
 
 // The boxes of the main window as the step takes them.
-template <class Caja> std::array<platform::RichTextBox *, 14> cajasDe(const std::array<Caja *, 14> &cajas)
+template <class Caja>
+std::array<platform::RichTextBox *, participation::kSlipBoxes>
+cajasDe(const std::array<Caja *, participation::kSlipBoxes> &cajas)
 {
-    std::array<platform::RichTextBox *, 14> r{};
+    std::array<platform::RichTextBox *, participation::kSlipBoxes> r{};
     for (std::size_t i = 0; i < r.size(); ++i)
         r[i] = cajas[i];
     return r;

@@ -229,7 +229,7 @@ void Asistente::AplicaAsistente()
     c.resumen = resumenActual();
 
     dalvora::LineaCm linea = m.Line1Cm();
-    std::array<SlipBox *, 14> cajas{};
+    std::array<SlipBox *, participation::kSlipBoxes> cajas{};
     for (std::size_t i = 0; i < cajas.size(); ++i)
         cajas[i] = &m.cajaBoleto(int(i));
     const SlipBox &caja3 = *cajas[3];

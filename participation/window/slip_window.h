@@ -98,9 +98,9 @@ public:
     DocumentoPapeleta documento;
 
     // ---- The slip's controls, as both windows name them ----
-    std::array<SlipBox *, 14> RichTextBox2{};
+    std::array<SlipBox *, kSlipBoxes> RichTextBox2{};
     // Box i is justified: shown left-aligned, printed justified (the document's).
-    std::array<bool, 14> &CajaJustificada = documento.CajaJustificada;
+    std::array<bool, kSlipBoxes> &CajaJustificada = documento.CajaJustificada;
     std::int16_t CajaAnterior = 0;
     QComboBox *Combo1 = nullptr; // font names
     QComboBox *Combo2 = nullptr; // font sizes

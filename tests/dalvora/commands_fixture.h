@@ -94,7 +94,7 @@ inline QList<QPair<QString, QVariant>> slipOf(dalvora::frmMain &w)
 {
     QList<QPair<QString, QVariant>> v;
     auto add = [&](const QString &name, const QVariant &value) { v.append({name, value}); };
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < participation::kSlipBoxes; ++i) {
         participation::SlipBox &b = *w.RichTextBox2[i];
         const QString n = QStringLiteral("box %1 ").arg(i);
         add(n + "text", b.Text());

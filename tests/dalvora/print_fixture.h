@@ -52,7 +52,7 @@ struct PrintFixture : StartupFixture {
     void cuatroPorHoja()
     {
         const double fondo = main->Shape3.Top * 567.0 + 4209.975 - 400;
-        for (int i = 0; i < 14; ++i) {
+        for (int i = 0; i < participation::kSlipBoxes; ++i) {
             participation::SlipBox &b = *main->RichTextBox2[std::size_t(i)];
             if (i != 8 && i != 9 && (b.Top() + b.Height()) * 567.0 > fondo)
                 b.hide();

@@ -339,7 +339,7 @@ private slots:
         rellena(p.wizard());
         p.pulsa("Aceptar");
         p.app.unloadAsistente();
-        for (int i = 0; i < 14; ++i)
+        for (int i = 0; i < participation::kSlipBoxes; ++i)
             QCOMPARE(m.RichTextBox2[std::size_t(i)]->TextRTF(), primera[i]);
         QCOMPARE(std::make_tuple(m.Line1.X1, m.Line1.Y1, m.Line1.X2, m.Line1.Y2), linea);
         QCOMPARE(m.datos.Coste, 2.5);

@@ -75,7 +75,7 @@ struct CajaBase {
 };
 
 // The slip of a new composition, in twips and points.
-const CajaBase kCajas[14] = {
+const CajaBase kCajas[participation::kSlipBoxes] = {
     {6600, 3150, 4875, 540, "FECHAS", "Arial", 9, false, true},
     {6555, 2580, 4965, 540,
      "El portador de la presente participación interesa la cantidad de 5 euros en la combinación indicada.",
@@ -103,7 +103,7 @@ const CajaBase kCajas[14] = {
 struct Sitio {
     int left, top, width, height;
 };
-const Sitio kSitiosQuiniela[14] = {
+const Sitio kSitiosQuiniela[participation::kSlipBoxes] = {
     {7950, 1770, 3630, 300},  // 0 the matchday
     {7950, 2130, 3630, 720},  // 1 the price
     {7950, 2910, 2040, 255},  // 2 the donation
@@ -172,7 +172,7 @@ ComposicionArchivo composicionBase(bool quinielas, bool ejemplo)
     c.documento.Image1[0].ToolTipText =
         QStringLiteral(" Haga doble click para variar la imagen del anunciante..");
     c.ficheroIMG = QStringLiteral("Ninguno");
-    for (std::size_t i = 0; i < 14; ++i) {
+    for (std::size_t i = 0; i < participation::kSlipBoxes; ++i) {
         const CajaBase &b = kCajas[i];
         c.documento.RichTextBox2[i].marco = marcoTw(b.left, b.top, b.width, b.height);
         if (quinielas) {
