@@ -434,7 +434,7 @@ private slots:
         if (before >= 0)
             clickOption(w.Option2[std::size_t(before)]);
         clickDate(w.MonthView1, date);
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < korvad::kLotteryGames; ++i)
             QCOMPARE(w.Option2[std::size_t(i)]->isChecked(), i == option);
     }
 
@@ -467,12 +467,14 @@ private slots:
         QCOMPARE(colourOf(w.Label7[3]), QColor(0, 0, 255));
         QVERIFY(w.Image3->isVisible());
         clickOption(w.Option2[2]);
-        QCOMPARE(f.app.module1().JuegoForm11.Option2, (std::array<bool, 8>{0, 0, 1, 0, 0, 0, 0, 0}));
+        QCOMPARE(f.app.module1().JuegoForm11.Option2,
+                 (std::array<bool, korvad::kLotteryGames>{0, 0, 1, 0, 0, 0, 0, 0}));
         QTest::mouseClick(w.Command4[0], Qt::LeftButton);
         clickDate(w.MonthView1, QDate(2005, 12, 19));
-        QCOMPARE(f.app.module1().JuegoForm11.Option2, (std::array<bool, 8>{0, 0, 0, 1, 0, 0, 0, 0}));
+        QCOMPARE(f.app.module1().JuegoForm11.Option2,
+                 (std::array<bool, korvad::kLotteryGames>{0, 0, 0, 1, 0, 0, 0, 0}));
         clickTool(w, "Refresh");
-        QCOMPARE(f.app.module1().JuegoForm11.Option2, (std::array<bool, 8>{}));
+        QCOMPARE(f.app.module1().JuegoForm11.Option2, (std::array<bool, korvad::kLotteryGames>{}));
         // A file read while the wizard is loaded sets the options through it.
         f.app.module1().JuegoForm11.Option2 = {0, 0, 0, 0, 1, 0, 0, 0};
         w.aplicaJuego();

@@ -1930,7 +1930,8 @@ private slots:
             QCOMPARE(w.Image2->picture().toImage(), korvad::imagenSistema("PRIMI").toImage());
             // Euromillones, accepted.
             clicOpcion(l->Option2[7]);
-            QCOMPARE(f.app.module1().JuegoForm11.Option2, (std::array<bool, 8>{0, 0, 0, 0, 0, 0, 0, 1}));
+            QCOMPARE(f.app.module1().JuegoForm11.Option2,
+                     (std::array<bool, korvad::kLotteryGames>{0, 0, 0, 0, 0, 0, 0, 1}));
             aceptaAsistente(*l);
             visto = true;
         });
@@ -1960,7 +1961,7 @@ private slots:
         QVERIFY(visto);
         QCOMPARE(w.datosParticipacion().ficheroLOT, QStringLiteral("Nuevo"));
         QVERIFY(w.Image2->picture().isNull());
-        QCOMPARE(f.app.module1().JuegoForm11.Option2, (std::array<bool, 8>{}));
+        QCOMPARE(f.app.module1().JuegoForm11.Option2, (std::array<bool, korvad::kLotteryGames>{}));
     }
 
     // A file that holds more than one game: the last one set is the game everywhere,
@@ -1981,7 +1982,7 @@ private slots:
         korvad::frmMain &w = shown(f);
         f.app.loadGamePictures();
         QList<QByteArray> l = lineasDe(testsupport::readAll(shipped("archivos/Ejemplo.MPL")));
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < korvad::kLotteryGames; ++i)
             l[2 + i] = ciertas.contains(i) ? "True" : "False";
         const QString archivo = f.programFile("archivos/Dos.MPL");
         QVERIFY(testsupport::writeAll(archivo, unidas(l)));
