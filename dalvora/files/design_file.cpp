@@ -12,6 +12,8 @@
 #include <functional>
 #include <limits>
 
+using namespace participation;
+
 namespace dalvora {
 
 namespace numfmt = platform::numfmt;

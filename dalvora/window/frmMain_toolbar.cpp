@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QColorDialog>
 
+using namespace participation;
+
 namespace dalvora {
 
 namespace {

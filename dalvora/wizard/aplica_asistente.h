@@ -25,12 +25,7 @@ class RichTextBox;
 class RuntimeError;
 } // namespace platform
 
-namespace participation::asistente {
-}
-
 namespace dalvora::asistente {
-
-using namespace participation::asistente; // the core's part of it
 
 // The wizard's fields as the window holds them (texts as typed).
 struct CamposAsistente {
@@ -45,7 +40,7 @@ struct CamposAsistente {
     QString Autorizacion;
     QString depositario;
     QString logo = QStringLiteral("Ninguno");
-    Anunciante anunciante;
+    participation::Anunciante anunciante;
     bool sinRecargo = false; // Option1(1) "No" is selected
     bool Check1 = false;     // leave the advertiser box alone
     bool amodifica = false;
@@ -57,7 +52,7 @@ struct BoletoAsistente {
     std::array<platform::RichTextBox *, participation::kSlipBoxes> RichTextBox2{};
     const std::array<QString, 13> &MesesLetras;
     // The line drawn above box 3 while the slip carries the surcharge, when given.
-    LineaCm *Line1 = nullptr;
+    participation::LineaCm *Line1 = nullptr;
     float caja3Left = 0, caja3Top = 0, caja3Width = 0; // box 3, centimetres
 };
 

@@ -114,7 +114,7 @@ inline QList<QPair<QString, QVariant>> slipOf(dalvora::frmMain &w)
     }
     for (const participation::ShapeObject *s : {&w.Shape1, &w.Shape2, &w.Shape3, &w.Shape4})
         add(s->Name, floats({s->Left, s->Top, s->Width, s->Height}));
-    for (const dalvora::LineObject *l : {&w.Line1, &w.Line2, &w.Line3, &w.Line4, &w.Line5, &w.Line6})
+    for (const participation::LineObject *l : {&w.Line1, &w.Line2, &w.Line3, &w.Line4, &w.Line5, &w.Line6})
         add(l->Name, floats({l->X1, l->Y1, l->X2, l->Y2}));
     for (const participation::ImageBox *i : {w.Image1[0], w.Image1[1], w.Image2, w.Image3}) {
         add(i->Name(), floats({i->geometryCm().Left, i->geometryCm().Top, i->geometryCm().Width,

@@ -23,6 +23,7 @@
 #include <QtTest>
 
 using namespace dalvora;
+using namespace participation;
 using platform::PrintCall;
 
 namespace {

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 using namespace dalvora;
+using namespace participation;
 
 namespace {
 

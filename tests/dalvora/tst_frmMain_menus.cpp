@@ -15,6 +15,7 @@
 #include <QtTest>
 
 using namespace dalvora;
+using namespace participation;
 using platform::ScriptedDialogs;
 
 namespace {

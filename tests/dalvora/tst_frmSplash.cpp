@@ -5,6 +5,7 @@
 #include <QtTest>
 
 using namespace dalvora;
+using namespace participation;
 
 class tst_frmSplash : public QObject {
     Q_OBJECT

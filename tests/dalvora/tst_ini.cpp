@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 using namespace dalvora;
+using namespace participation;
 
 class tst_ini : public QObject {
     Q_OBJECT

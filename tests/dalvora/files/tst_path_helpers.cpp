@@ -4,6 +4,7 @@
 #include <QtTest>
 
 using namespace dalvora;
+using namespace participation;
 
 class tst_path_helpers : public QObject {
     Q_OBJECT

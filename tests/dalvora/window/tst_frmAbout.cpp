@@ -11,6 +11,7 @@
 #include <QtTest>
 
 using namespace dalvora;
+using namespace participation;
 using helperstest::Fixture;
 using Modal = platform::ScriptedDialogs::ModalAction;
 namespace vb = platform::vb;
