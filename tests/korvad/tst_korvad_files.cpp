@@ -250,7 +250,7 @@ ComposicionArchivo composicionBase(bool quinielas, bool ejemplo)
     for (int k = 1; k <= 2; ++k) {
         korvad::ColumnaApuesta col;
         col.Nombre = QStringLiteral("Columna %1").arg(k);
-        for (int m = 1; m <= 14; ++m)
+        for (int m = 1; m <= korvad::kPoolMatches; ++m)
             col.Signos[std::size_t(m)][std::size_t((m + k) % 3)] = true;
         c.Columnas.append(col);
     }

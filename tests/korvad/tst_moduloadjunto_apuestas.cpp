@@ -253,7 +253,7 @@ void tst_moduloadjunto_apuestas::columnsAddedRemovedAndMoved()
     QCOMPARE(m.ColumnaApuesta.size(), 1);
     QCOMPARE(a.w->LiCols->count(), 0);
     QCOMPARE(a.w->LiCols->currentRow(), -1);
-    for (int p = 1; p <= 14; ++p)
+    for (int p = 1; p <= korvad::kPoolMatches; ++p)
         QVERIFY(!a.w->C_1[std::size_t(p)]->isChecked() && !a.w->C_X[std::size_t(p)]->isChecked() &&
                 !a.w->C_2[std::size_t(p)]->isChecked());
     // A name typed with no column is kept nowhere.
@@ -360,7 +360,7 @@ void tst_moduloadjunto_apuestas::clearingSystemAndConditions()
     a.w->amodifica = false;
     a.dialogs.questions.clear();
     a.clic(a.w->Command6);
-    for (int p = 1; p <= 14; ++p)
+    for (int p = 1; p <= korvad::kPoolMatches; ++p)
         QVERIFY(!a.w->C_PC[std::size_t(p)]->isChecked());
     QVERIFY(a.avisos().isEmpty());
     QVERIFY(a.w->amodifica);
