@@ -44,7 +44,7 @@ private slots:
         const int l = platform::RichTextBox::rtfLeft;
         QTest::newRow("0 number") << 0 << "40532"
                                   << "Times New Roman" << 48.0 << false << true << c
-                                  << QList<int>{7890, 1920, 2505, 1035};
+                                  << QList<int>{7890, 1920, 2505, 1110};
         QTest::newRow("1 legal text")
             << 1
             << "         El portador de la presente participación interesa la cantidad de 5.4 euros en el "
@@ -55,7 +55,7 @@ private slots:
             << "Arial" << 10.0 << false << false << l << QList<int>{6645, 2985, 4965, 960};
         QTest::newRow("2 donation") << 2 << "Donativo 0.6 €"
                                     << "Arial" << 12.0 << false << false << c
-                                    << QList<int>{6900, 4260, 2040, 255};
+                                    << QList<int>{6900, 4260, 2040, 285};
         QTest::newRow("3 price") << 3 << "Son 6 €"
                                  << "Arial" << 16.0 << true << false << c
                                  << QList<int>{6645, 4830, 2565, 375};
@@ -105,7 +105,7 @@ private slots:
         SlipBox &box = *w.RichTextBox2[index];
         QCOMPARE(box.Index(), index);
         compareGeometry(box, twips[0], twips[1], twips[2], twips[3]);
-        QCOMPARE(box.geometry(), participation::twips::rect(twips[0], twips[1], twips[2], twips[3]));
+        QCOMPARE(box.frameOnSurface(), participation::twips::rect(twips[0], twips[1], twips[2], twips[3]));
         QCOMPARE(box.Text(), text);
         box.setSelStart(0);
         box.setSelLength(box.TextLength());

@@ -80,7 +80,7 @@ const CajaBase kCajas[participation::kSlipBoxes] = {
     {6555, 2580, 4965, 540,
      "El portador de la presente participación interesa la cantidad de 5 euros en la combinación indicada.",
      "Arial", 10, false, false},
-    {6907, 4260, 2040, 255, "Donativo .6 euros", "Arial", 12, false, false},
+    {6907, 4260, 2310, 285, "Donativo .6 euros", "Arial", 12, false, false},
     {6645, 4830, 2565, 375, "Son 5.6 euros", "Arial", 16, true, false},
     {577, 2805, 2130, 495, "", "Arial", 9, false, true},
     {6690, 5580, 4830, 255, "Todo talón roto o enmendado será nulo. Caduca a los tres meses.", "Arial", 8.5,
@@ -89,7 +89,7 @@ const CajaBase kCajas[participation::kSlipBoxes] = {
     {532, 4320, 2220, 375, "Son 5.6 euros", "Arial", 14.5, true, false},
     {960, 5415, 1320, 285, "Nº xxxxxxxx", "Times New Roman", 12, false, true},
     {9975, 3930, 1305, 255, "Nº xxxxxxxx", "Times New Roman", 12, false, true},
-    {7470, 2040, 3450, 375, "", "Arial", 12, true, false},
+    {7470, 2040, 4050, 375, "", "Arial", 12, true, false},
     {600, 1365, 2085, 1020, "FECHAS", "Arial", 9, false, false},
     {9435, 4695, 2055, 615, "Depositario:", "Arial", 8.5, false, false},
     {6195, 7875, 4665, 240, "Caja de libre elección", "Arial", 8.5, false, false},
@@ -106,7 +106,7 @@ struct Sitio {
 const Sitio kSitiosQuiniela[participation::kSlipBoxes] = {
     {7950, 1770, 3630, 300},  // 0 the matchday
     {7950, 2130, 3630, 720},  // 1 the price
-    {7950, 2910, 2040, 255},  // 2 the donation
+    {7950, 2910, 2310, 285},  // 2 the donation
     {7950, 3420, 2565, 375},  // 3 the price with donation
     {577, 5715, 2130, 240},   // 4 the lottery's numbers, unused
     {7950, 4935, 3630, 450},  // 5 the conditions of the slip

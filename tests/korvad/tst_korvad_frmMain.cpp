@@ -79,7 +79,7 @@ private slots:
         korvad::frmMain &w = shown(f);
         auto *b = w.RichTextBox2[std::size_t(box)];
         QVERIFY(b->isVisible());
-        QCOMPARE(b->geometry(), place);
+        QCOMPARE(b->frameOnSurface(), place);
         QCOMPARE(b->toPlainText(), text);
         QCOMPARE(b->SelFontName().value_or(QString()), font);
         QCOMPARE(b->SelFontSize().value_or(0), size);
