@@ -50,9 +50,9 @@ FotoQuiniela apuesta()
         f.TablaPronosticos[std::size_t(10 * m + 1 + m % 3)] = true;
     f.TablaPronosticos[21] = f.TablaPronosticos[41] = f.TablaPronosticos[43] = true;
     f.TablaPronosticos[71] = f.TablaPronosticos[72] = f.TablaPronosticos[73] = true;
-    for (int m = 1; m <= 14; m += 2)
+    for (int m = 1; m <= korvad::kPoolMatches; m += 2)
         f.PartidosSistema[std::size_t(m)] = true;
-    for (int n = 0; n <= 14; ++n)
+    for (int n = 0; n <= korvad::kPoolMatches; ++n)
         f.TablaCondiciones[std::size_t(10 * n + 1 + n % 3)] = true;
     f.TablaDeCond = true;
     f.sistema = 1;

@@ -31,6 +31,7 @@
 #include <unistd.h>
 
 using namespace dalvora;
+using namespace participation;
 
 namespace {
 

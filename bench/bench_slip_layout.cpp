@@ -27,7 +27,7 @@ constexpr int kSheets = 250;
 constexpr int kLayouts = 200;
 const QList<double> kShifts{0, 5613.3, 11226.6}; // three slips a sheet
 
-const double kGeometry[14][3] = {
+const double kGeometry[participation::kSlipBoxes][3] = {
     {7890, 1920, 2505}, {6645, 2985, 4965}, {6900, 4260, 2040}, {6645, 4830, 2565}, {960, 3000, 1245},
     {6690, 5580, 4830}, {3540, 4065, 2685}, {465, 4320, 2220},  {915, 5415, 1320},  {10305, 4095, 1305},
     {885, 2235, 1395},  {960, 1365, 1245},  {9555, 4785, 2055}, {6795, 5250, 4665}};
@@ -70,9 +70,9 @@ int main(int argc, char **argv)
             ? QString::fromLocal8Bit(argv[1])
             : QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../tests/fixtures/rtf"));
 
-    std::array<std::unique_ptr<RichTextBox>, 14> boxes;
+    std::array<std::unique_ptr<RichTextBox>, participation::kSlipBoxes> boxes;
     SlipTextInput input;
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < participation::kSlipBoxes; ++i) {
         QFile f(QDir(folder).filePath(QStringLiteral("box%1.rtf").arg(i, 2, 10, QLatin1Char('0'))));
         if (!f.open(QIODevice::ReadOnly)) {
             std::fprintf(stderr, "cannot read %s\n", qPrintable(f.fileName()));

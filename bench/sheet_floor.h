@@ -288,7 +288,6 @@ inline void paintFloor(platform::Printer &measure, const participation::SlipText
                        const participation::numeracion::Tirada &tirada, const QString &path, int hojas,
                        double kDpi)
 {
-    using namespace participation;
     (void)texto;
     QPdfWriter writer(path);
     writer.setResolution(int(kDpi));
@@ -300,7 +299,8 @@ inline void paintFloor(platform::Printer &measure, const participation::SlipText
     const auto numerosDe = [&](int s) {
         std::array<QString, 3> n;
         for (int j = 0; j < 3; ++j)
-            n[std::size_t(j)] = numeracion::textoNumero(*tirada.numero(s, j + 1), slip.formato);
+            n[std::size_t(j)] =
+                participation::numeracion::textoNumero(*tirada.numero(s, j + 1), slip.formato);
         return n;
     };
 
@@ -340,7 +340,7 @@ inline void paintFloor(platform::Printer &measure, const participation::SlipText
         std::array<std::int64_t, 4> n{};
         for (int j = 1; j <= 3; ++j)
             n[std::size_t(j - 1)] = *tirada.numero(s, j);
-        ImprimeHoja(printer, slip, 3, n, s == 1);
+        participation::ImprimeHoja(printer, slip, 3, n, s == 1);
         sheet[s - 1] = painterCalls(kept.kept, writer, kDpi, numerosDe(s));
         kept.kept.clear();
     }

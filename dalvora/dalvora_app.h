@@ -33,12 +33,12 @@ public:
     class Asistente &asistenteForm();
     bool isAsistenteLoaded() const { return bool(asistente_); }
     void unloadAsistente();
-    class frmSplash &frmSplashForm();
+    participation::frmSplash &frmSplashForm();
     bool isFrmSplashLoaded() const { return bool(frmSplash_); }
     void unloadFrmSplash();
 
 private:
-    std::unique_ptr<class frmSplash> frmSplash_;
+    std::unique_ptr<participation::frmSplash> frmSplash_;
     std::unique_ptr<class frmMain> frmMain_;
     std::unique_ptr<class Asistente> asistente_;
 };

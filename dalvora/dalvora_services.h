@@ -21,8 +21,6 @@ class StartupWindows;
 
 namespace dalvora {
 
-using namespace participation; // the core DalvoraV4 is written over
-
 class MainWindowAccess;
 class NarrationPlayer;
 
@@ -46,7 +44,7 @@ public:
     MainWindowAccess &mainWindow() const;
 
     // The run log and the checks window as the start-up uses them.
-    StartupWindows &startupWindows();
+    participation::StartupWindows &startupWindows();
 
     // The player of the wizard's narration, made for each wizard loaded: the Qt
     // Multimedia one unless a test handed in a maker (a scripted player).
@@ -64,18 +62,18 @@ private:
     NarrationPlayerMaker narrationPlayerMaker_;
     Module1 module1_;
     MainWindowAccess *mainWindow_ = nullptr;
-    std::unique_ptr<StartupWindows> startupWindows_;
+    std::unique_ptr<participation::StartupWindows> startupWindows_;
 
     // --- Helper windows shared with Korvad: run log, checks, questions, error agent ---
 public:
-    const ProgramProfile &profile() const;
-    HelperWindows &helpers() override; // created on first use
+    const participation::ProgramProfile &profile() const;
+    participation::HelperWindows &helpers() override; // created on first use
     const bool &closingProgram() const override { return module1_.CerrandoPrograma; }
-    dalvora::resumen &resumen() { return helpers().resumen(); }
-    dalvora::agente &agente() { return helpers().agente(); }
-    dalvora::Dialog &dialog() { return helpers().dialog(); }
-    dalvora::Dialogo &dialogo() { return helpers().dialogo(); }
-    dalvora::LISTAR &listar() { return helpers().listar(); }
+    participation::resumen &resumen() { return helpers().resumen(); }
+    participation::agente &agente() { return helpers().agente(); }
+    participation::Dialog &dialog() { return helpers().dialog(); }
+    participation::Dialogo &dialogo() { return helpers().dialogo(); }
+    participation::LISTAR &listar() { return helpers().listar(); }
     void unloadResumen() { helpers().unloadResumen(); }
     void unloadAgente() { helpers().unloadAgente(); }
     void unloadDialog() { helpers().unloadDialog(); }
@@ -83,12 +81,12 @@ public:
     void unloadListar() { helpers().unloadListar(); }
 
 private:
-    std::unique_ptr<HelperWindows> helpers_; // declared last: its windows go first
+    std::unique_ptr<participation::HelperWindows> helpers_; // declared last: its windows go first
     // --- end of the helper windows ---
 };
 
 // The program's error trap host: its helper windows.
 void reportError(DalvoraServices &app, const platform::RuntimeError &e, const QString &situation,
-                 TrapLine line = TrapLine::Error);
+                 participation::TrapLine line = participation::TrapLine::Error);
 
 } // namespace dalvora

@@ -13,8 +13,6 @@
 
 namespace dalvora {
 
-using namespace participation; // the core DalvoraV4 is written over
-
 struct DatosParticipacion {
     std::int32_t BaseNum = 0; // number of the first participation
     std::int32_t nada = 0;
@@ -48,7 +46,7 @@ struct DatosParticipacion {
     QString Mes = QStringLiteral("12");
     QString Mesletras = QStringLiteral("Diciembre");
     QString Agno;
-    Anunciante anunciante;
+    participation::Anunciante anunciante;
     std::int16_t indice = 0; // the current box
     std::int16_t Tipo = 3;   // participations per sheet: 3 or 4
     std::int16_t TOTALCEROS = 0;

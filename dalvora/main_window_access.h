@@ -11,8 +11,6 @@
 
 namespace dalvora {
 
-using namespace participation; // the core DalvoraV4 is written over
-
 struct DatosParticipacion;
 
 class MainWindowAccess : public participation::MainWindowAccess {
@@ -24,8 +22,8 @@ public:
     // Of the slip's pictures, `imagenBoleto` 0 is the logo `Image1`(0).
     // `Line1`, the line above box 3, in centimetres; drawn or collapsed with the
     // surcharge.
-    virtual LineaCm Line1Cm() const { sinControl(); }
-    virtual void setLine1Cm(const LineaCm &) { sinControl(); }
+    virtual participation::LineaCm Line1Cm() const { sinControl(); }
+    virtual void setLine1Cm(const participation::LineaCm &) { sinControl(); }
     // The logo `Image1`(0) takes the picture of the empty logo's frame `Image5`(0).
     virtual void ponLogoVacio() { sinControl(); }
     // The logo `Image1`(0) takes the picture of its backup `ImageSecur`, when the

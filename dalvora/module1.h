@@ -16,8 +16,6 @@ class RichTextBox;
 
 namespace dalvora {
 
-using namespace participation; // the core DalvoraV4 is written over
-
 struct Module1 {
     QString CarpetaArchivos; // program folder & "\Archivos\"
     QString CarpetaModelos;  // program folder & "\Modelos\"

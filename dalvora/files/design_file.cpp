@@ -12,6 +12,8 @@
 #include <functional>
 #include <limits>
 
+using namespace participation;
+
 namespace dalvora {
 
 namespace numfmt = platform::numfmt;
@@ -132,7 +134,7 @@ void leeCuerpo(Lector &in, DisenoArchivo &d, ResultadoLectura &r)
     in.paso(14, QStringLiteral("Mes"), [&] { d.datos.Mes = comoTexto(lMes); });
     in.paso(16, QStringLiteral("Agno"), [&] { d.datos.Agno = comoTexto(lAgno); });
 
-    for (int i = 0; i < 14; ++i)
+    for (int i = 0; i < participation::kSlipBoxes; ++i)
         doc.CajaJustificada[i] =
             platform::design_lines::isTrue(in.linea(QStringLiteral("CajaJustificada(%1)").arg(i)));
 
@@ -178,7 +180,7 @@ void leeCuerpo(Lector &in, DisenoArchivo &d, ResultadoLectura &r)
     };
     imagen(0, d.datos.FicheroIMG1, d.datos.Ancho, d.datos.Alto, d.datos.Lef);
 
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < participation::kSlipBoxes; ++i) {
         CajaPapeleta &caja = doc.RichTextBox2[i];
         const QString control = QStringLiteral("RichTextBox2(%1)").arg(i);
         auto medida = [&](const char *nombre, Cifra &destino) {

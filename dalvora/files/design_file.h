@@ -19,8 +19,6 @@
 
 namespace dalvora {
 
-using namespace participation; // the core DalvoraV4 is written over
-
 struct DisenoArchivo {
     // The file holds the layout, the amounts, the draw date, the entity, the pictures'
     // paths and the numbering base of the record. The reader also derives the
@@ -29,7 +27,7 @@ struct DisenoArchivo {
     DatosParticipacion datos = registroDelArchivo();
     // The slip: boxes, shapes, lines and both of the advertiser's pictures. The donation
     // box's visibility (RichTextBox2[2].Visible) also gives the record's DONATIVOS on reading.
-    DocumentoPapeleta documento;
+    participation::DocumentoPapeleta documento;
 
     // A file that ends after its last box has numbering base 1; a design without a
     // file has no amounts yet.

@@ -9,12 +9,9 @@
 #include "platform/errors.h"
 #include "platform/workstation.h"
 
-namespace participation::asistente {
-}
+using namespace participation;
 
 namespace dalvora::asistente {
-
-using namespace participation::asistente; // the core's part of it
 
 namespace {
 

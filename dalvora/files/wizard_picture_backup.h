@@ -9,17 +9,15 @@
 
 namespace dalvora {
 
-using namespace participation; // the core DalvoraV4 is written over
-
 class DalvoraServices;
 
 namespace asistente {
 
 // The wizard's logo panel, in centimetres.
 struct VistaLogo {
-    ImageBox &Image1;       // the logo preview
-    const ImageBox &Image2; // the no-logo picture
-    MarcoCm Shape2;         // the frame drawn around the preview
+    participation::ImageBox &Image1;       // the logo preview
+    const participation::ImageBox &Image2; // the no-logo picture
+    participation::MarcoCm Shape2;         // the frame drawn around the preview
 };
 
 // Loads the logo at `path` into the preview. On return `path` holds the path of the

@@ -40,12 +40,10 @@ class Imprimir;
 
 namespace dalvora {
 
-using namespace participation; // the core DalvoraV4 is written over
-
 class DalvoraApp;
 class frmMainTestDoor;
 
-class frmMain : public QWidget, public MainWindowAccess, public SlipWindow {
+class frmMain : public QWidget, public MainWindowAccess, public participation::SlipWindow {
     Q_OBJECT
 public:
     // Creating the window builds its design and runs Form_Initialize.
@@ -58,10 +56,10 @@ public:
     void setLabel2Caption(const QString &caption) override;
     QString dialogoFileName() const override { return dlgCommonDialog.FileName; }
     void preparaDialogo(const QString &fileName, const QString &initDir) override;
-    SlipBox &cajaBoleto(int index) override;
-    ImageBox &imagenBoleto(int index) override;
-    LineaCm Line1Cm() const override { return SlipWindow::Line1Cm(); }
-    void setLine1Cm(const LineaCm &linea) override { SlipWindow::setLine1Cm(linea); }
+    participation::SlipBox &cajaBoleto(int index) override;
+    participation::ImageBox &imagenBoleto(int index) override;
+    participation::LineaCm Line1Cm() const override { return SlipWindow::Line1Cm(); }
+    void setLine1Cm(const participation::LineaCm &linea) override { SlipWindow::setLine1Cm(linea); }
     void ponLogoVacio() override;
     void ponLogoDeCopia() override;
     void repinta() override { update(); }
@@ -144,13 +142,13 @@ public:
     // The current box and its format, the edit commands and the box editor:
     // SlipWindow, on what the window gives it.
     QWidget &slipWindowWidget() override { return *this; }
-    CamposPapeleta campos() override;
+    participation::CamposPapeleta campos() override;
     bool trapStep(const QString &situation, const std::function<void()> &step) override;
     void reportStep(const platform::RuntimeError &e, const QString &situation) override;
-    const ProgramProfile &programProfile() const override;
-    ShapeObject &selectionBand() override { return Shape5; }
-    const ShapeObject &slipOutline() const override { return Shape3; }
-    LineObject &slipLine() override { return Line1; }
+    const participation::ProgramProfile &programProfile() const override;
+    participation::ShapeObject &selectionBand() override { return Shape5; }
+    const participation::ShapeObject &slipOutline() const override { return Shape3; }
+    participation::LineObject &slipLine() override { return Line1; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
@@ -159,7 +157,7 @@ private:
     void setUpSurface(); // after Form_Initialize: the toolbar and the handlers
     void buildToolbar();
     void connectSurface();
-    void lotteryMove(ImageBox &pic, int Button, float X, float Y, const QString &situation);
+    void lotteryMove(participation::ImageBox &pic, int Button, float X, float Y, const QString &situation);
     void dragGroupTo(float left, float top);
     void endDrag();
 
@@ -171,22 +169,22 @@ public:
     // The print set-up on the program's printer; cancelling it changes nothing.
     void mnuFilePrintConfig_Click() override;
     // The print-parameters dialog, loaded on first use and then only hidden.
-    class Imprimir &ImprimirForm();
+    participation::Imprimir &ImprimirForm();
     bool isImprimirLoaded() const { return Imprimir_ != nullptr; }
     // What the print dialogs read and set of the window.
-    VentanaImpresion ventanaImpresion();
+    participation::VentanaImpresion ventanaImpresion();
 
     // The values of the last run, and what the window passes to the run.
-    const ValoresTirada &valoresTirada() const { return tirada_; }
+    const participation::ValoresTirada &valoresTirada() const { return tirada_; }
     // What the print run prints beside the slip document: the advertiser's pictures
     // the window shows, the slip backgrounds and the layout.
-    PiezasFoto piezasFoto() const;
+    participation::PiezasFoto piezasFoto() const;
 
 private:
     // Nothing of the run came out: the box whose text ran off the first sheet is named.
     void AbortaDesborde(const QString &textoCaja);
-    class Imprimir *Imprimir_ = nullptr; // child of the window
-    ValoresTirada tirada_;
+    participation::Imprimir *Imprimir_ = nullptr; // child of the window
+    participation::ValoresTirada tirada_;
     // ==== end of the print run ====
     // ==== Menus and shortcut bar (frmMain_menus.cpp) ====
 public:
@@ -226,7 +224,7 @@ protected:
 private:
     friend class frmMainTestDoor;
     // The picture-size dialog works on the window's pictures and slip outline.
-    friend TamanoDestino destinoTamano(frmMain &w);
+    friend participation::TamanoDestino destinoTamano(frmMain &w);
     friend void BorrarImagen2(frmMain &w);
     void Image1_MouseUp(int Index, int Button, int Shift, float X, float Y);
     void ListPtr_Click();
@@ -247,15 +245,15 @@ private:
 
     // ---- The slip ----
     // RichTextBox2, CajaJustificada, Combo1, Combo2 and Label4: SlipWindow.
-    std::array<ImageBox *, 2> Image1{};
-    ImageBox *Image2 = nullptr;
-    ImageBox *Image3 = nullptr;
-    std::array<ImageBox *, 2> Image4{};
-    std::array<ImageBox *, 2> Image5{};
-    ImageBox *ImageSecur = nullptr;
-    std::array<ImageBox *, 3> Papeleta{};
-    ShapeObject Shape1, Shape2, Shape3, Shape4, Shape5;
-    LineObject Line1, Line2, Line3, Line4, Line5, Line6;
+    std::array<participation::ImageBox *, 2> Image1{};
+    participation::ImageBox *Image2 = nullptr;
+    participation::ImageBox *Image3 = nullptr;
+    std::array<participation::ImageBox *, 2> Image4{};
+    std::array<participation::ImageBox *, 2> Image5{};
+    participation::ImageBox *ImageSecur = nullptr;
+    std::array<participation::ImageBox *, 3> Papeleta{};
+    participation::ShapeObject Shape1, Shape2, Shape3, Shape4, Shape5;
+    participation::LineObject Line1, Line2, Line3, Line4, Line5, Line6;
 
     // ---- Other controls ----
     QWidget *tapa = nullptr;
@@ -268,9 +266,9 @@ private:
     // Header, outside the slip.
     QLabel *Label6 = nullptr, *Label5 = nullptr, *Label3 = nullptr, *Label1 = nullptr;
     QLabel *lblVersion = nullptr, *lblDerechos = nullptr;
-    ImageBox *Image6 = nullptr;
-    ImageBox *Image7 = nullptr;
-    LineObject Line7, Line8, Line9;
+    participation::ImageBox *Image6 = nullptr;
+    participation::ImageBox *Image7 = nullptr;
+    participation::LineObject Line7, Line8, Line9;
 
     // --- Alignment and picture-size dialogs (Alinear.h, Tamano.h) ---
     // Once the picture-size dialog has made a picture a background, it hides the
@@ -344,7 +342,7 @@ private:
 };
 
 // The picture-size dialog over the window's two pictures.
-TamanoDestino destinoTamano(frmMain &w);
+participation::TamanoDestino destinoTamano(frmMain &w);
 void mostrarTamano(frmMain &w);
 // Gives the second picture the empty-picture placeholder and no file.
 void BorrarImagen2(frmMain &w);

@@ -7,6 +7,8 @@
 
 #include <QLabel>
 
+using namespace participation;
+
 namespace dalvora {
 
 QString frmMain::slipBoxText(int index) const

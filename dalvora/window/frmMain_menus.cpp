@@ -282,7 +282,7 @@ void frmMain::initio_Click()
 
 void frmMain::vp_Click()
 {
-    dalvora::vp_Click(outsidePrograms(app_));
+    participation::vp_Click(outsidePrograms(app_));
 }
 
 void frmMain::MNUERR_Click()
@@ -299,12 +299,12 @@ void frmMain::mnutabla_Click()
 
 void frmMain::mnuHelpAbout_Click()
 {
-    dalvora::mnuHelpAbout_Click(outsidePrograms(app_), this);
+    participation::mnuHelpAbout_Click(outsidePrograms(app_), this);
 }
 
 void frmMain::Lic_Click()
 {
-    dalvora::Lic_Click(outsidePrograms(app_), app_.printer());
+    participation::Lic_Click(outsidePrograms(app_), app_.printer());
 }
 
 TamanoDestino destinoTamano(frmMain &w)

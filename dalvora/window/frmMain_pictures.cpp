@@ -29,12 +29,12 @@ const QString kCuandoElige =
 
 QString frmMain::COGENOMBRE(const QString &path)
 {
-    return dalvora::COGENOMBRE(path);
+    return participation::COGENOMBRE(path);
 }
 
 QString frmMain::COGEruta(const QString &path)
 {
-    return dalvora::COGEruta(path);
+    return participation::COGEruta(path);
 }
 
 void frmMain::imagenPorDefecto(QString &path, int k)

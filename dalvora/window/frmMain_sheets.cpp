@@ -2,6 +2,8 @@
 
 #include "dalvora/window/frmMain.h"
 
+using namespace participation;
+
 namespace dalvora {
 
 PiezasFoto frmMain::piezasFoto() const

@@ -21,7 +21,7 @@ struct BoxDesign {
     int left, top, width, height; // twips
 };
 
-const BoxDesign boxDesigns[14] = {
+const BoxDesign boxDesigns[participation::kSlipBoxes] = {
     {"40532", "Times New Roman", "froman", 48, false, true, 7890, 1920, 2505, 1110},
     {"         El portador de la presente participación interesa la cantidad de 5.4 euros en el número "
      "arriba indicado, correspondiente al sorteo de la Lotería Nacional, que se celebrará en Madrid el día "
@@ -119,7 +119,7 @@ void frmMain::buildSlip()
         Papeleta[i]->setPicture(design::slipBackground(i));
 
     // The text boxes lie above everything else of the slip.
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < participation::kSlipBoxes; ++i) {
         const BoxDesign &d = boxDesigns[i];
         auto *box = new SlipBox(i, client_);
         placeTwips(*box, d.left, d.top, d.width, d.height);

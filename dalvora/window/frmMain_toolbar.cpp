@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QColorDialog>
 
+using namespace participation;
+
 namespace dalvora {
 
 namespace {
@@ -72,7 +74,7 @@ void frmMain::tbToolBar_ButtonClick(QAction *Button)
         }
     };
     auto box = [&]() -> SlipBox & {
-        if (datos.indice < 0 || datos.indice >= 14)
+        if (datos.indice < 0 || datos.indice >= participation::kSlipBoxes)
             platform::raise(platform::err::SubscriptOutOfRange);
         return *RichTextBox2[datos.indice];
     };

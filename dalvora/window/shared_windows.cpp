@@ -4,6 +4,8 @@
 #include "platform/regional.h"
 #include "platform/workstation.h"
 
+using namespace participation;
+
 namespace dalvora {
 
 OutsidePrograms outsidePrograms(DalvoraServices &app)

@@ -12,18 +12,16 @@ class Printer;
 
 namespace dalvora {
 
-using namespace participation; // the core DalvoraV4 is written over
-
 class DalvoraServices;
 
 // The outside programs and help pages, with DalvoraV4's help under "ayuda\ayuda.htm".
-OutsidePrograms outsidePrograms(DalvoraServices &app);
+participation::OutsidePrograms outsidePrograms(DalvoraServices &app);
 
 // The history window over the program's FicheroHistorial (the system folder's
 // "OIEMRUT3.INF" while start-up has not set it), printing its listing on `printer`.
-ServiciosHistorial serviciosHistorial(DalvoraServices &app, platform::Printer &printer);
+participation::ServiciosHistorial serviciosHistorial(DalvoraServices &app, platform::Printer &printer);
 
 // The start-model window's globals.
-IniGlobals iniGlobals(DalvoraServices &app);
+participation::IniGlobals iniGlobals(DalvoraServices &app);
 
 } // namespace dalvora

@@ -36,19 +36,17 @@ class RichTextBox;
 
 namespace dalvora {
 
-using namespace participation; // the core DalvoraV4 is written over
-
 class DalvoraApp;
 class DalvoraServices;
 class MainWindowAccess;
 class VisitaAsistente;
 
 // A page or panel of the wizard placed in centimetres; it draws the frames given it.
-class PanelAsistente : public QFrame, public SlipPlaced {
+class PanelAsistente : public QFrame, public participation::SlipPlaced {
     Q_OBJECT
 public:
     explicit PanelAsistente(QWidget *parent);
-    std::vector<const ShapeObject *> shapes;
+    std::vector<const participation::ShapeObject *> shapes;
 
 protected:
     void paintEvent(QPaintEvent *e) override;
@@ -124,9 +122,9 @@ public:
     QLineEdit *logo = nullptr;
     QPushButton *CambiarLogo = nullptr;
     QPushButton *sinimagen = nullptr;
-    ImageBox *Image1 = nullptr; // the logo preview
-    ImageBox *Image2 = nullptr; // size of the empty preview, no picture
-    ShapeObject Shape1, Shape2;
+    participation::ImageBox *Image1 = nullptr; // the logo preview
+    participation::ImageBox *Image2 = nullptr; // size of the empty preview, no picture
+    participation::ShapeObject Shape1, Shape2;
 
     // ---- Under both tabs ----
     QGroupBox *Frame2 = nullptr;

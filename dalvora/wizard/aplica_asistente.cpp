@@ -8,8 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace participation::asistente {
-}
+using namespace participation;
 
 namespace dalvora::asistente {
 

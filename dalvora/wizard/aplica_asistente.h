@@ -10,6 +10,7 @@
 #include "dalvora/datos_participacion.h"
 #include "dalvora/wizard/asistente_totales.h"
 #include "participation/model/cifra.h"
+#include "participation/model/documento_papeleta.h"
 #include "participation/wizard/bloque_anunciante.h"
 #include "participation/wizard/edicion_boleto.h"
 
@@ -24,12 +25,7 @@ class RichTextBox;
 class RuntimeError;
 } // namespace platform
 
-namespace participation::asistente {
-}
-
 namespace dalvora::asistente {
-
-using namespace participation::asistente; // the core's part of it
 
 // The wizard's fields as the window holds them (texts as typed).
 struct CamposAsistente {
@@ -44,7 +40,7 @@ struct CamposAsistente {
     QString Autorizacion;
     QString depositario;
     QString logo = QStringLiteral("Ninguno");
-    Anunciante anunciante;
+    participation::Anunciante anunciante;
     bool sinRecargo = false; // Option1(1) "No" is selected
     bool Check1 = false;     // leave the advertiser box alone
     bool amodifica = false;
@@ -53,17 +49,19 @@ struct CamposAsistente {
 
 // What of the main window the step works on besides the record's fields.
 struct BoletoAsistente {
-    std::array<platform::RichTextBox *, 14> RichTextBox2{};
+    std::array<platform::RichTextBox *, participation::kSlipBoxes> RichTextBox2{};
     const std::array<QString, 13> &MesesLetras;
     // The line drawn above box 3 while the slip carries the surcharge, when given.
-    LineaCm *Line1 = nullptr;
+    participation::LineaCm *Line1 = nullptr;
     float caja3Left = 0, caja3Top = 0, caja3Width = 0; // box 3, centimetres
 };
 
 // The boxes of the main window as the step takes them.
-template <class Caja> std::array<platform::RichTextBox *, 14> cajasDe(const std::array<Caja *, 14> &cajas)
+template <class Caja>
+std::array<platform::RichTextBox *, participation::kSlipBoxes>
+cajasDe(const std::array<Caja *, participation::kSlipBoxes> &cajas)
 {
-    std::array<platform::RichTextBox *, 14> r{};
+    std::array<platform::RichTextBox *, participation::kSlipBoxes> r{};
     for (std::size_t i = 0; i < r.size(); ++i)
         r[i] = cajas[i];
     return r;

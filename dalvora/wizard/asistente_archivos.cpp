@@ -91,7 +91,8 @@ void Asistente::CargaModelo()
     // Cancelled: the design still open keeps its caption and its unsaved changes.
     if (elegido.isEmpty())
         return;
-    m.setLabel2Caption(QStringLiteral("Modelo: [") + as::rotuloArchivo(datos.ficheroLOT).mid(10));
+    m.setLabel2Caption(QStringLiteral("Modelo: [") +
+                       participation::asistente::rotuloArchivo(datos.ficheroLOT).mid(10));
     Check1->setChecked(false);
     Agno->setText(currentYearText());
     amodifica = false;
@@ -107,7 +108,7 @@ void Asistente::CargaArchivo()
         return;
     const auto paso = [this](auto &&hacer) { trapError(app_, kSituacionArchivo, hacer); };
 
-    paso([&] { m.setLabel2Caption(as::rotuloArchivo(datos.ficheroLOT)); });
+    paso([&] { m.setLabel2Caption(participation::asistente::rotuloArchivo(datos.ficheroLOT)); });
     Check1->setChecked(true);
     logo->setText(datos.FicheroIMG1);
     if (!datos.erroneo && datos.FicheroIMG1 != kNinguno) {
@@ -228,8 +229,8 @@ void Asistente::AplicaAsistente()
     c.amodifica = amodifica;
     c.resumen = resumenActual();
 
-    dalvora::LineaCm linea = m.Line1Cm();
-    std::array<SlipBox *, 14> cajas{};
+    participation::LineaCm linea = m.Line1Cm();
+    std::array<SlipBox *, participation::kSlipBoxes> cajas{};
     for (std::size_t i = 0; i < cajas.size(); ++i)
         cajas[i] = &m.cajaBoleto(int(i));
     const SlipBox &caja3 = *cajas[3];
@@ -266,7 +267,8 @@ void Asistente::AplicaAsistente()
             img.setVisible(false);
             img.setPicture(imagen);
             img.setStretch(true);
-            const as::GeometriaLogo g = as::marcoLogo(W, H, datos.Ancho, datos.Alto, datos.Lef);
+            const participation::asistente::GeometriaLogo g =
+                participation::asistente::marcoLogo(W, H, datos.Ancho, datos.Alto, datos.Lef);
             img.setWidth(float(g.Width));
             img.setHeight(float(g.Height));
             img.setLeft(float(g.Left));

@@ -17,6 +17,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+using namespace participation;
+
 namespace dalvora {
 
 namespace numfmt = platform::numfmt;

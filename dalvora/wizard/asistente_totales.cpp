@@ -6,12 +6,7 @@
 
 #include <cmath>
 
-namespace participation::asistente {
-}
-
 namespace dalvora::asistente {
-
-using namespace participation::asistente; // the core's part of it
 
 namespace numfmt = platform::numfmt;
 

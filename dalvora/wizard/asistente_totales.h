@@ -7,12 +7,7 @@
 #include <QString>
 #include <optional>
 
-namespace participation::asistente {
-}
-
 namespace dalvora::asistente {
-
-using namespace participation::asistente; // the core's part of it
 
 // The leading number of a text; it never fails (beyond the double range it reads 0).
 double numeroInicial(const QString &texto);

@@ -98,10 +98,10 @@ void leeCuerpo(LectorComposicion &in, ComposicionArchivo &c)
         for (int partido = 1; partido <= 15; ++partido)
             for (int signo = 1; signo <= 3; ++signo)
                 c.TablaPronosticos[partido * 10 + signo] = in.marca();
-        for (int p = 1; p <= 14; ++p)
+        for (int p = 1; p <= kPoolMatches; ++p)
             c.PartidosSistema[p] = in.marca();
         for (int grupo = 1; grupo <= 3; ++grupo)
-            for (int cuenta = 0; cuenta <= 14; ++cuenta)
+            for (int cuenta = 0; cuenta <= kPoolMatches; ++cuenta)
                 c.TablaCondiciones[cuenta * 10 + grupo] = in.marca();
     } else {
         for (int n = 1; n <= 54; ++n)
@@ -178,7 +178,7 @@ void leeCuerpo(LectorComposicion &in, ComposicionArchivo &c)
     for (int k = 1; k <= columnas; ++k) {
         ColumnaApuesta col;
         col.Nombre = in.linea();
-        for (int m = 1; m <= 14; ++m) {
+        for (int m = 1; m <= kPoolMatches; ++m) {
             col.Signos[m][0] = in.palabra();
             col.Signos[m][1] = in.palabra();
             col.Signos[m][2] = in.palabra();
@@ -230,10 +230,10 @@ QByteArray escribeComposicion(const ComposicionArchivo &c)
         for (int partido = 1; partido <= 15; ++partido)
             for (int signo = 1; signo <= 3; ++signo)
                 out.marca(c.TablaPronosticos[partido * 10 + signo]);
-        for (int p = 1; p <= 14; ++p)
+        for (int p = 1; p <= kPoolMatches; ++p)
             out.marca(c.PartidosSistema[p]);
         for (int grupo = 1; grupo <= 3; ++grupo)
-            for (int cuenta = 0; cuenta <= 14; ++cuenta)
+            for (int cuenta = 0; cuenta <= kPoolMatches; ++cuenta)
                 out.marca(c.TablaCondiciones[cuenta * 10 + grupo]);
     } else {
         for (int n = 1; n <= 54; ++n)
@@ -261,7 +261,7 @@ QByteArray escribeComposicion(const ComposicionArchivo &c)
     out.entero(std::int32_t(c.Columnas.size()));
     for (const ColumnaApuesta &col : c.Columnas) {
         out.texto(col.Nombre);
-        for (int m = 1; m <= 14; ++m) {
+        for (int m = 1; m <= kPoolMatches; ++m) {
             out.palabra(col.Signos[m][0]);
             out.palabra(col.Signos[m][1]);
             out.palabra(col.Signos[m][2]);

@@ -15,6 +15,7 @@
 // 1440 / 2.54 twips, each figure with the file's millimetres while it keeps its value.
 
 #include "korvad/datos_participacion.h"
+#include "korvad/lottery_game.h"
 #include "korvad/pool_wizard/apuesta_quiniela.h"
 #include "participation/model/documento_papeleta.h"
 #include "platform/units.h"
@@ -30,7 +31,7 @@ namespace korvad {
 
 // What the lottery wizard keeps in a composition: its game options.
 struct Form11Juego {
-    std::array<bool, 8> Option2{}; // the selected one is the game and draw day
+    std::array<bool, kLotteryGames> Option2{}; // the selected one is the game and draw day
 
     // The options are one choice. Files written while the wizard's options and their
     // data disagreed hold the model's option and the one chosen after it: the last

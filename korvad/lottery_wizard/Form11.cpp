@@ -110,8 +110,8 @@ QRect nop(int left, int top)
     return QRect(twipsToPixelsTruncated(left) + 19, twipsToPixelsTruncated(top), 30, 18);
 }
 
-const char *const opcionNombres[8] = {"Option2_0", "Option2_1", "Option2_2", "Option2_3",
-                                      "Option2_4", "Option2_5", "Option2_6", "Option2_7"};
+const char *const opcionNombres[kLotteryGames] = {"Option2_0", "Option2_1", "Option2_2", "Option2_3",
+                                                  "Option2_4", "Option2_5", "Option2_6", "Option2_7"};
 const char *const juegoNombres[4] = {"Label7_0", "Label7_1", "Label7_2", "Label7_3"};
 
 // An amount typed with "." as the decimal point; nothing when the text is no number.
@@ -222,7 +222,8 @@ void Form11::construye()
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 
     // ---- Game ----
-    const auto opcion = [this](int i, const char *caption) {
+    const auto opcion = [this](LotteryGame juego, const char *caption) {
+        const int i = optionIndex(juego);
         return Control{.kind = Kind::Option,
                        .name = opcionNombres[i],
                        .parent = "Frame1",
@@ -253,14 +254,14 @@ void Form11::construye()
     };
     const Control juegos[] = {
         {Kind::Group, "Frame1", "", tw(3600, 30, 3690, 3330), "Tipo de sorteo", {}, &Frame1},
-        opcion(0, "La Primitiva (JUEVES Y SÁBADO) "),
-        opcion(1, "La Primitiva (SÁBADO)"),
-        opcion(2, "El Gordo de La Primitiva (DOMINGO)"),
-        opcion(3, "Lunes"),
-        opcion(4, "Martes"),
-        opcion(5, "Miércoles"),
-        opcion(6, "Viernes"),
-        opcion(7, "Euromillones(VIERNES)"),
+        opcion(LotteryGame::PrimitivaThursdaySaturday, "La Primitiva (JUEVES Y SÁBADO) "),
+        opcion(LotteryGame::PrimitivaSaturday, "La Primitiva (SÁBADO)"),
+        opcion(LotteryGame::Gordo, "El Gordo de La Primitiva (DOMINGO)"),
+        opcion(LotteryGame::BonolotoMonday, "Lunes"),
+        opcion(LotteryGame::BonolotoTuesday, "Martes"),
+        opcion(LotteryGame::BonolotoWednesday, "Miércoles"),
+        opcion(LotteryGame::BonolotoFriday, "Viernes"),
+        opcion(LotteryGame::Euromillones, "Euromillones(VIERNES)"),
         logoJuego("Image5", &Image5),
         logoJuego("Image8", &Image8),
         logoJuego("Image6", &Image6),
@@ -271,7 +272,7 @@ void Form11::construye()
         nombreJuego(3, "EUROMILLONES"),
     };
     build(this, juegos);
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < kLotteryGames; ++i)
         connect(Option2[i], &QRadioButton::toggled, this, [this, i](bool on) {
             // The composition's files store the options whether or not the wizard is
             // on screen: they follow every change.
@@ -822,13 +823,27 @@ void Form11::Command3_Click()
 
 void Form11::Option2_Click(int Index)
 {
-    int juego = 1; // Bono-Loto
-    if (Index <= 1)
+    // The game's name in Label7 and its logo: 0 La Primitiva, 1 Bono-Loto, 2 El Gordo,
+    // 3 Euromillones.
+    int juego = 1;
+    switch (LotteryGame(Index)) {
+    case LotteryGame::PrimitivaThursdaySaturday:
+    case LotteryGame::PrimitivaSaturday:
         juego = 0;
-    else if (Index == 2)
+        break;
+    case LotteryGame::Gordo:
         juego = 2;
-    else if (Index == 7)
+        break;
+    case LotteryGame::BonolotoMonday:
+    case LotteryGame::BonolotoTuesday:
+    case LotteryGame::BonolotoWednesday:
+    case LotteryGame::BonolotoFriday:
+        juego = 1;
+        break;
+    case LotteryGame::Euromillones:
         juego = 3;
+        break;
+    }
     for (int k = 0; k < 4; ++k) {
         QPalette pal = Label7[k]->palette();
         pal.setColor(QPalette::WindowText, k == juego ? Azul : Gris);
@@ -845,10 +860,20 @@ void Form11::MonthView1_DateClick(const QDate &DateClicked)
     Text2->setTextRTF(Text1->TextRTF());
     // Qt counts Monday 1 to Sunday 7; the draws go by Sunday 1 to Saturday 7.
     const int diaSemana = DateClicked.dayOfWeek() % 7 + 1;
-    static constexpr int opcion[8] = {-1, 2, 3, 4, 5, 0, 6, 0};
-    int i = opcion[diaSemana];
-    if (diaSemana == 6 && Option2[7]->isChecked())
-        i = 7;
+    using enum LotteryGame;
+    static constexpr LotteryGame opcion[8] = {
+        PrimitivaThursdaySaturday, // no weekday
+        Gordo,                     // Sunday
+        BonolotoMonday,            // Monday
+        BonolotoTuesday,           // Tuesday
+        BonolotoWednesday,         // Wednesday
+        PrimitivaThursdaySaturday, // Thursday
+        BonolotoFriday,            // Friday
+        PrimitivaThursdaySaturday, // Saturday
+    };
+    int i = optionIndex(opcion[diaSemana]);
+    if (diaSemana == 6 && Option2[optionIndex(Euromillones)]->isChecked())
+        i = optionIndex(Euromillones);
     Option2[i]->setChecked(true);
     Text2->setText(Text2->Text() + PrevText + DateClicked.toString(QStringLiteral("dd/MM/yyyy")) + PostText);
     if (Enter2)
@@ -858,9 +883,9 @@ void Form11::MonthView1_DateClick(const QDate &DateClicked)
 
 void Form11::aplicaJuego()
 {
-    const std::array<bool, 8> juego = app_.module1().JuegoForm11.Option2;
+    const std::array<bool, kLotteryGames> juego = app_.module1().JuegoForm11.Option2;
     bool alguna = false;
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < kLotteryGames; ++i)
         if (juego[std::size_t(i)]) {
             Option2[i]->setChecked(true);
             alguna = true;
@@ -892,7 +917,7 @@ void Form11::Toolbar1_ButtonClick(const QString &Key)
             Image5->hide();
             Image8->hide();
             Image6->hide();
-            for (int i = 0; i <= 6; ++i)
+            for (int i = 0; i < optionIndex(LotteryGame::Euromillones); ++i)
                 platform::setOptionOff(Option2[i]);
         });
         pasaPorAlto([&] {

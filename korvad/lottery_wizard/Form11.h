@@ -10,6 +10,7 @@
 //
 // Geometry is the window's design in twips, placed at 15 twips a pixel.
 
+#include "korvad/lottery_game.h"
 #include "participation/wizard/campos_anunciante.h"
 
 #include <QDialog>
@@ -93,7 +94,7 @@ private:
 
     // ---- Game: frame "Tipo de sorteo" ----
     QGroupBox *Frame1;
-    std::array<QRadioButton *, 8> Option2{};
+    std::array<QRadioButton *, kLotteryGames> Option2{};
     std::array<QLabel *, 4> Label7{}; // game names: 0 La Primitiva, 1 Bono-Loto, 2 El Gordo, 3 Euromillones
     QLabel *Image3;                   // Euromillones logo
     QLabel *Image5;                   // La Primitiva

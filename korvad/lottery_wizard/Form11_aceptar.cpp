@@ -167,14 +167,24 @@ void Form11::Aceptar_Click()
         for (int i = 0; i < int(Option2.size()); ++i) {
             if (!Option2[std::size_t(i)]->isChecked())
                 continue;
-            if (i <= juego::PrimitivaSabado)
+            switch (LotteryGame(i)) {
+            case LotteryGame::PrimitivaThursdaySaturday:
+            case LotteryGame::PrimitivaSaturday:
                 pon(imagenSistema(QStringLiteral("PRIMI")), imagenSistema(QStringLiteral("PRIMI90")));
-            else if (i == juego::Gordo)
+                break;
+            case LotteryGame::Gordo:
                 pon(tabla[0], tabla[1]);
-            else if (i <= juego::BonolotoUltimo)
+                break;
+            case LotteryGame::BonolotoMonday:
+            case LotteryGame::BonolotoTuesday:
+            case LotteryGame::BonolotoWednesday:
+            case LotteryGame::BonolotoFriday:
                 pon(imagenSistema(QStringLiteral("BONOLOTO")), imagenSistema(QStringLiteral("BONOLOTO90")));
-            else
+                break;
+            case LotteryGame::Euromillones:
                 pon(tabla[2], tabla[3]);
+                break;
+            }
         }
     });
 

@@ -1,5 +1,6 @@
 #include "korvad/lottery_wizard/aplica_loteria.h"
 
+#include "korvad/lottery_game.h"
 #include "platform/number_format.h"
 
 namespace korvad {
@@ -16,9 +17,9 @@ QString textoNumeros(const std::array<bool, 55> &numeros, const std::array<bool,
     for (int k = 0; k <= 10; ++k) {
         if (!estrellas[std::size_t(k)])
             continue;
-        if (juego == juego::Gordo) {
+        if (juego == optionIndex(LotteryGame::Gordo)) {
             t += QStringLiteral(" NºClave:") + numfmt::str(k);
-        } else if (juego == juego::Euromillones) {
+        } else if (juego == optionIndex(LotteryGame::Euromillones)) {
             t += (estrella == 0 ? QStringLiteral(" Estrellas:") : QStringLiteral(" y ")) + numfmt::str(k);
             ++estrella;
         }

@@ -107,7 +107,7 @@ void compruebaReglas(platform::Dialogs &dialogs, const CasillasJornada &c, bool 
         Verify_DbTr();
     if (c.sistema != 0) {
         int partidos = 0;
-        for (int m = 1; m <= 14; ++m)
+        for (int m = 1; m <= kPoolMatches; ++m)
             partidos += c.C_PC[std::size_t(m)] ? 1 : 0;
         if (partidos == 0)
             atencion(dialogs, QStringLiteral("No ha elegido ningún partido para el sistema."));
@@ -121,7 +121,7 @@ void compruebaReglas(platform::Dialogs &dialogs, const CasillasJornada &c, bool 
     if (TablaCond) {
         int condiciones = 0;
         for (int g = 1; g <= 3; ++g)
-            for (int n = 0; n <= 14; ++n)
+            for (int n = 0; n <= kPoolMatches; ++n)
                 condiciones += c.cond[std::size_t(indiceUnido(n, g))] ? 1 : 0;
         if (r.ReglaMUC && condiciones == 0)
             atencion(dialogs, QStringLiteral("Debería seleccionar al menos una condición."));
@@ -147,9 +147,9 @@ void AceptarQuiniela(KorvadServices &app, const CasillasJornada &c, PanelQuiniel
         for (int s = 1; s <= 3; ++s)
             m.TablaPronosticos[std::size_t(indiceUnido(p, s))] = c.C_pronos[std::size_t(indiceUnido(p, s))];
     for (int g = 1; g <= 3; ++g)
-        for (int n = 0; n <= 14; ++n)
+        for (int n = 0; n <= kPoolMatches; ++n)
             m.TablaCondiciones[std::size_t(indiceUnido(n, g))] = c.cond[std::size_t(indiceUnido(n, g))];
-    for (int p = 1; p <= 14; ++p)
+    for (int p = 1; p <= kPoolMatches; ++p)
         m.PartidosSistema[std::size_t(p)] = c.C_PC[std::size_t(p)];
 
     paso([&] { compruebaReglas(app.dialogs(), c, panel.TablaCond, reglas, Verify_DbTr); });

@@ -17,6 +17,10 @@
 
 namespace korvad {
 
+// The matches a bet column and a system play, 1 to 14: the fifteenth has no column
+// entry and is never in a system. A condition counts them, 0 to 14.
+inline constexpr int kPoolMatches = 14;
+
 // Match 1..15 and sign 1 "1", 2 "X", 3 "2"; count 0..14 and group 1 VARIANTES,
 // 2 EQUIS, 3 DOSES.
 constexpr int indiceUnido(int primero, int segundo)

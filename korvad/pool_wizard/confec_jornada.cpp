@@ -198,7 +198,7 @@ void rejillaPronosticos(const CasillasJornada &c, const ApuestaQuiniela &apuesta
                 escribe(boleto, (sg + 1) * cw + d, y, signo);
             }
         }
-        if (r <= 14 && columnas == 6 && c.C_PC[std::size_t(r)]) {
+        if (r <= kPoolMatches && columnas == 6 && c.C_PC[std::size_t(r)]) {
             const QString asterisco = QStringLiteral("*");
             escribe(matriz, 5 * cw + 2, y + 1, asterisco);
             escribe(boleto, c.meq ? 6 * cw + equipos : 5 * cw + 2, y + 1, asterisco);

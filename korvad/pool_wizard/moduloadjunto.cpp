@@ -413,7 +413,7 @@ void moduloadjunto::construyePaginaApuestas(QWidget *pagina)
 void moduloadjunto::construyeColumnas(QWidget *panel)
 {
     etiqueta(panel, QStringLiteral("Label7"), QStringLiteral(" 1  X  2"), {28, 18, 70, 16});
-    for (int m = 1; m <= 14; ++m) {
+    for (int m = 1; m <= kPoolMatches; ++m) {
         const int y = kPrimeraFila + (m - 1) * kFila;
         QLabel *l = etiqueta(panel, QStringLiteral("Label8_%1").arg(m), QString::number(m) + QLatin1Char('.'),
                              {2, y, 24, 20});
@@ -502,7 +502,7 @@ void moduloadjunto::construyeSistema(QWidget *panel)
 
     // "TABLA DE CONDICIONES": three rows of counts 0 to 14.
     QWidget *c = tb[1];
-    for (int n = 0; n <= 14; ++n) {
+    for (int n = 0; n <= kPoolMatches; ++n) {
         QLabel *l =
             etiqueta(c, QStringLiteral("Label15_%1").arg(n), QString::number(n), {74 + n * 17, 4, 16, 16});
         l->setAlignment(Qt::AlignCenter);
@@ -514,7 +514,7 @@ void moduloadjunto::construyeSistema(QWidget *panel)
         const int y = 22 + (g - 1) * 36;
         QLabel *l = etiqueta(c, QStringLiteral("Label16_%1").arg(g), filas[g - 1], {4, y, 70, 30});
         l->setFont(pequena(l, 7));
-        for (int n = 0; n <= 14; ++n) {
+        for (int n = 0; n <= kPoolMatches; ++n) {
             const int k = n * 10 + g;
             cond[std::size_t(k)] =
                 casilla(c, QStringLiteral("cond_%1").arg(k), QString(), {74 + n * 17, y + 6, 16, 18});
@@ -573,7 +573,7 @@ void moduloadjunto::construyeSistema(QWidget *panel)
     pes->setAlignment(Qt::AlignCenter);
     pes->setFont(pequena(pes, 6.5));
     Label21[9] = pes;
-    for (int m = 1; m <= 14; ++m)
+    for (int m = 1; m <= kPoolMatches; ++m)
         C_PC[std::size_t(m)] = casilla(panel, QStringLiteral("C_PC_%1").arg(m), QString::number(m),
                                        {370, kPrimeraFila + (m - 1) * kFila, 44, 20});
     Command6 = botonImagen(panel, QStringLiteral("Command6"), QStyle::SP_DialogResetButton,
@@ -602,7 +602,7 @@ void moduloadjunto::conecta()
                     C_pronos_Click(k);
             });
         }
-    for (int i = 1; i <= 14; ++i) {
+    for (int i = 1; i <= kPoolMatches; ++i) {
         enlaza(C_PC[std::size_t(i)], [this, &c, i](bool v) {
             c.C_PC[std::size_t(i)] = v;
             if (!siguiendo_)
@@ -621,7 +621,7 @@ void moduloadjunto::conecta()
                 C_2_Click(i);
         });
     }
-    for (int n = 0; n <= 14; ++n)
+    for (int n = 0; n <= kPoolMatches; ++n)
         for (int g = 1; g <= 3; ++g) {
             const int k = n * 10 + g;
             enlaza(cond[std::size_t(k)], [this, &c, k](bool v) {
@@ -701,9 +701,9 @@ void moduloadjunto::muestraCasillas()
     for (int r = 1; r <= 15; ++r)
         for (int s = 1; s <= 3; ++s)
             C_pronos[std::size_t(r * 10 + s)]->setChecked(c.C_pronos[std::size_t(r * 10 + s)]);
-    for (int i = 1; i <= 14; ++i)
+    for (int i = 1; i <= kPoolMatches; ++i)
         C_PC[std::size_t(i)]->setChecked(c.C_PC[std::size_t(i)]);
-    for (int n = 0; n <= 14; ++n)
+    for (int n = 0; n <= kPoolMatches; ++n)
         for (int g = 1; g <= 3; ++g)
             cond[std::size_t(n * 10 + g)]->setChecked(c.cond[std::size_t(n * 10 + g)]);
     if (ajustes.sistema >= 0 && ajustes.sistema <= 4) {
@@ -952,9 +952,9 @@ void moduloadjunto::Form_Activate()
     for (int r = 1; r <= 15; ++r)
         for (int s = 1; s <= 3; ++s)
             C_pronos[std::size_t(r * 10 + s)]->setChecked(m.TablaPronosticos[std::size_t(r * 10 + s)]);
-    for (int i = 1; i <= 14; ++i)
+    for (int i = 1; i <= kPoolMatches; ++i)
         C_PC[std::size_t(i)]->setChecked(m.PartidosSistema[std::size_t(i)]);
-    for (int n = 0; n <= 14; ++n)
+    for (int n = 0; n <= kPoolMatches; ++n)
         for (int g = 1; g <= 3; ++g)
             cond[std::size_t(n * 10 + g)]->setChecked(m.TablaCondiciones[std::size_t(n * 10 + g)]);
     oem = false;

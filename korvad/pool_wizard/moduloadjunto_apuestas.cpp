@@ -34,7 +34,7 @@ void moduloadjunto::C_pronos_Click(int Index)
     if (oem)
         return;
     const int r = Get_Index(std::int16_t(Index));
-    if (r >= 1 && r <= 14) {
+    if (r >= 1 && r <= kPoolMatches) {
         const int n = marcadosPartido(r);
         if (n >= 2)
             colorea(r, colorFila());
@@ -58,7 +58,7 @@ void moduloadjunto::Get_DbTr(std::int16_t &dobles, std::int16_t &triples)
 {
     dobles = 0;
     triples = 0;
-    for (int r = 1; r <= 14; ++r) {
+    for (int r = 1; r <= kPoolMatches; ++r) {
         const int n = marcadosPartido(r);
         if (n == 2)
             ++dobles;
@@ -125,7 +125,7 @@ void moduloadjunto::LiCols_Click()
         return;
     const ColumnaApuesta col = m.ColumnaApuesta[fila + 1];
     NoActuar = true;
-    for (int p = 1; p <= 14; ++p) {
+    for (int p = 1; p <= kPoolMatches; ++p) {
         C_1[std::size_t(p)]->setChecked(col.Signos[std::size_t(p)][0]);
         C_X[std::size_t(p)]->setChecked(col.Signos[std::size_t(p)][1]);
         C_2[std::size_t(p)]->setChecked(col.Signos[std::size_t(p)][2]);
@@ -164,7 +164,7 @@ void moduloadjunto::NuCol_Click(int Index)
     m.quitaColumna(fila + 1);
     rellenaLiCols();
     if (m.NumeroColumnas == 0) {
-        for (int p = 1; p <= 14; ++p) {
+        for (int p = 1; p <= kPoolMatches; ++p) {
             C_1[std::size_t(p)]->setChecked(false);
             C_X[std::size_t(p)]->setChecked(false);
             C_2[std::size_t(p)]->setChecked(false);
@@ -278,7 +278,7 @@ void moduloadjunto::C_PC_Click(int Index)
     if (n <= 1 && marcado)
         colorea(Index, colorAlerta());
     int enSistema = 0;
-    for (int j = 1; j <= 14; ++j) {
+    for (int j = 1; j <= kPoolMatches; ++j) {
         if (c.C_PC[std::size_t(j)])
             ++enSistema;
         else
@@ -293,7 +293,7 @@ void moduloadjunto::C_PC_Click(int Index)
 void moduloadjunto::Command6_Click()
 {
     oem = true;
-    for (int i = 1; i <= 14; ++i)
+    for (int i = 1; i <= kPoolMatches; ++i)
         C_PC[std::size_t(i)]->setChecked(false);
     oem = false;
     amodifica = true;
@@ -302,7 +302,7 @@ void moduloadjunto::Command6_Click()
 void moduloadjunto::Command7_Click()
 {
     for (int g = 1; g <= 3; ++g)
-        for (int n = 0; n <= 14; ++n)
+        for (int n = 0; n <= kPoolMatches; ++n)
             cond[std::size_t(n * 10 + g)]->setChecked(false);
     amodifica = true;
 }

@@ -102,10 +102,10 @@ void moduloadjunto::Cancelar_Click()
                 C_pronos[std::size_t(indiceUnido(r, s))]->setChecked(
                     m.TablaPronosticos[std::size_t(indiceUnido(r, s))]);
             });
-    for (int i = 1; i <= 14; ++i)
+    for (int i = 1; i <= kPoolMatches; ++i)
         paso([&] { C_PC[std::size_t(i)]->setChecked(m.PartidosSistema[std::size_t(i)]); });
     for (int g = 1; g <= 3; ++g)
-        for (int n = 0; n <= 14; ++n)
+        for (int n = 0; n <= kPoolMatches; ++n)
             paso([&] {
                 cond[std::size_t(indiceUnido(n, g))]->setChecked(
                     m.TablaCondiciones[std::size_t(indiceUnido(n, g))]);

@@ -361,7 +361,7 @@ void BloqueBoleto::apuestas(int copias, std::int16_t N, std::int32_t offX, std::
             for (int k = 0; k < copias; ++k)
                 escribe(B.x + T + xt + dxs, suma(B.y, yr) + k * kPasoPapeleta, signo);
         }
-        if (r <= 14 && N == 6 && foto_.PartidosSistema[std::size_t(r)]) {
+        if (r <= kPoolMatches && N == 6 && foto_.PartidosSistema[std::size_t(r)]) {
             const double dxa = (cw - ancho(asterisco)) / 2.0;
             const std::int32_t xm = producto(5, cw);
             const std::int32_t xt = producto(equipos ? 6 : 5, cw);

@@ -44,7 +44,7 @@ struct BoxDesign {
 };
 
 // The slip's boxes as the window's design gives them (twips, points).
-const BoxDesign kBoxes[14] = {
+const BoxDesign kBoxes[participation::kSlipBoxes] = {
     {6600, 3150, 4875, 540, "FECHAS", "Arial", 9, false, true},
     {6555, 2580, 4965, 540,
      "         El portador de la presente participación interesa la cantidad de 500 pesetas en  la "
@@ -291,7 +291,7 @@ void frmMain::buildSlip()
     for (platform::PictureBox *b : {MATRIZ_AP, BOLETO_AP, MATRIZ_RES, BOLETO_RES, Boleto_eq})
         b->setFont(arial);
 
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < participation::kSlipBoxes; ++i) {
         const BoxDesign &d = kBoxes[i];
         auto *box = new participation::SlipBox(i, client_);
         box->Move(cifraDeTwips(d.left), cifraDeTwips(d.top), cifraDeTwips(d.width), cifraDeTwips(d.height));

@@ -310,18 +310,29 @@ void frmMain::aplicaComposicion(const ComposicionArchivo &c, bool modo)
             ponImagenes(imagenSistema(nombre), imagenSistema(nombre + QStringLiteral("90")));
     } else {
         int i = 0;
-        while (i < 8 && !c.juego.Option2[std::size_t(i)])
+        while (i < kLotteryGames && !c.juego.Option2[std::size_t(i)])
             ++i;
         const auto &tabla = m.TablaImagenesJuego;
-        if (i <= 1)
-            ponImagenes(imagenSistema(QStringLiteral("PRIMI")), imagenSistema(QStringLiteral("PRIMI90")));
-        else if (i == 2)
-            ponImagenes(tabla[0], tabla[1]);
-        else if (i <= 6)
-            ponImagenes(imagenSistema(QStringLiteral("BONOLOTO")),
-                        imagenSistema(QStringLiteral("BONOLOTO90")));
-        else if (i == 7)
-            ponImagenes(tabla[2], tabla[3]);
+        if (i < kLotteryGames)
+            switch (LotteryGame(i)) {
+            case LotteryGame::PrimitivaThursdaySaturday:
+            case LotteryGame::PrimitivaSaturday:
+                ponImagenes(imagenSistema(QStringLiteral("PRIMI")), imagenSistema(QStringLiteral("PRIMI90")));
+                break;
+            case LotteryGame::Gordo:
+                ponImagenes(tabla[0], tabla[1]);
+                break;
+            case LotteryGame::BonolotoMonday:
+            case LotteryGame::BonolotoTuesday:
+            case LotteryGame::BonolotoWednesday:
+            case LotteryGame::BonolotoFriday:
+                ponImagenes(imagenSistema(QStringLiteral("BONOLOTO")),
+                            imagenSistema(QStringLiteral("BONOLOTO90")));
+                break;
+            case LotteryGame::Euromillones:
+                ponImagenes(tabla[2], tabla[3]);
+                break;
+            }
     }
     update();
 }

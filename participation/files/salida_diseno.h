@@ -63,7 +63,7 @@ public:
     }
     // The text boxes' block: for each box its height, left, tip, top, width, rich
     // text and the record's end.
-    void cajas(const std::array<CajaPapeleta, 14> &lista)
+    void cajas(const std::array<CajaPapeleta, kSlipBoxes> &lista)
     {
         for (const CajaPapeleta &caja : lista) {
             medida(caja.marco.Height);

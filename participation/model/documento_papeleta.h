@@ -22,6 +22,10 @@
 
 namespace participation {
 
+// The slip's text boxes, RichTextBox2(0) to RichTextBox2(13): both programs' windows,
+// files and print runs hold one entry per box.
+inline constexpr int kSlipBoxes = 14;
+
 // A text box of the slip, RichTextBox2(i).
 struct CajaPapeleta {
     MarcoCm marco;
@@ -43,9 +47,9 @@ struct ImagenPapeleta {
 };
 
 struct DocumentoPapeleta {
-    std::array<CajaPapeleta, 14> RichTextBox2{};
+    std::array<CajaPapeleta, kSlipBoxes> RichTextBox2{};
     // Box i is justified: shown left-aligned, printed justified.
-    std::array<bool, 14> CajaJustificada{};
+    std::array<bool, kSlipBoxes> CajaJustificada{};
     // The slip's outline and frames. Shape3 and Shape4 keep only their height and
     // width in the files.
     MarcoCm Shape1, Shape2, Shape3, Shape4;

@@ -26,10 +26,10 @@ namespace participation {
 struct SlipSnapshot {
     // The text boxes: each one's document, its geometry in twips, the width it wraps at,
     // its justification and colour; and its text, which names a box in a message.
-    std::array<SlipTextBox, 14> boxes{};
-    std::array<QString, 14> textos{};
+    std::array<SlipTextBox, kSlipBoxes> boxes{};
+    std::array<QString, kSlipBoxes> textos{};
     // The documents the boxes were read into, held as long as a copy of the snapshot.
-    std::array<std::shared_ptr<QTextDocument>, 14> documentos{};
+    std::array<std::shared_ptr<QTextDocument>, kSlipBoxes> documentos{};
 
     struct Imagen {
         platform::Picture picture;

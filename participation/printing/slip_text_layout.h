@@ -8,6 +8,8 @@
 // out at the box's width, as the design surface shows it, and each character is measured
 // with the printer's fonts. No widget is read.
 
+#include "participation/model/documento_papeleta.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QList>
@@ -72,7 +74,7 @@ SlipTextBox slipBox(QTextDocument &document, double left, double top, double wid
 // What one call lays out: the 14 boxes (8 and 9, the number boxes, are never laid out),
 // the slip outline Shape3 and the print dialog's offsets in millimetres as typed.
 struct SlipTextInput {
-    std::array<SlipTextBox, 14> boxes;
+    std::array<SlipTextBox, kSlipBoxes> boxes;
     double shape3Top = 0;
     double shape3Width = 0;
     double shape3Height = 0;

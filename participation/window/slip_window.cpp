@@ -79,7 +79,7 @@ void SlipWindow::setCurrentMark(int index, bool previous)
 {
     // The current box shows its selection even while the focus is elsewhere (the
     // toolbar, the font lists).
-    if (index >= 0 && index < 14)
+    if (index >= 0 && index < kSlipBoxes)
         RichTextBox2[index]->setHideSelection(previous);
 }
 
@@ -281,7 +281,7 @@ bool SlipWindow::formatKey(const QString &key, const Step &step)
 {
     CamposPapeleta c = campos();
     auto box = [&]() -> SlipBox & {
-        if (c.indice < 0 || c.indice >= 14)
+        if (c.indice < 0 || c.indice >= kSlipBoxes)
             platform::raise(platform::err::SubscriptOutOfRange);
         return *RichTextBox2[c.indice];
     };

@@ -93,7 +93,7 @@ public:
 
     // The slip's text boxes, as both windows name them; the alignment dialog lines
     // them up.
-    std::array<SlipBox *, 14> RichTextBox2{};
+    std::array<SlipBox *, kSlipBoxes> RichTextBox2{};
 
     // ---- The main toolbar ----
     static QString Key(const QAction *button); // "" for separators and the font lists
@@ -260,7 +260,7 @@ protected:
 
     // ---- The slip's controls, as both windows name them ----
     // Box i is justified: shown left-aligned, printed justified (the document's).
-    std::array<bool, 14> &CajaJustificada = documento.CajaJustificada;
+    std::array<bool, kSlipBoxes> &CajaJustificada = documento.CajaJustificada;
     QComboBox *Combo1 = nullptr; // font names
     QComboBox *Combo2 = nullptr; // font sizes
     QLabel *Label4 = nullptr;    // the position readout

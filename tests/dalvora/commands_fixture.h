@@ -95,7 +95,7 @@ inline QList<QPair<QString, QVariant>> slipOf(dalvora::frmMain &w)
 {
     QList<QPair<QString, QVariant>> v;
     auto add = [&](const QString &name, const QVariant &value) { v.append({name, value}); };
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < participation::kSlipBoxes; ++i) {
         participation::SlipBox &b = *w.RichTextBox2[i];
         const QString n = QStringLiteral("box %1 ").arg(i);
         add(n + "text", b.Text());
@@ -116,7 +116,7 @@ inline QList<QPair<QString, QVariant>> slipOf(dalvora::frmMain &w)
     for (const participation::ShapeObject *s :
          {&door(w).Shape1, &door(w).Shape2, &door(w).Shape3, &door(w).Shape4})
         add(s->Name, floats({s->Left, s->Top, s->Width, s->Height}));
-    for (const dalvora::LineObject *l :
+    for (const participation::LineObject *l :
          {&door(w).Line1, &door(w).Line2, &door(w).Line3, &door(w).Line4, &door(w).Line5, &door(w).Line6})
         add(l->Name, floats({l->X1, l->Y1, l->X2, l->Y2}));
     for (const participation::ImageBox *i :

@@ -53,12 +53,12 @@ struct PrintFixture : StartupFixture {
     void cuatroPorHoja()
     {
         const double fondo = door(*main).Shape3.Top * 567.0 + 4209.975 - 400;
-        for (int i = 0; i < 14; ++i) {
+        for (int i = 0; i < participation::kSlipBoxes; ++i) {
             participation::SlipBox &b = *main->RichTextBox2[std::size_t(i)];
             if (i != 8 && i != 9 && (b.Top() + b.Height()) * 567.0 > fondo)
                 b.hide();
         }
-        main->RichTextBox2[8]->setTop(dalvora::twipsToCmF(3500));
+        main->RichTextBox2[8]->setTop(platform::units::twipsToCmF(3500));
     }
 
     QString historial() const { return workstation.systemFolder() + QStringLiteral("/OIEMRUT3.INF"); }
@@ -72,11 +72,11 @@ struct PrintFixture : StartupFixture {
     template <class F> void enDialogo(F &&f)
     {
         dialogs.answer(platform::ScriptedDialogs::ModalAction(
-            [f = std::forward<F>(f)](QDialog &d) mutable { f(static_cast<dalvora::Imprimir &>(d)); }));
+            [f = std::forward<F>(f)](QDialog &d) mutable { f(static_cast<participation::Imprimir &>(d)); }));
     }
     void aceptaDialogo()
     {
-        enDialogo([](dalvora::Imprimir &d) { d.Aceptar->click(); });
+        enDialogo([](participation::Imprimir &d) { d.Aceptar->click(); });
     }
     // Queues a click on one of the warning's buttons, by its name.
     void enAviso(const QString &boton, QString *texto1 = nullptr, QString *texto2 = nullptr)

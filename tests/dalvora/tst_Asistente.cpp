@@ -24,6 +24,7 @@
 #include <QtTest>
 
 using namespace dalvora;
+using namespace participation;
 
 namespace {
 
@@ -341,7 +342,7 @@ private slots:
         rellena(p.wizard());
         p.pulsa("Aceptar");
         p.app.unloadAsistente();
-        for (int i = 0; i < 14; ++i)
+        for (int i = 0; i < participation::kSlipBoxes; ++i)
             QCOMPARE(m.RichTextBox2[std::size_t(i)]->TextRTF(), primera[i]);
         QCOMPARE(std::make_tuple(door(m).Line1.X1, door(m).Line1.Y1, door(m).Line1.X2, door(m).Line1.Y2),
                  linea);

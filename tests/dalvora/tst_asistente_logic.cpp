@@ -31,13 +31,13 @@ const std::array<QString, 13> kMeses = {QString(),
 // The default slip: 14 boxes from their design RTF, inside a surface that is never shown.
 struct Boleto {
     QWidget superficie;
-    std::array<RichTextBox *, 14> cajas{};
+    std::array<RichTextBox *, participation::kSlipBoxes> cajas{};
     participation::LineaCm Line1{11.534f, 8.280f, 16.349f, 8.280f};
     std::vector<int> errores;
 
     Boleto()
     {
-        for (int i = 0; i < 14; ++i) {
+        for (int i = 0; i < participation::kSlipBoxes; ++i) {
             cajas[i] = new RichTextBox(&superficie);
             cajas[i]->setTextRTF(testsupport::slipBoxRtf(i));
         }
@@ -440,12 +440,12 @@ private slots:
         auto d = registroPorDefecto();
         auto c = camposNuevos();
         b.aplica(c, d);
-        std::array<QByteArray, 14> antes;
-        for (int i = 0; i < 14; ++i)
+        std::array<QByteArray, participation::kSlipBoxes> antes;
+        for (int i = 0; i < participation::kSlipBoxes; ++i)
             antes[i] = b.cajas[i]->TextRTF();
         const auto dAntes = d;
         b.aplica(c, d);
-        for (int i = 0; i < 14; ++i)
+        for (int i = 0; i < participation::kSlipBoxes; ++i)
             QVERIFY2(b.cajas[i]->TextRTF() == antes[i], qPrintable(QStringLiteral("box %1").arg(i)));
         QCOMPARE(d.Dia, dAntes.Dia);
         QCOMPARE(d.Mesletras, dAntes.Mesletras);

@@ -24,6 +24,7 @@
 #include <optional>
 
 using namespace dalvora;
+using namespace participation;
 using testsupport::errorOf;
 using testsupport::filesIn;
 using testsupport::FileSizeLimit;

@@ -65,12 +65,12 @@ DisenoArchivo papeletaDefecto()
     d.documento.Image1[0] = {marco(3630, 1215, 2505, 2745), tipImagen};
     d.documento.Image1[1] = {marco(2220, 4755, 2505, 1230), tipImagen};
     d.datos.FicheroIMG1 = d.datos.FicheroIMG2 = QStringLiteral("Ninguno");
-    const int cajas[14][4] = {{7890, 1920, 2505, 1110}, {6645, 2985, 4965, 960}, {6900, 4260, 2040, 285},
-                              {6645, 4830, 2565, 375},  {960, 3000, 1245, 615},  {6690, 5580, 4830, 255},
-                              {3540, 4065, 2685, 1770}, {465, 4320, 2220, 375},  {915, 5415, 1320, 285},
-                              {10305, 4095, 1305, 255}, {885, 2235, 1395, 375},  {960, 1365, 1245, 240},
-                              {9555, 4785, 2055, 615},  {6795, 5250, 4665, 240}};
-    for (int i = 0; i < 14; ++i) {
+    const int cajas[participation::kSlipBoxes][4] = {
+        {7890, 1920, 2505, 1110}, {6645, 2985, 4965, 960},  {6900, 4260, 2040, 285},  {6645, 4830, 2565, 375},
+        {960, 3000, 1245, 615},   {6690, 5580, 4830, 255},  {3540, 4065, 2685, 1770}, {465, 4320, 2220, 375},
+        {915, 5415, 1320, 285},   {10305, 4095, 1305, 255}, {885, 2235, 1395, 375},   {960, 1365, 1245, 240},
+        {9555, 4785, 2055, 615},  {6795, 5250, 4665, 240}};
+    for (int i = 0; i < participation::kSlipBoxes; ++i) {
         auto &caja = d.documento.RichTextBox2[i];
         caja.marco = marco(cajas[i][0], cajas[i][1], cajas[i][2], cajas[i][3]);
         caja.TextRTF = testsupport::slipBoxRtf(i);
@@ -514,7 +514,7 @@ private slots:
                  lineas > 2 ? escrito.datos.anunciante.Razon : QStringLiteral("antes"));
         // Boxes the file does not reach keep what they had; a box cut short keeps what
         // the file still held of it.
-        for (int i = 0; i < 14; ++i) {
+        for (int i = 0; i < participation::kSlipBoxes; ++i) {
             const QByteArray &rtf = d.documento.RichTextBox2[i].TextRTF;
             if (lineas >= finDeCaja(i))
                 QCOMPARE(rtf, QByteArray(escrito.documento.RichTextBox2[i].TextRTF).replace("\r\n", ""));

@@ -24,6 +24,7 @@
 #include <QtTest>
 
 using namespace dalvora;
+using namespace participation;
 using platform::PrintCall;
 
 namespace {
@@ -158,7 +159,7 @@ private slots:
         QVERIFY(w.isVisible());
         QCOMPARE(w.datos.ficheroLOT.endsWith(QFileInfo(design).fileName()), true);
 
-        for (int i = 0; i < 14; ++i) {
+        for (int i = 0; i < participation::kSlipBoxes; ++i) {
             SlipBox &box = *w.RichTextBox2[std::size_t(i)];
             SlipBox &ref = *a.RichTextBox2[std::size_t(i)];
             const QString caja = QStringLiteral("box %1").arg(i);

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 using namespace dalvora;
+using namespace participation;
 
 namespace {
 

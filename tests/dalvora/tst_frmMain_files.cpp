@@ -545,7 +545,7 @@ private slots:
         } else {
             QCOMPARE(w.datos.ficheroLOT, QStringLiteral("Nuevo.LOT"));
             QCOMPARE(w.RichTextBox2[6]->TextRTF(), box6);
-            QVERIFY((door(w).CajaJustificada == std::array<bool, 14>{}));
+            QVERIFY((door(w).CajaJustificada == std::array<bool, participation::kSlipBoxes>{}));
         }
     }
 

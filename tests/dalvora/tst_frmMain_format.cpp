@@ -10,6 +10,7 @@
 #include <QtTest>
 
 using namespace dalvora;
+using namespace participation;
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include <QtTest>
 
 using namespace dalvora;
+using namespace participation;
 using platform::ScriptedDialogs;
 
 namespace {

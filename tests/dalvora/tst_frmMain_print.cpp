@@ -6,6 +6,7 @@
 #include <QtTest>
 
 using namespace dalvora;
+using namespace participation;
 using Kind = platform::ScriptedDialogs::Kind;
 using platform::PrintCall;
 using testsupport::HojaImpresa;

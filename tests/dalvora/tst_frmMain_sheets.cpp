@@ -17,6 +17,7 @@
 #include <map>
 
 using namespace dalvora;
+using namespace participation;
 using Kind = platform::ScriptedDialogs::Kind;
 using platform::PrintCall;
 using namespace testsupport;
@@ -354,7 +355,7 @@ void tst_frmMain_sheets::overflowCancelsTheRun()
     PrintFixture f(soloNumero ? 4 : 3);
     f.main->datos.Tipo = 4;
     if (soloNumero)
-        f.main->RichTextBox2[8]->setTop(dalvora::twipsToCmF(5415));
+        f.main->RichTextBox2[8]->setTop(platform::units::twipsToCmF(5415));
     trabajo(f, 8);
     imprime(f);
     const platform::RecordingBackend &r = *f.recorder;

@@ -13,6 +13,7 @@
 #include <cmath>
 
 using namespace dalvora;
+using namespace participation;
 namespace units = platform::units;
 
 namespace {

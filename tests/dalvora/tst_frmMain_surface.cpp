@@ -10,6 +10,7 @@
 #include <QtTest>
 
 using namespace dalvora;
+using namespace participation;
 
 namespace {
 
@@ -124,8 +125,8 @@ private slots:
         frmMain &w = f.app.frmMainForm();
         w.show();
         frame(w, before);
-        std::array<MarcoCm, 14> was{};
-        for (int i = 0; i < 14; ++i)
+        std::array<MarcoCm, participation::kSlipBoxes> was{};
+        for (int i = 0; i < participation::kSlipBoxes; ++i)
             was[i] = w.RichTextBox2[i]->geometryCm();
         w.datos.modifica = false;
         const QPoint delta(-40, 24);
@@ -137,7 +138,7 @@ private slots:
         QCOMPARE(int(door(w).Grupo.front().Caja), moving.front()); // lowest index first
         const float dx = pxToCm(delta.x());
         const float dy = pxToCm(delta.y());
-        for (int i = 0; i < 14; ++i) {
+        for (int i = 0; i < participation::kSlipBoxes; ++i) {
             const SlipBox &b = *w.RichTextBox2[i];
             const bool moved = moving.contains(i);
             QVERIFY2(std::abs(b.Left() - (was[i].Left + (moved ? dx : 0))) < 1e-4f,

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 using namespace dalvora;
+using namespace participation;
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include <QtTest>
 
 using namespace dalvora;
+using namespace participation;
 using Kind = platform::ScriptedDialogs::Kind;
 using Question = platform::ScriptedDialogs::Question;
 

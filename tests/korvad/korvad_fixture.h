@@ -83,7 +83,7 @@ public:
     QFrame *Frame1;
     QLabel *Label7;
     // The texts of the slip's boxes, as the default design has them.
-    std::array<QString, 14> cajas{};
+    std::array<QString, participation::kSlipBoxes> cajas{};
     int logosQuitados = 0;
     bool falla13 = false;       // reading box 13 raises error 53
     bool fallaApertura = false; // the open command raises error 53

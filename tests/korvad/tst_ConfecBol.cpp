@@ -201,9 +201,9 @@ Pedido pedidoCompleto()
                                                              QStringLiteral("Fuera %1").arg(m)};
     }
     p.foto.TablaPronosticos[41] = p.foto.TablaPronosticos[43] = true;
-    for (int m = 1; m <= 14; m += 3)
+    for (int m = 1; m <= korvad::kPoolMatches; m += 3)
         p.foto.PartidosSistema[std::size_t(m)] = true;
-    for (int n = 0; n <= 14; ++n)
+    for (int n = 0; n <= korvad::kPoolMatches; ++n)
         p.foto.TablaCondiciones[std::size_t(10 * n + 1 + n % 3)] = true;
     return p;
 }
@@ -506,7 +506,7 @@ void tst_ConfecBol::marcasDeCondiciones_data()
     QTest::newRow("only count 14, 2") << QList<int>{143} << 3 << 6 << 15 << 4;
     QTest::newRow("only count 7, X") << QList<int>{72} << 2 << 4 << 8 << 3;
     QList<int> todas;
-    for (int n = 0; n <= 14; ++n)
+    for (int n = 0; n <= korvad::kPoolMatches; ++n)
         for (int g = 1; g <= 3; ++g)
             todas.append(10 * n + g);
     QTest::newRow("all 45, three slips") << todas << 3 << 270 << 0 << 0;

@@ -439,7 +439,7 @@ private slots:
         if (before >= 0)
             clickOption(door(w).Option2[std::size_t(before)]);
         clickDate(door(w).MonthView1, date);
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < korvad::kLotteryGames; ++i)
             QCOMPARE(door(w).Option2[std::size_t(i)]->isChecked(), i == option);
     }
 
@@ -472,12 +472,14 @@ private slots:
         QCOMPARE(colourOf(door(w).Label7[3]), QColor(0, 0, 255));
         QVERIFY(door(w).Image3->isVisible());
         clickOption(door(w).Option2[2]);
-        QCOMPARE(f.app.module1().JuegoForm11.Option2, (std::array<bool, 8>{0, 0, 1, 0, 0, 0, 0, 0}));
+        QCOMPARE(f.app.module1().JuegoForm11.Option2,
+                 (std::array<bool, korvad::kLotteryGames>{0, 0, 1, 0, 0, 0, 0, 0}));
         QTest::mouseClick(door(w).Command4[0], Qt::LeftButton);
         clickDate(door(w).MonthView1, QDate(2005, 12, 19));
-        QCOMPARE(f.app.module1().JuegoForm11.Option2, (std::array<bool, 8>{0, 0, 0, 1, 0, 0, 0, 0}));
+        QCOMPARE(f.app.module1().JuegoForm11.Option2,
+                 (std::array<bool, korvad::kLotteryGames>{0, 0, 0, 1, 0, 0, 0, 0}));
         clickTool(w, "Refresh");
-        QCOMPARE(f.app.module1().JuegoForm11.Option2, (std::array<bool, 8>{}));
+        QCOMPARE(f.app.module1().JuegoForm11.Option2, (std::array<bool, korvad::kLotteryGames>{}));
         // A file read while the wizard is loaded sets the options through it.
         f.app.module1().JuegoForm11.Option2 = {0, 0, 0, 0, 1, 0, 0, 0};
         w.aplicaJuego();

@@ -534,8 +534,8 @@ private slots:
         QFETCH(QList<int>, intactas);
         Escena e;
         Form11 &w = e.asistente();
-        std::array<QString, 14> antes;
-        for (int i = 0; i < 14; ++i)
+        std::array<QString, participation::kSlipBoxes> antes;
+        for (int i = 0; i < participation::kSlipBoxes; ++i)
             antes[std::size_t(i)] = e.caja(i);
         const auto numerosAntes = e.f.app.module1().NumerosBoleto;
         retype(door(w).Razon, QStringLiteral("Bar Pepe"));

@@ -1,3 +1,4 @@
+#include "korvad/lottery_game.h"
 #include "korvad/lottery_wizard/aplica_loteria.h"
 #include "korvad/pool_wizard/importes_asistente.h"
 #include "platform/rich_text.h"
@@ -40,19 +41,23 @@ private slots:
         QTest::addColumn<Numeros>("n");
         QTest::addColumn<Estrellas>("e");
         QTest::addColumn<QString>("texto");
-        QTest::newRow("Bono-Loto") << 3 << numeros({5, 12, 33}) << Estrellas{} << " 5- 12- 33";
-        QTest::newRow("Euromillones") << korvad::juego::Euromillones << numeros({5, 12, 33, 41, 47})
-                                      << estrellas({3, 8}) << " 5- 12- 33- 41- 47- Estrellas: 3 y  8";
-        QTest::newRow("El Gordo") << korvad::juego::Gordo << numeros({5, 12}) << estrellas({5})
-                                  << QStringLiteral(" 5- 12- NºClave: 5");
+        QTest::newRow("Bono-Loto") << korvad::optionIndex(korvad::LotteryGame::BonolotoMonday)
+                                   << numeros({5, 12, 33}) << Estrellas{} << " 5- 12- 33";
+        QTest::newRow("Euromillones")
+            << korvad::optionIndex(korvad::LotteryGame::Euromillones) << numeros({5, 12, 33, 41, 47})
+            << estrellas({3, 8}) << " 5- 12- 33- 41- 47- Estrellas: 3 y  8";
+        QTest::newRow("El Gordo") << korvad::optionIndex(korvad::LotteryGame::Gordo) << numeros({5, 12})
+                                  << estrellas({5}) << QStringLiteral(" 5- 12- NºClave: 5");
         QTest::newRow("El Gordo, two keys in ascending order")
-            << korvad::juego::Gordo << numeros({54}) << estrellas({9, 0})
+            << korvad::optionIndex(korvad::LotteryGame::Gordo) << numeros({54}) << estrellas({9, 0})
             << QStringLiteral(" 54- NºClave: 0 NºClave: 9");
         QTest::newRow("Bono-Loto with a star left marked")
-            << 6 << numeros({1, 54}) << estrellas({2}) << " 1- 54";
-        QTest::newRow("Euromillones, stars only")
-            << korvad::juego::Euromillones << Numeros{} << estrellas({10}) << " Estrellas: 10";
-        QTest::newRow("nothing marked") << korvad::juego::Euromillones << Numeros{} << Estrellas{} << "";
+            << korvad::optionIndex(korvad::LotteryGame::BonolotoFriday) << numeros({1, 54}) << estrellas({2})
+            << " 1- 54";
+        QTest::newRow("Euromillones, stars only") << korvad::optionIndex(korvad::LotteryGame::Euromillones)
+                                                  << Numeros{} << estrellas({10}) << " Estrellas: 10";
+        QTest::newRow("nothing marked")
+            << korvad::optionIndex(korvad::LotteryGame::Euromillones) << Numeros{} << Estrellas{} << "";
         QTest::newRow("no game chosen") << -1 << numeros({7}) << estrellas({3}) << " 7";
     }
     void numbersText()

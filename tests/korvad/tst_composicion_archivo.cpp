@@ -66,7 +66,7 @@ ComposicionArchivo loteria()
     c.documento.Image1[0].ToolTipText =
         QStringLiteral(" Haga doble click para variar la imagen del anunciante..");
     c.ficheroIMG = QStringLiteral("C:\\Korvad\\Imágenes\\logo.bmp");
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < participation::kSlipBoxes; ++i) {
         c.documento.RichTextBox2[i].marco = marco(10 + i, 5 * i, 20 + i, 40.5);
         c.documento.RichTextBox2[i].ToolTipText = QStringLiteral("Caja %1").arg(i);
         c.documento.RichTextBox2[i].TextRTF =
@@ -383,7 +383,7 @@ void tst_composicion_archivo::idaYVueltaPorLasCajas()
         }
     };
     for (ComposicionArchivo c : {loteria(), quinielas()}) {
-        for (int i = 0; i < 14; ++i) {
+        for (int i = 0; i < participation::kSlipBoxes; ++i) {
             QTextDocument doc;
             doc.setPlainText(QStringLiteral("Caja %1\nPeña\n").arg(i));
             c.documento.RichTextBox2[i].TextRTF = platform::rtf::write(doc);

@@ -326,7 +326,7 @@ private slots:
         const PictureBox &eq = *b.p.Boleto_eq;
         QVERIFY(eq.isVisible());
         QStringList esperado{QStringLiteral("antes")};
-        for (int k = 1; k <= 14; ++k)
+        for (int k = 1; k <= korvad::kPoolMatches; ++k)
             esperado << QStringLiteral("L%1").arg(k) << QStringLiteral("V%1").arg(k);
         QCOMPARE(eq.textos(), esperado);
         QCOMPARE(eq.FontSize(), 6.0);

@@ -79,7 +79,7 @@ struct CajaBase {
 };
 
 // The slip of a new composition, in twips and points.
-const CajaBase kCajas[14] = {
+const CajaBase kCajas[participation::kSlipBoxes] = {
     {6600, 3150, 4875, 540, "FECHAS", "Arial", 9, false, true},
     {6555, 2580, 4965, 540,
      "El portador de la presente participación interesa la cantidad de 5 euros en la combinación indicada.",
@@ -107,7 +107,7 @@ const CajaBase kCajas[14] = {
 struct Sitio {
     int left, top, width, height;
 };
-const Sitio kSitiosQuiniela[14] = {
+const Sitio kSitiosQuiniela[participation::kSlipBoxes] = {
     {7950, 1770, 3630, 300},  // 0 the matchday
     {7950, 2130, 3630, 720},  // 1 the price
     {7950, 2910, 2310, 285},  // 2 the donation
@@ -176,7 +176,7 @@ ComposicionArchivo composicionBase(bool quinielas, bool ejemplo)
     c.documento.Image1[0].ToolTipText =
         QStringLiteral(" Haga doble click para variar la imagen del anunciante..");
     c.ficheroIMG = QStringLiteral("Ninguno");
-    for (std::size_t i = 0; i < 14; ++i) {
+    for (std::size_t i = 0; i < participation::kSlipBoxes; ++i) {
         const CajaBase &b = kCajas[i];
         c.documento.RichTextBox2[i].marco = marcoTw(b.left, b.top, b.width, b.height);
         if (quinielas) {
@@ -254,7 +254,7 @@ ComposicionArchivo composicionBase(bool quinielas, bool ejemplo)
     for (int k = 1; k <= 2; ++k) {
         korvad::ColumnaApuesta col;
         col.Nombre = QStringLiteral("Columna %1").arg(k);
-        for (int m = 1; m <= 14; ++m)
+        for (int m = 1; m <= korvad::kPoolMatches; ++m)
             col.Signos[std::size_t(m)][std::size_t((m + k) % 3)] = true;
         c.Columnas.append(col);
     }
@@ -1934,7 +1934,8 @@ private slots:
             QCOMPARE(door(w).Image2->picture().toImage(), korvad::imagenSistema("PRIMI").toImage());
             // Euromillones, accepted.
             clicOpcion(door(*l).Option2[7]);
-            QCOMPARE(f.app.module1().JuegoForm11.Option2, (std::array<bool, 8>{0, 0, 0, 0, 0, 0, 0, 1}));
+            QCOMPARE(f.app.module1().JuegoForm11.Option2,
+                     (std::array<bool, korvad::kLotteryGames>{0, 0, 0, 0, 0, 0, 0, 1}));
             aceptaAsistente(*l);
             visto = true;
         });
@@ -1964,7 +1965,7 @@ private slots:
         QVERIFY(visto);
         QCOMPARE(w.datosParticipacion().ficheroLOT, QStringLiteral("Nuevo"));
         QVERIFY(door(w).Image2->picture().isNull());
-        QCOMPARE(f.app.module1().JuegoForm11.Option2, (std::array<bool, 8>{}));
+        QCOMPARE(f.app.module1().JuegoForm11.Option2, (std::array<bool, korvad::kLotteryGames>{}));
     }
 
     // A file that holds more than one game: the last one set is the game everywhere,
@@ -1985,7 +1986,7 @@ private slots:
         korvad::frmMain &w = shown(f);
         f.app.loadGamePictures();
         QList<QByteArray> l = lineasDe(testsupport::readAll(shipped("archivos/Ejemplo.MPL")));
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < korvad::kLotteryGames; ++i)
             l[2 + i] = ciertas.contains(i) ? "True" : "False";
         const QString archivo = f.programFile("archivos/Dos.MPL");
         QVERIFY(testsupport::writeAll(archivo, unidas(l)));

@@ -254,7 +254,7 @@ void tst_moduloadjunto_apuestas::columnsAddedRemovedAndMoved()
     QCOMPARE(m.ColumnaApuesta.size(), 1);
     QCOMPARE(door(*a.w).LiCols->count(), 0);
     QCOMPARE(door(*a.w).LiCols->currentRow(), -1);
-    for (int p = 1; p <= 14; ++p)
+    for (int p = 1; p <= korvad::kPoolMatches; ++p)
         QVERIFY(!door(*a.w).C_1[std::size_t(p)]->isChecked() &&
                 !door(*a.w).C_X[std::size_t(p)]->isChecked() && !door(*a.w).C_2[std::size_t(p)]->isChecked());
     // A name typed with no column is kept nowhere.
@@ -361,7 +361,7 @@ void tst_moduloadjunto_apuestas::clearingSystemAndConditions()
     door(*a.w).amodifica = false;
     a.dialogs.questions.clear();
     a.clic(door(*a.w).Command6);
-    for (int p = 1; p <= 14; ++p)
+    for (int p = 1; p <= korvad::kPoolMatches; ++p)
         QVERIFY(!door(*a.w).C_PC[std::size_t(p)]->isChecked());
     QVERIFY(a.avisos().isEmpty());
     QVERIFY(door(*a.w).amodifica);

@@ -21,7 +21,7 @@ namespace {
 
 // A slip of three to a sheet: a text box at the top, the two number boxes, the rest empty.
 struct Papeleta {
-    std::array<std::unique_ptr<QTextDocument>, 14> documentos;
+    std::array<std::unique_ptr<QTextDocument>, participation::kSlipBoxes> documentos;
     SlipSnapshot foto;
 
     explicit Papeleta(std::int16_t tipo)
@@ -29,7 +29,7 @@ struct Papeleta {
         foto.Tipo = tipo;
         using platform::units::cmToTwips;
         foto.Shape3 = QRectF(cmToTwips(0.5), cmToTwips(0.5), cmToTwips(18.0), cmToTwips(4.5));
-        for (int i = 0; i < 14; ++i) {
+        for (int i = 0; i < participation::kSlipBoxes; ++i) {
             auto &doc = documentos[std::size_t(i)];
             doc = std::make_unique<QTextDocument>();
             doc->setDocumentMargin(0);

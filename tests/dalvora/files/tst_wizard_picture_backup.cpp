@@ -9,6 +9,7 @@
 #include <QtTest>
 
 using namespace dalvora;
+using namespace participation;
 using dalvora::asistente::CopiaSeguridadImagen;
 using platform::ScriptedDialogs;
 using namespace platform::vb;

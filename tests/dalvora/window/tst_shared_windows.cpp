@@ -29,6 +29,7 @@
 #include <QtTest>
 
 using namespace dalvora;
+using namespace participation;
 
 namespace {
 

@@ -39,16 +39,16 @@ QByteArray rtf(const QString &relative)
 
 // The default slip: its design texts and geometry (twips), box 1 justified.
 struct DefaultSlip {
-    std::array<std::unique_ptr<RichTextBox>, 14> boxes;
+    std::array<std::unique_ptr<RichTextBox>, participation::kSlipBoxes> boxes;
     SlipTextInput input;
     DefaultSlip()
     {
-        static const double geometry[14][3] = {{7890, 1920, 2505},  {6645, 2985, 4965}, {6900, 4260, 2040},
-                                               {6645, 4830, 2565},  {960, 3000, 1245},  {6690, 5580, 4830},
-                                               {3540, 4065, 2685},  {465, 4320, 2220},  {915, 5415, 1320},
-                                               {10305, 4095, 1305}, {885, 2235, 1395},  {960, 1365, 1245},
-                                               {9555, 4785, 2055},  {6795, 5250, 4665}};
-        for (int i = 0; i < 14; ++i) {
+        static const double geometry[participation::kSlipBoxes][3] = {
+            {7890, 1920, 2505}, {6645, 2985, 4965},  {6900, 4260, 2040}, {6645, 4830, 2565},
+            {960, 3000, 1245},  {6690, 5580, 4830},  {3540, 4065, 2685}, {465, 4320, 2220},
+            {915, 5415, 1320},  {10305, 4095, 1305}, {885, 2235, 1395},  {960, 1365, 1245},
+            {9555, 4785, 2055}, {6795, 5250, 4665}};
+        for (int i = 0; i < participation::kSlipBoxes; ++i) {
             boxes[i] = std::make_unique<RichTextBox>();
             boxes[i]->setTextRTF(testsupport::slipBoxRtf(i));
             input.boxes[i] =
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(text.origeny, 795);
         QCOMPARE(text.desplx, 283.5);
         QVERIFY(qFuzzyCompare(text.desply, 170.1));
-        for (int i = 0; i < 14; ++i) {
+        for (int i = 0; i < participation::kSlipBoxes; ++i) {
             const QString expected = i == 8 || i == 9 ? QString() : slip.boxes[i]->Text();
             QCOMPARE(textOf(ofBox(text.glifos, i)), expected);
         }

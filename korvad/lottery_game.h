@@ -1,0 +1,28 @@
+#pragma once
+// The games of the lottery wizard's options `Option2`, by option index. The
+// compositions store the options in this order, one line each, and the wizard, the
+// slip's game pictures and the numbers text all go by it: a new game goes in here.
+
+namespace korvad {
+
+enum class LotteryGame {
+    PrimitivaThursdaySaturday, // "La Primitiva (JUEVES Y SÁBADO) "
+    PrimitivaSaturday,         // "La Primitiva (SÁBADO)"
+    Gordo,                     // "El Gordo de La Primitiva (DOMINGO)"
+    BonolotoMonday,            // "Lunes"
+    BonolotoTuesday,           // "Martes"
+    BonolotoWednesday,         // "Miércoles"
+    BonolotoFriday,            // "Viernes"
+    Euromillones,              // "Euromillones(VIERNES)"
+};
+
+// How many options there are: the last game's index and one.
+inline constexpr int kLotteryGames = int(LotteryGame::Euromillones) + 1;
+
+// The option index of a game, for the arrays kept by option.
+constexpr int optionIndex(LotteryGame game)
+{
+    return int(game);
+}
+
+} // namespace korvad
