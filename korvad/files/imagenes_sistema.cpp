@@ -1,5 +1,7 @@
 #include "korvad/files/imagenes_sistema.h"
 
+#include "korvad/files/composicion_archivo.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QTransform>
@@ -77,6 +79,32 @@ QString nombreImagenSistema(int sistema)
     if (sistema < 0 || sistema > 3)
         return {};
     return QString::fromLatin1(nombres[sistema]);
+}
+
+std::optional<ImagenesJuego> imagenesJuego(const ComposicionArchivo &c,
+                                           const std::array<platform::Picture, 5> &tabla)
+{
+    const auto par = [](const QString &nombre) {
+        return ImagenesJuego{imagenSistema(nombre), imagenSistema(nombre + QStringLiteral("90"))};
+    };
+    if (c.TIPOAS) {
+        const QString nombre = nombreImagenSistema(c.ajustes.sistema);
+        if (nombre.isEmpty())
+            return std::nullopt;
+        return par(nombre);
+    }
+    int i = 0;
+    while (i < 8 && !c.juego.Option2[std::size_t(i)])
+        ++i;
+    if (i <= 1)
+        return par(QStringLiteral("PRIMI"));
+    if (i == 2)
+        return ImagenesJuego{tabla[0], tabla[1]};
+    if (i <= 6)
+        return par(QStringLiteral("BONOLOTO"));
+    if (i == 7)
+        return ImagenesJuego{tabla[2], tabla[3]};
+    return std::nullopt;
 }
 
 } // namespace korvad

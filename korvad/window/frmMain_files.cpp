@@ -300,28 +300,9 @@ void frmMain::aplicaComposicion(const ComposicionArchivo &c, bool modo)
     m.NoRecargarAsistente = false;
 
     // The game or system pictures, upright and turned.
-    auto ponImagenes = [&](const platform::Picture &arriba, const platform::Picture &girada) {
-        Image2->setPicture(arriba);
-        Image3->setPicture(girada);
-    };
-    if (c.TIPOAS) {
-        const QString nombre = nombreImagenSistema(c.ajustes.sistema);
-        if (!nombre.isEmpty())
-            ponImagenes(imagenSistema(nombre), imagenSistema(nombre + QStringLiteral("90")));
-    } else {
-        int i = 0;
-        while (i < 8 && !c.juego.Option2[std::size_t(i)])
-            ++i;
-        const auto &tabla = m.TablaImagenesJuego;
-        if (i <= 1)
-            ponImagenes(imagenSistema(QStringLiteral("PRIMI")), imagenSistema(QStringLiteral("PRIMI90")));
-        else if (i == 2)
-            ponImagenes(tabla[0], tabla[1]);
-        else if (i <= 6)
-            ponImagenes(imagenSistema(QStringLiteral("BONOLOTO")),
-                        imagenSistema(QStringLiteral("BONOLOTO90")));
-        else if (i == 7)
-            ponImagenes(tabla[2], tabla[3]);
+    if (const auto imagenes = imagenesJuego(c, m.TablaImagenesJuego)) {
+        Image2->setPicture(imagenes->arriba);
+        Image3->setPicture(imagenes->girada);
     }
     update();
 }
