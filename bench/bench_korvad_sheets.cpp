@@ -87,11 +87,12 @@ Result runCase(bool floor, int hojas, int argc, char **argv)
     if (main.datos.ficheroIMG == QStringLiteral("Ninguno"))
         std::printf("the logo did not load\n");
     const auto &tabla = session.app.module1().TablaImagenesJuego;
-    main.Image2->setPicture(tabla[2]);
-    main.Image3->setPicture(tabla[3]);
+    main.imagenBoleto(2).setPicture(tabla[2]);
+    main.imagenBoleto(3).setPicture(tabla[3]);
     if (tabla[2].isNull() || tabla[3].isNull())
         std::printf("the Euromillones pictures did not load\n");
-    const participation::SlipSnapshot diseno = participation::fotoPapeleta(main.documento, main.piezasFoto());
+    const participation::SlipSnapshot diseno =
+        participation::fotoPapeleta(main.documentoActual(), main.piezasFoto());
 
     const QString path = dir.filePath(QStringLiteral("sheets.pdf"));
     const int rounds = hojas <= 250 ? 3 : 1;

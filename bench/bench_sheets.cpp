@@ -54,7 +54,7 @@ PerfilTirada perfil()
     // The document begun as the print command begins it; the run ends it.
     printer.print(QStringLiteral(" "));
     printer.setFontTransparent(true);
-    const SlipSnapshot foto = fotoPapeleta(main.documento, main.piezasFoto());
+    const SlipSnapshot foto = fotoPapeleta(main.documentoActual(), main.piezasFoto());
     PrintRun run(printer, foto, bench::parametrosTirada(hojas), {}, perfil());
     run.imprime();
 }
@@ -64,7 +64,7 @@ PerfilTirada perfil()
     // The same slip, prepared by the run with a printer that only measures; the drawing
     // goes straight to the writer.
     platform::Printer measure(std::make_unique<platform::RecordingBackend>(kDpi));
-    const SlipSnapshot foto = fotoPapeleta(main.documento, main.piezasFoto());
+    const SlipSnapshot foto = fotoPapeleta(main.documentoActual(), main.piezasFoto());
     PrintRun run(measure, foto, bench::parametrosTirada(hojas), {}, perfil());
     bench::paintFloor(measure, run, path, hojas, kDpi);
 }

@@ -51,7 +51,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "start-up did not reach the main window\n");
             return 1;
         }
-        fonts = app.frmMainForm().Combo1->count();
+        fonts = app.frmMainForm().findChild<QComboBox *>(QStringLiteral("Combo1"))->count();
         toShown.push_back(shownAt);
         whole.push_back(total);
     }

@@ -43,6 +43,7 @@ namespace dalvora {
 using namespace participation; // the core DalvoraV4 is written over
 
 class DalvoraApp;
+class frmMainTestDoor;
 
 class frmMain : public QWidget, public MainWindowAccess, public SlipWindow {
     Q_OBJECT
@@ -70,45 +71,6 @@ public:
     // each other.
     DatosParticipacion datos;
 
-    // ---- Fields the window's procedures share (not saved as such) ----
-    std::int16_t CajaAgarrada = 0;
-    std::int16_t NumGrupo = 0;
-    std::vector<float> AgarreX, AgarreY, CursorX, CursorY;
-    std::int32_t DesfaseNumeracion = 0;
-    std::array<double, 3> TablaAncho3{}, TablaAlto3{}, TablaLef3{};
-    std::array<double, 3> TablaAncho4{}, TablaAlto4{}, TablaLef4{};
-
-    // The window's scale: 7 centimetres, 6 millimetres, 1 twips. The objects keep
-    // centimetres; a procedure that works in other units converts while it runs.
-    int ScaleMode = 7;
-
-    // ---- The slip ----
-    // RichTextBox2, CajaJustificada, Combo1, Combo2 and Label4: SlipWindow.
-    std::array<ImageBox *, 2> Image1{};
-    ImageBox *Image2 = nullptr;
-    ImageBox *Image3 = nullptr;
-    std::array<ImageBox *, 2> Image4{};
-    std::array<ImageBox *, 2> Image5{};
-    ImageBox *ImageSecur = nullptr;
-    std::array<ImageBox *, 3> Papeleta{};
-    ShapeObject Shape1, Shape2, Shape3, Shape4, Shape5;
-    LineObject Line1, Line2, Line3, Line4, Line5, Line6;
-
-    // ---- Other controls ----
-    QWidget *tapa = nullptr;
-    QGroupBox *Frame2 = nullptr;
-    QGroupBox *Frame3 = nullptr;
-    QLabel *Label2 = nullptr;
-    QWidget *Picture1 = nullptr;
-    QToolBar *Toolbar2 = nullptr;
-    QStatusBar *sbStatusBar = nullptr;
-    // Header, outside the slip.
-    QLabel *Label6 = nullptr, *Label5 = nullptr, *Label3 = nullptr, *Label1 = nullptr;
-    QLabel *lblVersion = nullptr, *lblDerechos = nullptr;
-    ImageBox *Image6 = nullptr;
-    ImageBox *Image7 = nullptr;
-    LineObject Line7, Line8, Line9;
-
     // The shapes and lines of the slip from the back to the front (shadow, panel, bars,
     // lines, rubber band), on the screen and the printer alike; text boxes and pictures
     // lie above them. `devicePerTwip`: 1/15 on the screen, 1 for a device in twips.
@@ -122,25 +84,11 @@ public:
     // The reader of design files and basic models.
     void LeeArchivo(const QString &path);
 
-    // --- Alignment and picture-size dialogs (Alinear.h, Tamano.h) ---
-    // Once the picture-size dialog has made a picture a background, it hides the
-    // picture while it resizes it, for the rest of the run.
-    bool TamanoOcultar = false;
-    // --- end of the alignment and picture-size dialogs ---
-
     DalvoraApp &app() const { return app_; }
 
     // ==== Design files, file commands, load and close ====
     // (frmMain_files.cpp, frmMain_commands.cpp, frmMain_load_close.cpp)
 public:
-    // The state of the window's open and save dialog between commands: the file name
-    // proposed and the folder it opens in (a program path).
-    struct CommonDialogState {
-        QString FileName;
-        QString InitDir;
-    };
-    CommonDialogState dlgCommonDialog;
-
     // Writes the design to `ficheroLOT`, whole or not at all. True when it was written;
     // a failure is reported and leaves `modifica` and the earlier file as they were.
     bool GuardaArchivo();
@@ -175,14 +123,6 @@ private:
     // toolbar (frmMain_toolbar.cpp); the current box's format, clipboard, undo and the box
     // editor are SlipWindow's (participation/window/slip_window.cpp).
 public:
-    // One record of the drag list built at a grab.
-    struct MiembroGrupo {
-        std::int16_t Caja = 0;
-        float DifX = 0; // grabbed box's Left minus this box's Left, at the grab (cm)
-        float DifY = 0; // the same with Top
-    };
-    std::vector<MiembroGrupo> Grupo; // records 1..NumGrupo, kept from element 0
-
     // The free surface; X and Y in centimetres of the surface.
     void Form_MouseDown(int Button, int Shift, float X, float Y) override;
     void Form_MouseMove(int Button, int Shift, float X, float Y) override;
@@ -191,11 +131,9 @@ public:
     void RichTextBox2_MouseDown(int Index, int Button, int Shift, float X, float Y) override;
     void RichTextBox2_MouseMove(int Index, int Button, int Shift, float X, float Y) override;
     void RichTextBox2_MouseUp(int Index, int Button, int Shift, float X, float Y) override;
-    void RichTextBox2_Click(int Index);
     // The participation pictures (Index 0, 1) and the two lottery pictures; twips.
     void Image1_MouseDown(int Index, int Button, int Shift, float X, float Y);
     void Image1_MouseMove(int Index, int Button, int Shift, float X, float Y);
-    void Image1_MouseUp(int Index, int Button, int Shift, float X, float Y);
     void Image2_MouseMove(int Button, int Shift, float X, float Y);
     void Image3_MouseMove(int Button, int Shift, float X, float Y);
 
@@ -244,9 +182,6 @@ public:
     // the window shows, the slip backgrounds and the layout.
     PiezasFoto piezasFoto() const;
 
-    // The record of the last run that was appended to the print history, 0 for none.
-    qint64 RegistroHistorial = 0;
-
 private:
     // Nothing of the run came out: the box whose text ran off the first sheet is named.
     void AbortaDesborde(const QString &textoCaja);
@@ -255,18 +190,7 @@ private:
     // ==== end of the print run ====
     // ==== Menus and shortcut bar (frmMain_menus.cpp) ====
 public:
-    // MenuBar, "&Archivo" and "&Edición" with their entries: SlipWindow.
-    QMenu *mnuView = nullptr, *mnuacce = nullptr, *inst = nullptr, *ncd = nullptr, *mnuHelp = nullptr;
-    QAction *mnuViewToolbar = nullptr, *mnuViewAccesos = nullptr;
-    QAction *mnucalc = nullptr, *ListPtr = nullptr, *initio = nullptr, *aces = nullptr;
-    QAction *clitra = nullptr, *reader = nullptr, *mnuBrasolin = nullptr;
-    QAction *htmlar = nullptr, *mnuWebFabricante = nullptr;
-    QAction *vp = nullptr, *MNUERR = nullptr, *mnutabla = nullptr, *mnuHelpContents = nullptr,
-            *mnuHelpAbout = nullptr;
-    QAction *Lic = nullptr; // a top-level entry without submenu
-
-    // The shortcut bar's buttons in order; Toolbar2Button("CL") by key, null for none.
-    QList<QAction *> Toolbar2Buttons;
+    // The shortcut bar's button by key ("CL"), null for none.
     QAction *Toolbar2Button(const QString &key) const;
     void Toolbar2_ButtonClick(QAction *Button);
 
@@ -278,8 +202,6 @@ public:
     void mnuModoAutomatico_Click() override; // traps its own errors
     void mnuViewToolbar_Click();
     void mnuViewAccesos_Click();
-    void ListPtr_Click();
-    void initio_Click();
     void vp_Click();
     void MNUERR_Click();
     void mnutabla_Click();
@@ -302,6 +224,91 @@ protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
+    friend class frmMainTestDoor;
+    // The picture-size dialog works on the window's pictures and slip outline.
+    friend TamanoDestino destinoTamano(frmMain &w);
+    friend void BorrarImagen2(frmMain &w);
+    void Image1_MouseUp(int Index, int Button, int Shift, float X, float Y);
+    void ListPtr_Click();
+    void RichTextBox2_Click(int Index);
+    void initio_Click();
+
+    // ---- Fields the window's procedures share (not saved as such) ----
+    std::int16_t CajaAgarrada = 0;
+    std::int16_t NumGrupo = 0;
+    std::vector<float> AgarreX, AgarreY, CursorX, CursorY;
+    std::int32_t DesfaseNumeracion = 0;
+    std::array<double, 3> TablaAncho3{}, TablaAlto3{}, TablaLef3{};
+    std::array<double, 3> TablaAncho4{}, TablaAlto4{}, TablaLef4{};
+
+    // The window's scale: 7 centimetres, 6 millimetres, 1 twips. The objects keep
+    // centimetres; a procedure that works in other units converts while it runs.
+    int ScaleMode = 7;
+
+    // ---- The slip ----
+    // RichTextBox2, CajaJustificada, Combo1, Combo2 and Label4: SlipWindow.
+    std::array<ImageBox *, 2> Image1{};
+    ImageBox *Image2 = nullptr;
+    ImageBox *Image3 = nullptr;
+    std::array<ImageBox *, 2> Image4{};
+    std::array<ImageBox *, 2> Image5{};
+    ImageBox *ImageSecur = nullptr;
+    std::array<ImageBox *, 3> Papeleta{};
+    ShapeObject Shape1, Shape2, Shape3, Shape4, Shape5;
+    LineObject Line1, Line2, Line3, Line4, Line5, Line6;
+
+    // ---- Other controls ----
+    QWidget *tapa = nullptr;
+    QGroupBox *Frame2 = nullptr;
+    QGroupBox *Frame3 = nullptr;
+    QLabel *Label2 = nullptr;
+    QWidget *Picture1 = nullptr;
+    QToolBar *Toolbar2 = nullptr;
+    QStatusBar *sbStatusBar = nullptr;
+    // Header, outside the slip.
+    QLabel *Label6 = nullptr, *Label5 = nullptr, *Label3 = nullptr, *Label1 = nullptr;
+    QLabel *lblVersion = nullptr, *lblDerechos = nullptr;
+    ImageBox *Image6 = nullptr;
+    ImageBox *Image7 = nullptr;
+    LineObject Line7, Line8, Line9;
+
+    // --- Alignment and picture-size dialogs (Alinear.h, Tamano.h) ---
+    // Once the picture-size dialog has made a picture a background, it hides the
+    // picture while it resizes it, for the rest of the run.
+    bool TamanoOcultar = false;
+
+    // The state of the window's open and save dialog between commands: the file name
+    // proposed and the folder it opens in (a program path).
+    struct CommonDialogState {
+        QString FileName;
+        QString InitDir;
+    };
+    CommonDialogState dlgCommonDialog;
+
+    // One record of the drag list built at a grab.
+    struct MiembroGrupo {
+        std::int16_t Caja = 0;
+        float DifX = 0; // grabbed box's Left minus this box's Left, at the grab (cm)
+        float DifY = 0; // the same with Top
+    };
+    std::vector<MiembroGrupo> Grupo; // records 1..NumGrupo, kept from element 0
+
+    // The record of the last run that was appended to the print history, 0 for none.
+    qint64 RegistroHistorial = 0;
+
+    // MenuBar, "&Archivo" and "&Edición" with their entries: SlipWindow.
+    QMenu *mnuView = nullptr, *mnuacce = nullptr, *inst = nullptr, *ncd = nullptr, *mnuHelp = nullptr;
+    QAction *mnuViewToolbar = nullptr, *mnuViewAccesos = nullptr;
+    QAction *mnucalc = nullptr, *ListPtr = nullptr, *initio = nullptr, *aces = nullptr;
+    QAction *clitra = nullptr, *reader = nullptr, *mnuBrasolin = nullptr;
+    QAction *htmlar = nullptr, *mnuWebFabricante = nullptr;
+    QAction *vp = nullptr, *MNUERR = nullptr, *mnutabla = nullptr, *mnuHelpContents = nullptr,
+            *mnuHelpAbout = nullptr;
+    QAction *Lic = nullptr; // a top-level entry without submenu
+
+    // The shortcut bar's buttons in order.
+    QList<QAction *> Toolbar2Buttons;
+
     QWidget *client_ = nullptr;
     void buildSlip();
     void buildControls();

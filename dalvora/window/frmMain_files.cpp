@@ -26,7 +26,7 @@ DisenoArchivo disenoDe(frmMain &w)
     DocumentoPapeleta &doc = d.documento;
     doc.RichTextBox2[2].Visible = w.RichTextBox2[2]->Visible();
     for (int k = 0; k < 2; ++k)
-        doc.Image1[k].ToolTipText = w.Image1[k]->ToolTipText();
+        doc.Image1[k].ToolTipText = w.imagenBoleto(k).ToolTipText();
     return d;
 }
 
@@ -48,7 +48,7 @@ void aplicaDiseno(frmMain &w, const DisenoArchivo &d)
     w.datos.FicheroIMG1 = d.datos.FicheroIMG1;
     w.datos.FicheroIMG2 = d.datos.FicheroIMG2;
     for (int k = 0; k < 2; ++k) {
-        ImageBox &img = *w.Image1[k];
+        ImageBox &img = w.imagenBoleto(k);
         img.hide();
         img.setToolTip(doc.Image1[k].ToolTipText);
     }

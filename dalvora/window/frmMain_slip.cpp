@@ -23,12 +23,12 @@ struct BoxDesign {
 };
 
 const BoxDesign boxDesigns[14] = {
-    {"40532", "Times New Roman", "froman", 48, false, true, 7890, 1920, 2505, 1035},
+    {"40532", "Times New Roman", "froman", 48, false, true, 7890, 1920, 2505, 1110},
     {"         El portador de la presente participación interesa la cantidad de 5.4 euros en el número "
      "arriba indicado, correspondiente al sorteo de la Lotería Nacional, que se celebrará en Madrid el día "
      "22 de Diciembre de 2003.",
      "Arial", "fswiss", 10, false, false, 6645, 2985, 4965, 960},
-    {"Donativo 0.6 €", "Arial", "fswiss", 12, false, false, 6900, 4260, 2040, 255},
+    {"Donativo 0.6 €", "Arial", "fswiss", 12, false, false, 6900, 4260, 2040, 285},
     {"Son 6 €", "Arial", "fswiss", 16, true, false, 6645, 4830, 2565, 375},
     {"40532", "Times New Roman", "froman", 24, false, true, 960, 3000, 1245, 615},
     {"Todo talón roto o enmendado será nulo. Caduca a los tres meses.", "Arial", "fswiss", 8.5, false, false,

@@ -47,22 +47,49 @@ class MainWindowAccess;
 class PanelAyuda;
 class PanelesAyuda;
 class RejillaBoleto;
+class Form11TestDoor;
 
 class Form11 : public QDialog {
     Q_OBJECT
 public:
-    // Heights with the date panel hidden and shown, and the gap kept under the window.
-    static constexpr int AlturaCerrada = 5865;
-    static constexpr int AlturaAbierta = 8625;
-    static constexpr int MargenInferior = 400;
-    static constexpr int Anchura = 11490;
-
     // The window's design; Form_Load is the caller's (KorvadApp does it once the
     // window is registered, so that the reading of the basic model reaches it). The
     // wizard calls back only the program's services, never the owner of the windows.
     Form11(KorvadServices &app, MainWindowAccess &main, QWidget *parent = nullptr);
     // Unloading it runs Form_Unload.
     ~Form11() override;
+
+    void Form_Load();
+
+    // The wizard's data differ from the main window's.
+    bool amodifica = false;
+
+    // The "NOP" boxes of the advertiser, the validity dates and the numbers: the
+    // chooser starts a new lottery composition with them unticked.
+    QCheckBox *Check1;
+    QCheckBox *Check2;
+    QCheckBox *Check3;
+
+    // Sets the game options from the composition read into the shared module, as the
+    // design-file reader does: a set option runs Option2_Click.
+    void aplicaJuego();
+    // The number grid crossed where the shared module marks a number.
+    void PINTALOS();
+
+    void reject() override; // Escape and the close box cancel
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // The tests' adapter: it reads and drives what the window keeps to itself.
+    friend class Form11TestDoor;
+
+    // Heights with the date panel hidden and shown, and the gap kept under the window.
+    static constexpr int AlturaCerrada = 5865;
+    static constexpr int AlturaAbierta = 8625;
+    static constexpr int MargenInferior = 400;
+    static constexpr int Anchura = 11490;
 
     // ---- Game: frame "Tipo de sorteo" ----
     QGroupBox *Frame1;
@@ -82,20 +109,17 @@ public:
     // ---- Validity dates ----
     platform::RichTextBox *Text1;
     std::array<QPushButton *, 2> Command4{};
-    QCheckBox *Check2;
 
     // ---- Numbers and stars: picture box Picture2 ----
     QFrame *Picture2;
     RejillaBoleto *GridLp;
     RejillaBoleto *EstrellaClave;
     QPushButton *Command3;
-    QCheckBox *Check3;
 
     // ---- Advertiser: frame "Datos del anunciante" ----
     QGroupBox *Frame4;
     QLineEdit *Razon, *direccion, *localidad, *telefono, *fax, *cp, *provincia, *logo;
     QPushButton *CambiarLogo;
-    QCheckBox *Check1;
     QLabel *Label1; // "NOP" beside Check1, Check2 and Check3
     QLabel *Label2;
     QLabel *Label3;
@@ -131,7 +155,6 @@ public:
     platform::RichTextBox *RTF1, *RTF2, *RichTextBox1;
 
     // ---- The wizard's state ----
-    bool amodifica = false; // the wizard's data differ from the main window's
     bool AbriendoPathFiles = false;
     bool SinPathFiles = false;
     QString Header, PrevText, PostText;
@@ -148,7 +171,6 @@ public:
     // The depositary's text with its line breaks as CR LF, as the slip's boxes keep them.
     QString textoDepositario() const;
 
-    void Form_Load();
     // Reloads the grids, the logo and every field from the main window. It runs when
     // the window is shown, and the design-file opening calls it after a file has been
     // read; windows of ours that open over the wizard do not, so a question or the
@@ -170,15 +192,11 @@ public:
     // Grids.
     void GridLp_MouseDown(int Button, int Shift, float X, float Y);
     void EstrellaClave_MouseDown(int Button, int Shift, float X, float Y);
-    void PINTALOS();
     void PINTA_CLAVE();
     void Command3_Click();
 
     // Game and draw dates.
     void Option2_Click(int Index);
-    // Sets the game options from the composition read into the shared module, as the
-    // design-file reader does: a set option runs Option2_Click.
-    void aplicaJuego();
     void MonthView1_DateClick(const QDate &DateClicked);
     void Toolbar1_ButtonClick(const QString &Key);
     QToolButton *botonToolbar(const QString &key) const;
@@ -205,12 +223,6 @@ public:
     static QString COGENOMBRE(const QString &path);
     static QString COGEruta(const QString &path);
 
-    void reject() override; // Escape and the close box cancel
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
     void construye();
     void colocaAltura(int twips);
     void rellenaCampos(bool apertura);

@@ -23,6 +23,7 @@ public:
     explicit setin(KorvadServices &app, QWidget *parent = nullptr);
     ~setin() override;
 
+private:
     QLabel *Label1;                          // the explanation
     std::array<QLineEdit *, 3> Text1{};      // 0 heading, 1 before each date, 2 after it
     std::array<QCheckBox *, 2> Check1{};     // 0 after the heading, 1 after each date
@@ -31,7 +32,6 @@ public:
     void Form_Load();
     void Command8_Click(int Index);
 
-private:
     KorvadServices &app_;
 };
 

@@ -23,18 +23,19 @@ public:
     explicit Equipos(KorvadServices &app, QWidget *parent = nullptr);
     ~Equipos() override;
 
+    void Form_Load();
+
+private:
     QGroupBox *Frame1; // "PRIMERA DIVISIÓN"
     QGroupBox *Frame2; // "SEGUNDA DIVISIÓN"
     // 0 to 19 the first division, 20 to 41 the second: EquiposCompeticion 0 to 41.
     std::array<QLineEdit *, 42> Text1{};
     std::array<QPushButton *, 2> Command1{}; // "&Aceptar", "&Cancelar"
 
-    void Form_Load();
     // 0 keeps and writes the names, then closes; 1 closes. A write that fails is told
     // and the window stays open with what was typed, the earlier file unchanged.
     void Command1_Click(int Index);
 
-private:
     KorvadServices &app_;
     QList<QMetaObject::Connection> conexiones_;
 };

@@ -20,15 +20,16 @@ public:
     explicit Partidos(KorvadServices &app, QWidget *parent = nullptr);
     ~Partidos() override;
 
+    void Form_Load();
+
+private:
     // Row i is match i + 1: Text1(i) the home team, Text2(i) the away team.
     std::array<QComboBox *, 15> Text1{};
     std::array<QComboBox *, 15> Text2{};
     std::array<QPushButton *, 2> Command1{}; // "&Aceptar", "&Cancelar"
 
-    void Form_Load();
     void Command1_Click(int Index);
 
-private:
     KorvadServices &app_;
     QList<QMetaObject::Connection> conexiones_;
 };

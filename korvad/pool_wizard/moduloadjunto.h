@@ -51,6 +51,7 @@ class PaginaNumeracion;
 class PaginaPublicidad;
 class PanelAyuda;
 struct CasillasAsistente;
+class ModuloadjuntoTestDoor;
 
 class moduloadjunto : public QDialog {
     Q_OBJECT
@@ -59,9 +60,23 @@ public:
     explicit moduloadjunto(KorvadServices &app, QWidget *parent = nullptr);
     ~moduloadjunto() override;
 
+    void Form_Load();
+
+    // The close box and Escape leave as "Cancelar" does, so a hidden wizard's boxes
+    // always equal the applied bet the print run prints.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The tests' adapter: it reads and drives what the window keeps to itself.
+    friend class ModuloadjuntoTestDoor;
+
     static QString tituloApuestas() { return QStringLiteral("   APUESTAS Y SISTEMA DE JUEGO   "); }
 
-    // ---- Public flags ----
+    // ---- Flags ----
     bool NoActuar = false; // the column boxes and the name box write nothing
     bool oem = false;      // the forecast and system-match boxes do nothing
     bool amodifica = false;
@@ -129,8 +144,7 @@ public:
     std::array<PanelAyuda *, 4> Picture1{};
     std::array<QLabel *, 6> Label6{}; // the help texts 0, 1, 3 and 5
 
-    // ---- Load, activation, unload ----
-    void Form_Load();
+    // ---- Activation, unload ----
     void Form_Activate();
     // Saves the reductions text, its line count and `gestion`.
     void Form_Unload();
@@ -199,15 +213,6 @@ public:
     static QColor colorFila();   // 15261380: RGB 196, 222, 232
     static QColor colorAlerta(); // 255: red
 
-    // The close box and Escape leave as "Cancelar" does, so a hidden wizard's boxes
-    // always equal the applied bet the print run prints.
-    void reject() override;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     void construyePaginaApuestas(QWidget *pagina);
     void construyeSistema(QWidget *panel);
     void construyeColumnas(QWidget *panel);

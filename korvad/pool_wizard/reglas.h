@@ -59,6 +59,17 @@ public:
     // Set by "&Aceptar" once the four number boxes hold valid limits.
     bool REGLAS_OK = false;
 
+    // Fills the boxes from the rules.
+    void pon(const ReglasAsistente &r);
+    // The rules as the boxes give them, once Command1_Click accepted them.
+    ReglasAsistente lee() const;
+
+    void setDialogs(platform::Dialogs *dialogs) { dialogs_ = dialogs; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
     QGroupBox *Frame1; // "TABLA DE PRONÓSTICOS"
     QCheckBox *C_PLUSDBL;
     QLineEdit *DBL;
@@ -79,22 +90,12 @@ public:
     QPushButton *Command6; // "&Cancelar"
 
     void Form_Load();
-    // Fills the boxes from the rules.
-    void pon(const ReglasAsistente &r);
-    // The rules as the boxes give them, once Command1_Click accepted them.
-    ReglasAsistente lee() const;
 
     // Checks the four limits: a refused one is named in a message titled "ATENCION"
     // and gets the focus, and the dialog stays open. The dialogs are the program's.
     void Command1_Click();
     void Command6_Click();
 
-    void setDialogs(platform::Dialogs *dialogs) { dialogs_ = dialogs; }
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
-private:
     platform::Dialogs *dialogs_ = nullptr;
     QList<QMetaObject::Connection> conexiones_;
 };

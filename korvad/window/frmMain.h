@@ -40,6 +40,7 @@ namespace korvad {
 
 using Imprimir = participation::Imprimir;
 class KorvadApp;
+class frmMainTestDoor;
 
 class frmMain : public QWidget, public MainWindowAccess, public participation::SlipWindow {
     Q_OBJECT
@@ -49,7 +50,6 @@ public:
     ~frmMain() override;
 
     DatosParticipacion datos;
-    bool ImpresionEnCurso = false;
 
     DatosParticipacion &datosParticipacion() override { return datos; }
     void setLabel7Caption(const QString &caption) override;
@@ -107,53 +107,13 @@ public:
     // game pictures.
     void CLEAR_PICTURES() override;
 
-    // What the wizards do after a reading, called when set: the lottery wizard's number
-    // grid, the pool wizard's matchday drawing on the pools blocks.
-    std::function<void()> alPintarNumeros;
-    std::function<void()> alConfecJornada;
-
-    // The common file dialog's folder and file name, kept between commands.
-    struct DialogoComun {
-        QString InitDir;
-        QString FileName;
-    } dlgCommonDialog;
-
     // The composition on the window, the wizards' state and the shared tables as the
     // file holds it, and back.
     ComposicionArchivo composicionActual() const;
     void aplicaComposicion(const ComposicionArchivo &c, bool modo);
 
-    // RichTextBox2, CajaJustificada, Combo1, Combo2 and Label4: participation::SlipWindow.
-    participation::ImageBox *Image1 = nullptr; // the entity's logo, Image1(0)
-    participation::ImageBox *Image2 = nullptr;
-    participation::ImageBox *Image3 = nullptr;
-    participation::ImageBox *Image4 = nullptr;
-    participation::ImageBox *Image5 = nullptr;
-    // The pools blocks, drawn in pixels by the pool wizard's grid drawing.
-    platform::PictureBox *MATRIZ_AP = nullptr;
-    platform::PictureBox *MATRIZ_RES = nullptr;
-    platform::PictureBox *BOLETO_AP = nullptr;
-    platform::PictureBox *BOLETO_RES = nullptr;
-    platform::PictureBox *Matriz_Plq = nullptr;
-    platform::PictureBox *Boleto_Plq = nullptr;
-    platform::PictureBox *Boleto_eq = nullptr;
     // The pools blocks, slip boxes 0 and 11 and `seleccionado`, for the grid drawing.
     PizarrasJornada pizarrasJornada() override;
-    std::array<QLabel *, 2> Label1{};
-    QLabel *Label3 = nullptr;
-    QLabel *Label5 = nullptr;
-    QLabel *Label6 = nullptr;
-    QLabel *Label2 = nullptr; // " Archivo"
-    QFrame *Frame1 = nullptr; // the cover panel
-    QLabel *Label7 = nullptr;
-
-    std::vector<participation::ShapeObject> shapes; // back to front
-    std::vector<participation::LineObject> lines;
-
-    int CajaArrastrada = 100;
-    double LimiteIzquierdo = 0, LimiteDerecho = 0, LimiteSuperior = 0, LimiteInferior = 0;
-    int contadorImpresion = 0;
-
     static QRect pixelsOf(double left, double top, double width, double height);
     // A frame in the window's centimetres, at the same pixels.
     static QRect pixelsOf(const MarcoCm &m);
@@ -180,16 +140,8 @@ public:
     // another; an empty one prints no grid.
     using FabricaConfecBol = std::function<LlamadaConfecBol(platform::Printer &printer, const QString &offset,
                                                             const QString &OFFSETY, bool hojaprueba)>;
-    FabricaConfecBol ConfecBol = [this](platform::Printer &p, const QString &ox, const QString &oy, bool t) {
-        return boletoDeTirada(p, ox, oy, t);
-    };
     LlamadaConfecBol boletoDeTirada(platform::Printer &printer, const QString &offset, const QString &OFFSETY,
                                     bool hojaprueba) const;
-    // The pool wizard's conditions table and system, read once at the start of a run.
-    std::function<ArgumentosQuiniela()> argumentosQuiniela = [this] { return argumentosDeTirada(); };
-    ArgumentosQuiniela argumentosDeTirada() const;
-    // The history record of the last run that began its job (0: none).
-    qint64 RegistroHistorial = 0;
     // ---- end of the print run ----
 
     // ---- The advertiser's logo and the game pictures' sizes (frmMain_pictures.cpp) ----
@@ -208,7 +160,6 @@ public:
     void Image1_DblClick(std::int16_t Index = 0);
     // The sizes of the game picture and of its turned copy, typed into `ftam`.
     void Image2_DblClick();
-    void Image3_DblClick();
     // What the toolbar's "insertar" runs: the logo chooser.
     void insertarLogo() { Image1_DblClick(0); }
     // What the reading of a composition runs for the logo it names: `ficheroIMG`
@@ -228,9 +179,6 @@ public:
     participation::ShapeObject &Shape5();
     participation::LineObject &Line1();
 
-    // The grab point in the object being dragged (cm), and its copy at a box's press.
-    float AgarreX = 0, AgarreY = 0, AgarreCajaX = 0, AgarreCajaY = 0;
-
     // The free surface; X and Y in centimetres of the surface.
     void Form_MouseDown(int Button, int Shift, float X, float Y) override;
     void Form_MouseMove(int Button, int Shift, float X, float Y) override;
@@ -242,32 +190,13 @@ public:
     // The logo, the game pictures and the six pools picture boxes; twips.
     void Image1_MouseDown(int Index, int Button, int Shift, float X, float Y);
     void Image1_MouseMove(int Index, int Button, int Shift, float X, float Y);
-    void Image2_MouseDown(int Button, int Shift, float X, float Y);
     void Image2_MouseMove(int Button, int Shift, float X, float Y);
-    void Image3_MouseDown(int Button, int Shift, float X, float Y);
     void Image3_MouseMove(int Button, int Shift, float X, float Y);
-    // The picture boxes by name ("MATRIZ_AP", ...).
-    void PictureBox_MouseDown(QWidget *box, int Button, int Shift, float X, float Y);
-    void PictureBox_MouseMove(QWidget *box, int Button, int Shift, float X, float Y);
 
     // The toolbar (tbToolBar, Buttons[1] .. Buttons[27], separators included; the font
     // lists after them): participation::SlipWindow.
-    QWidget *Toolbar1 = nullptr; // the strip of the readout and the file label
     void tbToolBar_ButtonClick(QAction *Button) override;
 
-    // The menu bar and its entries.
-    // MenuBar, "&Archivo" and "&Edición" with their shared entries: participation::SlipWindow.
-    QMenu *mnuacce = nullptr, *mnuHelp = nullptr;
-    QAction *RS = nullptr, *mnu_meq = nullptr;
-    QAction *mnucalc = nullptr, *ListPtr = nullptr;
-    QAction *MNUERR = nullptr, *mnutabla = nullptr, *mnuHelpContents = nullptr, *mnuHelpAbout = nullptr;
-
-    // Commands that other work connects: each entry and key calls its hook when set.
-    std::function<void()> alImprimir;       // "Imprimir", "I&mprimir...": mnuFilePrint_Click
-    std::function<void()> alEquipos;        // "MEQ", "&Editar equipos": the teams editor
-    std::function<void()> alCalculadora;    // "Calculadora", "Abrir la &calculadora del sistema"
-    std::function<void()> alListarTrabajos; // "&Listar progreso de impresión"
-    std::function<void()> alAyuda;          // "&Contenido"
     // The session restart: the save question, the cover, the wizard unloaded, the chooser.
     void RS_Click();
     void mnuModoAutomatico_Click() override;
@@ -313,6 +242,82 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    friend class frmMainTestDoor;
+    void Image2_MouseDown(int Button, int Shift, float X, float Y);
+    void Image3_DblClick();
+    void Image3_MouseDown(int Button, int Shift, float X, float Y);
+    // The picture boxes by name ("MATRIZ_AP", ...).
+    void PictureBox_MouseDown(QWidget *box, int Button, int Shift, float X, float Y);
+    void PictureBox_MouseMove(QWidget *box, int Button, int Shift, float X, float Y);
+    ArgumentosQuiniela argumentosDeTirada() const;
+
+    bool ImpresionEnCurso = false;
+    // What the wizards do after a reading, called when set: the lottery wizard's number
+    // grid, the pool wizard's matchday drawing on the pools blocks.
+    std::function<void()> alPintarNumeros;
+    std::function<void()> alConfecJornada;
+
+    // The common file dialog's folder and file name, kept between commands.
+    struct DialogoComun {
+        QString InitDir;
+        QString FileName;
+    } dlgCommonDialog;
+
+    // RichTextBox2, CajaJustificada, Combo1, Combo2 and Label4: participation::SlipWindow.
+    participation::ImageBox *Image1 = nullptr; // the entity's logo, Image1(0)
+    participation::ImageBox *Image2 = nullptr;
+    participation::ImageBox *Image3 = nullptr;
+    participation::ImageBox *Image4 = nullptr;
+    participation::ImageBox *Image5 = nullptr;
+    // The pools blocks, drawn in pixels by the pool wizard's grid drawing.
+    platform::PictureBox *MATRIZ_AP = nullptr;
+    platform::PictureBox *MATRIZ_RES = nullptr;
+    platform::PictureBox *BOLETO_AP = nullptr;
+    platform::PictureBox *BOLETO_RES = nullptr;
+    platform::PictureBox *Matriz_Plq = nullptr;
+    platform::PictureBox *Boleto_Plq = nullptr;
+    platform::PictureBox *Boleto_eq = nullptr;
+    std::array<QLabel *, 2> Label1{};
+    QLabel *Label3 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *Label6 = nullptr;
+    QLabel *Label2 = nullptr; // " Archivo"
+    QFrame *Frame1 = nullptr; // the cover panel
+    QLabel *Label7 = nullptr;
+
+    std::vector<participation::ShapeObject> shapes; // back to front
+    std::vector<participation::LineObject> lines;
+
+    int CajaArrastrada = 100;
+    double LimiteIzquierdo = 0, LimiteDerecho = 0, LimiteSuperior = 0, LimiteInferior = 0;
+    int contadorImpresion = 0;
+
+    // The grid block of a run; the tests hand in others.
+    FabricaConfecBol ConfecBol = [this](platform::Printer &p, const QString &ox, const QString &oy, bool t) {
+        return boletoDeTirada(p, ox, oy, t);
+    };
+    // The pool wizard's conditions table and system, read once at the start of a run.
+    std::function<ArgumentosQuiniela()> argumentosQuiniela = [this] { return argumentosDeTirada(); };
+    // The history record of the last run that began its job (0: none).
+    qint64 RegistroHistorial = 0;
+    // The grab point in the object being dragged (cm), and its copy at a box's press.
+    float AgarreX = 0, AgarreY = 0, AgarreCajaX = 0, AgarreCajaY = 0;
+
+    QWidget *Toolbar1 = nullptr; // the strip of the readout and the file label
+    // The menu bar and its entries.
+    // MenuBar, "&Archivo" and "&Edición" with their shared entries: participation::SlipWindow.
+    QMenu *mnuacce = nullptr, *mnuHelp = nullptr;
+    QAction *RS = nullptr, *mnu_meq = nullptr;
+    QAction *mnucalc = nullptr, *ListPtr = nullptr;
+    QAction *MNUERR = nullptr, *mnutabla = nullptr, *mnuHelpContents = nullptr, *mnuHelpAbout = nullptr;
+
+    // Commands that other work connects: each entry and key calls its hook when set.
+    std::function<void()> alImprimir;       // "Imprimir", "I&mprimir...": mnuFilePrint_Click
+    std::function<void()> alEquipos;        // "MEQ", "&Editar equipos": the teams editor
+    std::function<void()> alCalculadora;    // "Calculadora", "Abrir la &calculadora del sistema"
+    std::function<void()> alListarTrabajos; // "&Listar progreso de impresión"
+    std::function<void()> alAyuda;          // "&Contenido"
+
     void buildSlip();
     // The stacking order of the slip's controls, again after a pressed box came up.
     void ordenaCapas();

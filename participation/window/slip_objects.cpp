@@ -3,9 +3,11 @@
 #include "platform/codepage1252.h"
 #include "platform/units.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextDocument>
+#include <algorithm>
 #include <cmath>
 
 namespace participation {
@@ -103,11 +105,39 @@ SlipBox::SlipBox(int index, QWidget *parent)
     document()->setDocumentMargin(0);
     // A word wider than its box runs past the edge rather than breaking in two.
     setWordWrapMode(QTextOption::WordWrap);
+    // The lines are the frame's, whatever room the widget takes to show them.
+    setLineWrapMode(QTextEdit::FixedPixelWidth);
+    setLineWrapColumnOrWidth(std::max(1, screenRect(geometryCm()).width()));
+    viewport()->setAutoFillBackground(false);
     setBorderStyle(BorderStyle());
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            [this] { place(); });
     connect(this, &platform::RichTextBox::ContentChange, this, [this] {
         if (caja_ && !mostrando_)
             caja_->TextRTF = TextRTF();
     });
+}
+
+void SlipBox::place()
+{
+    // Laying the text out again at a new width reports a new size from inside this.
+    if (placing_)
+        return;
+    placing_ = true;
+    const QRect frame = screenRect(geometryCm());
+    const int wrap = std::max(1, frame.width());
+    if (lineWrapColumnOrWidth() != wrap)
+        setLineWrapColumnOrWidth(wrap);
+    const QSizeF text = document()->size();
+    const int w = std::max(frame.width(), int(std::ceil(std::max(text.width(), document()->idealWidth()))));
+    const int h = std::max(frame.height(), int(std::ceil(text.height())));
+    setGeometry(QRect(frame.topLeft(), QSize(w, h)));
+    placing_ = false;
+}
+
+QRect SlipBox::frameOnWidget() const
+{
+    return QRect(QPoint(0, 0), screenRect(geometryCm()).size());
 }
 
 void SlipBox::enlaza(CajaPapeleta &caja)
@@ -154,13 +184,17 @@ void SlipBox::setBorderStyle(int style)
 
 void SlipBox::paintEvent(QPaintEvent *e)
 {
+    {
+        QPainter ground(viewport());
+        ground.fillRect(frameOnWidget(), palette().color(QPalette::Base));
+    }
     platform::RichTextBox::paintEvent(e);
     if (BorderStyle() != 1)
         return;
     QPainter p(viewport());
     p.setPen(QPen(palette().color(QPalette::WindowText), 1));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(viewport()->rect().adjusted(0, 0, -1, -1));
+    p.drawRect(frameOnWidget().adjusted(0, 0, -1, -1));
 }
 
 ImageBox::ImageBox(QString name, QWidget *parent)
@@ -279,9 +313,13 @@ void drawShape(QPainter &painter, const ShapeObject &shape, double devicePerTwip
 
 void drawLine(QPainter &painter, const LineObject &line, double devicePerTwip)
 {
+    using platform::units::cmToTwips;
     if (!line.Visible || line.BorderStyle == 0)
         return;
-    using platform::units::cmToTwips;
+    // A line collapsed to a point has no ink (its ends are flat), though the screen's
+    // painter would still set the pixel under it.
+    if (cmToTwips(line.X1) == cmToTwips(line.X2) && cmToTwips(line.Y1) == cmToTwips(line.Y2))
+        return;
     painter.save();
     painter.setPen(borderPen(line.BorderColor, line.BorderWidth, line.BorderStyle, devicePerTwip));
     painter.drawLine(QPointF(cmToTwips(line.X1) * devicePerTwip, cmToTwips(line.Y1) * devicePerTwip),

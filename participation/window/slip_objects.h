@@ -59,11 +59,11 @@ public:
     // at; the entry must outlive the object.
     void enlaza(MarcoCm &entrada);
     // The widget goes where its entry says (after the entry was set as a whole).
-    void place();
+    virtual void place();
 
 protected:
     explicit SlipPlaced(QWidget &widget) : widget_(widget) {}
-    ~SlipPlaced() = default;
+    virtual ~SlipPlaced() = default;
 
 private:
     QWidget &widget_;
@@ -73,7 +73,11 @@ private:
 
 // One of the 14 text boxes of the slip. Tied to its entry of the slip document, the box
 // is the entry's view: it shows the entry's text, visibility and tip, and what the user
-// or the program changes in the box changes the entry at once.
+// or the program changes in the box changes the entry at once. Its text wraps at the
+// width of its frame, as the printer lays it out; text that runs past the frame (lines
+// below it, a word wider than it) is shown where the paper will have it: the widget
+// covers the frame and the text, and outside the frame it has no ground of its own, so
+// what lies there shows through as on paper.
 class SlipBox : public platform::RichTextBox, public SlipPlaced {
     Q_OBJECT
 public:
@@ -89,6 +93,10 @@ public:
     // The group mark (1 in the group, 0 out): a thin frame drawn over the box's edge,
     // which takes no room from the text, so a marked box wraps as an unmarked one.
     void setBorderStyle(int style);
+    void place() override;
+    // The box's frame in the widget's pixels, and on the surface.
+    QRect frameOnWidget() const;
+    QRect frameOnSurface() const { return QRect(pos(), frameOnWidget().size()); }
 
 protected:
     void paintEvent(QPaintEvent *e) override;
@@ -96,6 +104,7 @@ protected:
 
 private:
     int index_;
+    bool placing_ = false;
     CajaPapeleta *caja_ = nullptr;
     bool mostrando_ = false; // the box is being given its entry's text
 };

@@ -46,6 +46,7 @@ class RuntimeError;
 namespace participation {
 
 class HelperWindows;
+class SlipWindowTestDoor;
 class ProgramServices;
 
 class editar;
@@ -90,38 +91,11 @@ public:
     explicit SlipWindow(ProgramServices &services) : services_(services) {}
     virtual ~SlipWindow();
 
-    // ---- The slip document ----
-    // The slip the window shows and edits. The boxes (frame, rich text, visibility, tip)
-    // and the frames of the slip's pictures live in it, each of those widgets tied to its
-    // entry and the entry's view; so do the shapes and lines, which the window draws
-    // from it. Saving and printing read it.
-    DocumentoPapeleta documento;
-
-    // ---- The slip's controls, as both windows name them ----
+    // The slip's text boxes, as both windows name them; the alignment dialog lines
+    // them up.
     std::array<SlipBox *, 14> RichTextBox2{};
-    // Box i is justified: shown left-aligned, printed justified (the document's).
-    std::array<bool, 14> &CajaJustificada = documento.CajaJustificada;
-    std::int16_t CajaAnterior = 0;
-    QComboBox *Combo1 = nullptr; // font names
-    QComboBox *Combo2 = nullptr; // font sizes
-    QLabel *Label4 = nullptr;    // the position readout
-    // Edit menu commands on the current box; connectSlipEditing creates them and the
-    // window's menu bar places them.
-    QAction *mnuCortar = nullptr;   // "C&ortar sin formato"
-    QAction *mnuCopiar = nullptr;   // "&Copiar sin formato"
-    QAction *mnuPegar = nullptr;    // "&Pegar"
-    QAction *mnuEditUndo = nullptr; // "&Deshacer"
-    // The pressed state of the toolbar's "Añadir" and "Linea".
-    bool modoGrupo = false;
-    bool modoLinea = false;
-    // The corner where the rubber band started (cm).
-    float AnclaX = 0, AnclaY = 0;
 
     // ---- The main toolbar ----
-    // Buttons[1] .. in the bar's order (separators and the room of the font lists
-    // included where the bar's table places them); Buttons[0] is null.
-    QToolBar *tbToolBar = nullptr;
-    QList<QAction *> Buttons;
     static QString Key(const QAction *button); // "" for separators and the font lists
     // A toolbar button by key, null when the bar has none.
     QAction *Button(const QString &key) const;
@@ -129,15 +103,6 @@ public:
     void setButtonDown(int index, bool down);
     // A key of the bar was clicked (never a separator or the font lists).
     virtual void tbToolBar_ButtonClick(QAction *Button) = 0;
-
-    // ---- The menu bar and the entries both windows have ----
-    QMenuBar *MenuBar = nullptr;
-    QMenu *mnufile = nullptr, *mnuFileSaveAs = nullptr, *mnuEdit = nullptr;
-    // "&Edición" also holds mnuEditUndo, mnuCortar, mnuCopiar and mnuPegar.
-    QAction *mnuFileNew = nullptr, *FileOpen = nullptr, *filesave = nullptr, *mnuArchivo = nullptr,
-            *mnuPlantilla = nullptr, *mnuFilePrintConfig = nullptr, *mnuFilePrint = nullptr,
-            *mnuFileExit = nullptr;
-    QAction *mnuTama = nullptr, *mnuAling = nullptr, *mnuModoAutomatico = nullptr;
 
     // ---- What the window gives ----
     virtual QWidget &slipWindowWidget() = 0;
@@ -175,7 +140,6 @@ public:
     // What the window's close event answers: a window whose unload has gone through
     // closes; otherwise the unload runs, and its cancel keeps the window open.
     bool admiteCierre();
-    bool cerrada_ = false; // Form_Unload has gone through
     virtual void mnuTama_Click() = 0;
     virtual void mnuAling_Click() = 0;
     virtual void mnuModoAutomatico_Click() = 0;
@@ -243,6 +207,12 @@ public:
     const LineaCm &Line1Cm() const { return documento.Line[0]; }
     void setLine1Cm(const LineaCm &linea);
 
+    // The old toolkit's button (1 left, 2 right, 4 middle) and shift (1 Shift, 2 Ctrl,
+    // 4 Alt) states of a mouse event.
+    static int buttonState(Qt::MouseButtons buttons);
+    static int shiftState(Qt::KeyboardModifiers modifiers);
+
+protected:
     // ---- The pictures ----
     // The picture chooser ("Abrir", every picture kind) opened in `folder`: the file
     // chosen, empty when the user cancels it or chooses none.
@@ -280,12 +250,47 @@ public:
         int shift, pressed, held;
     };
     static std::optional<PictureMouse> pictureMouse(const QEvent &e);
-    // The old toolkit's button (1 left, 2 right, 4 middle) and shift (1 Shift, 2 Ctrl,
-    // 4 Alt) states of a mouse event.
-    static int buttonState(Qt::MouseButtons buttons);
-    static int shiftState(Qt::KeyboardModifiers modifiers);
 
-protected:
+    // ---- The slip document ----
+    // The slip the window shows and edits. The boxes (frame, rich text, visibility, tip)
+    // and the frames of the slip's pictures live in it, each of those widgets tied to its
+    // entry and the entry's view; so do the shapes and lines, which the window draws
+    // from it. Saving and printing read it.
+    DocumentoPapeleta documento;
+
+    // ---- The slip's controls, as both windows name them ----
+    // Box i is justified: shown left-aligned, printed justified (the document's).
+    std::array<bool, 14> &CajaJustificada = documento.CajaJustificada;
+    QComboBox *Combo1 = nullptr; // font names
+    QComboBox *Combo2 = nullptr; // font sizes
+    QLabel *Label4 = nullptr;    // the position readout
+    // Edit menu commands on the current box; connectSlipEditing creates them and the
+    // window's menu bar places them.
+    QAction *mnuCortar = nullptr;   // "C&ortar sin formato"
+    QAction *mnuCopiar = nullptr;   // "&Copiar sin formato"
+    QAction *mnuPegar = nullptr;    // "&Pegar"
+    QAction *mnuEditUndo = nullptr; // "&Deshacer"
+    // The pressed state of the toolbar's "Añadir" and "Linea".
+    bool modoGrupo = false;
+    bool modoLinea = false;
+
+    // ---- The main toolbar ----
+    // Buttons[1] .. in the bar's order (separators and the room of the font lists
+    // included where the bar's table places them); Buttons[0] is null.
+    QToolBar *tbToolBar = nullptr;
+    QList<QAction *> Buttons;
+
+    // ---- The menu bar and the entries both windows have ----
+    QMenuBar *MenuBar = nullptr;
+    QMenu *mnufile = nullptr, *mnuFileSaveAs = nullptr, *mnuEdit = nullptr;
+    // "&Edición" also holds mnuEditUndo, mnuCortar, mnuCopiar and mnuPegar.
+    QAction *mnuFileNew = nullptr, *FileOpen = nullptr, *filesave = nullptr, *mnuArchivo = nullptr,
+            *mnuPlantilla = nullptr, *mnuFilePrintConfig = nullptr, *mnuFilePrint = nullptr,
+            *mnuFileExit = nullptr;
+    QAction *mnuTama = nullptr, *mnuAling = nullptr, *mnuModoAutomatico = nullptr;
+
+    bool cerrada_ = false; // Form_Unload has gone through
+
     // Ties `objeto` to the document's entry `entrada`, which takes the frame the object
     // stands at; muestraDocumento places it from there.
     void ata(SlipPlaced &objeto, MarcoCm &entrada);
@@ -334,7 +339,13 @@ protected:
     void disconnectSlipEditing();
 
 private:
+    friend class SlipWindowTestDoor;
+
     ProgramServices &services_;
+    // The box that had the focus before the current one.
+    std::int16_t CajaAnterior = 0;
+    // The corner where the rubber band started (cm).
+    float AnclaX = 0, AnclaY = 0;
     void followSelection();
     void setCurrentMark(int index, bool previous);
     void openInEditor(const QString &situation);

@@ -6,6 +6,7 @@
 #include "dalvora/dalvora_app.h"
 #include "dalvora/files/design_file.h"
 #include "dalvora/window/frmMain.h"
+#include "frmMain_test_door.h"
 #include "participation/window/Dialog.h"
 #include "participation/window/startup_windows.h"
 #include "platform/number_format.h"
@@ -110,13 +111,16 @@ inline QList<QPair<QString, QVariant>> slipOf(dalvora::frmMain &w)
         add(n + "on screen", b.geometry());
         add(n + "tooltip", b.toolTip());
         add(n + "visible", b.Visible());
-        add(n + "justified", w.CajaJustificada[i]);
+        add(n + "justified", door(w).CajaJustificada[i]);
     }
-    for (const participation::ShapeObject *s : {&w.Shape1, &w.Shape2, &w.Shape3, &w.Shape4})
+    for (const participation::ShapeObject *s :
+         {&door(w).Shape1, &door(w).Shape2, &door(w).Shape3, &door(w).Shape4})
         add(s->Name, floats({s->Left, s->Top, s->Width, s->Height}));
-    for (const dalvora::LineObject *l : {&w.Line1, &w.Line2, &w.Line3, &w.Line4, &w.Line5, &w.Line6})
+    for (const dalvora::LineObject *l :
+         {&door(w).Line1, &door(w).Line2, &door(w).Line3, &door(w).Line4, &door(w).Line5, &door(w).Line6})
         add(l->Name, floats({l->X1, l->Y1, l->X2, l->Y2}));
-    for (const participation::ImageBox *i : {w.Image1[0], w.Image1[1], w.Image2, w.Image3}) {
+    for (const participation::ImageBox *i :
+         {door(w).Image1[0], door(w).Image1[1], door(w).Image2, door(w).Image3}) {
         add(i->Name(), floats({i->geometryCm().Left, i->geometryCm().Top, i->geometryCm().Width,
                                i->geometryCm().Height}));
         add(i->Name() + " tooltip", i->ToolTipText());
@@ -169,16 +173,16 @@ inline void designSomething(dalvora::frmMain &w)
     w.RichTextBox2[12]->setToolTip(QStringLiteral("Depositario de la peña"));
     w.RichTextBox2[2]->hide();
     w.datos.DONATIVOS = false;
-    w.CajaJustificada.fill(false);
-    w.CajaJustificada[6] = true;
+    door(w).CajaJustificada.fill(false);
+    door(w).CajaJustificada[6] = true;
     // The shapes and lines are the document's; the surface follows it.
-    w.documento.Shape1.Left = 6.25f;
-    w.documento.Shape3.Height = 9.5f;
-    w.documento.Line[1].X1 = w.documento.Line[1].X2 = 6.0f;
-    w.documento.Line[0].Y2 = 8.75f;
+    door(w).documento.Shape1.Left = 6.25f;
+    door(w).documento.Shape3.Height = 9.5f;
+    door(w).documento.Line[1].X1 = door(w).documento.Line[1].X2 = 6.0f;
+    door(w).documento.Line[0].Y2 = 8.75f;
     w.muestraFiguras();
-    w.Image2->Move(11.5f, 2.25f, 9.0f, 1.25f);
-    w.Image1[1]->setToolTip(QStringLiteral("Segunda imagen"));
+    door(w).Image2->Move(11.5f, 2.25f, 9.0f, 1.25f);
+    door(w).Image1[1]->setToolTip(QStringLiteral("Segunda imagen"));
     w.datos.Tipo = 4;
     w.datos.anunciante.Razon = QStringLiteral("Peña El Árbol");
     w.datos.anunciante.direccion = QStringLiteral("C/ Real, 3");

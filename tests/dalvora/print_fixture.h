@@ -5,6 +5,7 @@
 // sheet unless told three.
 
 #include "dalvora/window/frmMain.h"
+#include "frmMain_test_door.h"
 #include "participation/printing/Imprimir.h"
 #include "participation/printing/registro_trabajo.h"
 #include "platform/print_setup.h"
@@ -51,7 +52,7 @@ struct PrintFixture : StartupFixture {
     // its lower texts would run off the page. Keep the texts of a quarter-sheet slip.
     void cuatroPorHoja()
     {
-        const double fondo = main->Shape3.Top * 567.0 + 4209.975 - 400;
+        const double fondo = door(*main).Shape3.Top * 567.0 + 4209.975 - 400;
         for (int i = 0; i < 14; ++i) {
             participation::SlipBox &b = *main->RichTextBox2[std::size_t(i)];
             if (i != 8 && i != 9 && (b.Top() + b.Height()) * 567.0 > fondo)

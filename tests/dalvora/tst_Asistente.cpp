@@ -1,6 +1,7 @@
 #include "dalvora/startup.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/wizard/Asistente.h"
+#include "frmMain_test_door.h"
 #include "participation/window/Dialog.h"
 #include "participation/window/resumen.h"
 #include "startup_fixture.h"
@@ -310,7 +311,7 @@ private slots:
         QCOMPARE(p.caja(12), QString("Depositario:\r\nJuan"));
         QCOMPARE(p.caja(13), QString("Autorización: 12"));
         QCOMPARE(p.caja(6), QString("Bar Pepe\r\nMadrid"));
-        QCOMPARE(m.Label2->text(), QString("Archivo: [Nuevo.LOT]"));
+        QCOMPARE(door(m).Label2->text(), QString("Archivo: [Nuevo.LOT]"));
         QCOMPARE(m.datos.FicheroIMG1, QString("Ninguno"));
         if (const QString grabs = qEnvironmentVariable("ASISTENTE_GRABS"); !grabs.isEmpty())
             m.grab().save(grabs + "/slip_after_accept.png");
@@ -334,14 +335,16 @@ private slots:
         QList<QByteArray> primera;
         for (SlipBox *b : m.RichTextBox2)
             primera << b->TextRTF();
-        const auto linea = std::make_tuple(m.Line1.X1, m.Line1.Y1, m.Line1.X2, m.Line1.Y2);
+        const auto linea =
+            std::make_tuple(door(m).Line1.X1, door(m).Line1.Y1, door(m).Line1.X2, door(m).Line1.Y2);
 
         rellena(p.wizard());
         p.pulsa("Aceptar");
         p.app.unloadAsistente();
         for (int i = 0; i < 14; ++i)
             QCOMPARE(m.RichTextBox2[std::size_t(i)]->TextRTF(), primera[i]);
-        QCOMPARE(std::make_tuple(m.Line1.X1, m.Line1.Y1, m.Line1.X2, m.Line1.Y2), linea);
+        QCOMPARE(std::make_tuple(door(m).Line1.X1, door(m).Line1.Y1, door(m).Line1.X2, door(m).Line1.Y2),
+                 linea);
         QCOMPARE(m.datos.Coste, 2.5);
         QCOMPARE(m.datos.Mesletras, QString("Abril"));
     }
@@ -392,7 +395,7 @@ private slots:
         Programa p;
         frmMain &m = p.main();
         m.datos.modifica = true;
-        m.Label2->setText("Archivo: [BAR.LOT]");
+        door(m).Label2->setText("Archivo: [BAR.LOT]");
         Asistente &w = p.wizard();
         w.Agno->setText("2011");
         w.Check1->setChecked(true);
@@ -409,8 +412,8 @@ private slots:
         QCOMPARE(p.dialogs.questions[1].title, QString("Abrir"));
         QTEST(p.dialogs.questions[1].filter, "filter");
         QCOMPARE(m.datos.filtro, QString("Archivo de lotería |*.LOT"));
-        QCOMPARE(m.dlgCommonDialog.InitDir, p.app.module1().CarpetaArchivos);
-        QCOMPARE(m.Label2->text(), QString("Archivo: [BAR.LOT]"));
+        QCOMPARE(door(m).dlgCommonDialog.InitDir, p.app.module1().CarpetaArchivos);
+        QCOMPARE(door(m).Label2->text(), QString("Archivo: [BAR.LOT]"));
         QCOMPARE(w.Agno->text(), QString("2011"));
         QVERIFY(w.Check1->isChecked());
         QVERIFY(w.amodifica);
@@ -426,8 +429,8 @@ private slots:
         Programa p;
         frmMain &m = p.main();
         m.datos.modifica = true;
-        m.dlgCommonDialog.FileName = p.programFile("Archivos/ANTERIOR.LOT");
-        m.Label2->setText("Archivo: [BAR.LOT]");
+        door(m).dlgCommonDialog.FileName = p.programFile("Archivos/ANTERIOR.LOT");
+        door(m).Label2->setText("Archivo: [BAR.LOT]");
         Asistente &w = p.wizard();
         w.Check1->setChecked(false);
         w.Razon->setText("Otro anunciante");
@@ -440,7 +443,7 @@ private slots:
         QCOMPARE(p.dialogs.questions.size(), 1);
         QVERIFY(!w.Check1->isChecked());
         QCOMPARE(w.Razon->text(), QString("Otro anunciante"));
-        QCOMPARE(m.Label2->text(), QString("Archivo: [BAR.LOT]"));
+        QCOMPARE(door(m).Label2->text(), QString("Archivo: [BAR.LOT]"));
         QVERIFY(w.amodifica);
     }
 
@@ -455,25 +458,25 @@ private slots:
         p.dialogs.answer(platform::FileChoice{modelo, 1});
         p.pulsa("Modelo");
         QCOMPARE(p.dialogs.questions[0].initialFolder, p.app.module1().CarpetaModelos);
-        QVERIFY(m.Label2->text().startsWith("Modelo: ["));
+        QVERIFY(door(m).Label2->text().startsWith("Modelo: ["));
         QVERIFY(!w.Check1->isChecked());
         QCOMPARE(w.Agno->text(), currentYearText());
         QVERIFY(!w.amodifica);
         QCOMPARE(m.datos.filtro, QString("Archivo de lotería |*.LOT"));
-        QCOMPARE(m.dlgCommonDialog.InitDir, p.app.module1().CarpetaArchivos);
-        QVERIFY(m.dlgCommonDialog.FileName.isEmpty());
+        QCOMPARE(door(m).dlgCommonDialog.InitDir, p.app.module1().CarpetaArchivos);
+        QVERIFY(door(m).dlgCommonDialog.FileName.isEmpty());
     }
 
     void logoThatFailsToLoadLeavesTheSlipAlone()
     {
         Programa p;
         frmMain &m = p.main();
-        const qint64 antes = m.Image1[0]->picture().cacheKey();
+        const qint64 antes = door(m).Image1[0]->picture().cacheKey();
         Asistente &w = p.wizard();
         w.logo->setText(p.dir.filePath("no-such-logo.bmp"));
         p.pulsa("Aceptar");
         QCOMPARE(m.datos.FicheroIMG1, QString("Ninguno"));
-        QCOMPARE(m.Image1[0]->picture().cacheKey(), antes);
+        QCOMPARE(door(m).Image1[0]->picture().cacheKey(), antes);
         QVERIFY(p.log().last().endsWith("..¿Cuando? A la salida del asistente."));
     }
 
@@ -503,9 +506,9 @@ private slots:
 
         p.pulsa("Aceptar");
         QCOMPARE(m.datos.FicheroIMG1, file);
-        QVERIFY(!m.Image1[0]->picture().isNull());
-        QVERIFY(m.Image1[0]->Width() <= float(m.datos.Ancho) + 0.001f);
-        QVERIFY(m.Image1[0]->Height() <= float(m.datos.Alto) + 0.001f);
+        QVERIFY(!door(m).Image1[0]->picture().isNull());
+        QVERIFY(door(m).Image1[0]->Width() <= float(m.datos.Ancho) + 0.001f);
+        QVERIFY(door(m).Image1[0]->Height() <= float(m.datos.Alto) + 0.001f);
 
         // "Borrar LOGOTIPO": no logo, the changed flag as it was.
         p.app.unloadAsistente();

@@ -1,4 +1,5 @@
 #include "dalvora/window/frmMain.h"
+#include "frmMain_test_door.h"
 #include "participation/window/Tamano.h"
 #include "startup_fixture.h"
 
@@ -20,10 +21,10 @@ const QString Refusal =
 // Picture 1 at 6, 2 (4 x 5 cm), picture 2 at 4, 8 (5 x 2 cm), in binary-exact figures.
 void preparaImagenes(frmMain &w)
 {
-    w.Image1[0]->Move(6, 2, 4, 5);
+    door(w).Image1[0]->Move(6, 2, 4, 5);
     w.datos.Ancho = 4;
     w.datos.Alto = 5;
-    w.Image1[1]->Move(4, 8, 5, 2);
+    door(w).Image1[1]->Move(4, 8, 5, 2);
     w.datos.Ancho2 = 5;
     w.datos.Alto2 = 2;
     w.datos.Tipo = 3;
@@ -88,7 +89,7 @@ private slots:
         StartupFixture f;
         frmMain &w = f.app.frmMainForm();
         preparaImagenes(w);
-        w.Image1[0]->setBorderStyle(1);
+        door(w).Image1[0]->setBorderStyle(1);
         abre(f, [](Tamano &t) {
             QCOMPARE(t.windowTitle(), QStringLiteral("Tamaño del logotipo"));
             QCOMPARE(t.size(), QSize(329, 174));
@@ -203,7 +204,7 @@ private slots:
             t.Command1->click();
             QVERIFY(!t.isVisible());
         });
-        const ImageBox &img = *w.Image1[picture];
+        const ImageBox &img = *door(w).Image1[picture];
         QCOMPARE(img.Width(), float(size[0]));
         QCOMPARE(img.Height(), float(size[1]));
         QCOMPARE(picture == 0 ? w.datos.Ancho : w.datos.Ancho2, size[2]);
@@ -236,7 +237,7 @@ private slots:
         preparaImagenes(w);
         abre(f, [&](Tamano &t) {
             ejecuta(t, steps);
-            comparaImagen(*w.Image1[0], 6, 2, 4, 5);
+            comparaImagen(*door(w).Image1[0], 6, 2, 4, 5);
             QCOMPARE(mensajes(f), 0);
             t.Command1->click();
             QVERIFY(t.isVisible());
@@ -252,7 +253,7 @@ private slots:
             QVERIFY(!t.isVisible());
         });
         QCOMPARE(mensajes(f), 1);
-        comparaImagen(*w.Image1[0], 6, 2, 2, 2.5);
+        comparaImagen(*door(w).Image1[0], 6, 2, 2, 2.5);
         QCOMPARE(w.datos.Ancho, 2.0);
         QCOMPARE(w.datos.Alto, 2.5);
     }
@@ -281,8 +282,8 @@ private slots:
             t.Text1->setText(QStringLiteral("6"));
             t.Check1->click();
             t.Command4->click();
-            comparaImagen(*w.Image1[0], 10, 10, 6, 7.5);
-            QCOMPARE(w.Image1[0]->BorderStyle(), 1);
+            comparaImagen(*door(w).Image1[0], 10, 10, 6, 7.5);
+            QCOMPARE(door(w).Image1[0]->BorderStyle(), 1);
             QVERIFY(w.datos.modifica);
             if (how == 0)
                 t.Command2->click();
@@ -292,8 +293,8 @@ private slots:
                 QTest::keyClick(&t, Qt::Key_Escape);
             QVERIFY(!t.isVisible());
         });
-        comparaImagen(*w.Image1[0], 6, 2, 4, 5);
-        QCOMPARE(w.Image1[0]->BorderStyle(), 0);
+        comparaImagen(*door(w).Image1[0], 6, 2, 4, 5);
+        QCOMPARE(door(w).Image1[0]->BorderStyle(), 0);
         QCOMPARE(w.datos.Ancho, 4.0);
         QCOMPARE(w.datos.Alto, 4.5);
         QCOMPARE(w.datos.modifica, modificaBefore);
@@ -313,11 +314,11 @@ private slots:
             QCOMPARE(t.Text2->text(), QStringLiteral("2."));
             QVERIFY(t.proporcional->isChecked());
             t.Text2->setText(QStringLiteral("3"));
-            comparaImagen(*w.Image1[1], 4, 8, 7.5, 3);
+            comparaImagen(*door(w).Image1[1], 4, 8, 7.5, 3);
             t.close();
         });
-        comparaImagen(*w.Image1[0], 6, 2, 3, 3.75);
-        comparaImagen(*w.Image1[1], 4, 8, 5, 2);
+        comparaImagen(*door(w).Image1[0], 6, 2, 3, 3.75);
+        comparaImagen(*door(w).Image1[1], 4, 8, 5, 2);
         QCOMPARE(w.datos.Ancho, 3.0);
         QCOMPARE(w.datos.Alto, 3.75);
         QCOMPARE(w.datos.Ancho2, 5.0);
@@ -331,7 +332,7 @@ private slots:
         frmMain &w = f.app.frmMainForm();
         preparaImagenes(w);
         abre(f, [](Tamano &t) { t.Command1->click(); });
-        comparaImagen(*w.Image1[0], 6, 2, 4, 5);
+        comparaImagen(*door(w).Image1[0], 6, 2, 4, 5);
         QVERIFY(w.datos.modifica);
     }
 
@@ -344,11 +345,11 @@ private slots:
         abre(f, [&](Tamano &t) {
             QVERIFY(!t.Check1->isChecked());
             t.Check1->click();
-            QCOMPARE(w.Image1[0]->BorderStyle(), 1);
+            QCOMPARE(door(w).Image1[0]->BorderStyle(), 1);
             QVERIFY(!w.datos.modifica);
             t.Command1->click();
         });
-        QCOMPARE(w.Image1[0]->BorderStyle(), 1);
+        QCOMPARE(door(w).Image1[0]->BorderStyle(), 1);
     }
 
     void locate()
@@ -356,14 +357,14 @@ private slots:
         StartupFixture f;
         frmMain &w = f.app.frmMainForm();
         preparaImagenes(w);
-        w.Image1[0]->hide();
+        door(w).Image1[0]->hide();
         const double lef = w.datos.Lef;
         abre(f, [](Tamano &t) {
             t.Command4->click();
             t.Command1->click();
         });
-        comparaImagen(*w.Image1[0], 10, 10, 4, 5);
-        QVERIFY(w.Image1[0]->Visible());
+        comparaImagen(*door(w).Image1[0], 10, 10, 4, 5);
+        QVERIFY(door(w).Image1[0]->Visible());
         QCOMPARE(w.datos.Ancho, 4.0);
         QCOMPARE(w.datos.Lef, lef); // a later fitting still starts from the picture's own place
         QVERIFY(w.datos.modifica);
@@ -400,7 +401,7 @@ private slots:
         frmMain &w = f.app.frmMainForm();
         preparaImagenes(w);
         w.datos.Tipo = std::int16_t(tipo);
-        w.Image1[picture]->hide();
+        door(w).Image1[picture]->hide();
         abre(f, [&](Tamano &t) {
             if (picture == 1)
                 t.Option1[1]->click();
@@ -412,9 +413,10 @@ private slots:
             QVERIFY(!t.isVisible());
         });
         QCOMPARE(mensajes(f), 0);
-        comparaImagen(*w.Image1[picture], w.Shape3.Left, w.Shape3.Top, float(size[0]), float(size[1]));
-        QVERIFY(w.Image1[picture]->Visible());
-        QVERIFY(w.TamanoOcultar);
+        comparaImagen(*door(w).Image1[picture], door(w).Shape3.Left, door(w).Shape3.Top, float(size[0]),
+                      float(size[1]));
+        QVERIFY(door(w).Image1[picture]->Visible());
+        QVERIFY(door(w).TamanoOcultar);
         QVERIFY(w.datos.modifica);
     }
 
@@ -423,7 +425,7 @@ private slots:
         StartupFixture f;
         frmMain &w = f.app.frmMainForm();
         preparaImagenes(w);
-        w.Image1[0]->Move(6, 2, 4.419f, 5);
+        door(w).Image1[0]->Move(6, 2, 4.419f, 5);
         w.datos.Ancho = 4.419;
         abre(f, [&](Tamano &t) {
             QCOMPARE(t.Text1->text(), QStringLiteral("4.419"));
@@ -432,8 +434,8 @@ private slots:
             t.Command4->click();
             t.Command5->click();
             QVERIFY(t.isVisible());
-            comparaImagen(*w.Image1[0], 6, 2, 4.419f, 5);
-            QCOMPARE(w.Image1[0]->BorderStyle(), 0);
+            comparaImagen(*door(w).Image1[0], 6, 2, 4.419f, 5);
+            QCOMPARE(door(w).Image1[0]->BorderStyle(), 0);
             QVERIFY(t.Check1->isChecked()); // keeps its state
             QCOMPARE(t.Text1->text(), QStringLiteral("4.41900014877319"));
             QCOMPARE(t.Text2->text(), QStringLiteral("5"));
@@ -441,10 +443,10 @@ private slots:
             QVERIFY(!w.datos.modifica);
             // Sizing after undoing still works from the reference.
             t.Text2->setText(QStringLiteral("2.5"));
-            QCOMPARE(w.Image1[0]->Width(), float(4.419f / 2.0));
+            QCOMPARE(door(w).Image1[0]->Width(), float(4.419f / 2.0));
             t.Command2->click();
         });
-        comparaImagen(*w.Image1[0], 6, 2, 4.419f, 5);
+        comparaImagen(*door(w).Image1[0], 6, 2, 4.419f, 5);
         QVERIFY(!w.datos.modifica);
     }
 
@@ -461,7 +463,7 @@ private slots:
         QVERIFY(!t.Option1[1]);
         QCOMPARE(t.elegida(), 0);
         t.Text1->setText(QStringLiteral("2"));
-        comparaImagen(*w.Image1[0], 6, 2, 2, 2.5);
+        comparaImagen(*door(w).Image1[0], 6, 2, 2, 2.5);
         QCOMPARE(w.datos.Alto, 2.5);
     }
 
@@ -478,12 +480,12 @@ private slots:
         QFETCH(bool, modifica);
         StartupFixture f;
         frmMain &w = f.app.frmMainForm();
-        w.Image1[1]->setPicture(platform::Picture::fromImage(QImage(8, 8, QImage::Format_RGB32)));
+        door(w).Image1[1]->setPicture(platform::Picture::fromImage(QImage(8, 8, QImage::Format_RGB32)));
         w.datos.FicheroIMG2 = file;
         w.datos.modifica = false;
         BorrarImagen2(w);
         QCOMPARE(w.datos.FicheroIMG2, QStringLiteral("Ninguno"));
-        QCOMPARE(w.Image1[1]->picture().cacheKey(), w.Image4[1]->picture().cacheKey());
+        QCOMPARE(door(w).Image1[1]->picture().cacheKey(), door(w).Image4[1]->picture().cacheKey());
         QCOMPARE(w.datos.modifica, modifica);
     }
 

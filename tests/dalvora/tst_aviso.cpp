@@ -1,3 +1,4 @@
+#include "frmMain_test_door.h"
 #include "participation/printing/aviso.h"
 #include "print_fixture.h"
 #include "support/printed_sheets.h"
@@ -113,7 +114,7 @@ private slots:
         const QList<testsupport::HojaImpresa> hojas = testsupport::hojasImpresas(*f.recorder);
         QCOMPARE(int(hojas.size()), 1);
         QCOMPARE(hojas[0].numeros.value(0), 1);
-        const RegistroTrabajo r = HistorialTrabajos(f.historial()).lee(f.main->RegistroHistorial);
+        const RegistroTrabajo r = HistorialTrabajos(f.historial()).lee(door(*f.main).RegistroHistorial);
         QVERIFY(r.Prueba);
         QCOMPARE(r.Desde, 1);
         QCOMPARE(r.Hasta, 1);

@@ -3,6 +3,7 @@
 
 #include "dalvora/window/frmMain.h"
 #include "dalvora/wizard/Asistente.h"
+#include "frmMain_test_door.h"
 #include "participation/printing/Imprimir.h"
 #include "participation/printing/aviso.h"
 #include "participation/window/Dialogo.h"
@@ -120,8 +121,8 @@ private slots:
             const QPoint step(int(std::lround((14.21 - box.Left()) * 567 / 15 / steps)), 4);
             for (int k = 0; k < steps; ++k)
                 QTest::mouseMove(vp, grip + step - vp->pos());
-            QVERIFY2(w.Label4->text().startsWith(QStringLiteral("Caja seleccionada: X = 14.2")),
-                     qPrintable(w.Label4->text()));
+            QVERIFY2(door(w).Label4->text().startsWith(QStringLiteral("Caja seleccionada: X = 14.2")),
+                     qPrintable(door(w).Label4->text()));
             f.check(w, row);
             QTest::mouseRelease(vp, Qt::RightButton, {}, grip - vp->pos());
         } else if (row == "frmSplash") {

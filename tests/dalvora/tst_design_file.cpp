@@ -65,7 +65,7 @@ DisenoArchivo papeletaDefecto()
     d.documento.Image1[0] = {marco(3630, 1215, 2505, 2745), tipImagen};
     d.documento.Image1[1] = {marco(2220, 4755, 2505, 1230), tipImagen};
     d.datos.FicheroIMG1 = d.datos.FicheroIMG2 = QStringLiteral("Ninguno");
-    const int cajas[14][4] = {{7890, 1920, 2505, 1035}, {6645, 2985, 4965, 960}, {6900, 4260, 2040, 255},
+    const int cajas[14][4] = {{7890, 1920, 2505, 1110}, {6645, 2985, 4965, 960}, {6900, 4260, 2040, 285},
                               {6645, 4830, 2565, 375},  {960, 3000, 1245, 615},  {6690, 5580, 4830, 255},
                               {3540, 4065, 2685, 1770}, {465, 4320, 2220, 375},  {915, 5415, 1320, 285},
                               {10305, 4095, 1305, 255}, {885, 2235, 1395, 375},  {960, 1365, 1245, 240},
@@ -176,7 +176,7 @@ private slots:
         QTest::newRow("box 1 justified") << 18 << QByteArray("True");
         QTest::newRow("Shape3 height, mm") << 39 << QByteArray(" 98.95417 ");
         QTest::newRow("picture path") << 80 << QByteArray("Ninguno");
-        QTest::newRow("box 0 height") << 81 << QByteArray(" 18.25625 ");
+        QTest::newRow("box 0 height") << 81 << QByteArray(" 19.57917 ");
         QTest::newRow("rtf first line") << 86
                                         << QByteArray("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1034"
                                                       "{\\fonttbl{\\f0\\froman Times New Roman;}}");

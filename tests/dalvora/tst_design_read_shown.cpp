@@ -6,6 +6,7 @@
 #include "dalvora/startup.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/wizard/Asistente.h"
+#include "frmMain_test_door.h"
 #include "participation/printing/Imprimir.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"
@@ -66,7 +67,7 @@ struct Programa : TemporaryRoot, DalvoraSession {
         return QTest::qWaitForWindowExposed(main);
     }
 
-    void boton(const QString &key) { click(main->tbToolBar, main->Button(key)); }
+    void boton(const QString &key) { click(door(*main).tbToolBar, main->Button(key)); }
 
     // Prints sheets 1 to 3 with the dialog's other settings as they come.
     void imprimeTresHojas()

@@ -1,5 +1,6 @@
 #include "commands_fixture.h"
 #include "dalvora/wizard/Asistente.h"
+#include "frmMain_test_door.h"
 #include "participation/window/resumen.h"
 
 #include <QLabel>
@@ -56,12 +57,12 @@ private slots:
         if (geometry.size().isEmpty()) {
             QCOMPARE(w.pos(), geometry.topLeft());
             QCOMPARE(w.clientArea()->size(), screenRect({0, 0, twipsToCmF(12472), twipsToCmF(9990)}).size());
-            QCOMPARE(w.height(), w.clientArea()->height() + w.MenuBar->height());
+            QCOMPARE(w.height(), w.clientArea()->height() + door(w).MenuBar->height());
         } else {
             QCOMPARE(QRect(w.pos(), w.size()), geometry);
         }
         QVERIFY(!w.datos.IMPRIMIENDO);
-        QCOMPARE(w.TablaAlto4, (std::array<double, 3>{3.5, 1.25, 0}));
+        QCOMPARE(door(w).TablaAlto4, (std::array<double, 3>{3.5, 1.25, 0}));
     }
 
     // A stored measure that is not a number is reported; the window keeps its designed one.
@@ -241,7 +242,7 @@ private slots:
         Session &next = f.restart();
         frmMain &o = next.w();
         o.show();
-        QCOMPARE(o.Label2->text(), QStringLiteral("Archivo: [Nuevo.LOT]"));
+        QCOMPARE(door(o).Label2->text(), QStringLiteral("Archivo: [Nuevo.LOT]"));
         next.answerFile(path);
         o.FileOpen_CLICK();
         QVERIFY(!o.datos.modifica);

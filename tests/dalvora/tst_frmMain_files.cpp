@@ -1,5 +1,6 @@
 #include "commands_fixture.h"
 #include "dalvora/files/design_file.h"
+#include "frmMain_test_door.h"
 #include "platform/codepage1252.h"
 #include "platform/text_file.h"
 #include "support/figure_sweep.h"
@@ -63,7 +64,7 @@ private slots:
         QVERIFY(w.mnuArchivo_Click());
         QVERIFY(!w.datos.modifica);
         QCOMPARE(w.datos.ficheroLOT, path);
-        QCOMPARE(w.Label2->text(), "Archivo: [" + path + "]");
+        QCOMPARE(door(w).Label2->text(), "Archivo: [" + path + "]");
         QVERIFY(logHas(*f, ">>>>>>>>>>>>>>>> SE HA GUARDADO EL ARCHIVO:" + path + " <<<<<<<<<<<<<<<<"));
         QCOMPARE(f->dialogs.questions.last().title, QStringLiteral("Guardar"));
         QCOMPARE(f->dialogs.questions.last().filter, QStringLiteral("Archivo de lotería |*.LOT"));
@@ -74,8 +75,8 @@ private slots:
         o.FileOpen_CLICK();
         QCOMPARE(o.datos.ficheroLOT, path);
         QVERIFY(!o.datos.modifica);
-        QVERIFY(o.tapa->isHidden());
-        QCOMPARE(o.ScaleMode, 7);
+        QVERIFY(door(o).tapa->isHidden());
+        QCOMPARE(door(o).ScaleMode, 7);
         QVERIFY(logHas(*g, "----------------------------------->NUEVO FICHERO ABIERTO: " + path));
         compareSlips(w, o);
 
@@ -228,7 +229,7 @@ private slots:
         CommandsFixture f;
         frmMain &w = f->w();
         w.datos.FicheroIMG1 = testsupport::fixture("pictures/small.gif");
-        w.Image1[0]->Move(6.5f, 2.25f, 4.0f, 3.5f);
+        door(w).Image1[0]->Move(6.5f, 2.25f, 4.0f, 3.5f);
         const QString path = f->programFile("Archivos/foto.LOT");
         w.datos.ficheroLOT = path;
         QVERIFY(w.GuardaArchivo());
@@ -238,15 +239,15 @@ private slots:
         o.datos.ficheroLOT = path;
         o.LeeArchivo(path);
         QVERIFY(!logHas(*g, "error"));
-        QVERIFY(o.Image1[0]->Visible());
-        QVERIFY(!o.Image1[0]->picture().isNull());
+        QVERIFY(door(o).Image1[0]->Visible());
+        QVERIFY(!door(o).Image1[0]->picture().isNull());
         QVERIFY(o.datos.proporcion);
-        QCOMPARE(o.Image1[0]->Left(), w.Image1[0]->Left());
-        QCOMPARE(o.Image1[0]->Width(), float(o.datos.Ancho));
-        QCOMPARE(o.Image1[0]->Height(), float(o.datos.Alto));
+        QCOMPARE(door(o).Image1[0]->Left(), door(w).Image1[0]->Left());
+        QCOMPARE(door(o).Image1[0]->Width(), float(o.datos.Ancho));
+        QCOMPARE(door(o).Image1[0]->Height(), float(o.datos.Alto));
         // No picture: the placeholder, as the slip shows it.
         QCOMPARE(o.datos.FicheroIMG2, QStringLiteral("Ninguno"));
-        QVERIFY(o.Image1[1]->Visible());
+        QVERIFY(door(o).Image1[1]->Visible());
     }
 
     // A design with both pictures on disk, opened with Ctrl+O and saved with Ctrl+S ten
@@ -287,8 +288,8 @@ private slots:
             QCOMPARE(f->dialogs.pending(), 0);
             QCOMPARE(w.datos.ficheroLOT, path);
             for (int k = 0; k < 2; ++k) {
-                QVERIFY(w.Image1[k]->Visible());
-                QVERIFY(w.Image1[k]->picture().toImage() != w.Image5[k]->picture().toImage());
+                QVERIFY(door(w).Image1[k]->Visible());
+                QVERIFY(door(w).Image1[k]->picture().toImage() != door(w).Image5[k]->picture().toImage());
             }
             ctrl(w, Qt::Key_S);
             QVERIFY(logHas(*f, ">>>>>>>>>>>>>>>> SE HA GUARDADO EL ARCHIVO:" + path + " <<<<<<<<<<<<<<<<"));
@@ -353,8 +354,9 @@ private slots:
                      " Ha ocurrido un problema al acceder a la imagen de esta participación, tampoco se ha "
                      "encontrado. Si lo prefiere puede seleccionar una imagen alternativa. ¿Desea buscar una "
                      "imagen usted mismo? ")});
-        QVERIFY(w.Image1[k]->Visible());
-        QCOMPARE(w.Image1[k]->geometry(), (tipo == 3 ? w.Image5[k] : w.Image4[k])->geometry());
+        QVERIFY(door(w).Image1[k]->Visible());
+        QCOMPARE(door(w).Image1[k]->geometry(),
+                 (tipo == 3 ? door(w).Image5[k] : door(w).Image4[k])->geometry());
 
         ctrl(w, Qt::Key_S);
         const QList<QByteArray> lines = linesOf(testsupport::readAll(path));
@@ -398,7 +400,7 @@ private slots:
         w.datos.ficheroLOT = path;
         w.datos.modifica = true;
         if (!missingFolder)
-            w.documento.Shape1.Width = 3.0e38f; // no single holds it in millimetres
+            door(w).documento.Shape1.Width = 3.0e38f; // no single holds it in millimetres
         QVERIFY(!w.FileSave_Click());
         QVERIFY(w.datos.modifica);
         QVERIFY(f->app.module1().ErrorRegistrado);
@@ -421,7 +423,7 @@ private slots:
         f->answerFile(f->programFile("NoExiste/pena.LOT"));
         QVERIFY(!w.FileSave_Click());
         QCOMPARE(w.datos.ficheroLOT, QStringLiteral("Nuevo.LOT"));
-        QCOMPARE(w.Label2->text(), QStringLiteral("Archivo: [Nuevo.LOT]"));
+        QCOMPARE(door(w).Label2->text(), QStringLiteral("Archivo: [Nuevo.LOT]"));
         QVERIFY(w.datos.modifica);
     }
 
@@ -495,7 +497,7 @@ private slots:
         QCOMPARE(w.datos.FicheroIMG1, QStringLiteral("C:\\Fotos\\logo.bmp"));
         QCOMPARE(w.datos.FicheroIMG2, QStringLiteral("C:\\Fotos\\otra.bmp"));
         QCOMPARE(w.datos.filtro, QStringLiteral("Archivo de lotería |*.LOT"));
-        QCOMPARE(w.dlgCommonDialog.InitDir, f->app.module1().CarpetaArchivos);
+        QCOMPARE(door(w).dlgCommonDialog.InitDir, f->app.module1().CarpetaArchivos);
         QCOMPARE(w.datos.ficheroLOT, model);
     }
 
@@ -516,7 +518,7 @@ private slots:
         frmMain &w = f->w();
         w.datos.ficheroLOT = QString(length, u'a');
         w.FileOpen_CLICK(); // cancelled
-        QCOMPARE(w.Label2->text(), "Archivo: [" + shown + "]");
+        QCOMPARE(door(w).Label2->text(), "Archivo: [" + shown + "]");
         QCOMPARE(w.datos.ficheroLOT, QString(length, u'a'));
         QCOMPARE(f->dialogs.questions[0].title, QStringLiteral("Abrir"));
         QCOMPARE(f->dialogs.questions[0].initialFolder, f->app.module1().CarpetaArchivos);
@@ -529,24 +531,24 @@ private slots:
         CommandsFixture f;
         frmMain &w = f->w();
         const QString good = f->programFile("Archivos/bueno.LOT");
-        w.documento.Shape1.Left = 6.25f;
+        door(w).documento.Shape1.Left = 6.25f;
         w.datos.ficheroLOT = good;
         QVERIFY(w.GuardaArchivo());
         QStringList lines = fileLines(good);
         lines[30] = QStringLiteral("no es un número"); // Shape1.Height
         const QString bad = f->programFile("Archivos/malo.LOT");
         platform::writeAllLines(bad, lines);
-        w.documento.Shape1.Height = 1.0f;
-        w.documento.Shape1.Left = 1.0f;
+        door(w).documento.Shape1.Height = 1.0f;
+        door(w).documento.Shape1.Left = 1.0f;
         w.muestraFiguras();
         w.datos.modifica = true;
         w.datos.ficheroLOT = bad;
         w.LeeArchivo(bad);
-        QCOMPARE(float(w.Shape1.Height), 1.0f);
-        QCOMPARE(float(w.Shape1.Left), 6.25f); // the line after it is read as usual
+        QCOMPARE(float(door(w).Shape1.Height), 1.0f);
+        QCOMPARE(float(door(w).Shape1.Left), 6.25f); // the line after it is read as usual
         QVERIFY(logHas(*f, "Se ha producido el error: [ 13]"));
         QVERIFY(logHas(*f, "..¿Cuando? En plena ejecución, al abrir el archivo " + bad + "."));
-        QVERIFY(w.tapa->isHidden());
+        QVERIFY(door(w).tapa->isHidden());
         QVERIFY(!w.datos.modifica);
         QVERIFY(logHas(*f, "NUEVO FICHERO ABIERTO: " + bad));
     }
@@ -572,12 +574,12 @@ private slots:
             f->app.module1().ModeloInicio = QStringLiteral("Basico.MBS");
         }
         w.mnuFileNew_Click();
-        QCOMPARE(w.Label2->text(), QStringLiteral("Archivo: [Nuevo.LOT]"));
+        QCOMPARE(door(w).Label2->text(), QStringLiteral("Archivo: [Nuevo.LOT]"));
         QCOMPARE(w.datos.Tipo, std::int16_t(3));
         QCOMPARE(w.datos.Total, 6000.0);
         QCOMPARE(w.datos.Dia, QStringLiteral("22"));
         QVERIFY(w.datos.anunciante.Razon.isEmpty());
-        QCOMPARE(w.CajaAgarrada, std::int16_t(100));
+        QCOMPARE(door(w).CajaAgarrada, std::int16_t(100));
         QVERIFY(!w.datos.modifica);
         QVERIFY(!f->app.isAsistenteLoaded());
         QCOMPARE(f->dialogs.questions.size(), 1); // the wizard, shown modally
@@ -590,7 +592,7 @@ private slots:
         } else {
             QCOMPARE(w.datos.ficheroLOT, QStringLiteral("Nuevo.LOT"));
             QCOMPARE(w.RichTextBox2[6]->TextRTF(), box6);
-            QVERIFY((w.CajaJustificada == std::array<bool, 14>{}));
+            QVERIFY((door(w).CajaJustificada == std::array<bool, 14>{}));
         }
     }
 

@@ -1,4 +1,5 @@
 #include "dalvora/window/frmMain.h"
+#include "frmMain_test_door.h"
 #include "startup_fixture.h"
 
 #include <QAction>
@@ -49,8 +50,8 @@ private slots:
         QVERIFY(three.HideSelection());
         // Box 5 is plain Arial 8.5, box 3 was bold Arial 16.
         QVERIFY(!down(w, "Negrita"));
-        QCOMPARE(w.Combo2->currentText(), QString("8.5"));
-        QCOMPARE(w.Combo1->currentText(), QString("Arial"));
+        QCOMPARE(door(w).Combo2->currentText(), QString("8.5"));
+        QCOMPARE(door(w).Combo1->currentText(), QString("Arial"));
     }
 
     void toolbarFollowsSelection_data()
@@ -103,10 +104,10 @@ private slots:
             box.setSelFontName(QStringLiteral("Times New Roman"));
         if (setup == 4)
             box.setSelAlignment(platform::RichTextBox::rtfRight);
-        w.CajaJustificada[10] = setup == 5;
+        door(w).CajaJustificada[10] = setup == 5;
         box.setSelStart(0);
-        w.Combo1->setEditText(QStringLiteral("LISTA DE FUENTES"));
-        w.Combo2->setEditText(QStringLiteral("TAMAÑO"));
+        door(w).Combo1->setEditText(QStringLiteral("LISTA DE FUENTES"));
+        door(w).Combo2->setEditText(QStringLiteral("TAMAÑO"));
         for (const char *k : {"Negrita", "Cursiva", "Subrayado", "Alinear a la izquierda", "Centrar",
                               "Alinear a la derecha", "Justificar"})
             w.Button(QString::fromUtf8(k))->setChecked(true);
@@ -116,8 +117,8 @@ private slots:
         for (const char *k : {"Negrita", "Cursiva", "Subrayado", "Alinear a la izquierda", "Centrar",
                               "Alinear a la derecha", "Justificar"})
             QVERIFY2(down(w, k) == downKeys.contains(QString::fromUtf8(k)), k);
-        QCOMPARE(w.Combo2->currentText(), size);
-        QCOMPARE(w.Combo1->currentText(), font);
+        QCOMPARE(door(w).Combo2->currentText(), size);
+        QCOMPARE(door(w).Combo1->currentText(), font);
         // An undetermined value is no error: no error agent, nothing logged.
         QCOMPARE(f.dialogs.questions.size(), errors);
         QVERIFY(!f.app.module1().ErrorRegistrado);
@@ -129,14 +130,14 @@ private slots:
         frmMain &w = f.app.frmMainForm();
         w.datos.IMPRIMIENDO = true;
         w.datos.modifica = false;
-        w.Combo2->setEditText(QStringLiteral("TAMAÑO"));
+        door(w).Combo2->setEditText(QStringLiteral("TAMAÑO"));
         SlipBox &box = *w.RichTextBox2[7];
         box.setText(QStringLiteral("Son 9 €"));
         selectAll(box);
         w.RichTextBox2_GotFocus(7);
         QCOMPARE(w.datos.indice, std::int16_t(0));
         QVERIFY(!w.datos.modifica);
-        QCOMPARE(w.Combo2->currentText(), QString("TAMAÑO"));
+        QCOMPARE(door(w).Combo2->currentText(), QString("TAMAÑO"));
     }
 
     void cutAndCopyFollowTheSelection()
@@ -145,17 +146,17 @@ private slots:
         frmMain &w = f.app.frmMainForm();
         SlipBox &box = *w.RichTextBox2[6];
         select(box, 2, 1);
-        QVERIFY(w.mnuCortar->isEnabled());
-        QVERIFY(w.mnuCopiar->isEnabled());
+        QVERIFY(door(w).mnuCortar->isEnabled());
+        QVERIFY(door(w).mnuCopiar->isEnabled());
         select(box, 2, 0);
-        QVERIFY(!w.mnuCortar->isEnabled());
-        QVERIFY(!w.mnuCopiar->isEnabled());
-        QVERIFY(w.mnuPegar->isEnabled());
-        QVERIFY(w.mnuEditUndo->isEnabled());
-        QCOMPARE(w.mnuCortar->text(), QString("C&ortar sin formato"));
-        QCOMPARE(w.mnuCopiar->text(), QString("&Copiar sin formato"));
-        QCOMPARE(w.mnuPegar->text(), QString("&Pegar"));
-        QCOMPARE(w.mnuEditUndo->text(), QString("&Deshacer"));
+        QVERIFY(!door(w).mnuCortar->isEnabled());
+        QVERIFY(!door(w).mnuCopiar->isEnabled());
+        QVERIFY(door(w).mnuPegar->isEnabled());
+        QVERIFY(door(w).mnuEditUndo->isEnabled());
+        QCOMPARE(door(w).mnuCortar->text(), QString("C&ortar sin formato"));
+        QCOMPARE(door(w).mnuCopiar->text(), QString("&Copiar sin formato"));
+        QCOMPARE(door(w).mnuPegar->text(), QString("&Pegar"));
+        QCOMPARE(door(w).mnuEditUndo->text(), QString("&Deshacer"));
     }
 
     void fontFromTheLists()
@@ -165,17 +166,17 @@ private slots:
         SlipBox &box = *w.RichTextBox2[6];
         selectAll(box);
         w.datos.modifica = false;
-        const int last = w.Combo1->count() - 1;
+        const int last = door(w).Combo1->count() - 1;
         QVERIFY(last > 0);
-        w.Combo1->setCurrentIndex(last);
-        emit w.Combo1->activated(last);
-        QCOMPARE(box.SelFontName(), std::optional<QString>(w.Combo1->itemText(last)));
+        door(w).Combo1->setCurrentIndex(last);
+        emit door(w).Combo1->activated(last);
+        QCOMPARE(box.SelFontName(), std::optional<QString>(door(w).Combo1->itemText(last)));
         QVERIFY(w.datos.modifica);
-        w.Combo2->setEditText(QStringLiteral("20.5"));
+        door(w).Combo2->setEditText(QStringLiteral("20.5"));
         w.Combo2_Click();
         QCOMPARE(box.SelFontSize(), std::optional<double>(20.5));
         // A size the box cannot take changes nothing and raises nothing.
-        w.Combo2->setEditText(QStringLiteral("tamaño"));
+        door(w).Combo2->setEditText(QStringLiteral("tamaño"));
         w.Combo2_Click();
         QCOMPARE(box.SelFontSize(), std::optional<double>(20.5));
     }

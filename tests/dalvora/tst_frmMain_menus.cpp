@@ -1,6 +1,7 @@
 #include "dalvora/window/frmMain.h"
 #include "dalvora/window/shared_windows.h"
 #include "dalvora/wizard/Asistente.h"
+#include "frmMain_test_door.h"
 #include "participation/window/startup_windows.h"
 #include "print_fixture.h"
 
@@ -103,12 +104,12 @@ private slots:
         PrintFixture f;
         frmMain &w = *f.main;
         QStringList top;
-        for (const QAction *a : w.MenuBar->actions())
+        for (const QAction *a : door(w).MenuBar->actions())
             top << a->text();
         QCOMPARE(top, (QStringList{"&Archivo", "&Edición", "&Ver", "A&ccesorios", "&Programas", "&Novedades",
                                    "Ay&uda", "&Licencia de uso"}));
-        QCOMPARE(w.MenuBar->actions().last(), w.Lic);
-        QVERIFY(!w.Lic->menu());
+        QCOMPARE(door(w).MenuBar->actions().last(), door(w).Lic);
+        QVERIFY(!door(w).Lic->menu());
     }
 
     void menus_data()
@@ -172,10 +173,11 @@ private slots:
         StartupFixture f;
         f.settings.saveSetting("DalvoraV4", "Novedades", "Fabricante", "https://example.org/?a=1&b=2");
         frmMain &w = f.app.frmMainForm();
-        QCOMPARE(entries(w.ncd),
+        QCOMPARE(entries(door(w).ncd),
                  (QStringList{direccionAcrobat(outsidePrograms(f.app)), "https://example.org/?a=1&&b=2"}));
         // The caption shows the "&" itself.
-        QCOMPARE(QAction(w.mnuWebFabricante->text()).iconText(), QString("https://example.org/?a=1&b=2"));
+        QCOMPARE(QAction(door(w).mnuWebFabricante->text()).iconText(),
+                 QString("https://example.org/?a=1&b=2"));
     }
 
     void shortcuts_data()
@@ -202,7 +204,7 @@ private slots:
         PrintFixture f;
         const QSet<QString> keyed{"mnuFileNew", "FileOpen", "filesave",         "mnuFilePrint",
                                   "mnuTama",    "mnuAling", "mnuModoAutomatico"};
-        for (const QMenu *m : f.main->MenuBar->findChildren<QMenu *>())
+        for (const QMenu *m : door(*f.main).MenuBar->findChildren<QMenu *>())
             for (const QAction *a : m->actions())
                 if (!keyed.contains(a->objectName()))
                     QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->objectName()));
@@ -231,7 +233,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(&w));
             if (!toolbar)
                 w.mnuViewToolbar_Click();
-            QCOMPARE(w.tbToolBar->isVisible(), toolbar);
+            QCOMPARE(door(w).tbToolBar->isVisible(), toolbar);
             // Typed in a box of the slip or with no box focused, the key is the entry's.
             QWidget *target = toolbar ? static_cast<QWidget *>(&w) : w.RichTextBox2[1]->viewport();
             if (!toolbar)
@@ -337,7 +339,7 @@ private slots:
         w.datos.modifica = changed;
         // The save question: Cancelar keeps the program running.
         f.dialogs.answer(ScriptedDialogs::ModalAction([](QDialog &d) { d.reject(); }));
-        w.mnuFileExit->trigger();
+        door(w).mnuFileExit->trigger();
         QCOMPARE(w.isVisible(), changed);
         QCOMPARE(f.dialogs.questions.size(), changed ? 1 : 0);
     }
@@ -349,10 +351,10 @@ private slots:
         w.show();
         w.datos.modifica = false;
         f.processes.failingNames.insert("fpp202.exe");
-        w.clitra->trigger();
+        door(w).clitra->trigger();
         QVERIFY(w.isVisible());
         QCOMPARE(f.dialogs.questions.size(), 1); // its own failure message
-        w.reader->trigger();
+        door(w).reader->trigger();
         QVERIFY(!w.isVisible());
     }
 
@@ -363,7 +365,7 @@ private slots:
         bool ticked = false;
         f.dialogs.answer(ScriptedDialogs::ModalAction(
             [&](QDialog &d) { ticked = static_cast<Asistente &>(d).Check1->isChecked(); }));
-        w.mnuModoAutomatico->trigger();
+        door(w).mnuModoAutomatico->trigger();
         QVERIFY(ticked);
         QVERIFY(!f.app.isAsistenteLoaded());
     }
@@ -375,7 +377,7 @@ private slots:
         bool recordedWhenShown = true;
         f.dialogs.answer(ScriptedDialogs::ModalAction(
             [&](QDialog &) { recordedWhenShown = f.app.module1().ErrorRegistrado; }));
-        f.main->mnutabla->trigger();
+        door(*f.main).mnutabla->trigger();
         QCOMPARE(effects(f), QStringList{"modal:Agente de errores"});
         QVERIFY(!recordedWhenShown);
     }
@@ -388,9 +390,9 @@ private slots:
         box.setSelStart(0);
         box.setSelLength(3);
         QApplication::clipboard()->clear();
-        w.mnuCopiar->trigger();
+        door(w).mnuCopiar->trigger();
         QCOMPARE(QApplication::clipboard()->text(), box.Text().left(3));
-        QVERIFY(w.mnuEdit->actions().contains(w.mnuEditUndo));
+        QVERIFY(door(w).mnuEdit->actions().contains(door(w).mnuEditUndo));
     }
 
     void viewEntriesSwitchTheBars()
@@ -398,22 +400,22 @@ private slots:
         PrintFixture f;
         frmMain &w = *f.main;
         w.show();
-        QVERIFY(w.mnuViewToolbar->isChecked());
-        QVERIFY(w.mnuViewAccesos->isChecked());
+        QVERIFY(door(w).mnuViewToolbar->isChecked());
+        QVERIFY(door(w).mnuViewAccesos->isChecked());
         for (bool on : {false, true}) {
-            w.mnuViewToolbar->trigger();
-            QCOMPARE(w.mnuViewToolbar->isChecked(), on);
-            QCOMPARE(w.tbToolBar->isVisible(), on);
-            QCOMPARE(w.Combo1->isVisible(), on);
-            QCOMPARE(w.Combo2->isVisible(), on);
-            QVERIFY(w.Picture1->isVisible());
+            door(w).mnuViewToolbar->trigger();
+            QCOMPARE(door(w).mnuViewToolbar->isChecked(), on);
+            QCOMPARE(door(w).tbToolBar->isVisible(), on);
+            QCOMPARE(door(w).Combo1->isVisible(), on);
+            QCOMPARE(door(w).Combo2->isVisible(), on);
+            QVERIFY(door(w).Picture1->isVisible());
         }
         for (bool on : {false, true}) {
             w.mnuViewAccesos_Click();
-            QCOMPARE(w.mnuViewAccesos->isChecked(), on);
-            QCOMPARE(w.Picture1->isVisible(), on);
-            QCOMPARE(w.Toolbar2->isVisible(), on);
-            QVERIFY(w.tbToolBar->isVisible());
+            QCOMPARE(door(w).mnuViewAccesos->isChecked(), on);
+            QCOMPARE(door(w).Picture1->isVisible(), on);
+            QCOMPARE(door(w).Toolbar2->isVisible(), on);
+            QVERIFY(door(w).tbToolBar->isVisible());
         }
     }
 
@@ -422,7 +424,7 @@ private slots:
         PrintFixture f;
         frmMain &w = *f.main;
         QStringList keys, captions;
-        for (QAction *a : w.Toolbar2->actions()) {
+        for (QAction *a : door(w).Toolbar2->actions()) {
             keys << a->property("toolbarKey").toString();
             captions << a->text();
             QVERIFY(!a->icon().isNull());
@@ -431,8 +433,8 @@ private slots:
         QCOMPARE(captions,
                  (QStringList{"Brasolin  ", "Asistente  ", "Borrar imagen 2", "Convertir en modelo  ",
                               "Imprimir  ", "Trabajos realizados  ", "Modelo de inicio  ", "Ayuda  "}));
-        QCOMPARE(w.Toolbar2->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
-        QCOMPARE(w.Toolbar2->parentWidget(), w.Picture1);
+        QCOMPARE(door(w).Toolbar2->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+        QCOMPARE(door(w).Toolbar2->parentWidget(), door(w).Picture1);
     }
 
     void shortcutBarRunsItsCommands_data()
@@ -463,7 +465,7 @@ private slots:
         w.show();
         QAction *a = w.Toolbar2Button(command);
         QVERIFY(a);
-        QWidget *button = w.Toolbar2->widgetForAction(a);
+        QWidget *button = door(w).Toolbar2->widgetForAction(a);
         QVERIFY(button && button->isVisible());
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(effects(f), QStringList{effect});
@@ -485,12 +487,12 @@ private slots:
     {
         PrintFixture f;
         frmMain &w = *f.main;
-        w.Image1[1]->setPicture(w.Image1[0]->picture());
+        door(w).Image1[1]->setPicture(door(w).Image1[0]->picture());
         w.datos.FicheroIMG2 = QStringLiteral("C:\\Imágenes\\segunda.bmp");
         w.datos.modifica = false;
         w.Toolbar2Button("CL")->trigger();
         QCOMPARE(w.datos.FicheroIMG2, QString("Ninguno"));
-        QCOMPARE(w.Image1[1]->picture().toImage(), w.Image4[1]->picture().toImage());
+        QCOMPARE(door(w).Image1[1]->picture().toImage(), door(w).Image4[1]->picture().toImage());
         // The design has changed: closing asks whether to save it.
         QVERIFY(w.datos.modifica);
         QVERIFY(effects(f).isEmpty());
@@ -524,7 +526,7 @@ private slots:
         w.show();
         QAction *a = w.Button(command);
         QVERIFY(a);
-        QTest::mouseClick(w.tbToolBar->widgetForAction(a), Qt::LeftButton);
+        QTest::mouseClick(door(w).tbToolBar->widgetForAction(a), Qt::LeftButton);
         QCOMPARE(effects(f), QStringList{effect});
     }
     void toolbarNuevoStartsANewDesign()
@@ -558,9 +560,9 @@ private slots:
         QVERIFY(QFileInfo(picture).isFile());
         f.dialogs.answer(platform::FileChoice{picture, 1});
         if (doubleClick)
-            QTest::mouseDClick(w.Image1[index], Qt::LeftButton);
+            QTest::mouseDClick(door(w).Image1[index], Qt::LeftButton);
         else
-            QTest::mouseClick(w.tbToolBar->widgetForAction(w.Button("insertar")), Qt::LeftButton);
+            QTest::mouseClick(door(w).tbToolBar->widgetForAction(w.Button("insertar")), Qt::LeftButton);
         QCOMPARE(f.dialogs.questions.size(), 1);
         QCOMPARE(f.dialogs.questions[0].kind, ScriptedDialogs::Kind::Open);
         QCOMPARE(f.dialogs.questions[0].title, QString("Abrir"));
@@ -587,8 +589,8 @@ private slots:
         PrintFixture f;
         frmMain &w = *f.main;
         w.show();
-        QCOMPARE(w.Label5->text(), direccionFabricante(outsidePrograms(f.app)));
-        QTest::mouseClick(w.Label5, Qt::LeftButton);
+        QCOMPARE(door(w).Label5->text(), direccionFabricante(outsidePrograms(f.app)));
+        QTest::mouseClick(door(w).Label5, Qt::LeftButton);
         QCOMPARE(effects(f), QStringList{"address:" + direccionFabricante(outsidePrograms(f.app))});
     }
 
@@ -601,23 +603,24 @@ private slots:
         frmMain &w = *f.main;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCOMPARE(w.MenuBar->geometry().top(), 0);
-        QCOMPARE(w.MenuBar->width(), w.width());
+        QCOMPARE(door(w).MenuBar->geometry().top(), 0);
+        QCOMPARE(door(w).MenuBar->width(), w.width());
         QWidget &client = *w.clientArea();
-        QCOMPARE(client.geometry().top(), w.MenuBar->geometry().bottom() + 1);
+        QCOMPARE(client.geometry().top(), door(w).MenuBar->geometry().bottom() + 1);
         QCOMPARE(client.size(), screenRect({0, 0, twipsToCmF(12472), twipsToCmF(9990)}).size());
-        QCOMPARE(w.tbToolBar->parentWidget(), &client);
-        QCOMPARE(w.tbToolBar->geometry(), screenRect({0, 0, twipsToCmF(12472), twipsToCmF(480)}));
-        QCOMPARE(w.tapa->geometry(), screenRect({0, twipsToCmF(480), twipsToCmF(12472), twipsToCmF(8850)}));
-        QVERIFY(w.tbToolBar->geometry().bottom() < w.tapa->geometry().top());
-        QVERIFY(w.tbToolBar->geometry().bottom() < screenRect({0, w.Shape3.Top, 0, 0}).top());
+        QCOMPARE(door(w).tbToolBar->parentWidget(), &client);
+        QCOMPARE(door(w).tbToolBar->geometry(), screenRect({0, 0, twipsToCmF(12472), twipsToCmF(480)}));
+        QCOMPARE(door(w).tapa->geometry(),
+                 screenRect({0, twipsToCmF(480), twipsToCmF(12472), twipsToCmF(8850)}));
+        QVERIFY(door(w).tbToolBar->geometry().bottom() < door(w).tapa->geometry().top());
+        QVERIFY(door(w).tbToolBar->geometry().bottom() < screenRect({0, door(w).Shape3.Top, 0, 0}).top());
         QCOMPARE(w.RichTextBox2[0]->mapTo(&w, QPoint(0, 0)),
                  client.pos() + screenRect(w.RichTextBox2[0]->geometryCm()).topLeft());
         // Every button of the shortcut bar is on the bar, none in its overflow.
-        for (QAction *a : w.Toolbar2Buttons) {
-            QWidget *b = w.Toolbar2->widgetForAction(a);
+        for (QAction *a : door(w).Toolbar2Buttons) {
+            QWidget *b = door(w).Toolbar2->widgetForAction(a);
             QVERIFY2(b && b->isVisible(), qPrintable(a->text()));
-            QVERIFY(w.Toolbar2->rect().contains(b->geometry()));
+            QVERIFY(door(w).Toolbar2->rect().contains(b->geometry()));
         }
     }
 
@@ -631,18 +634,19 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QImage shot = w.grab().toImage();
         QVERIFY(!shot.isNull());
-        w.mnufile->popup(w.mapToGlobal(w.MenuBar->actionGeometry(w.mnufile->menuAction()).bottomLeft()));
-        QVERIFY(QTest::qWaitForWindowExposed(w.mnufile));
-        const QImage menu = w.mnufile->grab().toImage();
-        w.mnufile->hide();
+        door(w).mnufile->popup(
+            w.mapToGlobal(door(w).MenuBar->actionGeometry(door(w).mnufile->menuAction()).bottomLeft()));
+        QVERIFY(QTest::qWaitForWindowExposed(door(w).mnufile));
+        const QImage menu = door(w).mnufile->grab().toImage();
+        door(w).mnufile->hide();
         QVERIFY(menu.height() > 8 * 16);
         if (const QString folder = qEnvironmentVariable("DALVORA_SHOTS"); !folder.isEmpty()) {
             shot.save(folder + "/frmMain_menus.png");
             menu.save(folder + "/frmMain_menu_archivo.png");
-            w.mnuEdit->popup(w.mapToGlobal(QPoint(0, 0)));
-            QVERIFY(QTest::qWaitForWindowExposed(w.mnuEdit));
-            w.mnuEdit->grab().save(folder + "/frmMain_menu_edicion.png");
-            w.mnuEdit->hide();
+            door(w).mnuEdit->popup(w.mapToGlobal(QPoint(0, 0)));
+            QVERIFY(QTest::qWaitForWindowExposed(door(w).mnuEdit));
+            door(w).mnuEdit->grab().save(folder + "/frmMain_menu_edicion.png");
+            door(w).mnuEdit->hide();
         }
     }
 };

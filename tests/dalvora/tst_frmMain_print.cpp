@@ -1,3 +1,4 @@
+#include "frmMain_test_door.h"
 #include "participation/window/resumen.h"
 #include "print_fixture.h"
 #include "support/printed_sheets.h"
@@ -75,14 +76,14 @@ private slots:
         QCOMPARE(hojas.back().posiciones, 2);
         QCOMPARE(hojas.back().numeros, (QList<qint64>{38, 76}));
         QVERIFY(!f.main->datos.IMPRIMIENDO);
-        QCOMPARE(f.main->ScaleMode, 7);
+        QCOMPARE(door(*f.main).ScaleMode, 7);
 
         QCOMPARE(f.recorder->callsOf(PrintCall::BeginDoc).size(), 1);
         QCOMPARE(f.recorder->callsOf(PrintCall::EndDoc).size(), 1);
         QVERIFY(f.recorder->callsOf(PrintCall::KillDoc).isEmpty());
 
         // The first run of the workstation is record 2; completed reads FF FF.
-        QCOMPARE(f.main->RegistroHistorial, 2);
+        QCOMPARE(door(*f.main).RegistroHistorial, 2);
         const QByteArray bytes = f.historialBytes();
         const int slot = 1636;
         QVERIFY(bytes.size() >= slot + 834);
@@ -135,7 +136,7 @@ private slots:
         QCOMPARE(first.posiciones, 4);
         QCOMPARE(first.numeros, (QList<qint64>{17, 18, 19, 20}));
         QCOMPARE(hojas.back().numeros, (QList<qint64>{37, 38, 39, 40}));
-        const RegistroTrabajo r = registro(f, f.main->RegistroHistorial);
+        const RegistroTrabajo r = registro(f, door(*f.main).RegistroHistorial);
         QCOMPARE(r.IDENT, QStringLiteral("CORRELATIVA"));
         QCOMPARE(r.Desde, 17);
         QCOMPARE(r.Hasta, 40);
@@ -172,7 +173,7 @@ private slots:
         QCOMPARE(f.main->valoresTirada().muestraNumero, QStringLiteral("Nº ") + formato);
         QCOMPARE(hojasImpresas(*f.recorder).value(0).numeros.value(0), qint64(base));
         QCOMPARE(f.main->datos.BaseNum, base);
-        QVERIFY(HistorialTrabajos(f.historial()).lee(f.main->RegistroHistorial).Resultado);
+        QVERIFY(HistorialTrabajos(f.historial()).lee(door(*f.main).RegistroHistorial).Resultado);
     }
 
     void noParticipations_data()
@@ -296,9 +297,9 @@ private slots:
         QCOMPARE(f.recorder->callsOf(PrintCall::KillDoc).size(), 1);
         QVERIFY(f.recorder->callsOf(PrintCall::EndDoc).isEmpty());
         QVERIFY(hojasImpresas(*f.recorder).isEmpty());
-        QVERIFY(!registro(f, f.main->RegistroHistorial).Resultado);
+        QVERIFY(!registro(f, door(*f.main).RegistroHistorial).Resultado);
         QVERIFY(!f.main->datos.IMPRIMIENDO);
-        QCOMPARE(f.main->ScaleMode, 7);
+        QCOMPARE(door(*f.main).ScaleMode, 7);
     }
 
     void closedDialogIsCancelar_data()
@@ -347,7 +348,7 @@ private slots:
             QCOMPARE(l.width, 3);
         QCOMPARE(lines[0].at, QPointF(0, 0));
         QCOMPARE(f.app.printer().drawWidth(), 1);
-        const RegistroTrabajo r = registro(f, f.main->RegistroHistorial);
+        const RegistroTrabajo r = registro(f, door(*f.main).RegistroHistorial);
         QVERIFY(r.Prueba);
         QCOMPARE(r.Desde, 7);
         QCOMPARE(r.Hasta, 7);
@@ -390,10 +391,10 @@ private slots:
         QVERIFY(f.app.module1().ErrorRegistrado);
         QCOMPARE(f.app.module1().NumeroError, platform::err::PrinterError);
         QCOMPARE(int(hojasImpresas(failing).size()), 2);
-        QCOMPARE(f.main->RegistroHistorial, 2);
+        QCOMPARE(door(*f.main).RegistroHistorial, 2);
         QVERIFY(!registro(f, 2).Resultado);
         QVERIFY(!f.main->datos.IMPRIMIENDO);
-        QCOMPARE(f.main->ScaleMode, 7);
+        QCOMPARE(door(*f.main).ScaleMode, 7);
     }
 
     void nextRunAppendsAfterTheLast()
@@ -408,7 +409,7 @@ private slots:
             });
             f.main->mnuFilePrint_Click();
         }
-        QCOMPARE(f.main->RegistroHistorial, 3);
+        QCOMPARE(door(*f.main).RegistroHistorial, 3);
         QCOMPARE(HistorialTrabajos(f.historial()).cuenta(), 3);
         // The second run's document holds sheets 3 to 5.
         QList<qint64> segunda;

@@ -1,4 +1,5 @@
 #include "dalvora/window/frmMain.h"
+#include "frmMain_test_door.h"
 #include "participation/window/startup_windows.h"
 #include "participation/window/twips.h"
 #include "platform/units.h"
@@ -43,7 +44,7 @@ private slots:
         const int l = platform::RichTextBox::rtfLeft;
         QTest::newRow("0 number") << 0 << "40532"
                                   << "Times New Roman" << 48.0 << false << true << c
-                                  << QList<int>{7890, 1920, 2505, 1035};
+                                  << QList<int>{7890, 1920, 2505, 1110};
         QTest::newRow("1 legal text")
             << 1
             << "         El portador de la presente participación interesa la cantidad de 5.4 euros en el "
@@ -54,7 +55,7 @@ private slots:
             << "Arial" << 10.0 << false << false << l << QList<int>{6645, 2985, 4965, 960};
         QTest::newRow("2 donation") << 2 << "Donativo 0.6 €"
                                     << "Arial" << 12.0 << false << false << c
-                                    << QList<int>{6900, 4260, 2040, 255};
+                                    << QList<int>{6900, 4260, 2040, 285};
         QTest::newRow("3 price") << 3 << "Son 6 €"
                                  << "Arial" << 16.0 << true << false << c
                                  << QList<int>{6645, 4830, 2565, 375};
@@ -104,7 +105,7 @@ private slots:
         SlipBox &box = *w.RichTextBox2[index];
         QCOMPARE(box.Index(), index);
         compareGeometry(box, twips[0], twips[1], twips[2], twips[3]);
-        QCOMPARE(box.geometry(), participation::twips::rect(twips[0], twips[1], twips[2], twips[3]));
+        QCOMPARE(box.frameOnSurface(), participation::twips::rect(twips[0], twips[1], twips[2], twips[3]));
         QCOMPARE(box.Text(), text);
         box.setSelStart(0);
         box.setSelLength(box.TextLength());
@@ -116,7 +117,7 @@ private slots:
         QCOMPARE(box.BackColor(), QColor(0xEC, 0xFF, 0xF5));
         QCOMPARE(box.BorderStyle(), 0);
         QVERIFY(box.Visible());
-        QCOMPARE(w.CajaJustificada[index], index == 1);
+        QCOMPARE(door(w).CajaJustificada[index], index == 1);
     }
 
     void designRtfIsTheControlsOwn()
@@ -141,9 +142,9 @@ private slots:
         QCOMPARE(w.RichTextBox2[6]->toolTip(), QString("Aquí van los datos del anunciante.."));
         QCOMPARE(w.RichTextBox2[8]->toolTip(), QString("Se genera con la impresión.."));
         QCOMPARE(w.RichTextBox2[9]->toolTip(), QString("Se genera con la impresión.."));
-        QCOMPARE(w.Image1[0]->ToolTipText(),
+        QCOMPARE(door(w).Image1[0]->ToolTipText(),
                  QString(" Haga doble click para variar la imagen del anunciante.."));
-        QCOMPARE(w.Image1[1]->ToolTipText(),
+        QCOMPARE(door(w).Image1[1]->ToolTipText(),
                  QString(" Haga doble click para variar la imagen del anunciante.."));
     }
 
@@ -173,10 +174,12 @@ private slots:
         StartupFixture f;
         frmMain &w = f.shownMain();
         const std::map<QString, ImageBox *> all = {
-            {"Image1_0", w.Image1[0]},     {"Image1_1", w.Image1[1]},     {"Image2", w.Image2},
-            {"Image3", w.Image3},          {"Image4_0", w.Image4[0]},     {"Image4_1", w.Image4[1]},
-            {"Image5_0", w.Image5[0]},     {"Image5_1", w.Image5[1]},     {"ImageSecur", w.ImageSecur},
-            {"Papeleta_0", w.Papeleta[0]}, {"Papeleta_1", w.Papeleta[1]}, {"Papeleta_2", w.Papeleta[2]}};
+            {"Image1_0", door(w).Image1[0]},     {"Image1_1", door(w).Image1[1]},
+            {"Image2", door(w).Image2},          {"Image3", door(w).Image3},
+            {"Image4_0", door(w).Image4[0]},     {"Image4_1", door(w).Image4[1]},
+            {"Image5_0", door(w).Image5[0]},     {"Image5_1", door(w).Image5[1]},
+            {"ImageSecur", door(w).ImageSecur},  {"Papeleta_0", door(w).Papeleta[0]},
+            {"Papeleta_1", door(w).Papeleta[1]}, {"Papeleta_2", door(w).Papeleta[2]}};
         const ImageBox &img = *all.at(name);
         compareGeometry(img, twips[0], twips[1], twips[2], twips[3]);
         QCOMPARE(img.Visible(), visible);
@@ -189,16 +192,16 @@ private slots:
         StartupFixture f;
         frmMain &w = f.shownMain();
         // One placeholder for the participation pictures and their stock holders.
-        const qint64 key = w.Image1[0]->picture().cacheKey();
-        for (const ImageBox *img :
-             {w.Image1[1], w.Image4[0], w.Image4[1], w.Image5[0], w.Image5[1], w.ImageSecur})
+        const qint64 key = door(w).Image1[0]->picture().cacheKey();
+        for (const ImageBox *img : {door(w).Image1[1], door(w).Image4[0], door(w).Image4[1],
+                                    door(w).Image5[0], door(w).Image5[1], door(w).ImageSecur})
             QCOMPARE(img->picture().cacheKey(), key);
-        QCOMPARE(w.Image1[0]->picture().naturalSizeTwips(), QSizeF(2505, 2745));
-        QCOMPARE(w.Image2->picture().naturalSizeTwips(), QSizeF(5130, 675));
-        QCOMPARE(w.Image3->picture().naturalSizeTwips(), QSizeF(480, 4245));
-        QCOMPARE(w.Papeleta[0]->picture().naturalSizeTwips(), QSizeF(11910, 4200));
-        QCOMPARE(w.Papeleta[1]->picture().naturalSizeTwips(), QSizeF(11910, 5610));
-        QCOMPARE(w.Papeleta[2]->picture().naturalSizeTwips(), QSizeF(11910, 5610));
+        QCOMPARE(door(w).Image1[0]->picture().naturalSizeTwips(), QSizeF(2505, 2745));
+        QCOMPARE(door(w).Image2->picture().naturalSizeTwips(), QSizeF(5130, 675));
+        QCOMPARE(door(w).Image3->picture().naturalSizeTwips(), QSizeF(480, 4245));
+        QCOMPARE(door(w).Papeleta[0]->picture().naturalSizeTwips(), QSizeF(11910, 4200));
+        QCOMPARE(door(w).Papeleta[1]->picture().naturalSizeTwips(), QSizeF(11910, 5610));
+        QCOMPARE(door(w).Papeleta[2]->picture().naturalSizeTwips(), QSizeF(11910, 5610));
     }
 
     void linesAndShapes()
@@ -214,12 +217,12 @@ private slots:
             QCOMPARE(l.BorderWidth, width);
             QVERIFY(l.Visible);
         };
-        line(w.Line1, 6540, 4695, 9270, 4695, Qt::black, 1);
-        line(w.Line2, 3390, 794, 3390, 6406, QColor(0, 0x40, 0), 3);
-        line(w.Line3, 62, 5953, 11906, 5953, Qt::blue, 5);
-        line(w.Line4, 570, 795, 570, 6390, Qt::blue, 5);
-        line(w.Line5, 57, 1077, 11906, 1077, Qt::blue, 5);
-        line(w.Line6, 11625, 795, 11625, 6390, Qt::blue, 5);
+        line(door(w).Line1, 6540, 4695, 9270, 4695, Qt::black, 1);
+        line(door(w).Line2, 3390, 794, 3390, 6406, QColor(0, 0x40, 0), 3);
+        line(door(w).Line3, 62, 5953, 11906, 5953, Qt::blue, 5);
+        line(door(w).Line4, 570, 795, 570, 6390, Qt::blue, 5);
+        line(door(w).Line5, 57, 1077, 11906, 1077, Qt::blue, 5);
+        line(door(w).Line6, 11625, 795, 11625, 6390, Qt::blue, 5);
 
         auto shape = [](const ShapeObject &s, int l, int t, int wd, int h, int border, int fill,
                         bool visible) {
@@ -231,16 +234,16 @@ private slots:
             QCOMPARE(s.FillStyle, fill);
             QCOMPARE(s.Visible, visible);
         };
-        shape(w.Shape4, 170, 990, 11775, 5520, 0, 0, true);
-        shape(w.Shape3, 45, 795, 11880, 5610, 1, 0, true);
-        shape(w.Shape1, 3435, 794, 75, 5612, 0, 0, true);
-        shape(w.Shape2, 6265, 794, 75, 5612, 0, 0, true);
-        shape(w.Shape5, 195, 975, 315, 210, 3, 1, false);
-        QCOMPARE(w.Shape3.FillColor, QColor(0xEC, 0xFF, 0xF5));
-        QCOMPARE(w.Shape1.FillColor, QColor(0x76, 0xE9, 0xC4));
-        QVERIFY(std::abs(w.Shape3.Height - 9.894f) < 0.0005f);
-        QVERIFY(w.tapa->isHidden());
-        QCOMPARE(w.tapa->geometry(),
+        shape(door(w).Shape4, 170, 990, 11775, 5520, 0, 0, true);
+        shape(door(w).Shape3, 45, 795, 11880, 5610, 1, 0, true);
+        shape(door(w).Shape1, 3435, 794, 75, 5612, 0, 0, true);
+        shape(door(w).Shape2, 6265, 794, 75, 5612, 0, 0, true);
+        shape(door(w).Shape5, 195, 975, 315, 210, 3, 1, false);
+        QCOMPARE(door(w).Shape3.FillColor, QColor(0xEC, 0xFF, 0xF5));
+        QCOMPARE(door(w).Shape1.FillColor, QColor(0x76, 0xE9, 0xC4));
+        QVERIFY(std::abs(door(w).Shape3.Height - 9.894f) < 0.0005f);
+        QVERIFY(door(w).tapa->isHidden());
+        QCOMPARE(door(w).tapa->geometry(),
                  QRect(0, 32, units::twipsToPixelsRounded(12472), units::twipsToPixelsRounded(8850)));
     }
 
@@ -307,14 +310,14 @@ private slots:
         QCOMPARE(w.datos.lef2, double(units::twipsToCmF(2220)));
         QVERIFY(!w.datos.modifica);
         QVERIFY(!w.datos.IMPRIMIENDO);
-        QCOMPARE(w.CajaAgarrada, std::int16_t(100));
-        QCOMPARE(w.DesfaseNumeracion, 1);
-        QVERIFY(!w.modoGrupo);
-        QVERIFY(!w.modoLinea);
-        QCOMPARE(w.ScaleMode, 7);
-        QCOMPARE(w.TablaAlto4[0], 3.5);
-        QCOMPARE(w.TablaAlto4[1], 1.25);
-        QCOMPARE(w.TablaLef3[2], 0.0);
+        QCOMPARE(door(w).CajaAgarrada, std::int16_t(100));
+        QCOMPARE(door(w).DesfaseNumeracion, 1);
+        QVERIFY(!door(w).modoGrupo);
+        QVERIFY(!door(w).modoLinea);
+        QCOMPARE(door(w).ScaleMode, 7);
+        QCOMPARE(door(w).TablaAlto4[0], 3.5);
+        QCOMPARE(door(w).TablaAlto4[1], 1.25);
+        QCOMPARE(door(w).TablaLef3[2], 0.0);
         QCOMPARE(w.windowTitle(), QString("DALVORA"));
     }
 
@@ -322,18 +325,18 @@ private slots:
     {
         StartupFixture f;
         frmMain &w = f.shownMain();
-        QCOMPARE(w.Label2->text(), QString("Archivo: [Nuevo.LOT]"));
-        QCOMPARE(w.Label4->text(), QString("Coordenadas"));
-        QCOMPARE(w.Combo1->toolTip(), QString("Seleccione fuente"));
+        QCOMPARE(door(w).Label2->text(), QString("Archivo: [Nuevo.LOT]"));
+        QCOMPARE(door(w).Label4->text(), QString("Coordenadas"));
+        QCOMPARE(door(w).Combo1->toolTip(), QString("Seleccione fuente"));
         const QStringList fonts = QFontDatabase::families();
-        QCOMPARE(w.Combo1->count(), int(fonts.size()));
+        QCOMPARE(door(w).Combo1->count(), int(fonts.size()));
         for (int i = 0; i < fonts.size(); ++i)
-            QCOMPARE(w.Combo1->itemText(i), fonts[i]);
-        QCOMPARE(w.Combo2->count(), 53);
+            QCOMPARE(door(w).Combo1->itemText(i), fonts[i]);
+        QCOMPARE(door(w).Combo2->count(), 53);
         for (int s = 8; s <= 60; ++s)
-            QCOMPARE(w.Combo2->itemText(s - 8), QString::number(s));
-        QCOMPARE(w.Combo1->currentText(), QString("Times New Roman"));
-        QCOMPARE(w.Combo2->currentText(), QString("48"));
+            QCOMPARE(door(w).Combo2->itemText(s - 8), QString::number(s));
+        QCOMPARE(door(w).Combo1->currentText(), QString("Times New Roman"));
+        QCOMPARE(door(w).Combo2->currentText(), QString("48"));
         QCOMPARE(f.app.startupWindows().progressMaximum(), int(fonts.size()));
         QCOMPARE(f.app.startupWindows().progressValue(), int(fonts.size()) - 1);
         QCOMPARE(f.app.startupWindows().status(), QString("Cargando fuentes del sistema"));

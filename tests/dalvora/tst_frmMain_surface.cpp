@@ -1,5 +1,6 @@
 #include "dalvora/files/design_file.h"
 #include "dalvora/window/frmMain.h"
+#include "frmMain_test_door.h"
 #include "platform/units.h"
 #include "startup_fixture.h"
 
@@ -41,7 +42,7 @@ void clickButton(frmMain &w, const QString &key)
 {
     QAction *a = w.Button(key);
     QVERIFY(a);
-    if (QWidget *tb = w.tbToolBar->widgetForAction(a); tb && tb->isVisible())
+    if (QWidget *tb = door(w).tbToolBar->widgetForAction(a); tb && tb->isVisible())
         QTest::mouseClick(tb, Qt::LeftButton);
     else
         a->trigger();
@@ -102,7 +103,7 @@ private slots:
         SlipBox &box = *w.RichTextBox2[3];
         QTest::mouseClick(box.viewport(), Qt::LeftButton, Qt::KeyboardModifiers(modifiers), inside(box));
         QCOMPARE(framed(w), after);
-        QCOMPARE(w.CajaAgarrada, std::int16_t(100));
+        QCOMPARE(door(w).CajaAgarrada, std::int16_t(100));
     }
 
     void rightDragMoves_data()
@@ -131,9 +132,9 @@ private slots:
         rightDrag(*w.RichTextBox2[grabbed], delta);
         QCOMPARE(framed(w), moving);
         QVERIFY(w.datos.modifica);
-        QCOMPARE(w.CajaAgarrada, std::int16_t(100));
-        QCOMPARE(w.Grupo.size(), size_t(moving.size()));
-        QCOMPARE(int(w.Grupo.front().Caja), moving.front()); // lowest index first
+        QCOMPARE(door(w).CajaAgarrada, std::int16_t(100));
+        QCOMPARE(door(w).Grupo.size(), size_t(moving.size()));
+        QCOMPARE(int(door(w).Grupo.front().Caja), moving.front()); // lowest index first
         const float dx = pxToCm(delta.x());
         const float dy = pxToCm(delta.y());
         for (int i = 0; i < 14; ++i) {
@@ -172,17 +173,17 @@ private slots:
         frmMain &w = f.app.frmMainForm();
         w.show();
         SlipBox &box = *w.RichTextBox2[2];
-        box.Move(2.5f, w.Shape3.Top + 1.0f, box.Width(), box.Height());
+        box.Move(2.5f, door(w).Shape3.Top + 1.0f, box.Width(), box.Height());
         QWidget *vp = box.viewport();
         QTest::mousePress(vp, Qt::RightButton, {}, inside(box));
         QTest::mouseMove(vp, inside(box));
-        QCOMPARE(w.Label4->text(), QString("Caja seleccionada: X = 2.50   Y = 1.00"));
-        QCOMPARE(w.Label4->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(door(w).Label4->text(), QString("Caja seleccionada: X = 2.50   Y = 1.00"));
+        QCOMPARE(door(w).Label4->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         // Released 2 pixels right of and below the box's corner (its group mark, drawn
         // over the edge, takes no room).
         QTest::mouseRelease(vp, Qt::RightButton, {}, vp->mapFrom(&box, QPoint(2, 2)));
-        QCOMPARE(w.Label4->text(), QString("Posición X: 2.55   Posición Y: 1.05"));
-        QCOMPARE(w.Label4->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+        QCOMPARE(door(w).Label4->text(), QString("Posición X: 2.55   Posición Y: 1.05"));
+        QCOMPARE(door(w).Label4->palette().color(QPalette::WindowText), QColor(0, 0, 0));
     }
 
     // The drag ends where the button comes up, over the surface or a picture alike.
@@ -201,11 +202,11 @@ private slots:
         w.show();
         SlipBox &box = *w.RichTextBox2[3];
         QTest::mousePress(box.viewport(), Qt::RightButton, {}, inside(box));
-        QCOMPARE(w.CajaAgarrada, std::int16_t(3));
+        QCOMPARE(door(w).CajaAgarrada, std::int16_t(3));
         QWidget *target = where == "surface" ? static_cast<QWidget *>(&w) : w.findChild<QWidget *>(where);
         QVERIFY(target);
         QTest::mouseRelease(target, Qt::RightButton, {}, where == "surface" ? QPoint(5, 60) : QPoint(3, 3));
-        QCOMPARE(w.CajaAgarrada, std::int16_t(100));
+        QCOMPARE(door(w).CajaAgarrada, std::int16_t(100));
         // A later move with the right button moves nothing.
         const float left = box.Left();
         w.Form_MouseMove(2, 0, 1, 1);
@@ -225,7 +226,7 @@ private slots:
         QVERIFY(std::abs(w.RichTextBox2[2]->Left() - (3.0f + gap)) < 1e-5f);
         // Passing over a lottery picture keeps the grab point under the pointer.
         w.Image2_MouseMove(2, 0, 567 * 2, 0);
-        QVERIFY(std::abs(grabbed.Left() - (w.Image2->Left() + 2 - 1)) < 1e-5f);
+        QVERIFY(std::abs(grabbed.Left() - (door(w).Image2->Left() + 2 - 1)) < 1e-5f);
     }
 
     void rubberBand_data()
@@ -264,13 +265,13 @@ private slots:
         QVERIFY(!surface->childAt(from));
         QTest::mousePress(surface, Qt::LeftButton, {}, from);
         QVERIFY(w.datos.SELECCIONA);
-        QVERIFY(w.Shape5.Visible);
+        QVERIFY(door(w).Shape5.Visible);
         QTest::mouseMove(surface, to);
-        QCOMPARE(w.Shape5.Left, pxToCm(std::min(from.x(), to.x())));
-        QVERIFY(std::abs(w.Shape5.Width - std::abs(pxToCm(to.x()) - pxToCm(from.x()))) < 1e-5f);
+        QCOMPARE(door(w).Shape5.Left, pxToCm(std::min(from.x(), to.x())));
+        QVERIFY(std::abs(door(w).Shape5.Width - std::abs(pxToCm(to.x()) - pxToCm(from.x()))) < 1e-5f);
         QTest::mouseRelease(surface, Qt::LeftButton, {}, to);
         QVERIFY(!w.datos.SELECCIONA);
-        QVERIFY(!w.Shape5.Visible);
+        QVERIFY(!door(w).Shape5.Visible);
         QCOMPARE(framed(w), after);
     }
 
@@ -310,13 +311,13 @@ private slots:
         QVERIFY(w.datos.hazlinea);
         QVERIFY(w.datos.modifica);
         w.Form_MouseMove(1, 0, 5, 3);
-        QCOMPARE(w.Line1.X2, 5.0f);
+        QCOMPARE(door(w).Line1.X2, 5.0f);
         w.Form_MouseMove(1, 0, 8, 3);
         w.Form_MouseUp(1, 0, 8, 3);
-        QCOMPARE(w.Line1.X1, 2.0f);
-        QCOMPARE(w.Line1.Y1, 3.0f);
-        QCOMPARE(w.Line1.X2, 8.0f);
-        QCOMPARE(w.Line1.Y2, 3.0f);
+        QCOMPARE(door(w).Line1.X1, 2.0f);
+        QCOMPARE(door(w).Line1.Y1, 3.0f);
+        QCOMPARE(door(w).Line1.X2, 8.0f);
+        QCOMPARE(door(w).Line1.Y2, 3.0f);
         QVERIFY(!w.datos.hazlinea);
         QVERIFY(w.datos.dibujar);
         QCOMPARE(framed(w), QList<int>{});
@@ -326,23 +327,24 @@ private slots:
         QTest::mousePress(w.clientArea(), Qt::LeftButton, {}, from);
         QTest::mouseMove(w.clientArea(), to);
         QTest::mouseRelease(w.clientArea(), Qt::LeftButton, {}, to);
-        QCOMPARE(w.Line1.X1, pxToCm(from.x()));
-        QCOMPARE(w.Line1.X2, pxToCm(to.x()));
-        QCOMPARE(w.Line1.Y2, pxToCm(to.y()));
+        QCOMPARE(door(w).Line1.X1, pxToCm(from.x()));
+        QCOMPARE(door(w).Line1.X2, pxToCm(to.x()));
+        QCOMPARE(door(w).Line1.Y2, pxToCm(to.y()));
     }
 
     void surfaceReadout()
     {
         StartupFixture f;
         frmMain &w = f.app.frmMainForm();
-        w.ScaleMode = 1;
-        w.Form_MouseMove(0, 0, 3.456f, w.Shape3.Top + 2);
-        QCOMPARE(w.Label4->text(), QString("Posición X: 3.46   Posición Y: 2.00"));
-        QCOMPARE(w.ScaleMode, 7);
+        door(w).ScaleMode = 1;
+        w.Form_MouseMove(0, 0, 3.456f, door(w).Shape3.Top + 2);
+        QCOMPARE(door(w).Label4->text(), QString("Posición X: 3.46   Posición Y: 2.00"));
+        QCOMPARE(door(w).ScaleMode, 7);
         w.Image2_MouseMove(0, 0, 567, 567);
-        QCOMPARE(w.Label4->text(), QString("Posición X: %1   Posición Y: %2")
-                                       .arg(double(w.Image2->Left()) + 1, 0, 'f', 2)
-                                       .arg(double(w.Image2->Top()) + 1 - double(w.Shape3.Top), 0, 'f', 2));
+        QCOMPARE(door(w).Label4->text(),
+                 QString("Posición X: %1   Posición Y: %2")
+                     .arg(double(door(w).Image2->Left()) + 1, 0, 'f', 2)
+                     .arg(double(door(w).Image2->Top()) + 1 - double(door(w).Shape3.Top), 0, 'f', 2));
     }
 
     void pictureDrag_data()
@@ -357,7 +359,7 @@ private slots:
         StartupFixture f;
         frmMain &w = f.app.frmMainForm();
         w.show();
-        ImageBox &img = *w.Image1[index];
+        ImageBox &img = *door(w).Image1[index];
         const double lefs[2] = {w.datos.Lef, w.datos.lef2};
         const MarcoCm was = img.geometryCm();
         w.datos.modifica = false;
@@ -369,13 +371,13 @@ private slots:
         QCOMPARE(img.Width(), was.Width);
         QCOMPARE(index == 0 ? w.datos.Lef : w.datos.lef2, double(img.Left()));
         QCOMPARE(index == 0 ? w.datos.lef2 : w.datos.Lef, lefs[1 - index]);
-        QCOMPARE(w.Label4->text(), QString("Imagen en: X = %1   Y = %2")
-                                       .arg(double(img.Left()), 0, 'f', 2)
-                                       .arg(double(img.Top()) - double(w.Shape3.Top), 0, 'f', 2));
-        QCOMPARE(w.Label4->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(door(w).Label4->text(), QString("Imagen en: X = %1   Y = %2")
+                                             .arg(double(img.Left()), 0, 'f', 2)
+                                             .arg(double(img.Top()) - double(door(w).Shape3.Top), 0, 'f', 2));
+        QCOMPARE(door(w).Label4->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         QTest::mouseRelease(&img, Qt::RightButton, {}, QPoint(10, 10));
-        QVERIFY(w.Label4->text().startsWith("Posición X: "));
-        QCOMPARE(w.Label4->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+        QVERIFY(door(w).Label4->text().startsWith("Posición X: "));
+        QCOMPARE(door(w).Label4->palette().color(QPalette::WindowText), QColor(0, 0, 0));
     }
 
     // What the user moves on the surface is what the file saved next holds and what
@@ -393,7 +395,7 @@ private slots:
         StartupFixture f;
         frmMain &w = f.shownMain();
         SlipBox &box = *w.RichTextBox2[5];
-        ImageBox &img = *w.Image1[0];
+        ImageBox &img = *door(w).Image1[0];
         const MarcoCm cajaAntes = box.geometryCm(), imagenAntes = img.geometryCm();
         if (what == "box") {
             frame(w, {});
@@ -410,7 +412,7 @@ private slots:
             QTest::mousePress(w.clientArea(), Qt::LeftButton, {}, from);
             QTest::mouseMove(w.clientArea(), to);
             QTest::mouseRelease(w.clientArea(), Qt::LeftButton, {}, to);
-            QCOMPARE(w.Line1.X2, pxToCm(to.x()));
+            QCOMPARE(door(w).Line1.X2, pxToCm(to.x()));
         }
         QVERIFY(w.datos.modifica);
         const QString path = f.programFile("Archivos/movido.LOT");
@@ -419,7 +421,7 @@ private slots:
 
         DisenoArchivo d;
         QVERIFY(dalvora::LeeArchivo(path, d).errores.isEmpty());
-        const SlipSnapshot foto = fotoPapeleta(w.documento, w.piezasFoto());
+        const SlipSnapshot foto = fotoPapeleta(door(w).documento, w.piezasFoto());
         using platform::units::cmToTwips;
         const auto twips = [](const MarcoCm &m) { return participation::deviceRect(m, 1); };
         // The file holds the shown figures (to the file's seven digits), the paper prints them.
@@ -436,9 +438,9 @@ private slots:
             QVERIFY(igual(d.documento.Image1[0].marco.Top, img.Top()));
             QCOMPARE(foto.imagenes[0].rect, twips(img.geometryCm()));
         } else {
-            QVERIFY(igual(d.documento.Line[0].X2, w.Line1.X2));
-            QVERIFY(igual(d.documento.Line[0].Y2, w.Line1.Y2));
-            QCOMPARE(foto.Line1.p2(), QPointF(cmToTwips(w.Line1.X2), cmToTwips(w.Line1.Y2)));
+            QVERIFY(igual(d.documento.Line[0].X2, door(w).Line1.X2));
+            QVERIFY(igual(d.documento.Line[0].Y2, door(w).Line1.Y2));
+            QCOMPARE(foto.Line1.p2(), QPointF(cmToTwips(door(w).Line1.X2), cmToTwips(door(w).Line1.Y2)));
         }
     }
 
@@ -447,7 +449,7 @@ private slots:
         StartupFixture f;
         frmMain &w = f.app.frmMainForm();
         w.show();
-        ImageBox &img = *w.Image1[0];
+        ImageBox &img = *door(w).Image1[0];
         const float left = img.Left();
         w.datos.modifica = false;
         QTest::mouseClick(&img, Qt::LeftButton, {}, QPoint(5, 5));

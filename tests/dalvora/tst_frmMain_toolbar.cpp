@@ -1,4 +1,5 @@
 #include "dalvora/window/frmMain.h"
+#include "frmMain_test_door.h"
 #include "participation/window/editar.h"
 #include "startup_fixture.h"
 
@@ -18,7 +19,7 @@ void click(frmMain &w, const QString &key)
 {
     QAction *a = w.Button(key);
     QVERIFY2(a, qPrintable(key));
-    QWidget *tb = w.tbToolBar->widgetForAction(a);
+    QWidget *tb = door(w).tbToolBar->widgetForAction(a);
     QVERIFY2(tb && tb->isVisible(), qPrintable(key));
     QTest::mouseClick(tb, Qt::LeftButton);
 }
@@ -88,10 +89,10 @@ private slots:
         QFETCH(QString, style);
         StartupFixture f;
         frmMain &w = f.app.frmMainForm();
-        QCOMPARE(w.Buttons.size(), 32);
-        QAction *b = w.Buttons[index];
+        QCOMPARE(door(w).Buttons.size(), 32);
+        QAction *b = door(w).Buttons[index];
         QVERIFY(b);
-        QCOMPARE(w.tbToolBar->actions().at(index - 1), b);
+        QCOMPARE(door(w).tbToolBar->actions().at(index - 1), b);
         QCOMPARE(frmMain::Key(b), key);
         QCOMPARE(b->isSeparator(), style == "separator");
         QCOMPARE(b->isCheckable(), style == "check");
@@ -99,8 +100,8 @@ private slots:
         if (style == "placeholder") {
             auto *room = qobject_cast<QWidgetAction *>(b);
             QVERIFY(room);
-            QVERIFY(room->defaultWidget()->isAncestorOf(w.Combo1));
-            QVERIFY(room->defaultWidget()->isAncestorOf(w.Combo2));
+            QVERIFY(room->defaultWidget()->isAncestorOf(door(w).Combo1));
+            QVERIFY(room->defaultWidget()->isAncestorOf(door(w).Combo2));
         }
         if (style == "normal" || style == "check") {
             QCOMPARE(b->toolTip(), tip);
@@ -117,8 +118,8 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         for (int i = 1; i <= 31; ++i)
-            if (!w.Buttons[i]->isSeparator())
-                QVERIFY2(w.tbToolBar->widgetForAction(w.Buttons[i])->isVisible(),
+            if (!door(w).Buttons[i]->isSeparator())
+                QVERIFY2(door(w).tbToolBar->widgetForAction(door(w).Buttons[i])->isVisible(),
                          qPrintable(QString::number(i)));
     }
 
@@ -168,7 +169,7 @@ private slots:
         w.show();
         SlipBox &box = *w.RichTextBox2[5];
         selectAll(box);
-        w.Combo1->setFocus();
+        door(w).Combo1->setFocus();
         click(w, "Negrita");
         QCOMPARE(box.SelBold(), std::optional<bool>(true));
         QCOMPARE(w.RichTextBox2[6]->SelBold(), std::optional<bool>(false));
@@ -205,7 +206,7 @@ private slots:
         for (const QString &k : keys)
             click(w, k);
         QCOMPARE(box.SelAlignment(), std::optional<int>(alignment));
-        QCOMPARE(w.CajaJustificada[12], justified);
+        QCOMPARE(door(w).CajaJustificada[12], justified);
         QVERIFY(w.datos.modifica);
         for (int i = 11; i <= 14; ++i)
             QCOMPARE(w.ButtonDown(i), i == down);
@@ -243,8 +244,8 @@ private slots:
             click(w, k);
         QCOMPARE(w.datos.pulsada, pulsada);
         QCOMPARE(w.datos.dibujar, dibujar);
-        QCOMPARE(w.modoGrupo, pulsada);
-        QCOMPARE(w.modoLinea, dibujar);
+        QCOMPARE(door(w).modoGrupo, pulsada);
+        QCOMPARE(door(w).modoLinea, dibujar);
         QList<int> modeButtons;
         for (int i : {20, 27})
             if (w.ButtonDown(i))

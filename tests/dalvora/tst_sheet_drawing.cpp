@@ -2,6 +2,7 @@
 // at every slip position, the numbers of each sheet, the partial last sheet, the ends
 // of document of long runs, and a run printed through CUPS and read back.
 
+#include "frmMain_test_door.h"
 #include "participation/printing/sheet_drawing.h"
 #include "participation/window/resumen.h"
 #include "participation/window/slip_objects.h"
@@ -146,7 +147,7 @@ void tst_sheet_drawing::defaultSlipAtEveryPosition()
     PrintFixture f(3);
     trabajo(f, 3);
     f.main->datos.FicheroIMG1 = QStringLiteral("C:\\logo.bmp");
-    ImageBox &img = *f.main->Image1[0];
+    ImageBox &img = *door(*f.main).Image1[0];
     img.Move(twipsToCmF(1000), twipsToCmF(1500), img.Width(), img.Height());
     imprime(f, [](Imprimir &d) {
         d.offset->setText(QStringLiteral("5"));
@@ -284,7 +285,7 @@ void tst_sheet_drawing::backgroundOnTheFirstPageOnly()
     for (int j = 0; j < 3; ++j) {
         QCOMPARE(pics[j].page, 1);
         QVERIFY(near(pics[j].at, QPointF(-425.25, ys[j])));
-        QCOMPARE(pics[j].pictureKey, f.main->Papeleta[1]->picture().cacheKey());
+        QCOMPARE(pics[j].pictureKey, door(*f.main).Papeleta[1]->picture().cacheKey());
         QVERIFY(std::abs(pics[j].size.height() - 5613) < Tol);
     }
 }
@@ -366,9 +367,9 @@ void tst_sheet_drawing::overflowCancelsTheRun()
                        "ATENCIÓN: Suba la caja que contiene el texto:\r< ")));
     QVERIFY(q.last().text.endsWith(caja));
     QCOMPARE(int(hojasImpresas(r).size()), 1); // the first sheet, and nothing after it
-    QVERIFY(!HistorialTrabajos(f.historial()).lee(f.main->RegistroHistorial).Resultado);
+    QVERIFY(!HistorialTrabajos(f.historial()).lee(door(*f.main).RegistroHistorial).Resultado);
     QVERIFY(!f.main->datos.IMPRIMIENDO);
-    QCOMPARE(f.main->ScaleMode, 7);
+    QCOMPARE(door(*f.main).ScaleMode, 7);
 }
 
 void tst_sheet_drawing::boxBelowTheSlipIsRefusedEitherNumbering_data()
@@ -395,7 +396,7 @@ void tst_sheet_drawing::boxBelowTheSlipIsRefusedEitherNumbering()
     PrintFixture f;
     SlipBox &caja = *f.main->RichTextBox2[0];
     caja.setTextRTF(participation::designRtf(texto, QStringLiteral("Arial"), "fswiss", 10));
-    caja.setTop(f.main->Shape3.Top + 7.5f);
+    caja.setTop(door(*f.main).Shape3.Top + 7.5f);
     f.enDialogo([correlativa](Imprimir &d) {
         if (d.corre->isChecked() != correlativa)
             d.corre->click(); // "Numeración correlativa"
@@ -418,7 +419,7 @@ void tst_sheet_drawing::boxBelowTheSlipIsRefusedEitherNumbering()
     QCOMPARE(int(hojasImpresas(r).size()), 1);
     QCOMPARE(r.callsOf(PrintCall::KillDoc).size(), 1);
     QVERIFY(r.callsOf(PrintCall::EndDoc).isEmpty());
-    QVERIFY(!HistorialTrabajos(f.historial()).lee(f.main->RegistroHistorial).Resultado);
+    QVERIFY(!HistorialTrabajos(f.historial()).lee(door(*f.main).RegistroHistorial).Resultado);
     QVERIFY(!f.main->datos.IMPRIMIENDO);
 }
 
@@ -451,9 +452,9 @@ void tst_sheet_drawing::layoutGivenUpKillsTheDocument()
     QCOMPARE(r.callsOf(PrintCall::KillDoc).size(), 1);
     QVERIFY(r.callsOf(PrintCall::EndDoc).isEmpty());
     QVERIFY(hojasImpresas(r).isEmpty());
-    QVERIFY(!HistorialTrabajos(f.historial()).lee(f.main->RegistroHistorial).Resultado);
+    QVERIFY(!HistorialTrabajos(f.historial()).lee(door(*f.main).RegistroHistorial).Resultado);
     QVERIFY(!f.main->datos.IMPRIMIENDO);
-    QCOMPARE(f.main->ScaleMode, 7);
+    QCOMPARE(door(*f.main).ScaleMode, 7);
     QVERIFY(!box.isHidden());
 }
 
@@ -483,7 +484,7 @@ void tst_sheet_drawing::stackedRunAcrossDocuments()
     QCOMPARE(int(b.firstOfPage.size()), 2504);
     for (int s = 0; s < 2504; ++s)
         QCOMPARE(b.firstOfPage[s], s + 1);
-    QVERIFY(HistorialTrabajos(f.historial()).lee(f.main->RegistroHistorial).Resultado);
+    QVERIFY(HistorialTrabajos(f.historial()).lee(door(*f.main).RegistroHistorial).Resultado);
 }
 
 void tst_sheet_drawing::correlativeRunInDocumentsOf100()
@@ -540,7 +541,7 @@ void tst_sheet_drawing::cupsPdfRunReadsBack()
     f.main->datos.concero = true;
     const QDateTime since = QDateTime::currentDateTime();
     imprime(f);
-    QVERIFY(HistorialTrabajos(f.historial()).lee(f.main->RegistroHistorial).Resultado);
+    QVERIFY(HistorialTrabajos(f.historial()).lee(door(*f.main).RegistroHistorial).Resultado);
 
     const QString pdf = waitForCupsPdf(docName, since);
     QVERIFY2(!pdf.isEmpty(), "cups-pdf wrote no file");

@@ -2,6 +2,7 @@
 #include "dalvora/startup.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/wizard/Asistente.h"
+#include "frmMain_test_door.h"
 #include "participation/printing/Imprimir.h"
 #include "participation/printing/registro_trabajo.h"
 #include "participation/window/agente.h"
@@ -369,7 +370,7 @@ private slots:
         QCOMPARE(int(testsupport::hojasImpresas(*recorder).size()), 1);
         const RegistroTrabajo r =
             HistorialTrabajos(f.workstation.systemFolder() + QStringLiteral("/OIEMRUT3.INF"))
-                .lee(w.RegistroHistorial);
+                .lee(door(w).RegistroHistorial);
         QVERIFY(r.Prueba);
         QCOMPARE(r.Fichero, model);
     }

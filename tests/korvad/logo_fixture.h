@@ -3,6 +3,7 @@
 // outside the program folder and the pictures a test needs: bitmaps, and placeable
 // metafiles whose own size is an exact number of centimetres.
 
+#include "frmMain_test_door.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
 #include "participation/window/LISTAR.h"
@@ -140,9 +141,9 @@ struct LogoFixture : KorvadFixture {
     // which is also the frame the next logo is fitted into.
     void verifySinLogo()
     {
-        participation::ImageBox &img = *w.Image1;
+        participation::ImageBox &img = *door(w).Image1;
         QVERIFY(img.Stretch());
-        QVERIFY(img.picture().toImage() == w.Image5->picture().toImage());
+        QVERIFY(img.picture().toImage() == door(w).Image5->picture().toImage());
         QVERIFY(near(img.Left(), kMarcoLeft) && near(img.Top(), kMarcoTop));
         QVERIFY(near(img.Width(), kMarcoAncho) && near(img.Height(), kMarcoAlto));
         QVERIFY(near(d().ancho, kMarcoAncho));

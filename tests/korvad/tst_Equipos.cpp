@@ -1,11 +1,13 @@
 // The list of teams and the matchday: the team editor on "Equipos.txt" as it stands,
 // names with commas kept whole, a list that is missing, short or cannot be written,
 // and the matchday editor opened from the wizard.
+#include "equipos_test_door.h"
 #include "korvad/pool_wizard/Equipos.h"
 #include "korvad/pool_wizard/Partidos.h"
 #include "korvad/pool_wizard/equipos_txt.h"
 #include "korvad/pool_wizard/moduloadjunto.h"
 #include "korvad_fixture.h"
+#include "moduloadjunto_test_door.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -83,11 +85,12 @@ void tst_Equipos::editorShowsTheFileAndRewritesTheSameBytes()
         auto &e = static_cast<korvad::Equipos &>(d);
         QVERIFY(QTest::qWaitForWindowExposed(&e));
         QCOMPARE(e.windowTitle(), QStringLiteral("Equipos en competición"));
-        QCOMPARE(e.Text1[0]->text(), QStringLiteral("Atlético 1"));
-        QCOMPARE(e.Text1[6]->text(), QStringLiteral("Real Sociedad, S.A.D."));
-        QCOMPARE(e.Text1[41]->text(), QStringLiteral("Atlético 42"));
-        QVERIFY(e.Frame2->isAncestorOf(e.Text1[20]) && e.Frame1->isAncestorOf(e.Text1[19]));
-        QTest::mouseClick(e.Command1[0], Qt::LeftButton);
+        QCOMPARE(door(e).Text1[0]->text(), QStringLiteral("Atlético 1"));
+        QCOMPARE(door(e).Text1[6]->text(), QStringLiteral("Real Sociedad, S.A.D."));
+        QCOMPARE(door(e).Text1[41]->text(), QStringLiteral("Atlético 42"));
+        QVERIFY(door(e).Frame2->isAncestorOf(door(e).Text1[20]) &&
+                door(e).Frame1->isAncestorOf(door(e).Text1[19]));
+        QTest::mouseClick(door(e).Command1[0], Qt::LeftButton);
     }));
     korvad::mostrarEquipos(f.app);
     QCOMPARE(lee(ruta), listaEnDisco());
@@ -102,11 +105,11 @@ void tst_Equipos::aNameWithACommaComesBackWhole()
     f.dialogs.answer(Modal([](QDialog &d) {
         auto &e = static_cast<korvad::Equipos &>(d);
         QVERIFY(QTest::qWaitForWindowExposed(&e));
-        QLineEdit *caja = e.Text1[1];
+        QLineEdit *caja = door(e).Text1[1];
         caja->setFocus();
         caja->selectAll();
         QTest::keyClicks(caja, QStringLiteral("  Athletic, Club"));
-        QTest::mouseClick(e.Command1[0], Qt::LeftButton);
+        QTest::mouseClick(door(e).Command1[0], Qt::LeftButton);
     }));
     korvad::mostrarEquipos(f.app);
     QVERIFY(lee(ruta).contains("\r\n  Athletic, Club\r\nAtl\xe9tico 3\r\n"));
@@ -115,12 +118,12 @@ void tst_Equipos::aNameWithACommaComesBackWhole()
     f.dialogs.answer(Modal([](QDialog &d) {
         auto &p = static_cast<korvad::Partidos &>(d);
         QVERIFY(QTest::qWaitForWindowExposed(&p));
-        const QStringList l = lista(p.Text1[0]);
+        const QStringList l = lista(door(p).Text1[0]);
         QCOMPARE(l.size(), 42);
         QVERIFY(l.contains(QStringLiteral("  Athletic, Club")));
         QVERIFY(l.contains(QStringLiteral("Real Sociedad, S.A.D.")));
         QVERIFY(l.contains(QStringLiteral("Atlético 42")));
-        QTest::mouseClick(p.Command1[1], Qt::LeftButton);
+        QTest::mouseClick(door(p).Command1[1], Qt::LeftButton);
     }));
     korvad::mostrarPartidos(f.app);
     QCOMPARE(f.app.module1().EquiposCompeticion[2], QStringLiteral("Atlético 3"));
@@ -148,18 +151,18 @@ void tst_Equipos::missingOrShortList()
     f.dialogs.answer(Modal([&](QDialog &d) {
         auto &p = static_cast<korvad::Partidos &>(d);
         QVERIFY(QTest::qWaitForWindowExposed(&p));
-        QCOMPARE(p.Text1[14]->count(), nombres);
-        QCOMPARE(p.Text2[0]->count(), nombres);
-        QTest::mouseClick(p.Command1[0], Qt::LeftButton);
+        QCOMPARE(door(p).Text1[14]->count(), nombres);
+        QCOMPARE(door(p).Text2[0]->count(), nombres);
+        QTest::mouseClick(door(p).Command1[0], Qt::LeftButton);
     }));
     korvad::mostrarPartidos(f.app);
     f.dialogs.answer(Modal([&](QDialog &d) {
         auto &e = static_cast<korvad::Equipos &>(d);
         QVERIFY(QTest::qWaitForWindowExposed(&e));
-        QCOMPARE(e.Text1[0]->text(), existe ? QStringLiteral("Uno") : QString());
-        QCOMPARE(e.Text1[2]->text(), existe ? QStringLiteral("Tres") : QString());
-        QCOMPARE(e.Text1[3]->text(), QString());
-        QTest::mouseClick(e.Command1[1], Qt::LeftButton);
+        QCOMPARE(door(e).Text1[0]->text(), existe ? QStringLiteral("Uno") : QString());
+        QCOMPARE(door(e).Text1[2]->text(), existe ? QStringLiteral("Tres") : QString());
+        QCOMPARE(door(e).Text1[3]->text(), QString());
+        QTest::mouseClick(door(e).Command1[1], Qt::LeftButton);
     }));
     korvad::mostrarEquipos(f.app);
     QCOMPARE(QFile::exists(ruta), existe);
@@ -178,13 +181,13 @@ void tst_Equipos::aWriteThatFailsKeepsTheEditorOpen()
     f.dialogs.answer(Modal([&](QDialog &d) {
         auto &e = static_cast<korvad::Equipos &>(d);
         QVERIFY(QTest::qWaitForWindowExposed(&e));
-        e.Text1[0]->setFocus();
-        e.Text1[0]->selectAll();
-        QTest::keyClicks(e.Text1[0], QStringLiteral("Nuevo"));
-        QTest::mouseClick(e.Command1[0], Qt::LeftButton);
+        door(e).Text1[0]->setFocus();
+        door(e).Text1[0]->selectAll();
+        QTest::keyClicks(door(e).Text1[0], QStringLiteral("Nuevo"));
+        QTest::mouseClick(door(e).Command1[0], Qt::LeftButton);
         abierta = e.isVisible();
-        QCOMPARE(e.Text1[0]->text(), QStringLiteral("Nuevo"));
-        QTest::mouseClick(e.Command1[1], Qt::LeftButton);
+        QCOMPARE(door(e).Text1[0]->text(), QStringLiteral("Nuevo"));
+        QTest::mouseClick(door(e).Command1[1], Qt::LeftButton);
     }));
     korvad::mostrarEquipos(f.app);
     QVERIFY(abierta);
@@ -207,9 +210,9 @@ void tst_Equipos::cancelWritesNothing()
     f.dialogs.answer(Modal([](QDialog &d) {
         auto &e = static_cast<korvad::Equipos &>(d);
         QVERIFY(QTest::qWaitForWindowExposed(&e));
-        e.Text1[5]->setFocus();
-        QTest::keyClicks(e.Text1[5], QStringLiteral("zzz"));
-        QTest::mouseClick(e.Command1[1], Qt::LeftButton);
+        door(e).Text1[5]->setFocus();
+        QTest::keyClicks(door(e).Text1[5], QStringLiteral("zzz"));
+        QTest::mouseClick(door(e).Command1[1], Qt::LeftButton);
     }));
     korvad::mostrarEquipos(f.app);
     QCOMPARE(lee(ruta), listaEnDisco());
@@ -227,31 +230,31 @@ void tst_Equipos::matchdayFromTheWizard()
     korvad::moduloadjunto &w = f.app.moduloadjuntoForm();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QTest::mouseClick(w.TabStrip1, Qt::LeftButton, {}, w.TabStrip1->tabRect(2).center());
-    QTest::mouseClick(w.C_pronos[21], Qt::LeftButton);
+    QTest::mouseClick(door(w).TabStrip1, Qt::LeftButton, {}, door(w).TabStrip1->tabRect(2).center());
+    QTest::mouseClick(door(w).C_pronos[21], Qt::LeftButton);
 
     f.dialogs.answer(Modal([](QDialog &d) {
         auto &p = static_cast<korvad::Partidos &>(d);
         QVERIFY(QTest::qWaitForWindowExposed(&p));
         QCOMPARE(p.windowTitle(), QStringLiteral("Partidos de la jornada"));
-        QCOMPARE(p.Text1[2]->currentText(), QStringLiteral("Viejo"));
-        const QStringList l = lista(p.Text1[0]);
+        QCOMPARE(door(p).Text1[2]->currentText(), QStringLiteral("Viejo"));
+        const QStringList l = lista(door(p).Text1[0]);
         QStringList ordenada = l;
         std::sort(ordenada.begin(), ordenada.end(),
                   [](const QString &a, const QString &b) { return QString::localeAwareCompare(a, b) < 0; });
         QCOMPARE(l, ordenada);
-        p.Text1[0]->setCurrentIndex(int(l.indexOf(QStringLiteral("Atlético 5"))));
-        p.Text2[0]->setFocus();
-        QTest::keyClicks(p.Text2[0], QStringLiteral("Club de fuera"));
-        p.Text1[2]->setFocus();
-        p.Text1[2]->lineEdit()->selectAll();
-        QTest::keyClick(p.Text1[2], Qt::Key_Delete);
-        p.Text2[2]->setFocus();
-        p.Text2[2]->lineEdit()->selectAll();
-        QTest::keyClick(p.Text2[2], Qt::Key_Delete);
-        QTest::mouseClick(p.Command1[0], Qt::LeftButton);
+        door(p).Text1[0]->setCurrentIndex(int(l.indexOf(QStringLiteral("Atlético 5"))));
+        door(p).Text2[0]->setFocus();
+        QTest::keyClicks(door(p).Text2[0], QStringLiteral("Club de fuera"));
+        door(p).Text1[2]->setFocus();
+        door(p).Text1[2]->lineEdit()->selectAll();
+        QTest::keyClick(door(p).Text1[2], Qt::Key_Delete);
+        door(p).Text2[2]->setFocus();
+        door(p).Text2[2]->lineEdit()->selectAll();
+        QTest::keyClick(door(p).Text2[2], Qt::Key_Delete);
+        QTest::mouseClick(door(p).Command1[0], Qt::LeftButton);
     }));
-    QTest::mouseClick(w.Command9, Qt::LeftButton);
+    QTest::mouseClick(door(w).Command9, Qt::LeftButton);
     QCOMPARE(m.EmparejamientosJornada[0].Local, QStringLiteral("Atlético 5"));
     QCOMPARE(m.EmparejamientosJornada[0].Visitante, QStringLiteral("Club de fuera"));
     QCOMPARE(m.EmparejamientosJornada[2], korvad::Emparejamiento{});
@@ -261,18 +264,18 @@ void tst_Equipos::matchdayFromTheWizard()
     f.dialogs.answer(Modal([](QDialog &d) {
         auto &p = static_cast<korvad::Partidos &>(d);
         QVERIFY(QTest::qWaitForWindowExposed(&p));
-        p.Text1[4]->setFocus();
-        QTest::keyClicks(p.Text1[4], QStringLiteral("Otro"));
-        QTest::mouseClick(p.Command1[1], Qt::LeftButton);
+        door(p).Text1[4]->setFocus();
+        QTest::keyClicks(door(p).Text1[4], QStringLiteral("Otro"));
+        QTest::mouseClick(door(p).Command1[1], Qt::LeftButton);
     }));
-    QTest::mouseClick(w.Command9, Qt::LeftButton);
+    QTest::mouseClick(door(w).Command9, Qt::LeftButton);
     QCOMPARE(m.EmparejamientosJornada, pares);
-    QVERIFY(w.C_pronos[21]->isChecked());
+    QVERIFY(door(w).C_pronos[21]->isChecked());
     // The next showing refills as ever: nothing was left pending by the editor.
     w.hide();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QVERIFY(!w.C_pronos[21]->isChecked());
+    QVERIFY(!door(w).C_pronos[21]->isChecked());
 }
 
 // A new program folder holds the list we ship: 42 names in the file's own form, which
@@ -302,20 +305,20 @@ void tst_Equipos::theShippedList()
     f.dialogs.answer(Modal([&](QDialog &d) {
         auto &p = static_cast<korvad::Partidos &>(d);
         QVERIFY(QTest::qWaitForWindowExposed(&p));
-        QStringList l = lista(p.Text2[14]);
+        QStringList l = lista(door(p).Text2[14]);
         l.sort();
         QStringList esperada = nombres;
         esperada.sort();
         QCOMPARE(l, esperada);
-        QTest::mouseClick(p.Command1[1], Qt::LeftButton);
+        QTest::mouseClick(door(p).Command1[1], Qt::LeftButton);
     }));
     korvad::mostrarPartidos(f.app);
     f.dialogs.answer(Modal([&](QDialog &d) {
         auto &e = static_cast<korvad::Equipos &>(d);
         QVERIFY(QTest::qWaitForWindowExposed(&e));
         for (int k = 0; k < 42; ++k)
-            QCOMPARE(e.Text1[std::size_t(k)]->text(), nombres[k]);
-        QTest::mouseClick(e.Command1[1], Qt::LeftButton);
+            QCOMPARE(door(e).Text1[std::size_t(k)]->text(), nombres[k]);
+        QTest::mouseClick(door(e).Command1[1], Qt::LeftButton);
     }));
     korvad::mostrarEquipos(f.app);
     QCOMPARE(f.dialogs.pending(), 0);

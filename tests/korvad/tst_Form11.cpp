@@ -1,6 +1,8 @@
 // The lottery wizard as the user meets it: shown over the main window, driven by
 // keys and clicks; its prices, grids, draw dates, validity-date settings, and what
 // it keeps and reloads when windows open over it or it is shown again.
+#include "form11_test_door.h"
+#include "frmMain_test_door.h"
 #include "korvad/lottery_wizard/Form11.h"
 #include "korvad/lottery_wizard/rejillas.h"
 #include "korvad/lottery_wizard/setin.h"
@@ -10,6 +12,7 @@
 #include "korvad_fixture.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/resumen.h"
+#include "setin_test_door.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -89,7 +92,7 @@ void clickOption(QRadioButton *b)
 
 void clickTool(Form11 &w, const char *key)
 {
-    QToolButton *b = w.botonToolbar(QLatin1String(key));
+    QToolButton *b = door(w).botonToolbar(QLatin1String(key));
     QVERIFY(b);
     QTest::mouseClick(b, Qt::LeftButton);
 }
@@ -158,12 +161,12 @@ private slots:
         QFETCH(QString, total);
         KorvadFixture f;
         Form11 &w = shown(f);
-        retype(w.Coste, coste);
-        retype(w.Donativo, donativo);
-        retype(w.Total, total);
-        QTEST(w.CosteTotal->text(), "costeTotal");
-        QTEST(w.boletos->text(), "boletos");
-        QTEST(w.resto->text(), "resto");
+        retype(door(w).Coste, coste);
+        retype(door(w).Donativo, donativo);
+        retype(door(w).Total, total);
+        QTEST(door(w).CosteTotal->text(), "costeTotal");
+        QTEST(door(w).boletos->text(), "boletos");
+        QTEST(door(w).resto->text(), "resto");
     }
 
     // The total typed key by key reaches the main window at once, rounded; the box
@@ -174,13 +177,13 @@ private slots:
         f.main.record.Coste = 500;
         f.main.record.Total = 1500;
         Form11 &w = shown(f);
-        retype(w.Total, QStringLiteral("1500.5"));
-        QCOMPARE(w.Total->text(), QStringLiteral("1500.5"));
+        retype(door(w).Total, QStringLiteral("1500.5"));
+        QCOMPARE(door(w).Total->text(), QStringLiteral("1500.5"));
         QCOMPARE(f.main.record.Total, 1501.0);
-        QCOMPARE(w.boletos->text(), QStringLiteral("3"));
-        QCOMPARE(w.resto->text(), QStringLiteral("1."));
-        QTest::keyClick(w.Total, Qt::Key_Tab);
-        QCOMPARE(w.Total->text(), QStringLiteral("1501"));
+        QCOMPARE(door(w).boletos->text(), QStringLiteral("3"));
+        QCOMPARE(door(w).resto->text(), QStringLiteral("1."));
+        QTest::keyClick(door(w).Total, Qt::Key_Tab);
+        QCOMPARE(door(w).Total->text(), QStringLiteral("1501"));
     }
 
     // The wizard opens with the slip's amounts; a price of 0 or one being retyped
@@ -201,15 +204,15 @@ private slots:
         f.main.record.Total = 1600;
         f.main.record.DONATIVOS = true;
         Form11 &w = shown(f);
-        QCOMPARE(w.Coste->text(), QStringLiteral("500"));
-        QCOMPARE(w.CosteTotal->text(), QStringLiteral("600"));
-        QCOMPARE(w.boletos->text(), QStringLiteral("3"));
-        QCOMPARE(w.resto->text(), QStringLiteral("100."));
+        QCOMPARE(door(w).Coste->text(), QStringLiteral("500"));
+        QCOMPARE(door(w).CosteTotal->text(), QStringLiteral("600"));
+        QCOMPARE(door(w).boletos->text(), QStringLiteral("3"));
+        QCOMPARE(door(w).resto->text(), QStringLiteral("100."));
         QVERIFY(!w.amodifica);
-        retype(w.Coste, coste);
-        QCOMPARE(w.CosteTotal->text(), QStringLiteral("600"));
-        QCOMPARE(w.boletos->text(), QStringLiteral("3"));
-        QCOMPARE(w.resto->text(), QStringLiteral("100."));
+        retype(door(w).Coste, coste);
+        QCOMPARE(door(w).CosteTotal->text(), QStringLiteral("600"));
+        QCOMPARE(door(w).boletos->text(), QStringLiteral("3"));
+        QCOMPARE(door(w).resto->text(), QStringLiteral("100."));
         QVERIFY(w.amodifica);
     }
 
@@ -221,14 +224,14 @@ private slots:
         f.main.record.Total = 1500;
         f.main.record.DONATIVOS = false;
         Form11 &w = shown(f);
-        QVERIFY(w.Option1[1]->isChecked());
-        QCOMPARE(w.Donativo->text(), QStringLiteral("0"));
-        QCOMPARE(w.CosteTotal->text(), QStringLiteral("500"));
+        QVERIFY(door(w).Option1[1]->isChecked());
+        QCOMPARE(door(w).Donativo->text(), QStringLiteral("0"));
+        QCOMPARE(door(w).CosteTotal->text(), QStringLiteral("500"));
         // Shown again, with "No" still selected, the donation is still nought.
         w.hide();
         f.dialogs.answer([](QDialog &d) {
             auto &v = static_cast<Form11 &>(d);
-            QCOMPARE(v.Donativo->text(), QStringLiteral("0"));
+            QCOMPARE(door(v).Donativo->text(), QStringLiteral("0"));
         });
         korvad::mostrarForm11(f.app);
     }
@@ -239,19 +242,21 @@ private slots:
         KorvadFixture f;
         f.main.record.ficheroIMG = QStringLiteral("C:\\LOGOS\\TIENDA.BMP");
         Form11 &w = shown(f);
-        QCOMPARE(w.logo->text(), QStringLiteral("C:\\LOGOS\\TIENDA.BMP"));
+        QCOMPARE(door(w).logo->text(), QStringLiteral("C:\\LOGOS\\TIENDA.BMP"));
         const bool antes = w.amodifica;
-        QTest::mouseClick(w.Command8, Qt::LeftButton);
+        QTest::mouseClick(door(w).Command8, Qt::LeftButton);
         QCOMPARE(f.main.record.ficheroIMG, QStringLiteral("Ninguno"));
         QCOMPARE(f.main.logosQuitados, 1);
-        QCOMPARE(w.logo->text(), QStringLiteral("Ninguno"));
-        QVERIFY(w.logoAsistente().LogoCambiado);
+        QCOMPARE(door(w).logo->text(), QStringLiteral("Ninguno"));
+        QVERIFY(door(w).logoAsistente().LogoCambiado);
         QCOMPARE(w.amodifica, antes);
-        QVERIFY(w.Image1->isVisible());
+        QVERIFY(door(w).Image1->isVisible());
         // Centred in its frame, to the pixel the centimetres round to.
-        QVERIFY((w.Image1->geometry().center() - w.Shape2->geometry().center()).manhattanLength() <= 1);
+        QVERIFY(
+            (door(w).Image1->geometry().center() - door(w).Shape2->geometry().center()).manhattanLength() <=
+            1);
         // Cancelling does not bring it back.
-        QTest::mouseClick(w.Command6, Qt::LeftButton);
+        QTest::mouseClick(door(w).Command6, Qt::LeftButton);
         QCOMPARE(f.main.record.ficheroIMG, QStringLiteral("Ninguno"));
     }
 
@@ -264,16 +269,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         QImage foto(40, 20, QImage::Format_RGB32);
         foto.fill(Qt::red);
-        main.Image1->setPicture(platform::Picture::fromImage(foto));
-        main.Image1->Move(main.Image1->Left(), main.Image1->Top(), 1.5f, 1.0f);
+        door(main).Image1->setPicture(platform::Picture::fromImage(foto));
+        door(main).Image1->Move(door(main).Image1->Left(), door(main).Image1->Top(), 1.5f, 1.0f);
         main.datos.ficheroIMG = QStringLiteral("C:\\LOGOS\\TIENDA.BMP");
         Form11 &w = shown(f);
-        QTest::mouseClick(w.Command8, Qt::LeftButton);
+        QTest::mouseClick(door(w).Command8, Qt::LeftButton);
         QCOMPARE(main.datos.ficheroIMG, QStringLiteral("Ninguno"));
-        QCOMPARE(main.Image1->picture().cacheKey(), main.Image5->picture().cacheKey());
-        QCOMPARE(main.Image1->Width(), main.Image5->Width());
-        QCOMPARE(main.Image1->Height(), main.Image5->Height());
-        QVERIFY(main.Image1->Visible());
+        QCOMPARE(door(main).Image1->picture().cacheKey(), door(main).Image5->picture().cacheKey());
+        QCOMPARE(door(main).Image1->Width(), door(main).Image5->Width());
+        QCOMPARE(door(main).Image1->Height(), door(main).Image5->Height());
+        QVERIFY(door(main).Image1->Visible());
     }
 
     // "Cambiar": the chosen picture is backed up and shown fitted inside the frame; the
@@ -288,13 +293,13 @@ private slots:
         Form11 &w = shown(f);
         QVERIFY(!w.amodifica);
         f.dialogs.answer(platform::FileChoice{foto, 1});
-        QTest::mouseClick(w.CambiarLogo, Qt::LeftButton);
-        QCOMPARE(w.logo->text(), foto);
-        QVERIFY(w.logoAsistente().LogoCambiado);
+        QTest::mouseClick(door(w).CambiarLogo, Qt::LeftButton);
+        QCOMPARE(door(w).logo->text(), foto);
+        QVERIFY(door(w).logoAsistente().LogoCambiado);
         QVERIFY(w.amodifica);
-        QVERIFY(w.Image1->isVisible());
-        QVERIFY(!w.Image1->picture().isNull());
-        QVERIFY(w.Shape2->geometry().adjusted(-1, -1, 1, 1).contains(w.Image1->geometry()));
+        QVERIFY(door(w).Image1->isVisible());
+        QVERIFY(!door(w).Image1->picture().isNull());
+        QVERIFY(door(w).Shape2->geometry().adjusted(-1, -1, 1, 1).contains(door(w).Image1->geometry()));
         QVERIFY(!testsupport::filesIn(f.programFile(QStringLiteral("COPIA DE IMÁGENES"))).isEmpty());
         // The main window's logo is not touched until the wizard is accepted.
         QCOMPARE(f.main.record.ficheroIMG, QStringLiteral("Ninguno"));
@@ -337,7 +342,7 @@ private slots:
         QFETCH(int, mark);
         KorvadFixture f;
         Form11 &w = shown(f);
-        korvad::RejillaBoleto *grid = stars ? w.EstrellaClave : w.GridLp;
+        korvad::RejillaBoleto *grid = stars ? door(w).EstrellaClave : door(w).GridLp;
         press(grid, at, Qt::MouseButton(button));
         const std::vector<int> expected = mark ? std::vector<int>{mark} : std::vector<int>{};
         QCOMPARE(marked(f.app.module1()), expected);
@@ -367,16 +372,16 @@ private slots:
     {
         KorvadFixture f;
         Form11 &w = shown(f);
-        QTest::mouseClick(w.GridLp, Qt::LeftButton, {}, QPoint(500 / 15, 200 / 15));
-        QTest::mouseClick(w.GridLp, Qt::LeftButton, {}, QPoint(1300 / 15, 2000 / 15));
-        QTest::mouseClick(w.EstrellaClave, Qt::LeftButton, {}, QPoint(200 / 15, 1000 / 15));
+        QTest::mouseClick(door(w).GridLp, Qt::LeftButton, {}, QPoint(500 / 15, 200 / 15));
+        QTest::mouseClick(door(w).GridLp, Qt::LeftButton, {}, QPoint(1300 / 15, 2000 / 15));
+        QTest::mouseClick(door(w).EstrellaClave, Qt::LeftButton, {}, QPoint(200 / 15, 1000 / 15));
         QCOMPARE(marked(f.app.module1()), (std::vector<int>{10, 35, 102}));
         f.app.module1().EstrellasMarcadas[10] = true; // as a design file may leave it
         const bool antes = w.amodifica;
-        QTest::mouseClick(w.Command3, Qt::LeftButton);
+        QTest::mouseClick(door(w).Command3, Qt::LeftButton);
         QCOMPARE(marked(f.app.module1()), std::vector<int>{});
-        QVERIFY(w.GridLp->trazos().empty());
-        QVERIFY(w.EstrellaClave->trazos().empty());
+        QVERIFY(door(w).GridLp->trazos().empty());
+        QVERIFY(door(w).EstrellaClave->trazos().empty());
         QCOMPARE(w.amodifica, antes);
     }
 
@@ -385,9 +390,9 @@ private slots:
     {
         KorvadFixture f;
         Form11 &w = shown(f);
-        QTest::mouseClick(w.GridLp, Qt::LeftButton, {}, QPoint(500 / 15, 200 / 15));
-        QTest::mouseClick(w.EstrellaClave, Qt::LeftButton, {}, QPoint(200 / 15, 1000 / 15));
-        QTest::mouseClick(w.Command6, Qt::LeftButton);
+        QTest::mouseClick(door(w).GridLp, Qt::LeftButton, {}, QPoint(500 / 15, 200 / 15));
+        QTest::mouseClick(door(w).EstrellaClave, Qt::LeftButton, {}, QPoint(200 / 15, 1000 / 15));
+        QTest::mouseClick(door(w).Command6, Qt::LeftButton);
         QCOMPARE(marked(f.app.module1()), (std::vector<int>{10, 102}));
         f.app.unloadForm11();
         QCOMPARE(marked(f.app.module1()), std::vector<int>{});
@@ -398,9 +403,9 @@ private slots:
     {
         KorvadFixture f;
         Form11 &w = shown(f);
-        const QImage before = w.GridLp->grab().toImage();
-        QTest::mouseClick(w.GridLp, Qt::LeftButton, {}, QPoint(200 / 15, 1000 / 15)); // 2
-        const QImage after = w.GridLp->grab().toImage();
+        const QImage before = door(w).GridLp->grab().toImage();
+        QTest::mouseClick(door(w).GridLp, Qt::LeftButton, {}, QPoint(200 / 15, 1000 / 15)); // 2
+        const QImage after = door(w).GridLp->grab().toImage();
         // The centre of box 2's cross is dark only once it is marked.
         const QPoint centre((53 + 152) / 15, (48 + 2 * 372 + 162) / 15);
         QVERIFY(qGray(before.pixel(centre)) > 128);
@@ -430,29 +435,29 @@ private slots:
         QFETCH(int, option);
         KorvadFixture f;
         Form11 &w = shown(f);
-        QTest::mouseClick(w.Command4[0], Qt::LeftButton);
+        QTest::mouseClick(door(w).Command4[0], Qt::LeftButton);
         if (before >= 0)
-            clickOption(w.Option2[std::size_t(before)]);
-        clickDate(w.MonthView1, date);
+            clickOption(door(w).Option2[std::size_t(before)]);
+        clickDate(door(w).MonthView1, date);
         for (int i = 0; i < 8; ++i)
-            QCOMPARE(w.Option2[std::size_t(i)]->isChecked(), i == option);
+            QCOMPARE(door(w).Option2[std::size_t(i)]->isChecked(), i == option);
     }
 
     void chosenGameIsHighlighted()
     {
         KorvadFixture f;
         Form11 &w = shown(f);
-        for (QLabel *l : {w.Image3, w.Image5, w.Image6, w.Image8})
+        for (QLabel *l : {door(w).Image3, door(w).Image5, door(w).Image6, door(w).Image8})
             QVERIFY(!l->isVisible());
-        clickOption(w.Option2[0]);
-        QCOMPARE(colourOf(w.Label7[0]), QColor(0, 0, 255));
-        QVERIFY(w.Image5->isVisible());
-        clickOption(w.Option2[4]);
-        QCOMPARE(colourOf(w.Label7[0]), QColor(128, 128, 128));
-        QCOMPARE(colourOf(w.Label7[1]), QColor(0, 0, 255));
-        QVERIFY(!w.Image5->isVisible());
-        QVERIFY(w.Image8->isVisible());
-        QVERIFY(!w.Image3->isVisible() && !w.Image6->isVisible());
+        clickOption(door(w).Option2[0]);
+        QCOMPARE(colourOf(door(w).Label7[0]), QColor(0, 0, 255));
+        QVERIFY(door(w).Image5->isVisible());
+        clickOption(door(w).Option2[4]);
+        QCOMPARE(colourOf(door(w).Label7[0]), QColor(128, 128, 128));
+        QCOMPARE(colourOf(door(w).Label7[1]), QColor(0, 0, 255));
+        QVERIFY(!door(w).Image5->isVisible());
+        QVERIFY(door(w).Image8->isVisible());
+        QVERIFY(!door(w).Image3->isVisible() && !door(w).Image6->isVisible());
     }
 
     // The composition's files read and write the game options through the shared
@@ -463,24 +468,24 @@ private slots:
         KorvadFixture f;
         f.app.module1().JuegoForm11.Option2[7] = true;
         Form11 &w = shown(f);
-        QVERIFY(w.Option2[7]->isChecked());
-        QCOMPARE(colourOf(w.Label7[3]), QColor(0, 0, 255));
-        QVERIFY(w.Image3->isVisible());
-        clickOption(w.Option2[2]);
+        QVERIFY(door(w).Option2[7]->isChecked());
+        QCOMPARE(colourOf(door(w).Label7[3]), QColor(0, 0, 255));
+        QVERIFY(door(w).Image3->isVisible());
+        clickOption(door(w).Option2[2]);
         QCOMPARE(f.app.module1().JuegoForm11.Option2, (std::array<bool, 8>{0, 0, 1, 0, 0, 0, 0, 0}));
-        QTest::mouseClick(w.Command4[0], Qt::LeftButton);
-        clickDate(w.MonthView1, QDate(2005, 12, 19));
+        QTest::mouseClick(door(w).Command4[0], Qt::LeftButton);
+        clickDate(door(w).MonthView1, QDate(2005, 12, 19));
         QCOMPARE(f.app.module1().JuegoForm11.Option2, (std::array<bool, 8>{0, 0, 0, 1, 0, 0, 0, 0}));
         clickTool(w, "Refresh");
         QCOMPARE(f.app.module1().JuegoForm11.Option2, (std::array<bool, 8>{}));
         // A file read while the wizard is loaded sets the options through it.
         f.app.module1().JuegoForm11.Option2 = {0, 0, 0, 0, 1, 0, 0, 0};
         w.aplicaJuego();
-        QVERIFY(w.Option2[4]->isChecked());
-        QVERIFY(w.Image8->isVisible());
+        QVERIFY(door(w).Option2[4]->isChecked());
+        QVERIFY(door(w).Image8->isVisible());
         f.app.module1().JuegoForm11.Option2 = {};
         w.aplicaJuego();
-        for (QRadioButton *o : w.Option2)
+        for (QRadioButton *o : door(w).Option2)
             QVERIFY(!o->isChecked());
     }
 
@@ -498,18 +503,18 @@ private slots:
         QFETCH(bool, stays);
         KorvadFixture f;
         Form11 &w = shown(f);
-        QTest::mouseClick(w.Command4[0], Qt::LeftButton);
-        clickOption(w.Option2[std::size_t(option)]);
-        clickDate(w.MonthView1, QDate(2005, 12, 30));
-        QVERIFY(w.Text1->Text().endsWith(QStringLiteral("30/12/2005-")));
+        QTest::mouseClick(door(w).Command4[0], Qt::LeftButton);
+        clickOption(door(w).Option2[std::size_t(option)]);
+        clickDate(door(w).MonthView1, QDate(2005, 12, 30));
+        QVERIFY(door(w).Text1->Text().endsWith(QStringLiteral("30/12/2005-")));
         clickTool(w, "Refresh");
-        QCOMPARE(w.Text1->Text(), QStringLiteral("FECHAS DE VALIDEZ\r\n"));
-        QCOMPARE(w.Option2[std::size_t(option)]->isChecked(), stays);
-        QCOMPARE(w.Image3->isVisible(), stays);
-        QVERIFY(!w.Image6->isVisible());
+        QCOMPARE(door(w).Text1->Text(), QStringLiteral("FECHAS DE VALIDEZ\r\n"));
+        QCOMPARE(door(w).Option2[std::size_t(option)]->isChecked(), stays);
+        QCOMPARE(door(w).Image3->isVisible(), stays);
+        QVERIFY(!door(w).Image6->isVisible());
         for (int k = 0; k < 3; ++k)
-            QCOMPARE(colourOf(w.Label7[std::size_t(k)]), QColor(128, 128, 128));
-        QCOMPARE(colourOf(w.Label7[3]), stays ? QColor(0, 0, 255) : QColor(128, 128, 128));
+            QCOMPARE(colourOf(door(w).Label7[std::size_t(k)]), QColor(128, 128, 128));
+        QCOMPARE(colourOf(door(w).Label7[3]), stays ? QColor(0, 0, 255) : QColor(128, 128, 128));
     }
 
     void datesComposeTheField_data()
@@ -530,11 +535,11 @@ private slots:
             f.settings.saveSetting(kApp, QStringLiteral("settings"), QStringLiteral("Enter2"), enter2);
         f.main.cajas[11] = QStringLiteral("FECHAS DE VALIDEZ\r\n");
         Form11 &w = shown(f);
-        QTest::mouseClick(w.Command4[0], Qt::LeftButton);
-        clickDate(w.MonthView1, QDate(2005, 12, 24));
-        clickDate(w.MonthView1, QDate(2005, 12, 31));
-        QCOMPARE(w.Text1->Text(), field);
-        QVERIFY(w.Option2[0]->isChecked());
+        QTest::mouseClick(door(w).Command4[0], Qt::LeftButton);
+        clickDate(door(w).MonthView1, QDate(2005, 12, 24));
+        clickDate(door(w).MonthView1, QDate(2005, 12, 31));
+        QCOMPARE(door(w).Text1->Text(), field);
+        QVERIFY(door(w).Option2[0]->isChecked());
     }
 
     void deshacerUndoesTheLastDateOnly()
@@ -542,33 +547,34 @@ private slots:
         KorvadFixture f;
         f.main.cajas[11] = QStringLiteral("FECHAS DE VALIDEZ\r\n");
         Form11 &w = shown(f);
-        QTest::mouseClick(w.Command4[0], Qt::LeftButton);
+        QTest::mouseClick(door(w).Command4[0], Qt::LeftButton);
         // Before any date click there is nothing to undo: the typed field stays.
-        w.Text1->setFocus();
-        QTest::keyClick(w.Text1, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClicks(w.Text1, QStringLiteral("Sorteos"));
+        door(w).Text1->setFocus();
+        QTest::keyClick(door(w).Text1, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(door(w).Text1, QStringLiteral("Sorteos"));
         clickTool(w, "Deshacer");
-        QCOMPARE(w.Text1->Text(), QStringLiteral("FECHAS DE VALIDEZ\r\nSorteos"));
-        clickDate(w.MonthView1, QDate(2005, 12, 24));
-        clickDate(w.MonthView1, QDate(2005, 12, 31));
+        QCOMPARE(door(w).Text1->Text(), QStringLiteral("FECHAS DE VALIDEZ\r\nSorteos"));
+        clickDate(door(w).MonthView1, QDate(2005, 12, 24));
+        clickDate(door(w).MonthView1, QDate(2005, 12, 31));
         clickTool(w, "Deshacer");
-        QCOMPARE(w.Text1->Text(), QStringLiteral("FECHAS DE VALIDEZ\r\nSorteos24/12/2005-"));
+        QCOMPARE(door(w).Text1->Text(), QStringLiteral("FECHAS DE VALIDEZ\r\nSorteos24/12/2005-"));
         clickTool(w, "Deshacer");
-        QCOMPARE(w.Text1->Text(), QStringLiteral("FECHAS DE VALIDEZ\r\nSorteos24/12/2005-"));
-        QVERIFY(w.Option2[0]->isChecked());
+        QCOMPARE(door(w).Text1->Text(), QStringLiteral("FECHAS DE VALIDEZ\r\nSorteos24/12/2005-"));
+        QVERIFY(door(w).Option2[0]->isChecked());
     }
 
     void ayudaShowsTheDateHelp()
     {
         KorvadFixture f;
         Form11 &w = shown(f);
-        QTest::mouseClick(w.Command4[0], Qt::LeftButton);
-        QVERIFY(!w.Picture1[3]->isVisible());
+        QTest::mouseClick(door(w).Command4[0], Qt::LeftButton);
+        QVERIFY(!door(w).Picture1[3]->isVisible());
         clickTool(w, "info");
-        QVERIFY(w.Picture1[3]->isVisible());
-        QVERIFY(w.Label6[5]->text().contains(QString(186, u' ') + QStringLiteral("Con este botón podrá")));
-        QTest::mouseClick(w.Command2[3], Qt::LeftButton);
-        QVERIFY(!w.Picture1[3]->isVisible());
+        QVERIFY(door(w).Picture1[3]->isVisible());
+        QVERIFY(
+            door(w).Label6[5]->text().contains(QString(186, u' ') + QStringLiteral("Con este botón podrá")));
+        QTest::mouseClick(door(w).Command2[3], Qt::LeftButton);
+        QVERIFY(!door(w).Picture1[3]->isVisible());
     }
 
     // A help button shows its panel in front; a click on a text brings its panel
@@ -577,20 +583,20 @@ private slots:
     {
         KorvadFixture f;
         Form11 &w = shown(f);
-        for (auto *p : w.Picture1)
+        for (auto *p : door(w).Picture1)
             QVERIFY(!p->isVisible());
-        QTest::mouseClick(w.Command1[1], Qt::LeftButton);
-        QTest::mouseClick(w.Command1[2], Qt::LeftButton);
-        QVERIFY(w.Picture1[1]->isVisible() && w.Picture1[2]->isVisible());
-        QVERIFY(w.Label6[3]->text().startsWith(QStringLiteral("Para quitar la selección")));
-        QVERIFY(w.Label6[2]->text().contains(QString(60, u' ') + QStringLiteral("ATENCIÓN") +
-                                             QString(57, u' ') + QStringLiteral("Es  conveniente")));
-        QTest::mouseClick(w.Label6[3], Qt::LeftButton);
+        QTest::mouseClick(door(w).Command1[1], Qt::LeftButton);
+        QTest::mouseClick(door(w).Command1[2], Qt::LeftButton);
+        QVERIFY(door(w).Picture1[1]->isVisible() && door(w).Picture1[2]->isVisible());
+        QVERIFY(door(w).Label6[3]->text().startsWith(QStringLiteral("Para quitar la selección")));
+        QVERIFY(door(w).Label6[2]->text().contains(QString(60, u' ') + QStringLiteral("ATENCIÓN") +
+                                                   QString(57, u' ') + QStringLiteral("Es  conveniente")));
+        QTest::mouseClick(door(w).Label6[3], Qt::LeftButton);
         const QList<QObject *> orden = w.children();
-        QVERIFY(orden.indexOf(w.Picture1[1]) > orden.indexOf(w.Picture1[2]));
-        QTest::mouseClick(w.Command2[1], Qt::LeftButton);
-        QVERIFY(!w.Picture1[1]->isVisible());
-        QVERIFY(w.Picture1[2]->isVisible());
+        QVERIFY(orden.indexOf(door(w).Picture1[1]) > orden.indexOf(door(w).Picture1[2]));
+        QTest::mouseClick(door(w).Command2[1], Qt::LeftButton);
+        QVERIFY(!door(w).Picture1[1]->isVisible());
+        QVERIFY(door(w).Picture1[2]->isVisible());
     }
 
     // The help texts are set a little smaller than the window's font, which is given
@@ -600,12 +606,12 @@ private slots:
         QTest::failOnWarning(QRegularExpression(QStringLiteral("Point size")));
         KorvadFixture f;
         Form11 &w = shown(f);
-        QTest::mouseClick(w.Command1[1], Qt::LeftButton);
-        QVERIFY(w.Picture1[1]->isVisible());
+        QTest::mouseClick(door(w).Command1[1], Qt::LeftButton);
+        QVERIFY(door(w).Picture1[1]->isVisible());
         const int ventana = w.font().pixelSize();
         QVERIFY(ventana > 0);
         for (int i : {0, 1, 2, 3, 5}) {
-            const QFont texto = w.Label6[std::size_t(i)]->font();
+            const QFont texto = door(w).Label6[std::size_t(i)]->font();
             QVERIFY2(texto.pixelSize() > 0 && texto.pixelSize() < ventana, qPrintable(QString::number(i)));
         }
     }
@@ -617,17 +623,18 @@ private slots:
         KorvadFixture f;
         Form11 &w = shown(f);
         // 1280 x 1024 pixels: 19200 x 15360 twips.
-        QCOMPARE(w.alturaTwips(), 5865);
-        QCOMPARE(w.pos(), QPoint((19200 - Form11::Anchura) / 2 / 15, (15360 - 5865 - 400) / 15));
-        QVERIFY(w.Frame2->geometry().top() >= w.height());
-        QTest::mouseClick(w.Command4[0], Qt::LeftButton);
-        QCOMPARE(w.alturaTwips(), 8625);
+        QCOMPARE(door(w).alturaTwips(), 5865);
+        QCOMPARE(w.pos(),
+                 QPoint((19200 - korvad::Form11TestDoor::Anchura) / 2 / 15, (15360 - 5865 - 400) / 15));
+        QVERIFY(door(w).Frame2->geometry().top() >= w.height());
+        QTest::mouseClick(door(w).Command4[0], Qt::LeftButton);
+        QCOMPARE(door(w).alturaTwips(), 8625);
         QCOMPARE(w.y(), (15360 - 8625 - 400) / 15);
-        QCOMPARE(w.Command4[0]->text(), QStringLiteral(">> Asistente para generar FECHAS DE VALIDEZ"));
-        QVERIFY(w.Frame2->geometry().bottom() < w.height());
-        QTest::mouseClick(w.Command4[0], Qt::LeftButton);
-        QCOMPARE(w.alturaTwips(), 5865);
-        QCOMPARE(w.Command4[0]->text(), QStringLiteral("<< Asistente para generar FECHAS DE VALIDEZ"));
+        QCOMPARE(door(w).Command4[0]->text(), QStringLiteral(">> Asistente para generar FECHAS DE VALIDEZ"));
+        QVERIFY(door(w).Frame2->geometry().bottom() < w.height());
+        QTest::mouseClick(door(w).Command4[0], Qt::LeftButton);
+        QCOMPARE(door(w).alturaTwips(), 5865);
+        QCOMPARE(door(w).Command4[0]->text(), QStringLiteral("<< Asistente para generar FECHAS DE VALIDEZ"));
     }
 
     void storedSettingsAtLoad_data()
@@ -670,8 +677,8 @@ private slots:
         if (enter1 != QLatin1String("-"))
             f.settings.saveSetting(kApp, QStringLiteral("settings"), QStringLiteral("Enter1"), enter1);
         Form11 &w = f.app.form11Form();
-        QCOMPARE(w.Text1->Text(), field);
-        QCOMPARE(w.Text2->Text(), field);
+        QCOMPARE(door(w).Text1->Text(), field);
+        QCOMPARE(door(w).Text2->Text(), field);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         bool seen = false;
@@ -679,11 +686,11 @@ private slots:
             auto &s = static_cast<korvad::setin &>(d);
             QVERIFY(QTest::qWaitForWindowExposed(&s));
             QCOMPARE(s.windowTitle(), QStringLiteral("Propiedades para FECHAS DE VALIDEZ"));
-            QCOMPARE(s.Check1[0]->isChecked(), box);
-            QCOMPARE(s.Text1[2]->text(), QStringLiteral("-"));
+            QCOMPARE(door(s).Check1[0]->isChecked(), box);
+            QCOMPARE(door(s).Text1[2]->text(), QStringLiteral("-"));
             seen = true;
         });
-        QTest::mouseClick(w.Command4[1], Qt::LeftButton);
+        QTest::mouseClick(door(w).Command4[1], Qt::LeftButton);
         QVERIFY(seen);
     }
 
@@ -701,16 +708,16 @@ private slots:
         KorvadFixture f;
         f.main.cajas[11] = QStringLiteral("FECHAS DE VALIDEZ\r\n");
         Form11 &w = shown(f);
-        QTest::mouseClick(w.Command4[0], Qt::LeftButton);
-        clickDate(w.MonthView1, QDate(2005, 12, 24));
+        QTest::mouseClick(door(w).Command4[0], Qt::LeftButton);
+        clickDate(door(w).MonthView1, QDate(2005, 12, 24));
         f.dialogs.answer([&](QDialog &d) {
             auto &s = static_cast<korvad::setin &>(d);
-            retype(s.Text1[2], QStringLiteral(" y "));
-            QTest::mouseClick(s.Check1[1], Qt::LeftButton);
-            QTest::mouseClick(s.Command8[accept ? 0 : 1], Qt::LeftButton);
+            retype(door(s).Text1[2], QStringLiteral(" y "));
+            QTest::mouseClick(door(s).Check1[1], Qt::LeftButton);
+            QTest::mouseClick(door(s).Command8[accept ? 0 : 1], Qt::LeftButton);
             QVERIFY(!s.isVisible());
         });
-        QTest::mouseClick(w.Command4[1], Qt::LeftButton);
+        QTest::mouseClick(door(w).Command4[1], Qt::LeftButton);
         auto stored = f.settings.getAllSettings(kApp, QStringLiteral("settings"));
         std::sort(stored.begin(), stored.end());
         if (accept)
@@ -721,12 +728,13 @@ private slots:
                                                              {"PrevText", ""}}));
         else
             QVERIFY(stored.isEmpty());
-        QCOMPARE(w.PostText, accept ? QStringLiteral(" y ") : QStringLiteral("-"));
+        QCOMPARE(door(w).PostText, accept ? QStringLiteral(" y ") : QStringLiteral("-"));
         // The field keeps what it had, and the next date takes the settings in force.
-        QCOMPARE(w.Text1->Text(), QStringLiteral("FECHAS DE VALIDEZ\r\n24/12/2005-"));
-        clickDate(w.MonthView1, QDate(2005, 12, 31));
-        QCOMPARE(w.Text1->Text(), accept ? QStringLiteral("FECHAS DE VALIDEZ\r\n24/12/2005-31/12/2005 y \r\n")
-                                         : QStringLiteral("FECHAS DE VALIDEZ\r\n24/12/2005-31/12/2005-"));
+        QCOMPARE(door(w).Text1->Text(), QStringLiteral("FECHAS DE VALIDEZ\r\n24/12/2005-"));
+        clickDate(door(w).MonthView1, QDate(2005, 12, 31));
+        QCOMPARE(door(w).Text1->Text(),
+                 accept ? QStringLiteral("FECHAS DE VALIDEZ\r\n24/12/2005-31/12/2005 y \r\n")
+                        : QStringLiteral("FECHAS DE VALIDEZ\r\n24/12/2005-31/12/2005-"));
     }
 
     // A store that cannot be written is reported; the window stays open with what was
@@ -756,7 +764,7 @@ private slots:
         bool abierta = false;
         f.dialogs.answer([&](QDialog &d) {
             auto &s = static_cast<korvad::setin &>(d);
-            retype(s.Text1[0], QString(1000, u'x'));
+            retype(door(s).Text1[0], QString(1000, u'x'));
             f.dialogs.answer([](QDialog &) {}); // the error agent
             {
                 std::optional<testsupport::FileSizeLimit> lleno;
@@ -764,20 +772,20 @@ private slots:
                     QVERIFY(disk->leaveFree(testsupport::SmallDisk::Page));
                 else
                     lleno.emplace(512);
-                QTest::mouseClick(s.Command8[0], Qt::LeftButton);
+                QTest::mouseClick(door(s).Command8[0], Qt::LeftButton);
             }
             if (disk)
                 disk->makeRoom();
             abierta = s.isVisible();
-            QCOMPARE(s.Text1[0]->text(), QString(1000, u'x'));
+            QCOMPARE(door(s).Text1[0]->text(), QString(1000, u'x'));
         });
-        QTest::mouseClick(w.Command4[1], Qt::LeftButton);
+        QTest::mouseClick(door(w).Command4[1], Qt::LeftButton);
         QVERIFY(abierta);
         QCOMPARE(testsupport::readAll(f.settings.fileFor(kApp)), antes);
         QVERIFY(f.app.module1().ErrorRegistrado);
         if (disk)
             QCOMPARE(f.app.module1().NumeroError, 61);
-        QCOMPARE(w.Header, QStringLiteral("FECHAS DE VALIDEZ"));
+        QCOMPARE(door(w).Header, QStringLiteral("FECHAS DE VALIDEZ"));
     }
 
     // ---- What the wizard keeps and what it reloads ----
@@ -792,22 +800,23 @@ private slots:
         f.app.module1().NumerosBoleto[7] = true;
         Form11 &w = shown(f);
         QCOMPARE(marked(f.app.module1()), std::vector<int>{7});
-        QTest::mouseClick(w.GridLp, Qt::LeftButton, {}, QPoint(1300 / 15, 2000 / 15)); // 35
-        QTest::mouseClick(w.EstrellaClave, Qt::LeftButton, {}, QPoint(200 / 15, 1000 / 15));
-        QTest::mouseClick(w.Command4[0], Qt::LeftButton);
-        clickDate(w.MonthView1, QDate(2005, 12, 24));
-        retype(w.Razon, QStringLiteral("Administracion 5"));
-        retype(w.Total, QStringLiteral("3000"));
+        QTest::mouseClick(door(w).GridLp, Qt::LeftButton, {}, QPoint(1300 / 15, 2000 / 15)); // 35
+        QTest::mouseClick(door(w).EstrellaClave, Qt::LeftButton, {}, QPoint(200 / 15, 1000 / 15));
+        QTest::mouseClick(door(w).Command4[0], Qt::LeftButton);
+        clickDate(door(w).MonthView1, QDate(2005, 12, 24));
+        retype(door(w).Razon, QStringLiteral("Administracion 5"));
+        retype(door(w).Total, QStringLiteral("3000"));
         for (bool accept : {true, false}) {
             f.dialogs.answer([&](QDialog &d) {
-                QTest::mouseClick(static_cast<korvad::setin &>(d).Command8[accept ? 0 : 1], Qt::LeftButton);
+                QTest::mouseClick(door(static_cast<korvad::setin &>(d)).Command8[accept ? 0 : 1],
+                                  Qt::LeftButton);
             });
-            QTest::mouseClick(w.Command4[1], Qt::LeftButton);
+            QTest::mouseClick(door(w).Command4[1], Qt::LeftButton);
             QCOMPARE(marked(f.app.module1()), (std::vector<int>{7, 35, 102}));
-            QCOMPARE(w.GridLp->trazos().size(), std::size_t(4));
-            QCOMPARE(w.Text1->Text(), QStringLiteral("FECHAS DE VALIDEZ\r\n24/12/2005-"));
-            QCOMPARE(w.Razon->text(), QStringLiteral("Administracion 5"));
-            QCOMPARE(w.Total->text(), QStringLiteral("3000"));
+            QCOMPARE(door(w).GridLp->trazos().size(), std::size_t(4));
+            QCOMPARE(door(w).Text1->Text(), QStringLiteral("FECHAS DE VALIDEZ\r\n24/12/2005-"));
+            QCOMPARE(door(w).Razon->text(), QStringLiteral("Administracion 5"));
+            QCOMPARE(door(w).Total->text(), QStringLiteral("3000"));
         }
     }
 
@@ -830,17 +839,17 @@ private slots:
         f.main.cajas[12] = QStringLiteral("Juan\r\nPlaza Mayor");
         f.app.module1().NumerosBoleto[7] = true;
         Form11 &w = shown(f);
-        QCOMPARE(w.depositario->toPlainText(), QStringLiteral("Juan\nPlaza Mayor"));
-        QTest::mouseClick(w.GridLp, Qt::LeftButton, {}, QPoint(1300 / 15, 2000 / 15));
-        QTest::mouseClick(w.Command4[0], Qt::LeftButton);
-        clickDate(w.MonthView1, QDate(2005, 12, 24));
-        retype(w.Razon, QStringLiteral("Administracion 5"));
-        retype(w.Total, QStringLiteral("3000"));
+        QCOMPARE(door(w).depositario->toPlainText(), QStringLiteral("Juan\nPlaza Mayor"));
+        QTest::mouseClick(door(w).GridLp, Qt::LeftButton, {}, QPoint(1300 / 15, 2000 / 15));
+        QTest::mouseClick(door(w).Command4[0], Qt::LeftButton);
+        clickDate(door(w).MonthView1, QDate(2005, 12, 24));
+        retype(door(w).Razon, QStringLiteral("Administracion 5"));
+        retype(door(w).Total, QStringLiteral("3000"));
         QCOMPARE(f.main.record.Total, 3000.0);
         if (escape)
             QTest::keyClick(&w, Qt::Key_Escape);
         else
-            QTest::mouseClick(w.Command6, Qt::LeftButton);
+            QTest::mouseClick(door(w).Command6, Qt::LeftButton);
         QVERIFY(!w.isVisible());
         QCOMPARE(f.main.record.anunciante.Razon, QStringLiteral("Loterías Sol"));
 
@@ -848,11 +857,11 @@ private slots:
         f.dialogs.answer([&](QDialog &d) {
             QVERIFY(QTest::qWaitForWindowExposed(&d));
             QCOMPARE(&d, &w);
-            QCOMPARE(w.Razon->text(), QStringLiteral("Loterías Sol"));
-            QCOMPARE(w.Text1->Text(), QStringLiteral("FECHAS DE VALIDEZ\r\n"));
-            QCOMPARE(w.Total->text(), QStringLiteral("3000"));
+            QCOMPARE(door(w).Razon->text(), QStringLiteral("Loterías Sol"));
+            QCOMPARE(door(w).Text1->Text(), QStringLiteral("FECHAS DE VALIDEZ\r\n"));
+            QCOMPARE(door(w).Total->text(), QStringLiteral("3000"));
             QCOMPARE(marked(f.app.module1()), std::vector<int>{7});
-            QCOMPARE(w.GridLp->trazos(), korvad::rejilla::cruzNumero(7));
+            QCOMPARE(door(w).GridLp->trazos(), korvad::rejilla::cruzNumero(7));
             seen = true;
         });
         korvad::mostrarForm11(f.app);
@@ -865,17 +874,17 @@ private slots:
         Form11 &w = shown(f);
         QVERIFY(!w.amodifica);
         // The free text, the dates, the grids and the game leave the flag alone.
-        QTest::mouseClick(w.Autorizacion, Qt::LeftButton);
-        QTest::keyClicks(w.Autorizacion, QStringLiteral("Libre"));
-        QTest::mouseClick(w.GridLp, Qt::LeftButton, {}, QPoint(500 / 15, 200 / 15));
-        clickOption(w.Option2[3]);
+        QTest::mouseClick(door(w).Autorizacion, Qt::LeftButton);
+        QTest::keyClicks(door(w).Autorizacion, QStringLiteral("Libre"));
+        QTest::mouseClick(door(w).GridLp, Qt::LeftButton, {}, QPoint(500 / 15, 200 / 15));
+        clickOption(door(w).Option2[3]);
         QTest::mouseClick(w.Check2, Qt::LeftButton);
         QVERIFY(!w.amodifica);
         QTest::mouseClick(w.Check1, Qt::LeftButton);
         QVERIFY(w.amodifica);
         w.amodifica = false;
-        QTest::mouseClick(w.cp, Qt::LeftButton);
-        QTest::keyClicks(w.cp, QStringLiteral("28"));
+        QTest::mouseClick(door(w).cp, Qt::LeftButton);
+        QTest::keyClicks(door(w).cp, QStringLiteral("28"));
         QVERIFY(w.amodifica);
     }
 
@@ -893,7 +902,7 @@ private slots:
         QVERIFY(lines[0].endsWith(QStringLiteral("..¿Cuando? Al cargar el asistente de lotería.")));
         QVERIFY(f.app.module1().ErrorRegistrado);
         QCOMPARE(f.dialogs.questions.size(), 1);
-        QCOMPARE(w.Coste->text(), QStringLiteral("250"));
+        QCOMPARE(door(w).Coste->text(), QStringLiteral("250"));
     }
 
     // ---- The look, at both heights, over the default slip ----
@@ -907,9 +916,9 @@ private slots:
         Form11 &w = f.app.form11Form();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTest::mouseClick(w.GridLp, Qt::LeftButton, {}, QPoint(500 / 15, 200 / 15));
-        QTest::mouseClick(w.EstrellaClave, Qt::LeftButton, {}, QPoint(200 / 15, 1000 / 15));
-        clickOption(w.Option2[7]);
+        QTest::mouseClick(door(w).GridLp, Qt::LeftButton, {}, QPoint(500 / 15, 200 / 15));
+        QTest::mouseClick(door(w).EstrellaClave, Qt::LeftButton, {}, QPoint(200 / 15, 1000 / 15));
+        clickOption(door(w).Option2[7]);
         const QString dir = qEnvironmentVariable("FORM11_CAPTURAS");
         const QImage cerrada = w.grab().toImage();
         // The whole screen, the wizard over the slip, for a person to look at.
@@ -922,8 +931,8 @@ private slots:
         };
         pantalla("Form11_pantalla_5865.png");
         QCOMPARE(cerrada.height(), 5865 / 15);
-        QTest::mouseClick(w.Command4[0], Qt::LeftButton);
-        clickDate(w.MonthView1, QDate(2005, 12, 23));
+        QTest::mouseClick(door(w).Command4[0], Qt::LeftButton);
+        clickDate(door(w).MonthView1, QDate(2005, 12, 23));
         const QImage abierta = w.grab().toImage();
         pantalla("Form11_pantalla_8625.png");
         QCOMPARE(abierta.height(), 8625 / 15);

@@ -2,6 +2,8 @@
 // wizard shown over Korvad's main window, typed into and clicked; what the slip, the
 // record, the run log and the questions asked show afterwards. Also the basic model
 // its opening loads from "PathFiles.dat".
+#include "form11_test_door.h"
+#include "frmMain_test_door.h"
 #include "korvad/datos_participacion.h"
 #include "korvad/files/imagenes_sistema.h"
 #include "korvad/lottery_wizard/Form11.h"
@@ -94,24 +96,24 @@ void clickBox(QCheckBox *c)
 // A click in the middle of number n's box on the number grid, and of star box r.
 void marcaNumero(Form11 &w, int n)
 {
-    const float ancho = (w.GridLp->anchoInterior() - 2 * korvad::rejilla::MargenIzquierdo) / 6;
-    const float alto = (w.GridLp->altoInterior() - 2 * korvad::rejilla::MargenSuperior) / 10;
+    const float ancho = (door(w).GridLp->anchoInterior() - 2 * korvad::rejilla::MargenIzquierdo) / 6;
+    const float alto = (door(w).GridLp->altoInterior() - 2 * korvad::rejilla::MargenSuperior) / 10;
     const double x = korvad::rejilla::MargenIzquierdo + (n / 10 + 0.5) * ancho;
     const double y = korvad::rejilla::MargenSuperior + (n % 10 + 0.5) * alto;
-    QTest::mouseClick(w.GridLp, Qt::LeftButton, {}, QPoint(int(x / 15), int(y / 15)));
+    QTest::mouseClick(door(w).GridLp, Qt::LeftButton, {}, QPoint(int(x / 15), int(y / 15)));
 }
 
 void marcaEstrella(Form11 &w, int r)
 {
-    const float alto = (w.EstrellaClave->altoInterior() - 2 * korvad::rejilla::MargenSuperior) / 10;
+    const float alto = (door(w).EstrellaClave->altoInterior() - 2 * korvad::rejilla::MargenSuperior) / 10;
     const double y = korvad::rejilla::MargenSuperior + (r + 0.5) * alto;
-    QTest::mouseClick(w.EstrellaClave, Qt::LeftButton, {},
-                      QPoint(int(w.EstrellaClave->anchoInterior() / 30), int(y / 15)));
+    QTest::mouseClick(door(w).EstrellaClave, Qt::LeftButton, {},
+                      QPoint(int(door(w).EstrellaClave->anchoInterior() / 30), int(y / 15)));
 }
 
 void acepta(Form11 &w)
 {
-    QTest::mouseClick(w.Aceptar, Qt::LeftButton);
+    QTest::mouseClick(door(w).Aceptar, Qt::LeftButton);
 }
 
 QImage imagenDe(const platform::Picture &p)
@@ -164,7 +166,7 @@ private slots:
         // The basic model's line stays where it is while the donation is shown.
         Form11 &w = e.asistente();
         const korvad::LineaCm antes = e.main->Line1Cm();
-        clickOption(w.Option1[0]);
+        clickOption(door(w).Option1[0]);
         acepta(w);
         QVERIFY(!w.isVisible());
         QCOMPARE(e.main->Line1Cm().X1, antes.X1);
@@ -172,7 +174,7 @@ private slots:
         QVERIFY(e.d().DONATIVOS);
 
         // "No": box 2 goes and the line collapses to its first end.
-        clickOption(e.asistente().Option1[1]);
+        clickOption(door(e.asistente()).Option1[1]);
         acepta(w);
         QVERIFY(e.main->RichTextBox2[2]->isHidden());
         QVERIFY(!e.d().DONATIVOS);
@@ -183,7 +185,7 @@ private slots:
 
         // "Si" again: box 2 is back and the line is drawn 0.2 cm beyond box 3 on each
         // side and 0.3 cm above it.
-        clickOption(e.asistente().Option1[0]);
+        clickOption(door(e.asistente()).Option1[0]);
         acepta(w);
         QVERIFY(!e.main->RichTextBox2[2]->isHidden());
         QVERIFY(e.d().DONATIVOS);
@@ -201,14 +203,14 @@ private slots:
     {
         Escena e;
         Form11 &w = e.asistente();
-        clickOption(w.Option1[0]);
-        retype(w.Coste, QStringLiteral("2,5"));
-        retype(w.Donativo, QStringLiteral("0,5"));
-        retype(w.Total, QStringLiteral("10"));
-        QCOMPARE(w.Coste->text(), QStringLiteral("2.5"));
-        QCOMPARE(w.Donativo->text(), QStringLiteral("0.5"));
-        QCOMPARE(w.CosteTotal->text(), QStringLiteral("3"));
-        QCOMPARE(w.boletos->text(), QStringLiteral("4"));
+        clickOption(door(w).Option1[0]);
+        retype(door(w).Coste, QStringLiteral("2,5"));
+        retype(door(w).Donativo, QStringLiteral("0,5"));
+        retype(door(w).Total, QStringLiteral("10"));
+        QCOMPARE(door(w).Coste->text(), QStringLiteral("2.5"));
+        QCOMPARE(door(w).Donativo->text(), QStringLiteral("0.5"));
+        QCOMPARE(door(w).CosteTotal->text(), QStringLiteral("3"));
+        QCOMPARE(door(w).boletos->text(), QStringLiteral("4"));
         acepta(w);
         QCOMPARE(e.d().Coste, 2.5);
         QCOMPARE(e.d().Donativo, 0.5);
@@ -223,9 +225,9 @@ private slots:
         Form11 &w = e.asistente();
         auto *caja6 = e.main->RichTextBox2[6];
         caja6->setSelStart(3);
-        retype(w.Razon, QStringLiteral("Bar Pepe"));
-        retype(w.telefono, QStringLiteral("91 234 56 78"));
-        retype(w.provincia, QStringLiteral("Madrid"));
+        retype(door(w).Razon, QStringLiteral("Bar Pepe"));
+        retype(door(w).telefono, QStringLiteral("91 234 56 78"));
+        retype(door(w).provincia, QStringLiteral("Madrid"));
         acepta(w);
         QVERIFY(e.caja(6).startsWith(QStringLiteral("Bar Pepe")));
         QCOMPARE(caja6->SelLength(), 0);
@@ -247,11 +249,11 @@ private slots:
         e.d().alto = W / 2;
         e.d().LEF = 4.25;
         e.f.dialogs.answer(platform::FileChoice{ruta, 1});
-        QTest::mouseClick(w.CambiarLogo, Qt::LeftButton);
-        QVERIFY(w.logoAsistente().LogoCambiado);
-        const QString elegido = w.logo->text();
+        QTest::mouseClick(door(w).CambiarLogo, Qt::LeftButton);
+        QVERIFY(door(w).logoAsistente().LogoCambiado);
+        const QString elegido = door(w).logo->text();
         acepta(w);
-        participation::ImageBox &img = *e.main->Image1;
+        participation::ImageBox &img = *door(*e.main).Image1;
         QCOMPARE(e.d().ficheroIMG, elegido);
         QVERIFY(img.isVisible());
         QVERIFY(img.Stretch());
@@ -272,18 +274,18 @@ private slots:
         guardaImagen(ruta, 120, 60);
         Form11 &w = e.asistente();
         const QString fichero = e.d().ficheroIMG;
-        const QImage antes = imagenDe(e.main->Image1->picture());
-        const float anchoAntes = e.main->Image1->Width();
+        const QImage antes = imagenDe(door(*e.main).Image1->picture());
+        const float anchoAntes = door(*e.main).Image1->Width();
         e.f.dialogs.answer(platform::FileChoice{ruta, 1});
-        QTest::mouseClick(w.CambiarLogo, Qt::LeftButton);
-        escribe(w.logo->text(), "no es una imagen");
-        retype(w.Autorizacion, QStringLiteral("Libre 7"));
+        QTest::mouseClick(door(w).CambiarLogo, Qt::LeftButton);
+        escribe(door(w).logo->text(), "no es una imagen");
+        retype(door(w).Autorizacion, QStringLiteral("Libre 7"));
         const int modales = deTipo(e.f.dialogs, Kind::Modal).size();
         acepta(w);
         QCOMPARE(e.d().ficheroIMG, fichero);
-        QCOMPARE(imagenDe(e.main->Image1->picture()), antes);
-        QCOMPARE(e.main->Image1->Width(), anchoAntes);
-        QVERIFY(e.main->Image1->isVisible());
+        QCOMPARE(imagenDe(door(*e.main).Image1->picture()), antes);
+        QCOMPARE(door(*e.main).Image1->Width(), anchoAntes);
+        QVERIFY(door(*e.main).Image1->isVisible());
         const QStringList lineas = e.lineasSalida();
         QCOMPARE(lineas.size(), 1);
         QVERIFY2(lineas[0].startsWith(QStringLiteral("Error: [ 481]")), qPrintable(lineas[0]));
@@ -351,8 +353,8 @@ private slots:
         e.main->RichTextBox2[1]->setText(caja1);
         e.d().Coste = costeViejo;
         Form11 &w = e.asistente();
-        retype(w.Coste, coste);
-        retype(w.Total, total);
+        retype(door(w).Coste, coste);
+        retype(door(w).Total, total);
         acepta(w);
         QTEST(e.caja(1), "queda");
         QTEST(e.caja(8), "marcador");
@@ -370,10 +372,10 @@ private slots:
         e.main->RichTextBox2[1]->setText(QStringLiteral("Cuesta 5 euros."));
         e.d().Coste = 5;
         Form11 &w = e.asistente();
-        retype(w.Coste, QStringLiteral("0.5"));
+        retype(door(w).Coste, QStringLiteral("0.5"));
         acepta(w);
         QCOMPARE(e.caja(1), QStringLiteral("Cuesta 0.5 euros."));
-        retype(e.asistente().Coste, QStringLiteral("3"));
+        retype(door(e.asistente()).Coste, QStringLiteral("3"));
         acepta(w);
         QCOMPARE(e.caja(1), QStringLiteral("Cuesta 3 euros."));
     }
@@ -402,8 +404,8 @@ private slots:
         QFETCH(QList<int>, estrellas);
         Escena e;
         Form11 &w = e.asistente();
-        QTest::mouseClick(w.Command3, Qt::LeftButton);
-        clickOption(w.Option2[std::size_t(juego)]);
+        QTest::mouseClick(door(w).Command3, Qt::LeftButton);
+        clickOption(door(w).Option2[std::size_t(juego)]);
         for (int n : numeros)
             marcaNumero(w, n);
         for (int r : estrellas)
@@ -417,8 +419,8 @@ private slots:
         for (int k = 0; k <= 10; ++k)
             QCOMPARE(m.EstrellasBoleto[std::size_t(k)], estrellas.contains(k));
         const auto &tabla = m.TablaImagenesJuego;
-        const QImage arriba = imagenDe(e.main->Image2->picture());
-        const QImage girada = imagenDe(e.main->Image3->picture());
+        const QImage arriba = imagenDe(door(*e.main).Image2->picture());
+        const QImage girada = imagenDe(door(*e.main).Image3->picture());
         QVERIFY(!arriba.isNull());
         if (juego == 7) {
             QCOMPARE(arriba, imagenDe(tabla[2]));
@@ -442,13 +444,13 @@ private slots:
         e.main->showNormal();
         e.main->move(0, 0);
         Form11 &w = e.asistente();
-        clickOption(w.Option2[7]);
+        clickOption(door(w).Option2[7]);
         for (int n : {5, 12, 33, 41, 47})
             marcaNumero(w, n);
         marcaEstrella(w, 3);
         marcaEstrella(w, 8);
-        retype(w.Coste, QStringLiteral("450"));
-        retype(w.Total, QStringLiteral("9000"));
+        retype(door(w).Coste, QStringLiteral("450"));
+        retype(door(w).Total, QStringLiteral("9000"));
         acepta(w);
         QVERIFY(!w.isVisible());
         const QString numeros = QStringLiteral(" 5- 12- 33- 41- 47- Estrellas: 3 y  8");
@@ -483,13 +485,13 @@ private slots:
         e.f.app.module1().RutaHistorial = e.f.workstation.systemFolder() + QStringLiteral("/POIPOP2.INF");
 
         Form11 &w = e.asistente();
-        clickOption(w.Option2[7]);
+        clickOption(door(w).Option2[7]);
         for (int n : {5, 12, 33, 41, 47})
             marcaNumero(w, n);
         marcaEstrella(w, 3);
         marcaEstrella(w, 8);
-        retype(w.Coste, QStringLiteral("450"));
-        retype(w.Total, QStringLiteral("1350")); // three participations: one sheet
+        retype(door(w).Coste, QStringLiteral("450"));
+        retype(door(w).Total, QStringLiteral("1350")); // three participations: one sheet
         acepta(w);
         QVERIFY(!w.isVisible());
 
@@ -536,10 +538,10 @@ private slots:
         for (int i = 0; i < 14; ++i)
             antes[std::size_t(i)] = e.caja(i);
         const auto numerosAntes = e.f.app.module1().NumerosBoleto;
-        retype(w.Razon, QStringLiteral("Bar Pepe"));
-        w.Text1->setFocus();
-        QTest::keyClicks(w.Text1, QStringLiteral("Valido hasta el 1/1/2027"));
-        clickOption(w.Option2[3]);
+        retype(door(w).Razon, QStringLiteral("Bar Pepe"));
+        door(w).Text1->setFocus();
+        QTest::keyClicks(door(w).Text1, QStringLiteral("Valido hasta el 1/1/2027"));
+        clickOption(door(w).Option2[3]);
         marcaNumero(w, 7);
         QCheckBox *casilla = nop == 1 ? w.Check1 : nop == 2 ? w.Check2 : w.Check3;
         clickBox(casilla);
@@ -633,10 +635,10 @@ private slots:
         const QString leido = modelo.isEmpty() ? QStringLiteral("Nuevo")
                                                : carpeta + u'/' + QString(modelo).replace(u'\\', u'/');
         QCOMPARE(e.d().ficheroLOT, leido);
-        QCOMPARE(e.main->Label2->text(), QStringLiteral("Archivo: [") + leido + u']');
-        QCOMPARE(w.Razon->text(), modelo.isEmpty() ? QString() : QStringLiteral("Peña Los Amigos"));
+        QCOMPARE(door(*e.main).Label2->text(), QStringLiteral("Archivo: [") + leido + u']');
+        QCOMPARE(door(w).Razon->text(), modelo.isEmpty() ? QString() : QStringLiteral("Peña Los Amigos"));
         // The rest of the opening ran: the fields show the main window's record.
-        QCOMPARE(w.Coste->text(), platform::numfmt::toText(e.d().Coste));
+        QCOMPARE(door(w).Coste->text(), platform::numfmt::toText(e.d().Coste));
         const QStringList log = e.f.app.helpers().resumen().lines();
         QCOMPARE(log.contains(QStringLiteral("----------------------------------->NUEVO FICHERO ABIERTO: ") +
                               leido),
@@ -654,7 +656,7 @@ private slots:
         Form11 &w = e.asistente();
         QCOMPARE(e.d().ficheroLOT, modelo); // as the workstation names it
         const QByteArray antes = lee(modelo);
-        retype(w.Razon, QStringLiteral("Bar Pepe"));
+        retype(door(w).Razon, QStringLiteral("Bar Pepe"));
         acepta(w);
         const QString nueva = e.f.programFile(QStringLiteral("archivos/Nueva.MPL"));
         e.f.dialogs.answer(platform::FileChoice{nueva, 1});
@@ -706,7 +708,7 @@ private slots:
         e.f.dialogs.answer(platform::FileChoice{ruta, 1});
         if (quinielas)
             e.f.dialogs.answer(platform::vb::vbOK);
-        QTest::mouseClick(w.cAMBIARmODELO, Qt::LeftButton);
+        QTest::mouseClick(door(w).cAMBIARmODELO, Qt::LeftButton);
         QStringList vistas;
         for (int i = antes; i < e.f.dialogs.questions.size(); ++i) {
             const auto &q = e.f.dialogs.questions[i];
@@ -753,7 +755,7 @@ private slots:
         f.main.record.TIPOAS = quinielas;
         f.main.fallaApertura = true;
         w.amodifica = false;
-        QTest::mouseClick(w.cAMBIARmODELO, Qt::LeftButton);
+        QTest::mouseClick(door(w).cAMBIARmODELO, Qt::LeftButton);
         QStringList lineas;
         for (const QString &l : f.app.helpers().resumen().lines())
             if (l.contains(QStringLiteral("¿Cuando? Al cargar un archivo")))
@@ -772,22 +774,22 @@ private slots:
     {
         Escena e;
         Form11 &w = e.asistente();
-        retype(w.Razon, QStringLiteral("Bar Pepe"));
+        retype(door(w).Razon, QStringLiteral("Bar Pepe"));
         QVERIFY(w.amodifica);
         // Cancelled, nothing changes in the wizard.
-        QTest::mouseClick(w.Command7, Qt::LeftButton);
+        QTest::mouseClick(door(w).Command7, Qt::LeftButton);
         const auto abrir = deTipo(e.f.dialogs, Kind::Open);
         QCOMPARE(abrir.size(), 1);
         QCOMPARE(abrir[0].filter, korvad::FiltroLoteria);
-        QCOMPARE(w.Razon->text(), QStringLiteral("Bar Pepe"));
+        QCOMPARE(door(w).Razon->text(), QStringLiteral("Bar Pepe"));
         QVERIFY(w.amodifica);
         // A composition chosen: the wizard shows what the main window read.
         const QString ejemplo = e.f.programFile(QStringLiteral("archivos/Ejemplo.MPL"));
         e.f.dialogs.answer(platform::FileChoice{ejemplo, 1});
-        QTest::mouseClick(w.Command7, Qt::LeftButton);
+        QTest::mouseClick(door(w).Command7, Qt::LeftButton);
         QCOMPARE(e.d().ficheroLOT, ejemplo);
-        QCOMPARE(e.main->Label2->text(), participation::asistente::rotuloArchivo(ejemplo));
-        QCOMPARE(w.Razon->text(), QStringLiteral("Peña Los Amigos"));
+        QCOMPARE(door(*e.main).Label2->text(), participation::asistente::rotuloArchivo(ejemplo));
+        QCOMPARE(door(w).Razon->text(), QStringLiteral("Peña Los Amigos"));
         QVERIFY(!w.amodifica);
         QVERIFY(w.isVisible());
     }

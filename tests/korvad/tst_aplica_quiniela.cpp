@@ -4,6 +4,7 @@
 // the advertiser box and the system's pictures; a failing operation is logged once
 // and the rest still runs.
 
+#include "frmMain_test_door.h"
 #include "korvad/files/imagenes_sistema.h"
 #include "korvad/pool_wizard/aplica_quiniela.h"
 #include "korvad/pool_wizard/importes_asistente.h"
@@ -156,15 +157,15 @@ private slots:
         QCOMPARE(w.RichTextBox2[8]->Text(), QStringLiteral("Nº xxxxx")); // 1200 participations
         QCOMPARE(w.RichTextBox2[11]->Text(), QStringLiteral("Jornada 20"));
         // The grid of the system with the teams' ticket copy.
-        QVERIFY(w.BOLETO_AP->textos().contains(QStringLiteral("P A R T I D O S")));
-        QVERIFY(w.MATRIZ_RES->isVisible());
+        QVERIFY(door(w).BOLETO_AP->textos().contains(QStringLiteral("P A R T I D O S")));
+        QVERIFY(door(w).MATRIZ_RES->isVisible());
         // A telephone alone: one line, and a break after it.
         QCOMPARE(w.RichTextBox2[6]->Text(), QStringLiteral("Tel. 912345678\r\n"));
         QCOMPARE(d.anunciante.tel, QStringLiteral("912345678"));
         QVERIFY(p.Check1);
         // The replacements do not count as a change; the wizard's flag does.
         QVERIFY(d.modifica);
-        QVERIFY(!w.Image2->picture().isNull());
+        QVERIFY(!door(w).Image2->picture().isNull());
     }
 
     void placeholder_data()
@@ -206,12 +207,13 @@ private slots:
         korvad::frmMain &w = shown(f);
         PanelQuiniela p = precios(QStringLiteral("1500"), QStringLiteral("500"), QStringLiteral("0"));
         korvad::AceptarQuiniela(f.app, dobles(1, 3), p, ReglasAsistente{}, {});
-        const QImage qcond = w.Image2->picture().toImage();
+        const QImage qcond = door(w).Image2->picture().toImage();
         QCOMPARE(qcond, korvad::imagenSistema(QStringLiteral("QCOND")).toImage());
-        QCOMPARE(w.Image3->picture().toImage(), korvad::imagenSistema(QStringLiteral("QCOND90")).toImage());
+        QCOMPARE(door(w).Image3->picture().toImage(),
+                 korvad::imagenSistema(QStringLiteral("QCOND90")).toImage());
         // "Personalizado.." keeps the pictures the slip has.
         korvad::AceptarQuiniela(f.app, dobles(4, 3), p, ReglasAsistente{}, {});
-        QCOMPARE(w.Image2->picture().toImage(), qcond);
+        QCOMPARE(door(w).Image2->picture().toImage(), qcond);
     }
 
     void failingLogoKeepsTheOldOne()
@@ -220,15 +222,15 @@ private slots:
         korvad::frmMain &w = shown(f);
         korvad::DatosParticipacion &d = w.datos;
         const QString antes = d.ficheroIMG;
-        const QImage imagen = w.Image1->picture().toImage();
+        const QImage imagen = door(w).Image1->picture().toImage();
         PanelQuiniela p = precios(QStringLiteral("1500"), QStringLiteral("500"), QStringLiteral("0"));
         p.LogoCambiado = true;
         p.logo = f.programFile(QStringLiteral("no existe.bmp"));
         const int lineas = int(f.app.helpers().resumen().lines().size());
         korvad::AceptarQuiniela(f.app, dobles(0, 0), p, ReglasAsistente{}, {});
         QCOMPARE(d.ficheroIMG, antes);
-        QCOMPARE(w.Image1->picture().toImage(), imagen);
-        QVERIFY(w.Image1->isVisible());
+        QCOMPARE(door(w).Image1->picture().toImage(), imagen);
+        QVERIFY(door(w).Image1->isVisible());
         const QStringList log = f.app.helpers().resumen().lines();
         QCOMPARE(log.size(), lineas + 1);
         QVERIFY(log.last().startsWith(QStringLiteral("Error: [ 53]")));
@@ -267,7 +269,7 @@ private slots:
         korvad::frmMain &w = shown(f);
         w.datos.TIPOAS = TIPOAS;
         w.datos.modifica = false;
-        const QString rotulo = w.Label2->text();
+        const QString rotulo = door(w).Label2->text();
         const QString archivo = f.programFile(QStringLiteral("archivos/Ejemplo.MPQ"));
         f.dialogs.answer(platform::FileChoice{elegido ? archivo : QString(), 1});
         QCOMPARE(korvad::abreArchivoQuiniela(f.app), elegido);
@@ -279,9 +281,9 @@ private slots:
         QCOMPARE(w.datos.filtro, QStringLiteral("Archivo de quinielas |*.MPQ"));
         if (elegido) {
             QCOMPARE(w.datos.ficheroLOT, archivo);
-            QCOMPARE(w.Label2->text(), QStringLiteral("Archivo: [..") + archivo.right(51) + "]");
+            QCOMPARE(door(w).Label2->text(), QStringLiteral("Archivo: [..") + archivo.right(51) + "]");
         } else {
-            QCOMPARE(w.Label2->text(), rotulo);
+            QCOMPARE(door(w).Label2->text(), rotulo);
         }
     }
 
@@ -319,8 +321,8 @@ private slots:
         QCOMPARE(q.initialFolder, f.app.programFolder() + QStringLiteral("\\modelos\\"));
         QVERIFY(w.datos.modo);
         QCOMPARE(w.datos.filtro, filtroDespues);
-        QCOMPARE(w.dlgCommonDialog.InitDir, f.app.programFolder() + QStringLiteral("\\archivos\\"));
-        QVERIFY(w.dlgCommonDialog.FileName.isEmpty());
+        QCOMPARE(door(w).dlgCommonDialog.InitDir, f.app.programFolder() + QStringLiteral("\\archivos\\"));
+        QVERIFY(door(w).dlgCommonDialog.FileName.isEmpty());
         // A model keeps the composition's name.
         QCOMPARE(w.datos.ficheroLOT, antes);
     }

@@ -1,6 +1,7 @@
 // The pool wizard's toolbar: the key dispatch, exact and in order, and "Cancelar"
 // (also the close box and Escape), which puts the boxes back to the applied bet.
 
+#include "frmMain_test_door.h"
 #include "korvad/pool_wizard/barra_quiniela.h"
 #include "korvad/pool_wizard/moduloadjunto.h"
 #include "korvad/pool_wizard/pagina_numeracion.h"
@@ -8,6 +9,7 @@
 #include "korvad/printing/Imprimir.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
+#include "moduloadjunto_test_door.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/slip_objects.h"
 #include "platform/print_setup.h"
@@ -88,18 +90,19 @@ private slots:
         moduloadjunto &w = f.app.moduloadjuntoForm();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTest::mouseClick(w.TabStrip1, Qt::LeftButton, {}, w.TabStrip1->tabRect(2).center());
-        QVERIFY(w.C_pronos[11]->isChecked() && w.C_pronos[12]->isChecked());
-        const QColor enSistema = w.Label1[0]->palette().color(QPalette::Window);
+        QTest::mouseClick(door(w).TabStrip1, Qt::LeftButton, {}, door(w).TabStrip1->tabRect(2).center());
+        QVERIFY(door(w).C_pronos[11]->isChecked() && door(w).C_pronos[12]->isChecked());
+        const QColor enSistema = door(w).Label1[0]->palette().color(QPalette::Window);
         // The user unticks "X" of match 1 (its row turns red) and ticks match 2's "1".
-        QTest::mouseClick(w.C_pronos[12], Qt::LeftButton);
-        QTest::mouseClick(w.C_pronos[21], Qt::LeftButton);
-        QCOMPARE(w.Label1[0]->palette().color(QPalette::Window), moduloadjunto::colorAlerta());
-        w.amodifica = false;
+        QTest::mouseClick(door(w).C_pronos[12], Qt::LeftButton);
+        QTest::mouseClick(door(w).C_pronos[21], Qt::LeftButton);
+        QCOMPARE(door(w).Label1[0]->palette().color(QPalette::Window),
+                 korvad::ModuloadjuntoTestDoor::colorAlerta());
+        door(w).amodifica = false;
         if (como == 0) {
-            QAction *cancelar = w.Toolbar1->findChild<QAction *>(QStringLiteral("Cancelar"));
+            QAction *cancelar = door(w).Toolbar1->findChild<QAction *>(QStringLiteral("Cancelar"));
             QVERIFY(cancelar);
-            QTest::mouseClick(w.Toolbar1->widgetForAction(cancelar), Qt::LeftButton);
+            QTest::mouseClick(door(w).Toolbar1->widgetForAction(cancelar), Qt::LeftButton);
         } else if (como == 1) {
             w.close();
         } else {
@@ -109,11 +112,11 @@ private slots:
         QVERIFY(f.app.isModuloadjuntoLoaded());
         for (int k = 11; k <= 153; ++k)
             if (k % 10 >= 1 && k % 10 <= 3)
-                QCOMPARE(w.C_pronos[std::size_t(k)]->isChecked(), m.TablaPronosticos[std::size_t(k)]);
-        QVERIFY(w.C_PC[1]->isChecked());
-        QVERIFY(w.cond[21]->isChecked());
+                QCOMPARE(door(w).C_pronos[std::size_t(k)]->isChecked(), m.TablaPronosticos[std::size_t(k)]);
+        QVERIFY(door(w).C_PC[1]->isChecked());
+        QVERIFY(door(w).cond[21]->isChecked());
         // Match 1's handler ran on its way back: its row is in the system's colour again.
-        QCOMPARE(w.Label1[0]->palette().color(QPalette::Window), enSistema);
+        QCOMPARE(door(w).Label1[0]->palette().color(QPalette::Window), enSistema);
         QVERIFY(f.main.record.modo);
         // The bet applied is untouched.
         QVERIFY(!m.TablaPronosticos[21]);
@@ -126,10 +129,11 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         f.main.record.ficheroIMG = QStringLiteral("Ninguno");
-        w.publicidad->logo->setText(QStringLiteral("otro.bmp"));
-        w.Cancelar_Click();
-        QCOMPARE(w.publicidad->logo->text(), QStringLiteral("Ninguno"));
-        QCOMPARE(w.publicidad->Image1->picture().toImage(), w.publicidad->Image2->picture().toImage());
+        door(w).publicidad->logo->setText(QStringLiteral("otro.bmp"));
+        door(w).Cancelar_Click();
+        QCOMPARE(door(w).publicidad->logo->text(), QStringLiteral("Ninguno"));
+        QCOMPARE(door(w).publicidad->Image1->picture().toImage(),
+                 door(w).publicidad->Image2->picture().toImage());
     }
 
     // "Korvad" opens the about window over the main window; the wizard stays open.
@@ -144,11 +148,11 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         f.dialogs.questions.clear();
-        QAction *acerca = w.Toolbar1->findChild<QAction *>(QStringLiteral("Acerca"));
+        QAction *acerca = door(w).Toolbar1->findChild<QAction *>(QStringLiteral("Acerca"));
         QVERIFY(acerca);
         QCOMPARE(acerca->text(), QStringLiteral("Korvad"));
         QCOMPARE(acerca->toolTip(), QStringLiteral("Acerca de Korvad"));
-        QTest::mouseClick(w.Toolbar1->widgetForAction(acerca), Qt::LeftButton);
+        QTest::mouseClick(door(w).Toolbar1->widgetForAction(acerca), Qt::LeftButton);
         QCOMPARE(f.dialogs.questions.size(), 1);
         QCOMPARE(f.dialogs.questions[0].kind, platform::ScriptedDialogs::Kind::Modal);
         QVERIFY(f.dialogs.questions[0].title.startsWith(QStringLiteral("Acerca de")));
@@ -167,17 +171,17 @@ private slots:
         moduloadjunto &w = f.app.moduloadjuntoForm();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTest::mouseClick(w.TabStrip1, Qt::LeftButton, {}, w.TabStrip1->tabRect(2).center());
-        QTest::mouseClick(w.C_pronos[11], Qt::LeftButton);
-        QTest::mouseClick(w.C_pronos[12], Qt::LeftButton);
-        QAction *aceptar = w.Toolbar1->findChild<QAction *>(QStringLiteral("Aceptar"));
+        QTest::mouseClick(door(w).TabStrip1, Qt::LeftButton, {}, door(w).TabStrip1->tabRect(2).center());
+        QTest::mouseClick(door(w).C_pronos[11], Qt::LeftButton);
+        QTest::mouseClick(door(w).C_pronos[12], Qt::LeftButton);
+        QAction *aceptar = door(w).Toolbar1->findChild<QAction *>(QStringLiteral("Aceptar"));
         QVERIFY(aceptar);
-        QTest::mouseClick(w.Toolbar1->widgetForAction(aceptar), Qt::LeftButton);
+        QTest::mouseClick(door(w).Toolbar1->widgetForAction(aceptar), Qt::LeftButton);
         QVERIFY(w.isHidden());
         const korvad::Module1 &m = f.app.module1();
         QVERIFY(m.TablaPronosticos[11] && m.TablaPronosticos[12] && !m.TablaPronosticos[13]);
-        QVERIFY(main.MATRIZ_AP->textos().contains(QStringLiteral("X")));
-        QVERIFY(w.publicidad->Check1->isChecked());
+        QVERIFY(door(main).MATRIZ_AP->textos().contains(QStringLiteral("X")));
+        QVERIFY(door(w).publicidad->Check1->isChecked());
     }
 
     // The advertiser's telephone and fax as the record holds them, 12 characters with
@@ -205,11 +209,11 @@ private slots:
         main.datos.anunciante.cp = QStringLiteral("28001");
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        korvad::PaginaPublicidad &p = *w.publicidad;
+        korvad::PaginaPublicidad &p = *door(w).publicidad;
         QCOMPARE(p.telefono->text(), tel);
         QCOMPARE(p.fax->text(), fax);
         QCOMPARE(p.cp->text(), QStringLiteral("28001"));
-        QTest::mouseClick(w.TabStrip1, Qt::LeftButton, {}, w.TabStrip1->tabRect(1).center());
+        QTest::mouseClick(door(w).TabStrip1, Qt::LeftButton, {}, door(w).TabStrip1->tabRect(1).center());
         // A key more is refused; the number stays as it came.
         QTest::mouseClick(p.telefono, Qt::LeftButton);
         QTest::keyClick(p.telefono, Qt::Key_End);
@@ -220,9 +224,9 @@ private slots:
         QVERIFY(!p.Check1->isChecked());
         auto *caja6 = main.RichTextBox2[6];
         caja6->setSelStart(0);
-        QAction *aceptar = w.Toolbar1->findChild<QAction *>(QStringLiteral("Aceptar"));
+        QAction *aceptar = door(w).Toolbar1->findChild<QAction *>(QStringLiteral("Aceptar"));
         QVERIFY(aceptar);
-        QTest::mouseClick(w.Toolbar1->widgetForAction(aceptar), Qt::LeftButton);
+        QTest::mouseClick(door(w).Toolbar1->widgetForAction(aceptar), Qt::LeftButton);
         QVERIFY(w.isHidden());
         QCOMPARE(main.datos.anunciante.tel, tel);
         QCOMPARE(main.datos.anunciante.fax, fax);
@@ -257,20 +261,21 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
 
         // Three participations of 2 euros: one sheet.
-        QTest::mouseClick(w.TabStrip1, Qt::LeftButton, {}, w.TabStrip1->tabRect(0).center());
-        for (auto [box, text] : {std::pair{w.numeracion->Coste, "2"}, std::pair{w.numeracion->Total, "6"}}) {
+        QTest::mouseClick(door(w).TabStrip1, Qt::LeftButton, {}, door(w).TabStrip1->tabRect(0).center());
+        for (auto [box, text] :
+             {std::pair{door(w).numeracion->Coste, "2"}, std::pair{door(w).numeracion->Total, "6"}}) {
             box->setFocus();
             box->selectAll();
             QTest::keyClick(box, Qt::Key_Delete);
             QTest::keyClicks(box, QString::fromLatin1(text));
         }
         // Match 1 "1", match 2 "X" and "2", match 15 "2".
-        QTest::mouseClick(w.TabStrip1, Qt::LeftButton, {}, w.TabStrip1->tabRect(2).center());
+        QTest::mouseClick(door(w).TabStrip1, Qt::LeftButton, {}, door(w).TabStrip1->tabRect(2).center());
         for (int i : {11, 22, 23, 153})
-            QTest::mouseClick(w.C_pronos[std::size_t(i)], Qt::LeftButton);
-        QAction *aceptar = w.Toolbar1->findChild<QAction *>(QStringLiteral("Aceptar"));
+            QTest::mouseClick(door(w).C_pronos[std::size_t(i)], Qt::LeftButton);
+        QAction *aceptar = door(w).Toolbar1->findChild<QAction *>(QStringLiteral("Aceptar"));
         QVERIFY(aceptar);
-        QTest::mouseClick(w.Toolbar1->widgetForAction(aceptar), Qt::LeftButton);
+        QTest::mouseClick(door(w).Toolbar1->widgetForAction(aceptar), Qt::LeftButton);
         QVERIFY(w.isHidden());
         QVERIFY(main.datos.TIPOAS);
         QCOMPARE(main.datos.Total, 6.0);

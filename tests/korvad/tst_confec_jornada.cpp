@@ -2,6 +2,7 @@
 // and without the teams, the conditions table, the bet columns, the matchday text and
 // the team lines of Boleto_eq, read back from what each box drew.
 
+#include "frmMain_test_door.h"
 #include "korvad/pool_wizard/confec_jornada.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
@@ -358,19 +359,19 @@ private slots:
         QCOMPARE(w.datos.seleccionado, std::int16_t(11));
         QCOMPARE(w.RichTextBox2[11]->Text(), QStringLiteral("Jornada 12"));
         QCOMPARE(w.RichTextBox2[0]->Text(), QStringLiteral("Jornada 12"));
-        QVERIFY(w.MATRIZ_AP->isVisible() && w.BOLETO_AP->isVisible());
+        QVERIFY(door(w).MATRIZ_AP->isVisible() && door(w).BOLETO_AP->isVisible());
         // The file's teams: the ticket copy 6 cm wide under "P A R T I D O S".
-        QVERIFY(w.BOLETO_AP->textos().contains(QStringLiteral("P A R T I D O S")));
-        QVERIFY(w.BOLETO_AP->textos().contains(QStringLiteral("Madrid")));
-        QCOMPARE(w.BOLETO_AP->width(), 227);
+        QVERIFY(door(w).BOLETO_AP->textos().contains(QStringLiteral("P A R T I D O S")));
+        QVERIFY(door(w).BOLETO_AP->textos().contains(QStringLiteral("Madrid")));
+        QCOMPARE(door(w).BOLETO_AP->width(), 227);
         // One sign a match, the "*" of matches 3 and 7, the conditions table shown.
         int signos = 0;
-        for (const QString &t : w.MATRIZ_AP->textos())
+        for (const QString &t : door(w).MATRIZ_AP->textos())
             signos += t == QStringLiteral("1") || t == QStringLiteral("X") || t == QStringLiteral("2");
         QCOMPARE(signos, 15);
-        QCOMPARE(textosIguales(*w.MATRIZ_AP, QStringLiteral("*")).size(), 2);
-        QVERIFY(w.MATRIZ_RES->isVisible());
-        QCOMPARE(textosIguales(*w.MATRIZ_RES, QStringLiteral("X")).size(), 3);
+        QCOMPARE(textosIguales(*door(w).MATRIZ_AP, QStringLiteral("*")).size(), 2);
+        QVERIFY(door(w).MATRIZ_RES->isVisible());
+        QCOMPARE(textosIguales(*door(w).MATRIZ_RES, QStringLiteral("X")).size(), 3);
         if (const QString carpeta = qEnvironmentVariable("KORVAD_SHOTS"); !carpeta.isEmpty())
             QVERIFY(w.grab().save(carpeta + QStringLiteral("/confec_jornada_frmMain.png")));
     }

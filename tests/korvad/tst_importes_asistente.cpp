@@ -3,12 +3,14 @@
 // change of price and donation, and after each accept boxes 1, 2, 3 and 7 show the
 // new figures on the screen and on every slip printed; the last run goes through
 // CUPS and cups-pdf and is read back.
+#include "form11_test_door.h"
 #include "korvad/lottery_wizard/Form11.h"
 #include "korvad/pool_wizard/moduloadjunto.h"
 #include "korvad/pool_wizard/pagina_numeracion.h"
 #include "korvad/printing/Imprimir.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
+#include "moduloadjunto_test_door.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/resumen.h"
 #include "participation/window/slip_objects.h"
@@ -90,16 +92,16 @@ struct Escena {
             [&] { QVERIFY(QTest::qWaitForWindowExposed(&w)); }();
             if (!archivo.isEmpty()) {
                 f.dialogs.answer(platform::FileChoice{archivo, 1});
-                QTest::mouseClick(w.Command7, Qt::LeftButton);
+                QTest::mouseClick(door(w).Command7, Qt::LeftButton);
             }
         }
     }
 
     static void pulsa(korvad::moduloadjunto &w, const QString &tecla)
     {
-        QAction *a = w.Toolbar1->findChild<QAction *>(tecla);
+        QAction *a = door(w).Toolbar1->findChild<QAction *>(tecla);
         QVERIFY(a);
-        QTest::mouseClick(w.Toolbar1->widgetForAction(a), Qt::LeftButton);
+        QTest::mouseClick(door(w).Toolbar1->widgetForAction(a), Qt::LeftButton);
     }
 
     // The wizard shown again, the amounts typed and "Aceptar" clicked.
@@ -111,11 +113,11 @@ struct Escena {
                 w.show();
                 QVERIFY(QTest::qWaitForWindowExposed(&w));
             }
-            QTest::mouseClick(w.TabStrip1, Qt::LeftButton, {}, w.TabStrip1->tabRect(0).center());
-            retype(w.numeracion->Coste, QString::fromLatin1(c.coste));
-            retype(w.numeracion->Donativo, QString::fromLatin1(c.donativo));
-            retype(w.numeracion->Total, QString::fromLatin1(c.total));
-            QCOMPARE(w.numeracion->CosteTotal->text(), QString::fromLatin1(c.conDonativo));
+            QTest::mouseClick(door(w).TabStrip1, Qt::LeftButton, {}, door(w).TabStrip1->tabRect(0).center());
+            retype(door(w).numeracion->Coste, QString::fromLatin1(c.coste));
+            retype(door(w).numeracion->Donativo, QString::fromLatin1(c.donativo));
+            retype(door(w).numeracion->Total, QString::fromLatin1(c.total));
+            QCOMPARE(door(w).numeracion->CosteTotal->text(), QString::fromLatin1(c.conDonativo));
             pulsa(w, QStringLiteral("Aceptar"));
             QVERIFY(w.isHidden());
         } else {
@@ -124,11 +126,11 @@ struct Escena {
                 w.show();
                 QVERIFY(QTest::qWaitForWindowExposed(&w));
             }
-            retype(w.Coste, QString::fromLatin1(c.coste));
-            retype(w.Donativo, QString::fromLatin1(c.donativo));
-            retype(w.Total, QString::fromLatin1(c.total));
-            QCOMPARE(w.CosteTotal->text(), QString::fromLatin1(c.conDonativo));
-            QTest::mouseClick(w.Aceptar, Qt::LeftButton);
+            retype(door(w).Coste, QString::fromLatin1(c.coste));
+            retype(door(w).Donativo, QString::fromLatin1(c.donativo));
+            retype(door(w).Total, QString::fromLatin1(c.total));
+            QCOMPARE(door(w).CosteTotal->text(), QString::fromLatin1(c.conDonativo));
+            QTest::mouseClick(door(w).Aceptar, Qt::LeftButton);
             QVERIFY(w.isHidden());
         }
     }

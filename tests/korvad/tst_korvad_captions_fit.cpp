@@ -12,11 +12,13 @@
 #include "korvad/pool_wizard/reglas.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
+#include "moduloadjunto_test_door.h"
 #include "participation/window/agente.h"
 #include "participation/window/frmSplash.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/startup_windows.h"
 #include "platform/application_setup.h"
+#include "reglas_test_door.h"
 #include "support/captions_fit.h"
 
 #include <QAction>
@@ -183,58 +185,58 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&m));
             if (row == "moduloadjunto") {
                 for (int i = 0; i < 3; ++i) {
-                    clickTab(m.TabStrip1, i);
+                    clickTab(door(m).TabStrip1, i);
                     f.check(m, QStringLiteral("moduloadjunto, página %1").arg(i));
                 }
-                clickTab(m.TbsOpcion, 1);
+                clickTab(door(m).TbsOpcion, 1);
                 f.check(m, QStringLiteral("moduloadjunto, tabla de condiciones"));
-                clickTab(m.TbsOpcion, 2);
+                clickTab(door(m).TbsOpcion, 2);
                 f.check(m, QStringLiteral("moduloadjunto, datos oficiales"));
-                QTest::mouseClick(m.Option2[1], Qt::LeftButton);
-                QVERIFY(m.Picture4->isVisible());
+                QTest::mouseClick(door(m).Option2[1], Qt::LeftButton);
+                QVERIFY(door(m).Picture4->isVisible());
                 f.check(m, QStringLiteral("moduloadjunto, columnas PLQ"));
             } else if (row == "ayudas del asistente de quinielas") {
                 // Each help button on its page: the bets page, then its system tabs.
-                clickTab(m.TabStrip1, 2);
+                clickTab(door(m).TabStrip1, 2);
                 for (int i : {1, 0, 3}) {
                     if (i == 0)
-                        clickTab(m.TbsOpcion, 1);
+                        clickTab(door(m).TbsOpcion, 1);
                     else if (i == 3)
-                        clickTab(m.TbsOpcion, 2);
-                    QVERIFY2(m.Command1[std::size_t(i)]->isVisible(), qPrintable(QString::number(i)));
-                    QTest::mouseClick(m.Command1[std::size_t(i)], Qt::LeftButton);
+                        clickTab(door(m).TbsOpcion, 2);
+                    QVERIFY2(door(m).Command1[std::size_t(i)]->isVisible(), qPrintable(QString::number(i)));
+                    QTest::mouseClick(door(m).Command1[std::size_t(i)], Qt::LeftButton);
                     // The panel lies over the page as a note does: its own texts are
                     // what the user reads then.
-                    QVERIFY(m.Picture1[std::size_t(i)]->isVisible());
-                    f.check(*m.Picture1[std::size_t(i)], QStringLiteral("ayuda %1").arg(i));
-                    QTest::mouseClick(m.Command1[std::size_t(i)], Qt::LeftButton);
+                    QVERIFY(door(m).Picture1[std::size_t(i)]->isVisible());
+                    f.check(*door(m).Picture1[std::size_t(i)], QStringLiteral("ayuda %1").arg(i));
+                    QTest::mouseClick(door(m).Command1[std::size_t(i)], Qt::LeftButton);
                 }
             } else if (row == "editor de rótulos") {
                 // A double click on each caption the user may retitle opens its editor
                 // with its prompt; the editor closes when the focus leaves it.
                 for (int i = 0; i < 13; ++i) {
-                    QLabel *rotulo = m.Label21[std::size_t(i)];
-                    clickTab(m.TabStrip1, i < 3 ? 0 : 2);
+                    QLabel *rotulo = door(m).Label21[std::size_t(i)];
+                    clickTab(door(m).TabStrip1, i < 3 ? 0 : 2);
                     if (i >= 3)
-                        clickTab(m.TbsOpcion, 0);
+                        clickTab(door(m).TbsOpcion, 0);
                     QVERIFY2(rotulo->isVisible(), qPrintable(QString::number(i)));
                     QTest::mouseDClick(rotulo, Qt::LeftButton, {}, rotulo->rect().center());
-                    QTRY_VERIFY(m.intro[std::size_t(i)]->hasFocus());
-                    QVERIFY(m.Label24[std::size_t(i)]->isVisible());
+                    QTRY_VERIFY(door(m).intro[std::size_t(i)]->hasFocus());
+                    QVERIFY(door(m).Label24[std::size_t(i)]->isVisible());
                     f.check(m, QStringLiteral("rótulo %1 en edición").arg(i));
-                    m.TabStrip1->setFocus();
-                    QTRY_VERIFY(!m.intro[std::size_t(i)]->isVisible());
+                    door(m).TabStrip1->setFocus();
+                    QTRY_VERIFY(!door(m).intro[std::size_t(i)]->isVisible());
                 }
             } else if (row == "reglas") {
-                clickTab(m.TabStrip1, 2);
+                clickTab(door(m).TabStrip1, 2);
                 f.checkModal(row, [](QDialog &d) {
-                    QTest::mouseClick(static_cast<korvad::reglas &>(d).Command6, Qt::LeftButton);
+                    QTest::mouseClick(door(static_cast<korvad::reglas &>(d)).Command6, Qt::LeftButton);
                 });
-                QTest::mouseClick(m.Command5, Qt::LeftButton);
+                QTest::mouseClick(door(m).Command5, Qt::LeftButton);
             } else {
-                clickTab(m.TabStrip1, 2);
+                clickTab(door(m).TabStrip1, 2);
                 f.checkModal(row);
-                QTest::mouseClick(m.Command9, Qt::LeftButton);
+                QTest::mouseClick(door(m).Command9, Qt::LeftButton);
             }
         }
         QCOMPARE(f.seen, expected);

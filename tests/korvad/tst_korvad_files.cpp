@@ -3,6 +3,9 @@
 // (in place, through the dialog, never over a model), a failing save, "Nuevo" with
 // and without changes, saving as a basic model, and the compositions we ship.
 
+#include "equipos_test_door.h"
+#include "form11_test_door.h"
+#include "frmMain_test_door.h"
 #include "korvad/Entrada.h"
 #include "korvad/files/composicion_archivo.h"
 #include "korvad/files/imagenes_sistema.h"
@@ -16,6 +19,7 @@
 #include "korvad/printing/Imprimir.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
+#include "moduloadjunto_test_door.h"
 #include "participation/window/Dialog.h"
 #include "participation/window/LISTAR.h"
 #include "participation/window/PONTEXTO.h"
@@ -80,7 +84,7 @@ const CajaBase kCajas[14] = {
     {6555, 2580, 4965, 540,
      "El portador de la presente participación interesa la cantidad de 5 euros en la combinación indicada.",
      "Arial", 10, false, false},
-    {6907, 4260, 2040, 255, "Donativo .6 euros", "Arial", 12, false, false},
+    {6907, 4260, 2310, 285, "Donativo .6 euros", "Arial", 12, false, false},
     {6645, 4830, 2565, 375, "Son 5.6 euros", "Arial", 16, true, false},
     {577, 2805, 2130, 495, "", "Arial", 9, false, true},
     {6690, 5580, 4830, 255, "Todo talón roto o enmendado será nulo. Caduca a los tres meses.", "Arial", 8.5,
@@ -89,7 +93,7 @@ const CajaBase kCajas[14] = {
     {532, 4320, 2220, 375, "Son 5.6 euros", "Arial", 14.5, true, false},
     {960, 5415, 1320, 285, "Nº xxxxxxxx", "Times New Roman", 12, false, true},
     {9975, 3930, 1305, 255, "Nº xxxxxxxx", "Times New Roman", 12, false, true},
-    {7470, 2040, 3450, 375, "", "Arial", 12, true, false},
+    {7470, 2040, 4050, 375, "", "Arial", 12, true, false},
     {600, 1365, 2085, 1020, "FECHAS", "Arial", 9, false, false},
     {9435, 4695, 2055, 615, "Depositario:", "Arial", 8.5, false, false},
     {6195, 7875, 4665, 240, "Caja de libre elección", "Arial", 8.5, false, false},
@@ -106,7 +110,7 @@ struct Sitio {
 const Sitio kSitiosQuiniela[14] = {
     {7950, 1770, 3630, 300},  // 0 the matchday
     {7950, 2130, 3630, 720},  // 1 the price
-    {7950, 2910, 2040, 255},  // 2 the donation
+    {7950, 2910, 2310, 285},  // 2 the donation
     {7950, 3420, 2565, 375},  // 3 the price with donation
     {577, 5715, 2130, 240},   // 4 the lottery's numbers, unused
     {7950, 4935, 3630, 450},  // 5 the conditions of the slip
@@ -351,10 +355,10 @@ qsizetype trasCaja(const QList<QByteArray> &l, int n)
 }
 
 // The window below the file label, which names each file differently.
-QRect debajoDelRotulo(const korvad::frmMain &w)
+QRect debajoDelRotulo(korvad::frmMain &w)
 {
     // The label stands on the strip above the slip, below the menu bar and the toolbar.
-    const int below = w.Label2->mapTo(&w, QPoint(0, w.Label2->height())).y();
+    const int below = door(w).Label2->mapTo(&w, QPoint(0, door(w).Label2->height())).y();
     return QRect(0, below, w.width(), w.height());
 }
 
@@ -375,9 +379,9 @@ void retype(QLineEdit *e, const QString &text)
 
 void pulsa(korvad::moduloadjunto &w, const char *tecla)
 {
-    QAction *a = w.Toolbar1->findChild<QAction *>(QString::fromLatin1(tecla));
+    QAction *a = door(w).Toolbar1->findChild<QAction *>(QString::fromLatin1(tecla));
     QVERIFY(a);
-    QTest::mouseClick(w.Toolbar1->widgetForAction(a), Qt::LeftButton);
+    QTest::mouseClick(door(w).Toolbar1->widgetForAction(a), Qt::LeftButton);
 }
 
 // The matchday the shop types: fifteen pairs chosen from the shipped team list.
@@ -385,8 +389,8 @@ QList<QPair<QString, QString>> jornada(const korvad::Partidos &p)
 {
     QList<QPair<QString, QString>> pares;
     QStringList nombres;
-    for (int i = 0; i < p.Text1[0]->count(); ++i)
-        nombres << p.Text1[0]->itemText(i);
+    for (int i = 0; i < door(p).Text1[0]->count(); ++i)
+        nombres << door(p).Text1[0]->itemText(i);
     for (int k = 0; k < 15; ++k)
         pares.append({nombres.value(2 * k), nombres.value(2 * k + 1)});
     return pares;
@@ -420,61 +424,61 @@ struct BoletoQuiniela {
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
 
-        QTest::mouseClick(w.TabStrip1, Qt::LeftButton, {}, w.TabStrip1->tabRect(0).center());
-        retype(w.numeracion->Coste, QStringLiteral("2"));
-        retype(w.numeracion->Total, QStringLiteral("6"));
+        QTest::mouseClick(door(w).TabStrip1, Qt::LeftButton, {}, door(w).TabStrip1->tabRect(0).center());
+        retype(door(w).numeracion->Coste, QStringLiteral("2"));
+        retype(door(w).numeracion->Total, QStringLiteral("6"));
 
-        QTest::mouseClick(w.TabStrip1, Qt::LeftButton, {}, w.TabStrip1->tabRect(1).center());
-        retype(w.publicidad->Razon, QStringLiteral("Bar La Quiniela"));
-        retype(w.publicidad->direccion, QStringLiteral("Calle Ancha 7"));
-        retype(w.publicidad->telefono, QStringLiteral("925550000"));
-        retype(w.publicidad->cp, QStringLiteral("45001"));
-        retype(w.publicidad->localidad, QStringLiteral("Toledo"));
-        retype(w.publicidad->provincia, QStringLiteral("Toledo"));
+        QTest::mouseClick(door(w).TabStrip1, Qt::LeftButton, {}, door(w).TabStrip1->tabRect(1).center());
+        retype(door(w).publicidad->Razon, QStringLiteral("Bar La Quiniela"));
+        retype(door(w).publicidad->direccion, QStringLiteral("Calle Ancha 7"));
+        retype(door(w).publicidad->telefono, QStringLiteral("925550000"));
+        retype(door(w).publicidad->cp, QStringLiteral("45001"));
+        retype(door(w).publicidad->localidad, QStringLiteral("Toledo"));
+        retype(door(w).publicidad->provincia, QStringLiteral("Toledo"));
         const QString logo = f.dir.filePath(QStringLiteral("Alto.bmp"));
         QImage alto(40, 160, QImage::Format_RGB32);
         alto.fill(QColor(20, 90, 160));
         QVERIFY(alto.save(logo, "BMP"));
         f.dialogs.answer(platform::FileChoice{logo, 1});
-        QTest::mouseClick(w.publicidad->CambiarLogo, Qt::LeftButton);
-        QCOMPARE(w.publicidad->logo->text(), logo);
+        QTest::mouseClick(door(w).publicidad->CambiarLogo, Qt::LeftButton);
+        QCOMPARE(door(w).publicidad->logo->text(), logo);
 
-        QTest::mouseClick(w.TabStrip1, Qt::LeftButton, {}, w.TabStrip1->tabRect(2).center());
-        QTest::mouseClick(w.TbsOpcion, Qt::LeftButton, {}, w.TbsOpcion->tabRect(0).center());
-        QTest::mouseClick(w.sistema[std::size_t(sistema)], Qt::LeftButton);
+        QTest::mouseClick(door(w).TabStrip1, Qt::LeftButton, {}, door(w).TabStrip1->tabRect(2).center());
+        QTest::mouseClick(door(w).TbsOpcion, Qt::LeftButton, {}, door(w).TbsOpcion->tabRect(0).center());
+        QTest::mouseClick(door(w).sistema[std::size_t(sistema)], Qt::LeftButton);
         // Every match with a sign, a double in the system's matches.
         for (int m = 1; m <= 15; ++m)
-            QTest::mouseClick(w.C_pronos[std::size_t(m * 10 + m % 3 + 1)], Qt::LeftButton);
+            QTest::mouseClick(door(w).C_pronos[std::size_t(m * 10 + m % 3 + 1)], Qt::LeftButton);
         if (sistema > 0)
             for (int m : {2, 5}) {
-                QTest::mouseClick(w.C_pronos[std::size_t(m * 10 + (m + 1) % 3 + 1)], Qt::LeftButton);
-                QTest::mouseClick(w.C_PC[std::size_t(m)], Qt::LeftButton);
+                QTest::mouseClick(door(w).C_pronos[std::size_t(m * 10 + (m + 1) % 3 + 1)], Qt::LeftButton);
+                QTest::mouseClick(door(w).C_PC[std::size_t(m)], Qt::LeftButton);
             }
-        QTest::mouseClick(w.TbsOpcion, Qt::LeftButton, {}, w.TbsOpcion->tabRect(1).center());
-        if (!w.TablaCond->isChecked())
-            QTest::mouseClick(w.TablaCond, Qt::LeftButton);
-        QVERIFY(w.TablaCond->isChecked());
-        QTest::mouseClick(w.cond[std::size_t(3 * 10 + 1)], Qt::LeftButton);
-        QTest::mouseClick(w.cond[std::size_t(14 * 10 + 3)], Qt::LeftButton);
+        QTest::mouseClick(door(w).TbsOpcion, Qt::LeftButton, {}, door(w).TbsOpcion->tabRect(1).center());
+        if (!door(w).TablaCond->isChecked())
+            QTest::mouseClick(door(w).TablaCond, Qt::LeftButton);
+        QVERIFY(door(w).TablaCond->isChecked());
+        QTest::mouseClick(door(w).cond[std::size_t(3 * 10 + 1)], Qt::LeftButton);
+        QTest::mouseClick(door(w).cond[std::size_t(14 * 10 + 3)], Qt::LeftButton);
 
         if (equipos) {
             f.dialogs.answer(Modal([this](QDialog &d) {
                 auto &p = static_cast<korvad::Partidos &>(d);
                 QVERIFY(QTest::qWaitForWindowExposed(&p));
-                QCOMPARE(p.Text1[0]->count(), 42); // the list we ship
+                QCOMPARE(door(p).Text1[0]->count(), 42); // the list we ship
                 pares = jornada(p);
                 for (int k = 0; k < 15; ++k) {
-                    p.Text1[std::size_t(k)]->setCurrentIndex(
-                        p.Text1[std::size_t(k)]->findText(pares[k].first));
-                    p.Text2[std::size_t(k)]->setCurrentIndex(
-                        p.Text2[std::size_t(k)]->findText(pares[k].second));
+                    door(p).Text1[std::size_t(k)]->setCurrentIndex(
+                        door(p).Text1[std::size_t(k)]->findText(pares[k].first));
+                    door(p).Text2[std::size_t(k)]->setCurrentIndex(
+                        door(p).Text2[std::size_t(k)]->findText(pares[k].second));
                 }
-                QTest::mouseClick(p.Command1[0], Qt::LeftButton);
+                QTest::mouseClick(door(p).Command1[0], Qt::LeftButton);
             }));
-            QTest::mouseClick(w.Command9, Qt::LeftButton);
+            QTest::mouseClick(door(w).Command9, Qt::LeftButton);
             QCOMPARE(pares.size(), 15);
-            QTest::mouseClick(w.meq, Qt::LeftButton);
-            QVERIFY(w.meq->isChecked());
+            QTest::mouseClick(door(w).meq, Qt::LeftButton);
+            QVERIFY(door(w).meq->isChecked());
         }
         f.dialogs.questions.clear();
         pulsa(w, "Aceptar");
@@ -595,29 +599,29 @@ void clicPestana(QTabBar *barra, int i)
 void aceptaAsistente(QDialog &d)
 {
     if (auto *l = qobject_cast<korvad::Form11 *>(&d)) {
-        QTest::mouseClick(l->Aceptar, Qt::LeftButton);
+        QTest::mouseClick(door(*l).Aceptar, Qt::LeftButton);
         return;
     }
     auto *q = qobject_cast<korvad::moduloadjunto *>(&d);
     QVERIFY(q);
-    QAction *a = q->Toolbar1->findChild<QAction *>(QStringLiteral("Aceptar"));
+    QAction *a = door(*q).Toolbar1->findChild<QAction *>(QStringLiteral("Aceptar"));
     QVERIFY(a);
-    QTest::mouseClick(q->Toolbar1->widgetForAction(a), Qt::LeftButton);
+    QTest::mouseClick(door(*q).Toolbar1->widgetForAction(a), Qt::LeftButton);
 }
 
 // A wizard's "Cancelar", as the user clicks it.
 void cancelaAsistente(QDialog &d)
 {
     if (auto *l = qobject_cast<korvad::Form11 *>(&d)) {
-        QCOMPARE(l->Command6->text(), QStringLiteral("&Cancelar"));
-        QTest::mouseClick(l->Command6, Qt::LeftButton);
+        QCOMPARE(door(*l).Command6->text(), QStringLiteral("&Cancelar"));
+        QTest::mouseClick(door(*l).Command6, Qt::LeftButton);
         return;
     }
     auto *q = qobject_cast<korvad::moduloadjunto *>(&d);
     QVERIFY(q);
-    QAction *a = q->Toolbar1->findChild<QAction *>(QStringLiteral("Cancelar"));
+    QAction *a = door(*q).Toolbar1->findChild<QAction *>(QStringLiteral("Cancelar"));
     QVERIFY(a);
-    QTest::mouseClick(q->Toolbar1->widgetForAction(a), Qt::LeftButton);
+    QTest::mouseClick(door(*q).Toolbar1->widgetForAction(a), Qt::LeftButton);
 }
 
 // The game options a lottery file holds, lines 3 to 10.
@@ -630,10 +634,10 @@ QList<bool> opcionesEnDisco(const QByteArray &bytes)
     return r;
 }
 
-QList<bool> opcionesEnAsistente(const korvad::Form11 &w)
+QList<bool> opcionesEnAsistente(korvad::Form11 &w)
 {
     QList<bool> r;
-    for (const QRadioButton *o : w.Option2)
+    for (const QRadioButton *o : door(w).Option2)
         r << o->isChecked();
     return r;
 }
@@ -669,7 +673,7 @@ private slots:
         c.documento.Line[0].X1 = 2;
         w.aplicaComposicion(c, true);
         QCOMPARE(qRound(platform::units::cmToTwips(w.Line1().X1)), qRound(2 * T));
-        for (const auto &shape : w.shapes)
+        for (const auto &shape : door(w).shapes)
             if (shape.Name == QStringLiteral("Shape1"))
                 QCOMPARE(qRound(platform::units::cmToTwips(shape.Left)), qRound(5 * T));
         const korvad::ComposicionArchivo otra = w.composicionActual();
@@ -724,17 +728,17 @@ private slots:
 
         const korvad::DatosParticipacion &d = w.datosParticipacion();
         QCOMPARE(d.ficheroLOT, archivo);
-        QCOMPARE(w.Label2->text(), QStringLiteral("Archivo: [..") + archivo.right(26) + "]");
+        QCOMPARE(door(w).Label2->text(), QStringLiteral("Archivo: [..") + archivo.right(26) + "]");
         QCOMPARE(d.TIPOAS, quinielas);
         QVERIFY(!d.modifica);
         QVERIFY(d.modo);
-        QCOMPARE(w.BOLETO_AP->isVisible(), quinielas);
-        QCOMPARE(w.MATRIZ_AP->isVisible(), quinielas);
+        QCOMPARE(door(w).BOLETO_AP->isVisible(), quinielas);
+        QCOMPARE(door(w).MATRIZ_AP->isVisible(), quinielas);
         // The game's pictures: La Primitiva, or the pool system of the file.
-        QVERIFY(!w.Image2->picture().isNull());
-        QVERIFY(!w.Image3->picture().isNull());
-        QVERIFY(w.Image1->isVisible());
-        QCOMPARE(w.Image1->picture().toImage(), w.Image5->picture().toImage());
+        QVERIFY(!door(w).Image2->picture().isNull());
+        QVERIFY(!door(w).Image3->picture().isNull());
+        QVERIFY(door(w).Image1->isVisible());
+        QCOMPARE(door(w).Image1->picture().toImage(), door(w).Image5->picture().toImage());
         // Everything the file holds is on the window: it writes the same bytes.
         QCOMPARE(enPantalla(w), testsupport::readAll(archivo));
 
@@ -770,7 +774,7 @@ private slots:
         f.dialogs.answer(platform::FileChoice{f.app.programFolder() + dada, 1});
         w.FileOpen_CLICK();
         QCOMPARE(w.datosParticipacion().ficheroLOT, archivo);
-        QCOMPARE(w.Label2->text(), QStringLiteral("Archivo: [..") + archivo.right(26) + "]");
+        QCOMPARE(door(w).Label2->text(), QStringLiteral("Archivo: [..") + archivo.right(26) + "]");
         QCOMPARE(runLog(f).mid(runLog(f).size() - 4, 2),
                  (QStringList{QString(),
                               "----------------------------------->NUEVO FICHERO ABIERTO: " + archivo}));
@@ -782,7 +786,7 @@ private slots:
         QVERIFY(w.DialogoGuardar());
         QCOMPARE(w.datosParticipacion().ficheroLOT, copia);
         QVERIFY(QFileInfo(copia).isFile());
-        QCOMPARE(w.Label2->text(), QStringLiteral("Archivo: [") + copia + "]");
+        QCOMPARE(door(w).Label2->text(), QStringLiteral("Archivo: [") + copia + "]");
         QVERIFY(runLog(f).last().contains(copia));
         for (const QString &line : runLog(f))
             if (line.contains(QStringLiteral("ABIERTO")) || line.contains(QStringLiteral("GUARDADO")))
@@ -853,8 +857,8 @@ private slots:
                            "se ha encontrado. Si lo prefiere puede seleccionar una imagen alternativa. "
                            "¿Desea buscar una imagen usted mismo? "));
         QCOMPARE(w.datosParticipacion().ficheroIMG, QStringLiteral("Ninguno"));
-        QVERIFY(w.Image1->isVisible());
-        QCOMPARE(w.Image1->geometry(), w.Image5->geometry());
+        QVERIFY(door(w).Image1->isVisible());
+        QCOMPARE(door(w).Image1->geometry(), door(w).Image5->geometry());
 
         ctrl(w, Qt::Key_S);
         const QList<QByteArray> despues = lineasDe(testsupport::readAll(archivo));
@@ -935,7 +939,7 @@ private slots:
             QCOMPARE(q.text, QString());
             QCOMPARE(testsupport::readAll(copia), original);
             QCOMPARE(w.datosParticipacion().ficheroLOT, copia);
-            QCOMPARE(w.Label2->text(), "Archivo: [" + copia + "]");
+            QCOMPARE(door(w).Label2->text(), "Archivo: [" + copia + "]");
             QCOMPARE(s.app.helpers().resumen().lines().last(),
                      ">>>>>>>>>>>>>>>> SE HA GUARDADO EL ARCHIVO:" + copia + " <<<<<<<<<<<<<<<<");
 
@@ -963,7 +967,7 @@ private slots:
         QCOMPARE(otra, slip);
         QCOMPARE(s.app.module1().EmparejamientosJornada[14].Visitante, QStringLiteral("Numancia"));
         QCOMPARE(s.app.module1().NumeroColumnas, 2);
-        QVERIFY(w.BOLETO_RES->isVisible());
+        QVERIFY(door(w).BOLETO_RES->isVisible());
     }
 
     // A model lends its design and settings; the composition keeps its own data.
@@ -983,7 +987,7 @@ private slots:
         const korvad::DatosParticipacion &d = w.datosParticipacion();
         // Kept.
         QCOMPARE(d.ficheroLOT, ejemplo);
-        QCOMPARE(w.Label2->text(), "Archivo: [.." + ejemplo.right(26) + "]");
+        QCOMPARE(door(w).Label2->text(), "Archivo: [.." + ejemplo.right(26) + "]");
         QCOMPARE(d.anunciante.Razon, QStringLiteral("Peña Los Amigos"));
         QCOMPARE(d.NumeJor, QStringLiteral("Jornada 12"));
         QVERIFY(m.TablaPronosticos[12]);
@@ -992,11 +996,11 @@ private slots:
         // Taken.
         QCOMPARE(d.Total, 5.6);
         QCOMPARE(m.AjustesModuloadjunto.sistema, std::int16_t(0));
-        QVERIFY(!w.BOLETO_RES->isVisible());
+        QVERIFY(!door(w).BOLETO_RES->isVisible());
         QCOMPARE(m.EmparejamientosJornada[0].Local, QString());
         QCOMPARE(m.NumeroColumnas, 0);
         QCOMPARE(w.RichTextBox2[6]->toPlainText(), QStringLiteral("Publicidad"));
-        QCOMPARE(w.Image2->picture().toImage(), korvad::imagenSistema("SIMPLE").toImage());
+        QCOMPARE(door(w).Image2->picture().toImage(), korvad::imagenSistema("SIMPLE").toImage());
         // Begun from a model, the composition is not saved yet.
         QVERIFY(d.modifica);
         const QStringList log = runLog(f);
@@ -1037,7 +1041,7 @@ private slots:
         const QString archivo = f.programFile("archivos/Dañado.MPQ");
         QVERIFY(testsupport::writeAll(archivo, contenido));
         const QByteArray antes = enPantalla(w);
-        const QString rotuloAntes = w.Label2->text();
+        const QString rotuloAntes = door(w).Label2->text();
         const QByteArray caja7 = w.RichTextBox2[7]->TextRTF();
         const ComposicionArchivo antesC = w.composicionActual();
 
@@ -1073,7 +1077,7 @@ private slots:
         if (!aplicado) {
             QCOMPARE(enPantalla(w), antes);
             QCOMPARE(w.datosParticipacion().ficheroLOT, QStringLiteral("Nuevo"));
-            QCOMPARE(w.Label2->text(), rotuloAntes);
+            QCOMPARE(door(w).Label2->text(), rotuloAntes);
             QVERIFY(!log.last().contains("ABIERTO"));
             QVERIFY(!w.datosParticipacion().TIPOAS);
             return;
@@ -1118,7 +1122,7 @@ private slots:
         QCOMPARE(runLog(f).last(), "Se ha producido un errorde carga al abrir el archivo " + archivo +
                                        ". Se descarta el archivo y renombro el actual a <Error de carga>.");
         QCOMPARE(w.datosParticipacion().ficheroLOT, QStringLiteral("Error de carga"));
-        QCOMPARE(w.Label2->text(), QStringLiteral("Archivo: [Error de carga]"));
+        QCOMPARE(door(w).Label2->text(), QStringLiteral("Archivo: [Error de carga]"));
         QCOMPARE(enPantalla(w), antes);
         // Nothing else changes: the composition keeps its matchday pairs.
         QCOMPARE(f.app.module1().EmparejamientosJornada[3].Local, QStringLiteral("A"));
@@ -1301,8 +1305,8 @@ private slots:
         w.FileOpen_CLICK();
         korvad::Module1 &m = f.app.module1();
         QCOMPARE(m.MostrarEquipos, std::int16_t(1));
-        w.Boleto_Plq->show();
-        w.Matriz_Plq->show();
+        door(w).Boleto_Plq->show();
+        door(w).Matriz_Plq->show();
         QPointer<korvad::moduloadjunto> anterior = &f.app.moduloadjuntoForm();
         bool visto = false;
         f.dialogs.answer(Modal([&](QDialog &d) {
@@ -1312,8 +1316,8 @@ private slots:
             QCOMPARE(m.MostrarEquipos, std::int16_t(0));
             QCOMPARE(m.EmparejamientosJornada[0].Local, QString());
             QCOMPARE(m.EmparejamientosJornada[14].Visitante, QString());
-            QVERIFY(!w.Boleto_Plq->isVisible());
-            QVERIFY(!w.Matriz_Plq->isVisible());
+            QVERIFY(!door(w).Boleto_Plq->isVisible());
+            QVERIFY(!door(w).Matriz_Plq->isVisible());
             QVERIFY(!w.datosParticipacion().modifica);
             visto = true;
         }));
@@ -1473,7 +1477,7 @@ private slots:
         w.datosParticipacion().ficheroLOT = nombre;
         w.datosParticipacion().modo = false;
         w.FileOpen_CLICK();
-        QCOMPARE(w.Label2->text(), "Archivo: [" + (corto ? ".." + nombre.right(26) : nombre) + "]");
+        QCOMPARE(door(w).Label2->text(), "Archivo: [" + (corto ? ".." + nombre.right(26) : nombre) + "]");
         QVERIFY(w.datosParticipacion().modo);
         QCOMPARE(w.datosParticipacion().ficheroLOT, nombre);
         QVERIFY(!runLog(f).last().contains("ABIERTO"));
@@ -1516,14 +1520,14 @@ private slots:
         QFETCH(bool, quinielas);
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        w.Image1->setPicture(korvad::imagenSistema("QRED"));
-        w.Image2->setPicture(korvad::imagenSistema("QRED"));
-        w.Image3->setPicture(korvad::imagenSistema("QRED90"));
+        door(w).Image1->setPicture(korvad::imagenSistema("QRED"));
+        door(w).Image2->setPicture(korvad::imagenSistema("QRED"));
+        door(w).Image3->setPicture(korvad::imagenSistema("QRED90"));
         w.datosParticipacion().TIPOAS = quinielas;
         w.CLEAR_PICTURES();
-        QCOMPARE(w.Image1->picture().toImage(), w.Image5->picture().toImage());
-        QCOMPARE(w.Image2->picture().isNull(), !quinielas);
-        QCOMPARE(w.Image3->picture().isNull(), !quinielas);
+        QCOMPARE(door(w).Image1->picture().toImage(), door(w).Image5->picture().toImage());
+        QCOMPARE(door(w).Image2->picture().isNull(), !quinielas);
+        QCOMPARE(door(w).Image3->picture().isNull(), !quinielas);
     }
 
     // Each picture the files name is in the program, upright and turned.
@@ -1583,8 +1587,8 @@ private slots:
         const QString archivo = f.programFile("archivos/Juego.MPL");
         QVERIFY(testsupport::writeAll(archivo, korvad::escribeComposicion(c)));
         const platform::Picture antes = korvad::imagenSistema("QCOND");
-        w.Image2->setPicture(antes);
-        w.Image3->setPicture(antes);
+        door(w).Image2->setPicture(antes);
+        door(w).Image3->setPicture(antes);
         w.datosParticipacion().modo = true;
         w.MODELOP(archivo);
 
@@ -1598,8 +1602,8 @@ private slots:
             arriba = korvad::imagenSistema(imagen);
             girada = korvad::imagenSistema(imagen + "90");
         }
-        QCOMPARE(w.Image2->picture().toImage(), arriba.toImage());
-        QCOMPARE(w.Image3->picture().toImage(), girada.toImage());
+        QCOMPARE(door(w).Image2->picture().toImage(), arriba.toImage());
+        QCOMPARE(door(w).Image3->picture().toImage(), girada.toImage());
     }
 
     // The window hands each reading's follow-up to the windows that draw it.
@@ -1620,8 +1624,8 @@ private slots:
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
         QStringList hechas;
-        w.alPintarNumeros = [&] { hechas << "PINTALOS"; };
-        w.alConfecJornada = [&] { hechas << "ConfecJornada"; };
+        door(w).alPintarNumeros = [&] { hechas << "PINTALOS"; };
+        door(w).alConfecJornada = [&] { hechas << "ConfecJornada"; };
         w.datosParticipacion().modo = modo;
         w.MODELOP(f.programFile(ruta));
         QCOMPARE(hechas.join(' '), llamadas);
@@ -1642,21 +1646,21 @@ private slots:
         c.documento.Image1[0].marco = {6.0F, 2.5F, 4.0F, 2.0F}; // Left, Top, Width, Height
         const QString conLogo = f.programFile("archivos/Logo.MPQ");
         QVERIFY(testsupport::writeAll(conLogo, korvad::escribeComposicion(c)));
-        w.alPintarNumeros = nullptr;
-        w.alConfecJornada = nullptr;
+        door(w).alPintarNumeros = nullptr;
+        door(w).alConfecJornada = nullptr;
         w.datosParticipacion().modo = modo;
         w.MODELOP(conLogo);
         QVERIFY(w.datosParticipacion().proporcion);
-        QVERIFY(w.Image1->isVisible());
+        QVERIFY(door(w).Image1->isVisible());
         if (modo) {
             QCOMPARE(w.datosParticipacion().ficheroIMG, imagen);
-            QCOMPARE(w.Image1->picture().toImage().pixelColor(10, 10), QColor(Qt::red));
-            QCOMPARE(w.Image1->Width(), 4.0F);
-            QCOMPARE(w.Image1->Height(), 2.0F);
+            QCOMPARE(door(w).Image1->picture().toImage().pixelColor(10, 10), QColor(Qt::red));
+            QCOMPARE(door(w).Image1->Width(), 4.0F);
+            QCOMPARE(door(w).Image1->Height(), 2.0F);
         } else {
             // A model's logo path is not taken: the composition keeps having none.
             QCOMPARE(w.datosParticipacion().ficheroIMG, QStringLiteral("Ninguno"));
-            QCOMPARE(w.Image1->picture().toImage(), w.Image5->picture().toImage());
+            QCOMPARE(door(w).Image1->picture().toImage(), door(w).Image5->picture().toImage());
         }
     }
 
@@ -1836,7 +1840,7 @@ private slots:
         f.app.loadGamePictures();
         if (comienzo == -1) {
             eligeEnEntrada(f.dialogs, -1); // nothing changed: no question before it
-            w.RS->trigger();
+            door(w).RS->trigger();
         } else if (comienzo >= 0) {
             eligeEnEntrada(f.dialogs, comienzo);
             korvad::mostrarEntrada(f.app);
@@ -1850,7 +1854,7 @@ private slots:
         auto composicion = [&] { return enPantalla(w); };
         const QByteArray antes = composicion();
         QVERIFY(enPantalla(w) != testsupport::readAll(archivo));
-        const QString rotulo = w.Label2->text();
+        const QString rotulo = door(w).Label2->text();
         const qsizetype lineas = runLog(f).size();
 
         bool visto = false;
@@ -1859,15 +1863,15 @@ private slots:
             if (auto *l = qobject_cast<korvad::Form11 *>(&d)) {
                 QVERIFY(!w.datosParticipacion().TIPOAS);
                 QCOMPARE(opcionesEnAsistente(*l), soloLa(0));
-                QCOMPARE(l->Razon->text(), QStringLiteral("Peña Los Amigos"));
+                QCOMPARE(door(*l).Razon->text(), QStringLiteral("Peña Los Amigos"));
             } else {
                 auto *q = qobject_cast<korvad::moduloadjunto *>(&d);
                 QVERIFY(q);
                 QVERIFY(w.datosParticipacion().TIPOAS);
-                QVERIFY(q->TablaCond->isChecked());
-                QVERIFY(q->sistema[1]->isChecked());
-                QVERIFY(q->C_pronos[12]->isChecked());
-                QVERIFY(q->meq->isChecked());
+                QVERIFY(door(*q).TablaCond->isChecked());
+                QVERIFY(door(*q).sistema[1]->isChecked());
+                QVERIFY(door(*q).C_pronos[12]->isChecked());
+                QVERIFY(door(*q).meq->isChecked());
             }
             visto = true;
             d.close();
@@ -1876,15 +1880,15 @@ private slots:
         QVERIFY(visto);
         QCOMPARE(f.dialogs.pending(), 0);
         QCOMPARE(w.datosParticipacion().ficheroLOT, archivo);
-        QCOMPARE(w.Label2->text(), rotulo);
+        QCOMPARE(door(w).Label2->text(), rotulo);
         QVERIFY(w.datosParticipacion().modifica);
         QCOMPARE(composicion(), antes);
         for (const QString &l : runLog(f).mid(lineas))
             QVERIFY2(!l.contains("Basico"), qPrintable(l));
         if (w.datosParticipacion().TIPOAS)
-            QVERIFY(w.BOLETO_RES->isVisible());
+            QVERIFY(door(w).BOLETO_RES->isVisible());
         else
-            QCOMPARE(w.Image2->picture().toImage(), korvad::imagenSistema("PRIMI").toImage());
+            QCOMPARE(door(w).Image2->picture().toImage(), korvad::imagenSistema("PRIMI").toImage());
     }
 
     // "Nuevo" drops the composition: its wizard begins the next one from the basic
@@ -1924,19 +1928,19 @@ private slots:
         eligeEnEntrada(f.dialogs, 1, [&](QDialog &d) {
             auto *l = qobject_cast<korvad::Form11 *>(&d);
             QVERIFY(l);
-            QCOMPARE(l->Option2[0]->text(), QStringLiteral("La Primitiva (JUEVES Y SÁBADO) "));
+            QCOMPARE(door(*l).Option2[0]->text(), QStringLiteral("La Primitiva (JUEVES Y SÁBADO) "));
             QCOMPARE(opcionesEnAsistente(*l), soloLa(0));
-            QVERIFY(l->Image5->isVisible());
-            QCOMPARE(w.Image2->picture().toImage(), korvad::imagenSistema("PRIMI").toImage());
+            QVERIFY(door(*l).Image5->isVisible());
+            QCOMPARE(door(w).Image2->picture().toImage(), korvad::imagenSistema("PRIMI").toImage());
             // Euromillones, accepted.
-            clicOpcion(l->Option2[7]);
+            clicOpcion(door(*l).Option2[7]);
             QCOMPARE(f.app.module1().JuegoForm11.Option2, (std::array<bool, 8>{0, 0, 0, 0, 0, 0, 0, 1}));
             aceptaAsistente(*l);
             visto = true;
         });
         korvad::mostrarEntrada(f.app);
         QVERIFY(visto);
-        QCOMPARE(w.Image2->picture().toImage(), f.app.module1().TablaImagenesJuego[2].toImage());
+        QCOMPARE(door(w).Image2->picture().toImage(), f.app.module1().TablaImagenesJuego[2].toImage());
         // Saved, it holds one game.
         const QString copia = f.programFile("archivos/Euro.MPL");
         f.dialogs.answer(platform::FileChoice{copia, 1});
@@ -1953,13 +1957,13 @@ private slots:
             QVERIFY(l);
             QVERIFY(QTest::qWaitForWindowExposed(l));
             QCOMPARE(opcionesEnAsistente(*l), soloLa(-1));
-            QVERIFY(!l->Image3->isVisible());
+            QVERIFY(!door(*l).Image3->isVisible());
             visto = true;
         }));
         ctrl(w, Qt::Key_N);
         QVERIFY(visto);
         QCOMPARE(w.datosParticipacion().ficheroLOT, QStringLiteral("Nuevo"));
-        QVERIFY(w.Image2->picture().isNull());
+        QVERIFY(door(w).Image2->picture().isNull());
         QCOMPARE(f.app.module1().JuegoForm11.Option2, (std::array<bool, 8>{}));
     }
 
@@ -1992,7 +1996,7 @@ private slots:
                                 : juego == 2 ? tabla[0].toImage()
                                 : juego <= 1 ? korvad::imagenSistema("PRIMI").toImage()
                                              : korvad::imagenSistema("BONOLOTO").toImage();
-        QCOMPARE(w.Image2->picture().toImage(), esperada);
+        QCOMPARE(door(w).Image2->picture().toImage(), esperada);
         bool visto = false;
         f.dialogs.answer(Modal([&](QDialog &d) {
             auto *a = qobject_cast<korvad::Form11 *>(&d);
@@ -2004,7 +2008,7 @@ private slots:
         }));
         ctrl(w, Qt::Key_W);
         QVERIFY(visto);
-        QCOMPARE(w.Image2->picture().toImage(), esperada);
+        QCOMPARE(door(w).Image2->picture().toImage(), esperada);
         ctrl(w, Qt::Key_S);
         QCOMPARE(opcionesEnDisco(testsupport::readAll(archivo)), soloLa(juego));
     }
@@ -2091,15 +2095,15 @@ private slots:
             bool visto = false;
             eligeEnEntrada(s.dialogs, quinielas ? 0 : 1, [&](QDialog &d) {
                 if (auto *l = qobject_cast<korvad::Form11 *>(&d)) {
-                    clicOpcion(l->Option2[7]);
+                    clicOpcion(door(*l).Option2[7]);
                 } else {
                     auto *q = qobject_cast<korvad::moduloadjunto *>(&d);
                     QVERIFY(q);
-                    clicPestana(q->TabStrip1, 2);
-                    QTest::mouseClick(q->sistema[1], Qt::LeftButton);
-                    QTest::mouseClick(q->C_pronos[11], Qt::LeftButton);
-                    QTest::mouseClick(q->C_pronos[12], Qt::LeftButton);
-                    QVERIFY(q->TablaCond->isChecked());
+                    clicPestana(door(*q).TabStrip1, 2);
+                    QTest::mouseClick(door(*q).sistema[1], Qt::LeftButton);
+                    QTest::mouseClick(door(*q).C_pronos[11], Qt::LeftButton);
+                    QTest::mouseClick(door(*q).C_pronos[12], Qt::LeftButton);
+                    QVERIFY(door(*q).TablaCond->isChecked());
                 }
                 aceptaAsistente(d);
                 visto = true;
@@ -2180,11 +2184,11 @@ private slots:
             auto *l = qobject_cast<korvad::Form11 *>(&d);
             auto *q = qobject_cast<korvad::moduloadjunto *>(&d);
             QVERIFY(l || q);
-            QLineEdit *total = l ? l->Total : q->numeracion->Total;
-            QLabel *boletos = l ? l->boletos : q->numeracion->boletos;
-            QLabel *resto = l ? l->resto : q->numeracion->resto;
+            QLineEdit *total = l ? door(*l).Total : door(*q).numeracion->Total;
+            QLabel *boletos = l ? door(*l).boletos : door(*q).numeracion->boletos;
+            QLabel *resto = l ? door(*l).resto : door(*q).numeracion->resto;
             if (q)
-                clicPestana(q->TabStrip1, 0);
+                clicPestana(door(*q).TabStrip1, 0);
             QVERIFY(total->isVisible());
             QCOMPARE(total->text(), QStringLiteral("5.6"));
             QCOMPARE(boletos->text(), QStringLiteral("1"));
@@ -2256,17 +2260,17 @@ private slots:
         f.dialogs.answer(Modal([&](QDialog &d) {
             QVERIFY(QTest::qWaitForWindowExposed(&d));
             if (auto *a = qobject_cast<korvad::Form11 *>(&d)) {
-                QTest::mouseClick(a->cAMBIARmODELO, Qt::LeftButton);
+                QTest::mouseClick(door(*a).cAMBIARmODELO, Qt::LeftButton);
                 QCOMPARE(opcionesEnAsistente(*a), soloLa(7));
-                QVERIFY(a->Image3->isVisible());
+                QVERIFY(door(*a).Image3->isVisible());
             } else {
                 auto *q = qobject_cast<korvad::moduloadjunto *>(&d);
                 QVERIFY(q);
-                QAction *m = q->Toolbar1->findChild<QAction *>(QStringLiteral("Abrir modelo"));
+                QAction *m = door(*q).Toolbar1->findChild<QAction *>(QStringLiteral("Abrir modelo"));
                 QVERIFY(m);
-                QTest::mouseClick(q->Toolbar1->widgetForAction(m), Qt::LeftButton);
-                QVERIFY(!q->TablaCond->isChecked());
-                QVERIFY(q->sistema[0]->isChecked());
+                QTest::mouseClick(door(*q).Toolbar1->widgetForAction(m), Qt::LeftButton);
+                QVERIFY(!door(*q).TablaCond->isChecked());
+                QVERIFY(door(*q).sistema[0]->isChecked());
             }
             aceptaAsistente(d);
             visto = true;
@@ -2276,10 +2280,10 @@ private slots:
         QVERIFY(visto);
         QCOMPARE(f.dialogs.pending(), 0);
         if (quinielas) {
-            QVERIFY(!w.BOLETO_RES->isVisible());
-            QCOMPARE(w.Image2->picture().toImage(), korvad::imagenSistema("SIMPLE").toImage());
+            QVERIFY(!door(w).BOLETO_RES->isVisible());
+            QCOMPARE(door(w).Image2->picture().toImage(), korvad::imagenSistema("SIMPLE").toImage());
         } else {
-            QCOMPARE(w.Image2->picture().toImage(), f.app.module1().TablaImagenesJuego[2].toImage());
+            QCOMPARE(door(w).Image2->picture().toImage(), f.app.module1().TablaImagenesJuego[2].toImage());
         }
     }
 };

@@ -1,6 +1,7 @@
 // Korvad's main window as it opens: the default slip at its place, the record's start
 // values, the font lists, and a wizard's second initialisation.
 
+#include "frmMain_test_door.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
 #include "participation/window/helper_windows.h"
@@ -79,7 +80,7 @@ private slots:
         korvad::frmMain &w = shown(f);
         auto *b = w.RichTextBox2[std::size_t(box)];
         QVERIFY(b->isVisible());
-        QCOMPARE(b->geometry(), place);
+        QCOMPARE(b->frameOnSurface(), place);
         QCOMPARE(b->toPlainText(), text);
         QCOMPARE(b->SelFontName().value_or(QString()), font);
         QCOMPARE(b->SelFontSize().value_or(0), size);
@@ -87,7 +88,7 @@ private slots:
         QCOMPARE(b->SelItalic().value_or(!italic), italic);
         if (alignment >= 0)
             QCOMPARE(int(b->alignment() & Qt::AlignHorizontal_Mask), alignment);
-        QCOMPARE(w.CajaJustificada[std::size_t(box)], box == 1);
+        QCOMPARE(door(w).CajaJustificada[std::size_t(box)], box == 1);
     }
 
     void picturesBlocksAndCaption()
@@ -95,25 +96,25 @@ private slots:
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
         QCOMPARE(w.windowTitle(), QStringLiteral("Korvad v4.0"));
-        QCOMPARE(w.Image1->geometry(), twips(3630, 1245, 2505, 2745));
-        QCOMPARE(w.Image2->geometry(), twips(6510, 1215, 5130, 675));
-        QCOMPARE(w.Image3->geometry(), twips(2775, 1605, 480, 3780));
-        QCOMPARE(w.Image1->picture().toImage().size(), QSize(200, 150));
-        QVERIFY(w.Image2->picture().isNull() && w.Image3->picture().isNull());
-        QVERIFY(!w.Image4->isVisible() && !w.Image5->isVisible());
+        QCOMPARE(door(w).Image1->geometry(), twips(3630, 1245, 2505, 2745));
+        QCOMPARE(door(w).Image2->geometry(), twips(6510, 1215, 5130, 675));
+        QCOMPARE(door(w).Image3->geometry(), twips(2775, 1605, 480, 3780));
+        QCOMPARE(door(w).Image1->picture().toImage().size(), QSize(200, 150));
+        QVERIFY(door(w).Image2->picture().isNull() && door(w).Image3->picture().isNull());
+        QVERIFY(!door(w).Image4->isVisible() && !door(w).Image5->isVisible());
         // No pools block stands on the new slip: blank, they would cover its logo.
-        for (QWidget *b :
-             {w.MATRIZ_AP, w.MATRIZ_RES, w.BOLETO_AP, w.BOLETO_RES, w.Matriz_Plq, w.Boleto_Plq, w.Boleto_eq})
+        for (QWidget *b : {door(w).MATRIZ_AP, door(w).MATRIZ_RES, door(w).BOLETO_AP, door(w).BOLETO_RES,
+                           door(w).Matriz_Plq, door(w).Boleto_Plq, door(w).Boleto_eq})
             QVERIFY(!b->isVisible());
-        QCOMPARE(w.Label1[0]->text(), QStringLiteral("Línea de referencia para impresoras INKJECT"));
-        QCOMPARE(w.Label1[1]->text(), QStringLiteral("Línea de referencia para impresoras LÁSER"));
-        QCOMPARE(w.Label2->text(), QStringLiteral("Archivo: [Nuevo]"));
-        QCOMPARE(w.Label7->text(), QString());
+        QCOMPARE(door(w).Label1[0]->text(), QStringLiteral("Línea de referencia para impresoras INKJECT"));
+        QCOMPARE(door(w).Label1[1]->text(), QStringLiteral("Línea de referencia para impresoras LÁSER"));
+        QCOMPARE(door(w).Label2->text(), QStringLiteral("Archivo: [Nuevo]"));
+        QCOMPARE(door(w).Label7->text(), QString());
         // The cover panel is in place, and out of the way until a wizard is prepared.
-        QCOMPARE(w.Frame1->x(), 0);
-        QVERIFY(!w.Frame1->isVisible());
-        QCOMPARE(w.shapes.size(), std::size_t(8));
-        QCOMPARE(w.lines.size(), std::size_t(9));
+        QCOMPARE(door(w).Frame1->x(), 0);
+        QVERIFY(!door(w).Frame1->isVisible());
+        QCOMPARE(door(w).shapes.size(), std::size_t(8));
+        QCOMPARE(door(w).lines.size(), std::size_t(9));
     }
 
     void recordStartsAsNew()
@@ -124,10 +125,10 @@ private slots:
         QVERIFY(std::abs(w.datosParticipacion().ancho - 4.419) < 0.001);
         QVERIFY(std::abs(w.datosParticipacion().alto - 4.842) < 0.001);
         QVERIFY(std::abs(w.datosParticipacion().LEF - 6.403) < 0.001);
-        QVERIFY(!w.ImpresionEnCurso);
-        QCOMPARE(w.CajaArrastrada, 100);
-        QCOMPARE(w.LimiteDerecho, 21.0);
-        QCOMPARE(w.LimiteInferior, 14.0);
+        QVERIFY(!door(w).ImpresionEnCurso);
+        QCOMPARE(door(w).CajaArrastrada, 100);
+        QCOMPARE(door(w).LimiteDerecho, 21.0);
+        QCOMPARE(door(w).LimiteInferior, 14.0);
     }
 
     // The lists are filled once; a wizard's second call finds them full and leaves the
@@ -137,19 +138,19 @@ private slots:
         KorvadFixture f;
         korvad::frmMain &w = f.app.frmMainForm();
         const int fonts = int(QFontDatabase::families().size());
-        QCOMPARE(w.Combo1->count(), fonts);
-        QCOMPARE(w.Combo2->count(), 95);
-        QCOMPARE(w.Combo2->itemText(0), QStringLiteral("6"));
-        QCOMPARE(w.Combo2->itemText(94), QStringLiteral("100"));
-        QCOMPARE(w.Combo2->currentText(), QStringLiteral("9"));
-        QCOMPARE(w.Combo1->currentText(), QStringLiteral("Arial"));
+        QCOMPARE(door(w).Combo1->count(), fonts);
+        QCOMPARE(door(w).Combo2->count(), 95);
+        QCOMPARE(door(w).Combo2->itemText(0), QStringLiteral("6"));
+        QCOMPARE(door(w).Combo2->itemText(94), QStringLiteral("100"));
+        QCOMPARE(door(w).Combo2->currentText(), QStringLiteral("9"));
+        QCOMPARE(door(w).Combo1->currentText(), QStringLiteral("Arial"));
 
         f.app.helpers().unloadAgente();
         w.datosParticipacion().TIPOAS = true;
         w.datosParticipacion().modifica = true;
         w.Form_Initialize();
-        QCOMPARE(w.Combo1->count(), fonts);
-        QCOMPARE(w.Combo2->count(), 95);
+        QCOMPARE(door(w).Combo1->count(), fonts);
+        QCOMPARE(door(w).Combo2->count(), 95);
         QVERIFY(!f.app.helpers().agenteLoaded());
         QCOMPARE(w.datosParticipacion().filtro, QStringLiteral("Archivo de quinielas |*.MPQ"));
         QVERIFY(!w.datosParticipacion().modifica);
@@ -165,11 +166,11 @@ private slots:
     {
         KorvadFixture f;
         korvad::frmMain &w = f.app.frmMainForm();
-        w.Image1->setPicture(platform::Picture::fromImage(QImage(10, 10, QImage::Format_RGB32)));
-        static_cast<QWidget *>(w.Image1)->setGeometry(twips(3000, 1500, 1500, 1200));
+        door(w).Image1->setPicture(platform::Picture::fromImage(QImage(10, 10, QImage::Format_RGB32)));
+        static_cast<QWidget *>(door(w).Image1)->setGeometry(twips(3000, 1500, 1500, 1200));
         w.Form_Initialize();
-        QCOMPARE(w.Image1->geometry(), twips(3000, 1500, 1500, 1200));
-        QCOMPARE(w.Image1->picture().toImage().size(), QSize(200, 150));
+        QCOMPARE(door(w).Image1->geometry(), twips(3000, 1500, 1500, 1200));
+        QCOMPARE(door(w).Image1->picture().toImage().size(), QSize(200, 150));
         QVERIFY(std::abs(w.datosParticipacion().ancho - 1500 / (1440 / 2.54)) < 0.001);
         QVERIFY(std::abs(w.datosParticipacion().LEF - 3000 / (1440 / 2.54)) < 0.001);
     }

@@ -2,6 +2,7 @@
 // and a damaged stored measure met by the load's trap, which the user may pass over or
 // leave.
 
+#include "frmMain_test_door.h"
 #include "korvad/hacer.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
@@ -66,7 +67,7 @@ private slots:
         w.Form_Load();
         QCOMPARE(w.pos(), QPoint(100, 60));
         QCOMPARE(w.size(), QSize(600, 400));
-        QCOMPARE(w.Frame1->size(), w.size());
+        QCOMPARE(door(w).Frame1->size(), w.size());
         QCOMPARE(f.dialogs.pending(), 0);
         QVERIFY(f.app.helpers().resumen().lines().filter("Error").isEmpty());
     }

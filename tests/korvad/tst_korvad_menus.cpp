@@ -4,6 +4,7 @@
 // printer set-up on the program's printer, the edit commands on the current box, the
 // box editor's font lists, the about box and the exit.
 
+#include "frmMain_test_door.h"
 #include "korvad/Entrada.h"
 #include "korvad/lottery_wizard/Form11.h"
 #include "korvad/window/frmMain.h"
@@ -79,7 +80,7 @@ QStringList captions(const QMenu *menu)
 // would: the menu's access key, then the entry's.
 void choose(korvad::frmMain &w, QMenu *menu, QAction *entry)
 {
-    w.MenuBar->setActiveAction(menu->menuAction());
+    door(w).MenuBar->setActiveAction(menu->menuAction());
     QTRY_VERIFY(menu->isVisible());
     QMenu *holder = menu;
     if (!menu->actions().contains(entry)) {
@@ -145,7 +146,7 @@ private slots:
         QCOMPARE(m->title(), title);
         QCOMPARE(captions(m), entries);
         // The bar above the slip, the slip where it was designed below it.
-        QCOMPARE(w.clientArea()->y(), w.MenuBar->height());
+        QCOMPARE(w.clientArea()->y(), door(w).MenuBar->height());
     }
 
     // "&Archivo" with its separators where the design has them: after "A&brir..." and
@@ -155,7 +156,7 @@ private slots:
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
         QStringList seen;
-        for (const QAction *a : w.mnufile->actions())
+        for (const QAction *a : door(w).mnufile->actions())
             seen.append(a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(seen,
                  (QStringList{"Reiniciar &sesión", "&Nuevo", "A&brir...", "-", "&Guardar", "G&uardar como...",
@@ -189,7 +190,7 @@ private slots:
         };
         QTimer::singleShot(50, look);
         const int paper = f.app.printer().paperSize();
-        choose(w, w.mnufile, w.mnuFilePrintConfig);
+        choose(w, door(w).mnufile, door(w).mnuFilePrintConfig);
         QTRY_VERIFY(seen);
         QCOMPARE(title, QStringLiteral("Configurar impresión"));
         QVERIFY2(buttons.contains(QStringLiteral("Aceptar")), qPrintable(buttons.join(" | ")));
@@ -242,23 +243,24 @@ private slots:
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
         QStringList called;
-        const std::pair<const char *, std::function<void()> korvad::frmMain::*> hooks[] = {
-            {"alImprimir", &korvad::frmMain::alImprimir},
-            {"alEquipos", &korvad::frmMain::alEquipos},
-            {"alCalculadora", &korvad::frmMain::alCalculadora},
-            {"alListarTrabajos", &korvad::frmMain::alListarTrabajos},
-            {"alAyuda", &korvad::frmMain::alAyuda},
+        korvad::frmMainTestDoor d(w);
+        const std::pair<const char *, std::function<void()> *> hooks[] = {
+            {"alImprimir", &d.alImprimir},
+            {"alEquipos", &d.alEquipos},
+            {"alCalculadora", &d.alCalculadora},
+            {"alListarTrabajos", &d.alListarTrabajos},
+            {"alAyuda", &d.alAyuda},
         };
         for (const auto &[name, member] : hooks)
-            w.*member = [&called, name = QString::fromLatin1(name)] { called.append(name); };
+            *member = [&called, name = QString::fromLatin1(name)] { called.append(name); };
         auto *a = w.findChild<QAction *>(entry);
         QVERIFY(a);
         QMenu *menu = nullptr;
-        for (QMenu *m : {w.mnufile, w.mnuEdit, w.mnuacce, w.mnuHelp})
+        for (QMenu *m : {door(w).mnufile, door(w).mnuEdit, door(w).mnuacce, door(w).mnuHelp})
             if (m->actions().contains(a) || m->findChildren<QMenu *>().contains(a->parent()))
                 menu = m;
-        if (w.mnuFileSaveAs->actions().contains(a))
-            menu = w.mnufile;
+        if (door(w).mnuFileSaveAs->actions().contains(a))
+            menu = door(w).mnufile;
         QVERIFY(menu);
         choose(w, menu, a);
         QTRY_COMPARE(called, hook.isEmpty() ? QStringList{} : QStringList{hook});
@@ -293,7 +295,11 @@ private slots:
         w.datos.Coste = 3;
         auto *a = w.findChild<QAction *>(entry);
         QVERIFY(a);
-        choose(w, entry == "ListPtr" ? w.mnuacce : entry == "mnu_meq" ? w.mnuEdit : w.mnufile, a);
+        choose(w,
+               entry == "ListPtr"   ? door(w).mnuacce
+               : entry == "mnu_meq" ? door(w).mnuEdit
+                                    : door(w).mnufile,
+               a);
         QTRY_COMPARE(modalTitles(f.dialogs), QStringList{modal});
     }
 
@@ -301,10 +307,10 @@ private slots:
     {
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        choose(w, w.mnuacce, w.mnucalc);
+        choose(w, door(w).mnuacce, door(w).mnucalc);
         QTRY_COMPARE(f.processes.starts.size(), 1);
         QVERIFY(f.app.module1().CalculadoraAbierta);
-        QTest::mouseClick(w.tbToolBar->widgetForAction(w.Button("Calculadora")), Qt::LeftButton);
+        QTest::mouseClick(door(w).tbToolBar->widgetForAction(w.Button("Calculadora")), Qt::LeftButton);
         QTRY_COMPARE(f.processes.starts.size(), 2);
         QCOMPARE(f.processes.running.size(), 1);
         QCOMPARE(f.app.module1().ProcesoCalculadora, f.processes.starts.last().id);
@@ -315,7 +321,7 @@ private slots:
         KorvadFixture f;
         QVERIFY(QFile::remove(f.programFile("ayuda.htm")));
         korvad::frmMain &w = shown(f);
-        choose(w, w.mnuHelp, w.mnuHelpContents);
+        choose(w, door(w).mnuHelp, door(w).mnuHelpContents);
         QTRY_VERIFY(!f.dialogs.questions.isEmpty());
         QCOMPARE(f.dialogs.questions.last().text, QStringLiteral("No se encuentra el archivo de ayuda."));
         QVERIFY(f.processes.starts.isEmpty());
@@ -352,7 +358,7 @@ private slots:
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
         QStringList called;
-        w.alImprimir = [&] { called.append("alImprimir"); };
+        door(w).alImprimir = [&] { called.append("alImprimir"); };
         QTest::mouseClick(w.RichTextBox2[6]->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
         QTRY_VERIFY(w.RichTextBox2[6]->hasFocus());
         const QString text = w.RichTextBox2[6]->toPlainText();
@@ -398,7 +404,8 @@ private slots:
         bool coveredAtChooser = false;
         if (chooser == QStringLiteral("modal"))
             f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &) {
-                coveredAtChooser = w.Frame1->isVisible() && w.Frame1->x() == 0 && w.Label7->text().isEmpty();
+                coveredAtChooser = door(w).Frame1->isVisible() && door(w).Frame1->x() == 0 &&
+                                   door(w).Label7->text().isEmpty();
             }));
         w.RS_Click();
         QVERIFY(!w.datos.relear);
@@ -417,11 +424,11 @@ private slots:
         QCOMPARE(f.app.isForm11Loaded(), !goesOn);
         // The cover stays over the slip while a modeless chooser is open; a chooser
         // closed without a choice leaves the slip uncovered.
-        const bool covered = w.Frame1->isVisible() && w.Frame1->x() == 0;
+        const bool covered = door(w).Frame1->isVisible() && door(w).Frame1->x() == 0;
         QCOMPARE(covered, chooser == QStringLiteral("modeless"));
         if (chooser == QStringLiteral("modeless")) {
             f.app.entradaForm().close();
-            QVERIFY(!w.Frame1->isVisible());
+            QVERIFY(!door(w).Frame1->isVisible());
         }
         const bool saved = answer == QStringLiteral("Si saved");
         QCOMPARE(w.datos.modifica, changed && !saved);
@@ -479,7 +486,7 @@ private slots:
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
         w.datos.TIPOAS = pools;
-        choose(w, w.mnuEdit, w.mnuModoAutomatico);
+        choose(w, door(w).mnuEdit, door(w).mnuModoAutomatico);
         QTRY_COMPARE(modalTitles(f.dialogs), QStringList{title});
     }
 
@@ -492,7 +499,7 @@ private slots:
         QString mode;
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction(
             [&](QDialog &d) { mode = static_cast<participation::LISTAR &>(d).modo->text(); }));
-        choose(w, w.mnuHelp, w.mnutabla);
+        choose(w, door(w).mnuHelp, door(w).mnutabla);
         QTRY_COMPARE(mode, QStringLiteral("APERTURA MANUAL DEL AGENTE DE ERRORES"));
         QVERIFY(!f.app.module1().ErrorRegistrado);
     }
@@ -530,7 +537,7 @@ private slots:
         QVERIFY(f.settings.getSetting("Korvad", "Impresora", "Dispositivo").isEmpty());
         QVERIFY(f.dialogs.questions.isEmpty());
         scripted->answers.append({true, std::nullopt, std::nullopt, 2, QStringLiteral("Oficina")});
-        choose(w, w.mnufile, w.mnuFilePrintConfig);
+        choose(w, door(w).mnufile, door(w).mnuFilePrintConfig);
         QTRY_COMPARE(scripted->shown, 2);
         QCOMPARE(f.app.printer().deviceName(), QStringLiteral("Oficina"));
         QCOMPARE(f.app.printer().copies(), 2);
@@ -548,16 +555,16 @@ private slots:
         b.setSelStart(0);
         b.setSelLength(4);
         QCOMPARE(w.datos.indice, std::int16_t(13));
-        QVERIFY(w.mnuCortar->isEnabled() && w.mnuCopiar->isEnabled());
-        choose(w, w.mnuEdit, w.mnuCopiar);
+        QVERIFY(door(w).mnuCortar->isEnabled() && door(w).mnuCopiar->isEnabled());
+        choose(w, door(w).mnuEdit, door(w).mnuCopiar);
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Caja"));
-        choose(w, w.mnuEdit, w.mnuCortar);
+        choose(w, door(w).mnuEdit, door(w).mnuCortar);
         QTRY_COMPARE(b.toPlainText(), QStringLiteral(" de libre elección"));
         b.setSelStart(b.toPlainText().size());
-        choose(w, w.mnuEdit, w.mnuPegar);
+        choose(w, door(w).mnuEdit, door(w).mnuPegar);
         QTRY_COMPARE(b.toPlainText(), QStringLiteral(" de libre elecciónCaja"));
         w.datos.modifica = false;
-        choose(w, w.mnuEdit, w.mnuEditUndo);
+        choose(w, door(w).mnuEdit, door(w).mnuEditUndo);
         QTRY_COMPARE(b.toPlainText(), QStringLiteral(" de libre elección"));
         QVERIFY(w.datos.modifica);
     }
@@ -575,7 +582,7 @@ private slots:
         }));
         w.RichTextBox2_DblClick(3);
         QCOMPARE(sizes, 95);
-        QCOMPARE(names, w.Combo1->count());
+        QCOMPARE(names, door(w).Combo1->count());
         QVERIFY(w.isEditarLoaded());
         w.datos.modifica = false;
         w.close();
@@ -589,7 +596,7 @@ private slots:
         QWidget *owner = nullptr;
         f.dialogs.answer(
             platform::ScriptedDialogs::ModalAction([&](QDialog &d) { owner = d.parentWidget(); }));
-        choose(w, w.mnuHelp, w.mnuHelpAbout);
+        choose(w, door(w).mnuHelp, door(w).mnuHelpAbout);
         QTRY_COMPARE(owner, static_cast<QWidget *>(&w));
         QCOMPARE(modalTitles(f.dialogs).size(), 1);
         QVERIFY(modalTitles(f.dialogs)[0].contains(QStringLiteral("Korvad")));
@@ -602,11 +609,11 @@ private slots:
         korvad::frmMain &w = shown(f);
         w.datos.modifica = true;
         ask(f.dialogs, &participation::Dialog::CancelButton);
-        choose(w, w.mnufile, w.mnuFileExit);
+        choose(w, door(w).mnufile, door(w).mnuFileExit);
         QTRY_COMPARE(modalTitles(f.dialogs), QStringList{QStringLiteral(" Sistema Korvad")});
         QVERIFY(w.isVisible());
         w.datos.modifica = false;
-        choose(w, w.mnufile, w.mnuFileExit);
+        choose(w, door(w).mnufile, door(w).mnuFileExit);
         QTRY_VERIFY(!w.isVisible());
     }
 
@@ -615,12 +622,12 @@ private slots:
     {
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        for (QMenu *m : {w.mnufile, w.mnuEdit, w.mnuacce, w.mnuHelp}) {
-            w.MenuBar->setActiveAction(m->menuAction());
+        for (QMenu *m : {door(w).mnufile, door(w).mnuEdit, door(w).mnuacce, door(w).mnuHelp}) {
+            door(w).MenuBar->setActiveAction(m->menuAction());
             QTRY_VERIFY(m->isVisible());
             QVERIFY(QTest::qWaitForWindowExposed(m));
             QTest::qWait(100);
-            QVERIFY(m->geometry().top() >= w.MenuBar->mapToGlobal(QPoint(0, 0)).y());
+            QVERIFY(m->geometry().top() >= door(w).MenuBar->mapToGlobal(QPoint(0, 0)).y());
             // On a real display the screen shows the menu over the window.
             const QPixmap screen = w.screen()->grabWindow(0);
             (screen.isNull() ? m->grab() : screen)

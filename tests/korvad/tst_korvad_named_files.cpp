@@ -4,6 +4,7 @@
 // /dev/zero or names a FIFO, opened by the pool wizard. Each is refused at once with
 // the error a bad file of its kind gives, and the rest of the opening goes as usual.
 
+#include "frmMain_test_door.h"
 #include "korvad/files/composicion_archivo.h"
 #include "korvad/hacer.h"
 #include "korvad/pool_wizard/moduloadjunto.h"
@@ -146,8 +147,8 @@ private slots:
         const korvad::DatosParticipacion &d = w.datosParticipacion();
         QCOMPARE(d.ficheroLOT, archivo);
         QCOMPARE(d.ficheroIMG, QStringLiteral("Ninguno"));
-        QVERIFY(w.Image1->isVisible());
-        QCOMPARE(w.Image1->picture().toImage(), w.Image5->picture().toImage());
+        QVERIFY(door(w).Image1->isVisible());
+        QCOMPARE(door(w).Image1->picture().toImage(), door(w).Image5->picture().toImage());
         QCOMPARE(w.composicionActual().anunciante.Razon, korvad::LeeArchivo(archivo).anunciante.Razon);
         QVERIFY(
             f.app.helpers().resumen().lines().contains("----------------------------------->NUEVO FICHERO "
@@ -188,7 +189,7 @@ private slots:
         QCOMPARE(mensajes(f).value(0), platform::errorDescription(platform::err::InvalidPicture));
         QCOMPARE(f.app.module1().NumeroError, platform::err::InvalidPicture);
         QCOMPARE(w.datosParticipacion().ficheroIMG, logo);
-        QCOMPARE(w.Image1->picture().toImage().pixelColor(5, 5), QColor(Qt::red));
+        QCOMPARE(door(w).Image1->picture().toImage().pixelColor(5, 5), QColor(Qt::red));
         QVERIFY(isFifo(logo));
     }
 

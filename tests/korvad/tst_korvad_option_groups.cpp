@@ -3,9 +3,11 @@
 // wizard the game options sit in a frame of the window that holds the donation's
 // "Si" / "No", which once made the two sets one.
 
+#include "form11_test_door.h"
 #include "korvad/lottery_wizard/Form11.h"
 #include "korvad/pool_wizard/moduloadjunto.h"
 #include "korvad_print_fixture.h"
+#include "moduloadjunto_test_door.h"
 #include "support/option_groups.h"
 
 #include <QAction>
@@ -60,17 +62,17 @@ private slots:
         korvad::Form11 &w = f.app.form11Form();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        clickOption(w.Option2[2]);
-        clickOption(w.Option1[1]);
-        QVERIFY(w.Option2[2]->isChecked());
-        QVERIFY(!w.Option1[0]->isChecked());
-        QVERIFY(w.Option1[1]->isChecked());
-        QCOMPARE(w.Donativo->text(), QStringLiteral("0"));
-        clickOption(w.Option1[0]);
-        QVERIFY(w.Option1[0]->isChecked());
-        QVERIFY(!w.Option1[1]->isChecked());
-        QVERIFY(w.Option2[2]->isChecked());
-        QCOMPARE(w.Donativo->text(), QStringLiteral("100"));
+        clickOption(door(w).Option2[2]);
+        clickOption(door(w).Option1[1]);
+        QVERIFY(door(w).Option2[2]->isChecked());
+        QVERIFY(!door(w).Option1[0]->isChecked());
+        QVERIFY(door(w).Option1[1]->isChecked());
+        QCOMPARE(door(w).Donativo->text(), QStringLiteral("0"));
+        clickOption(door(w).Option1[0]);
+        QVERIFY(door(w).Option1[0]->isChecked());
+        QVERIFY(!door(w).Option1[1]->isChecked());
+        QVERIFY(door(w).Option2[2]->isChecked());
+        QCOMPARE(door(w).Donativo->text(), QStringLiteral("100"));
     }
 
     // The bets page (the systems, then "Oficiales" / "PLQ"), then the numbering page
@@ -81,12 +83,12 @@ private slots:
         korvad::moduloadjunto &w = f.app.moduloadjuntoForm();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        clickTab(w.TabStrip1, 2);
-        clickTab(w.TbsOpcion, 0);
+        clickTab(door(w).TabStrip1, 2);
+        clickTab(door(w).TbsOpcion, 0);
         const testsupport::OptionWalk apuestas = testsupport::walkOptions(w);
         QVERIFY2(apuestas.faults.isEmpty(), qPrintable(faults(apuestas)));
         QCOMPARE(apuestas.clickedSets, (QList<int>{5, 2}));
-        clickTab(w.TabStrip1, 0);
+        clickTab(door(w).TabStrip1, 0);
         const testsupport::OptionWalk numeracion = testsupport::walkOptions(w);
         QVERIFY2(numeracion.faults.isEmpty(), qPrintable(faults(numeracion)));
         QCOMPARE(numeracion.clickedSets, (QList<int>{2}));

@@ -3,6 +3,7 @@
 // box, the test sheet, the history record, the pools ticket grid's call, the run's
 // trap and the overflow exit, read back from a recording printer.
 
+#include "frmMain_test_door.h"
 #include "korvad/files/composicion_archivo.h"
 #include "korvad/module1.h"
 #include "korvad/printing/foto_quiniela.h"
@@ -153,7 +154,7 @@ private slots:
         QCOMPARE(f.modales(QStringLiteral("Parámetros de impresión")), 0);
         QVERIFY(f.recorder->calls.isEmpty());
         QVERIFY(!QFile::exists(f.historial()));
-        QVERIFY(!f.main->ImpresionEnCurso);
+        QVERIFY(!door(*f.main).ImpresionEnCurso);
     }
 
     // Every number once and in its place: band 1 takes the first stack, band 2 the
@@ -560,7 +561,7 @@ private slots:
         QCOMPARE(f.modales(avisoTitulo), acepta ? 1 : 0);
         QVERIFY(f.recorder->calls.isEmpty());
         QVERIFY(!QFile::exists(f.historial()));
-        QVERIFY(!f.main->ImpresionEnCurso);
+        QVERIFY(!door(*f.main).ImpresionEnCurso);
     }
 
     // Every caption of the dialog and of the locator over it is seen whole.
@@ -739,7 +740,7 @@ private slots:
         f.main->datos.ficheroLOT = f.programFile(QStringLiteral("archivos/Ejemplo.MPQ"));
         f.main->datos.ficheroIMG =
             f.app.programFolder() + QStringLiteral("\\ARCHIVOS\\..\\archivos\\Logo.BMP");
-        f.main->ConfecBol = [&](platform::Printer &, const QString &, const QString &, bool) {
+        door(*f.main).ConfecBol = [&](platform::Printer &, const QString &, const QString &, bool) {
             return [&](bool, std::int32_t, const QString &, std::int16_t) {};
         };
         f.aceptaDialogo();
@@ -760,9 +761,9 @@ private slots:
         f.main->datos.modifica = false;
         bool enCurso = false;
         participation::RegistroTrabajo durante;
-        f.main->ConfecBol = [&](platform::Printer &, const QString &, const QString &, bool) {
+        door(*f.main).ConfecBol = [&](platform::Printer &, const QString &, const QString &, bool) {
             return [&](bool, std::int32_t, const QString &, std::int16_t) {
-                enCurso = f.main->ImpresionEnCurso;
+                enCurso = door(*f.main).ImpresionEnCurso;
                 durante = f.registro(2);
                 f.main->datos.modifica = true; // the composition changes while it prints
             };
@@ -771,7 +772,7 @@ private slots:
         f.continuar();
         f.main->mnuFilePrint_Click();
         QVERIFY(enCurso);
-        QVERIFY(!f.main->ImpresionEnCurso);
+        QVERIFY(!door(*f.main).ImpresionEnCurso);
         QVERIFY(!durante.Resultado);
         QCOMPARE(durante.IDENT, QStringLiteral("False"));
 
@@ -783,7 +784,7 @@ private slots:
         QCOMPARE(quint8(slot[558]), quint8(0xFF));
         QCOMPARE(quint8(slot[559]), quint8(0xFF));
         const participation::RegistroTrabajo r = f.registro(2);
-        QCOMPARE(f.main->RegistroHistorial, 2);
+        QCOMPARE(door(*f.main).RegistroHistorial, 2);
         QCOMPARE(r.IDENT, QStringLiteral("True"));
         QCOMPARE(r.Fichero, f.main->datos.ficheroLOT);
         QCOMPARE(r.Desde, 1);
@@ -800,7 +801,7 @@ private slots:
         f.aceptaDialogo();
         f.continuar();
         f.main->mnuFilePrint_Click();
-        QCOMPARE(f.main->RegistroHistorial, 3);
+        QCOMPARE(door(*f.main).RegistroHistorial, 3);
         QVERIFY(f.registro(3).Resultado);
     }
 
@@ -838,7 +839,7 @@ private slots:
         KorvadPrintFixture f;
         f.main->datos.TIPOAS = true;
         f.main->datos.Total = 15;
-        f.main->argumentosQuiniela = [] { return korvad::argumentosQuiniela(true, 2); };
+        door(*f.main).argumentosQuiniela = [] { return korvad::argumentosQuiniela(true, 2); };
         struct Llamada {
             bool Systema;
             std::int32_t TTP;
@@ -851,7 +852,8 @@ private slots:
         QString offset, offsety;
         bool prueba = true;
         int preparados = 0;
-        f.main->ConfecBol = [&](platform::Printer &p, const QString &ox, const QString &oy, bool hojaprueba) {
+        door(*f.main).ConfecBol = [&](platform::Printer &p, const QString &ox, const QString &oy,
+                                      bool hojaprueba) {
             ++preparados;
             offset = ox;
             offsety = oy;
@@ -985,9 +987,9 @@ private slots:
             f.app.module1().RutaHistorial = carpeta + QStringLiteral("/POIPOP2.INF");
         } else {
             f.main->datos.TIPOAS = true;
-            f.main->ConfecBol = [&](platform::Printer &, const QString &, const QString &, bool) {
+            door(*f.main).ConfecBol = [&](platform::Printer &, const QString &, const QString &, bool) {
                 return [&](bool, std::int32_t, const QString &, std::int16_t) {
-                    QVERIFY(f.main->ImpresionEnCurso);
+                    QVERIFY(door(*f.main).ImpresionEnCurso);
                     platform::raise(5);
                 };
             };
@@ -1009,7 +1011,7 @@ private slots:
         QVERIFY(f.app.module1().ErrorRegistrado);
         QCOMPARE(llamadas(f, PrintCall::EndDoc), 0);
         QCOMPARE(llamadas(f, PrintCall::KillDoc), 1);
-        QVERIFY(!f.main->ImpresionEnCurso);
+        QVERIFY(!door(*f.main).ImpresionEnCurso);
         if (!historialRoto)
             QVERIFY(!f.registro(2).Resultado);
     }
@@ -1035,7 +1037,7 @@ private slots:
         QCOMPARE(llamadas(f, PrintCall::EndDoc), 0);
         QVERIFY(!f.registro(2).Resultado);
         QVERIFY(lineasError(f).isEmpty());
-        QVERIFY(!f.main->ImpresionEnCurso);
+        QVERIFY(!door(*f.main).ImpresionEnCurso);
     }
 
     // The logo only when the design has one, the game pictures whenever they hold a
@@ -1065,12 +1067,12 @@ private slots:
         tabla[2] = platform::loadPicture(QStringLiteral(SUITE_SOURCE_DIR "/assets/korvad/Euromillones.WMF"));
         tabla[3] =
             platform::loadPicture(QStringLiteral(SUITE_SOURCE_DIR "/assets/korvad/Euromillones90.WMF"));
-        f.main->Image2->setPicture(image2 ? tabla[2] : platform::Picture());
-        f.main->Image3->setPicture(tabla[3]);
+        door(*f.main).Image2->setPicture(image2 ? tabla[2] : platform::Picture());
+        door(*f.main).Image3->setPicture(tabla[3]);
         QVERIFY(!tabla[3].isNull());
         if (fuera) // dragged to the slip's right edge, the pixel the surface places at 11910 twips
-            f.main->Image1->setLeft(float(korvad::frmMain::pixelsOf(11910, 0, 0, 0).x() *
-                                          platform::units::TwipsPerPixel / korvad::TwipsPorCmVentana));
+            door(*f.main).Image1->setLeft(float(korvad::frmMain::pixelsOf(11910, 0, 0, 0).x() *
+                                                platform::units::TwipsPerPixel / korvad::TwipsPorCmVentana));
         f.aceptaDialogo();
         f.continuar();
         f.main->mnuFilePrint_Click();
@@ -1094,10 +1096,10 @@ private slots:
         f.main->datos.ficheroIMG = QStringLiteral("C:\\logo.bmp");
         QImage logo(120, 80, QImage::Format_RGB32);
         logo.fill(Qt::darkGreen);
-        f.main->Image1->setPicture(platform::Picture::fromImage(logo));
-        f.main->Image2->setPicture(
+        door(*f.main).Image1->setPicture(platform::Picture::fromImage(logo));
+        door(*f.main).Image2->setPicture(
             platform::loadPicture(QStringLiteral(SUITE_SOURCE_DIR "/assets/korvad/Euromillones.WMF")));
-        f.main->Image3->setPicture(
+        door(*f.main).Image3->setPicture(
             platform::loadPicture(QStringLiteral(SUITE_SOURCE_DIR "/assets/korvad/Euromillones90.WMF")));
         f.aceptaDialogo();
         f.continuar();
@@ -1231,7 +1233,7 @@ private slots:
         QVERIFY(f.numerosPorPagina().isEmpty());
         QCOMPARE(llamadas(f, PrintCall::EndDoc), 0);
         QVERIFY(!f.registro(2).Resultado);
-        QVERIFY(!f.main->ImpresionEnCurso);
+        QVERIFY(!door(*f.main).ImpresionEnCurso);
     }
 
     // End to end through CUPS and cups-pdf: a three-sheet lottery run, every page read back.

@@ -4,10 +4,12 @@
 // is seen and taken by the mouse, the tool strips above a picture dragged up, and a
 // grouped box that keeps every line of its text.
 
+#include "frmMain_test_door.h"
 #include "korvad/pool_wizard/moduloadjunto.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
 #include "logo_fixture.h"
+#include "moduloadjunto_test_door.h"
 #include "participation/window/Dialog.h"
 #include "participation/window/slip_objects.h"
 #include "platform/picture_box.h"
@@ -74,8 +76,8 @@ Ink inkOf(korvad::frmMain &w, const QImage &window, platform::PictureBox *block)
 // boxes lie above the pictures, on paper as on screen).
 int logoHidden(korvad::frmMain &w, const QImage &window)
 {
-    const QImage own = w.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QPoint at = w.Image1->mapTo(&w, QPoint(0, 0));
+    const QImage own = door(w).Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint at = door(w).Image1->mapTo(&w, QPoint(0, 0));
     int hidden = 0;
     for (int y = 0; y < own.height(); ++y)
         for (int x = 0; x < own.width(); ++x) {
@@ -91,7 +93,8 @@ int logoHidden(korvad::frmMain &w, const QImage &window)
 
 QList<platform::PictureBox *> blocks(korvad::frmMain &w)
 {
-    return {w.MATRIZ_AP, w.MATRIZ_RES, w.BOLETO_AP, w.BOLETO_RES, w.Matriz_Plq, w.Boleto_Plq, w.Boleto_eq};
+    return {door(w).MATRIZ_AP,  door(w).MATRIZ_RES, door(w).BOLETO_AP, door(w).BOLETO_RES,
+            door(w).Matriz_Plq, door(w).Boleto_Plq, door(w).Boleto_eq};
 }
 
 QStringList visibleBlocks(korvad::frmMain &w)
@@ -112,11 +115,14 @@ QWidget *topAt(korvad::frmMain &w, QWidget *target)
 // A click on the wizard's check box `box`, on the page that holds it.
 void tick(korvad::moduloadjunto &wizard, QCheckBox *box)
 {
-    for (int i = 0; i < wizard.TabStrip1->count() && !box->isVisible(); ++i) {
-        QTest::mouseClick(wizard.TabStrip1, Qt::LeftButton, {}, wizard.TabStrip1->tabRect(i).center());
-        for (int j = 0; wizard.TbsOpcion->isVisible() && j < wizard.TbsOpcion->count() && !box->isVisible();
+    for (int i = 0; i < door(wizard).TabStrip1->count() && !box->isVisible(); ++i) {
+        QTest::mouseClick(door(wizard).TabStrip1, Qt::LeftButton, {},
+                          door(wizard).TabStrip1->tabRect(i).center());
+        for (int j = 0;
+             door(wizard).TbsOpcion->isVisible() && j < door(wizard).TbsOpcion->count() && !box->isVisible();
              ++j)
-            QTest::mouseClick(wizard.TbsOpcion, Qt::LeftButton, {}, wizard.TbsOpcion->tabRect(j).center());
+            QTest::mouseClick(door(wizard).TbsOpcion, Qt::LeftButton, {},
+                              door(wizard).TbsOpcion->tabRect(j).center());
     }
     QVERIFY(box->isVisible());
     QTest::mouseClick(box, Qt::LeftButton);
@@ -128,16 +134,17 @@ void acceptPools(KorvadFixture &f, bool conditions, bool teams)
     korvad::moduloadjunto &wizard = f.app.moduloadjuntoForm();
     wizard.show();
     QVERIFY(QTest::qWaitForWindowExposed(&wizard));
-    if (conditions != wizard.TablaCond->isChecked())
-        tick(wizard, wizard.TablaCond);
-    if (teams != wizard.meq->isChecked())
-        tick(wizard, wizard.meq);
-    QTest::mouseClick(wizard.TabStrip1, Qt::LeftButton, {}, wizard.TabStrip1->tabRect(2).center());
+    if (conditions != door(wizard).TablaCond->isChecked())
+        tick(wizard, door(wizard).TablaCond);
+    if (teams != door(wizard).meq->isChecked())
+        tick(wizard, door(wizard).meq);
+    QTest::mouseClick(door(wizard).TabStrip1, Qt::LeftButton, {},
+                      door(wizard).TabStrip1->tabRect(2).center());
     for (int i : {11, 22, 23, 153})
-        QTest::mouseClick(wizard.C_pronos[std::size_t(i)], Qt::LeftButton);
-    QAction *aceptar = wizard.Toolbar1->findChild<QAction *>(QStringLiteral("Aceptar"));
+        QTest::mouseClick(door(wizard).C_pronos[std::size_t(i)], Qt::LeftButton);
+    QAction *aceptar = door(wizard).Toolbar1->findChild<QAction *>(QStringLiteral("Aceptar"));
     QVERIFY(aceptar);
-    QTest::mouseClick(wizard.Toolbar1->widgetForAction(aceptar), Qt::LeftButton);
+    QTest::mouseClick(door(wizard).Toolbar1->widgetForAction(aceptar), Qt::LeftButton);
     QVERIFY(wizard.isHidden());
 }
 
@@ -202,7 +209,7 @@ private slots:
                                    QStringLiteral("BOLETO_AP"), QStringLiteral("BOLETO_RES")};
         for (const QString &name : expected)
             QVERIFY2(visibleBlocks(w).contains(name), qPrintable(visibleBlocks(w).join(' ')));
-        QVERIFY(!w.Boleto_eq->isVisible());
+        QVERIFY(!door(w).Boleto_eq->isVisible());
         QApplication::processEvents();
         const QImage s = shot(w);
         keepShot(w, QStringLiteral("quinielas_%1").arg(QTest::currentDataTag()).replace(' ', '_'));
@@ -233,7 +240,7 @@ private slots:
         korvad::frmMain &w = shown(f);
         QVERIFY(!w.datos.TIPOAS);
         QCOMPARE(visibleBlocks(w), QStringList());
-        QCOMPARE(topAt(w, w.Image1), static_cast<QWidget *>(w.Image1));
+        QCOMPARE(topAt(w, door(w).Image1), static_cast<QWidget *>(door(w).Image1));
         QCOMPARE(logoHidden(w, shot(w)), 0);
 
         acceptPools(f, true, true);
@@ -246,16 +253,17 @@ private slots:
         const QString tall = f.dir.filePath("fotos/Alto.bmp");
         QVERIFY(logo::makeBitmap(tall, 40, 300, Qt::darkGreen));
         f.dialogs.answer(platform::FileChoice{tall, 1});
-        QWidget *top = topAt(w, w.Image1);
-        QCOMPARE(top, static_cast<QWidget *>(w.Image1));
+        QWidget *top = topAt(w, door(w).Image1);
+        QCOMPARE(top, static_cast<QWidget *>(door(w).Image1));
         QTest::mouseDClick(top, Qt::LeftButton, {}, top->rect().center());
         QCOMPARE(w.datos.ficheroIMG, tall);
-        QVERIFY(w.Image1->height() > 2 * w.Image1->width());
-        QCOMPARE(topAt(w, w.Image1), static_cast<QWidget *>(w.Image1));
+        QVERIFY(door(w).Image1->height() > 2 * door(w).Image1->width());
+        QCOMPARE(topAt(w, door(w).Image1), static_cast<QWidget *>(door(w).Image1));
         QApplication::processEvents();
         const QImage s = shot(w);
         keepShot(w, QStringLiteral("loteria_logo_alto"));
-        QCOMPARE(s.pixel(w.Image1->mapTo(&w, w.Image1->rect().center())), QColor(Qt::darkGreen).rgb());
+        QCOMPARE(s.pixel(door(w).Image1->mapTo(&w, door(w).Image1->rect().center())),
+                 QColor(Qt::darkGreen).rgb());
         QCOMPARE(logoHidden(w, s), 0);
     }
 
@@ -265,30 +273,31 @@ private slots:
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
         const QImage before = shot(w);
-        const QPoint from = w.Image1->rect().center();
-        const int up = w.Image1->mapTo(w.clientArea(), from).y() - w.Toolbar1->geometry().center().y();
-        const QPoint globalFrom = w.Image1->mapToGlobal(from);
-        QTest::mousePress(w.Image1, Qt::RightButton, {}, from);
+        const QPoint from = door(w).Image1->rect().center();
+        const int up =
+            door(w).Image1->mapTo(w.clientArea(), from).y() - door(w).Toolbar1->geometry().center().y();
+        const QPoint globalFrom = door(w).Image1->mapToGlobal(from);
+        QTest::mousePress(door(w).Image1, Qt::RightButton, {}, from);
         // The moves reach the picture pressed, measured from where it stands at each.
         for (int k = 1; k <= 4; ++k) {
             const QPoint global = globalFrom - QPoint(0, up * k / 4);
-            QMouseEvent move(QEvent::MouseMove, QPointF(w.Image1->mapFromGlobal(global)), QPointF(global),
-                             Qt::NoButton, Qt::RightButton, Qt::NoModifier);
-            QApplication::sendEvent(w.Image1, &move);
+            QMouseEvent move(QEvent::MouseMove, QPointF(door(w).Image1->mapFromGlobal(global)),
+                             QPointF(global), Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+            QApplication::sendEvent(door(w).Image1, &move);
         }
-        QTest::mouseRelease(w.Image1, Qt::RightButton, {}, w.Image1->rect().center());
-        QVERIFY(w.Image1->geometry().intersects(w.Toolbar1->geometry()));
+        QTest::mouseRelease(door(w).Image1, Qt::RightButton, {}, door(w).Image1->rect().center());
+        QVERIFY(door(w).Image1->geometry().intersects(door(w).Toolbar1->geometry()));
         const QImage after = shot(w);
         keepShot(w, QStringLiteral("logo_bajo_la_barra"));
         // The strip's pixels over the logo are the strip's as they were.
-        const QRect over = w.Image1->geometry().intersected(w.Toolbar1->geometry());
+        const QRect over = door(w).Image1->geometry().intersected(door(w).Toolbar1->geometry());
         const QRect onW(w.clientArea()->mapTo(&w, over.topLeft()), over.size());
         int changed = 0;
         for (int y = onW.top(); y <= onW.bottom(); ++y)
             for (int x = onW.left(); x <= onW.right(); ++x)
                 changed += after.pixel(x, y) != before.pixel(x, y);
         QCOMPARE(changed, 0);
-        QCOMPARE(w.clientArea()->childAt(over.center()) == w.Image1, false);
+        QCOMPARE(w.clientArea()->childAt(over.center()) == door(w).Image1, false);
     }
 
     // Box 5 put into the group keeps its last line: the mark takes no room from the
@@ -311,7 +320,7 @@ private slots:
         const auto out = lines();
         const QSize room = box.viewport()->size();
         QAction *add = w.Button(QStringLiteral("Añadir"));
-        QTest::mouseClick(w.tbToolBar->widgetForAction(add), Qt::LeftButton);
+        QTest::mouseClick(door(w).tbToolBar->widgetForAction(add), Qt::LeftButton);
         QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, QPoint(20, 5));
         QCOMPARE(box.BorderStyle(), 1);
         QApplication::processEvents();

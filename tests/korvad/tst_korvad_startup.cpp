@@ -1,6 +1,7 @@
 // Korvad's start-up as the user meets it: the checks, the printer, the main window
 // with its default slip and the chooser over it, and what the run log keeps.
 
+#include "frmMain_test_door.h"
 #include "korvad/Entrada.h"
 #include "korvad/lottery_wizard/Form11.h"
 #include "korvad/pool_wizard/moduloadjunto.h"
@@ -280,7 +281,7 @@ private slots:
         f.dialogs.answer(Modal([&](QDialog &d) {
             QVERIFY(QTest::qWaitForWindowExposed(&d));
             korvad::frmMain &main = f.app.frmMainForm();
-            covered = main.Frame1->geometry().intersects(main.rect());
+            covered = door(main).Frame1->geometry().intersects(main.rect());
             if (auto *w = qobject_cast<korvad::Form11 *>(&d))
                 checksClear = !w->Check1->isChecked() && !w->Check2->isChecked() && !w->Check3->isChecked();
             QCOMPARE(boton == 0, qobject_cast<korvad::moduloadjunto *>(&d) != nullptr);

@@ -3,6 +3,7 @@
 // the free drags of the logo, the game pictures and the pools blocks, the readout, the
 // line tool, and the hold that every release ends.
 
+#include "frmMain_test_door.h"
 #include "korvad/files/composicion_archivo.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
@@ -40,7 +41,7 @@ void clickKey(korvad::frmMain &w, const QString &key)
 {
     QAction *a = w.Button(key);
     QVERIFY(a);
-    QTest::mouseClick(w.tbToolBar->widgetForAction(a), Qt::LeftButton);
+    QTest::mouseClick(door(w).tbToolBar->widgetForAction(a), Qt::LeftButton);
 }
 
 // A drag with `button` from `from` to `to`, in pixels of the widget pressed; the
@@ -203,7 +204,7 @@ private slots:
         QCOMPARE(marked(w), afterOne);
         QTest::mouseClick(box, Qt::MouseButton(button), {}, QPoint(12, 5));
         QCOMPARE(marked(w), afterTwo);
-        QCOMPARE(w.CajaArrastrada, 100);
+        QCOMPARE(door(w).CajaArrastrada, 100);
     }
 
     // A right drag moves the held box alone; each axis stops strictly inside its
@@ -235,7 +236,7 @@ private slots:
         other.setBorderStyle(1); // the group does not move with it
         const float left = b.Left(), top = b.Top(), otherLeft = other.Left();
         QTest::mousePress(b.viewport(), Qt::RightButton, {}, QPoint(20, 10));
-        QCOMPARE(w.CajaArrastrada, 3);
+        QCOMPARE(door(w).CajaArrastrada, 3);
         const QPoint start = b.viewport()->mapToGlobal(QPoint(20, 10));
         // One step each way, so a step past a limit is refused whole.
         QTest::mouseMove(b.viewport(), b.viewport()->mapFromGlobal(start + QPoint(dx, 0)));
@@ -246,11 +247,11 @@ private slots:
         const float expectY = movesY ? top + cmOfPixels(dy) : top;
         QVERIFY2(std::abs(b.Left() - expectX) < 0.01f, qPrintable(QString::number(b.Left())));
         QVERIFY2(std::abs(b.Top() - expectY) < 0.01f, qPrintable(QString::number(b.Top())));
-        QVERIFY(b.Left() > w.LimiteIzquierdo && b.Left() + b.Width() < w.LimiteDerecho);
-        QVERIFY(b.Top() > w.LimiteSuperior && b.Top() + b.Height() < w.LimiteInferior);
+        QVERIFY(b.Left() > door(w).LimiteIzquierdo && b.Left() + b.Width() < door(w).LimiteDerecho);
+        QVERIFY(b.Top() > door(w).LimiteSuperior && b.Top() + b.Height() < door(w).LimiteInferior);
         QCOMPARE(other.Left(), otherLeft);
         QVERIFY(w.datos.modifica);
-        QCOMPARE(w.CajaArrastrada, 100);
+        QCOMPARE(door(w).CajaArrastrada, 100);
     }
 
     // The pressed box comes to the front of the boxes and pictures; the pools grids,
@@ -272,7 +273,8 @@ private slots:
         QTest::mouseClick(w.RichTextBox2[0]->viewport(), Qt::RightButton, {}, QPoint(5, 5));
         QCOMPARE(frontBox(), static_cast<QObject *>(box));
         for (QWidget *above : std::initializer_list<QWidget *>{
-                 w.MATRIZ_AP, w.BOLETO_AP, w.Matriz_Plq, w.Boleto_eq, w.Toolbar1, w.tbToolBar, w.Frame1})
+                 door(w).MATRIZ_AP, door(w).BOLETO_AP, door(w).Matriz_Plq, door(w).Boleto_eq,
+                 door(w).Toolbar1, door(w).tbToolBar, door(w).Frame1})
             QVERIFY2(order.indexOf(above) > order.indexOf(box), qPrintable(above->objectName()));
     }
 
@@ -352,9 +354,9 @@ private slots:
         KorvadFixture f;
         f.regional.setDecimalSeparator(separator);
         korvad::frmMain &w = shown(f);
-        QCOMPARE(w.Label4->text(), QStringLiteral("Coordenadas"));
+        QCOMPARE(door(w).Label4->text(), QStringLiteral("Coordenadas"));
         w.Form_MouseMove(0, 0, 3.456f, w.Shape3().Top + 2.0f);
-        QCOMPARE(w.Label4->text(), text);
+        QCOMPARE(door(w).Label4->text(), text);
     }
 
     void readoutFollowsTheMouse()
@@ -365,7 +367,7 @@ private slots:
         const QString expected = QStringLiteral("Posición X: %1   Posición Y: %2")
                                      .arg(cmOfPixels(459), 0, 'f', 2)
                                      .arg(cmOfPixels(255) - w.Shape3().Top, 0, 'f', 2);
-        QTRY_COMPARE(w.Label4->text(), expected);
+        QTRY_COMPARE(door(w).Label4->text(), expected);
     }
 
     // With "Linea" on a left drag on the free surface places the line's ends; a second
@@ -377,7 +379,7 @@ private slots:
         w.RichTextBox2[13]->setBorderStyle(1);
         clickKey(w, QStringLiteral("Linea"));
         QVERIFY(w.datos.dibujar);
-        const std::size_t lines = w.lines.size();
+        const std::size_t lines = door(w).lines.size();
         drag(w.clientArea(), Qt::LeftButton, QPoint(459, 255), QPoint(612, 310));
         QCOMPARE(w.Line1().X1, cmOfPixels(459));
         QCOMPARE(w.Line1().Y1, cmOfPixels(255));
@@ -389,7 +391,7 @@ private slots:
         drag(w.clientArea(), Qt::LeftButton, QPoint(100, 400), QPoint(300, 420));
         QCOMPARE(w.Line1().X1, cmOfPixels(100));
         QCOMPARE(w.Line1().Y2, cmOfPixels(420));
-        QCOMPARE(w.lines.size(), lines);
+        QCOMPARE(door(w).lines.size(), lines);
         QCOMPARE(marked(w), QList<int>{13});
     }
 
@@ -407,13 +409,13 @@ private slots:
         QFETCH(bool, linea);
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        const float antes = w.Image1->Left();
+        const float antes = door(w).Image1->Left();
         if (linea) {
             clickKey(w, QStringLiteral("Linea"));
             drag(w.clientArea(), Qt::LeftButton, QPoint(459, 255), QPoint(612, 310));
         } else {
-            drag(w.Image1, Qt::RightButton, QPoint(10, 10), QPoint(50, 30));
-            QVERIFY(w.Image1->Left() != antes);
+            drag(door(w).Image1, Qt::RightButton, QPoint(10, 10), QPoint(50, 30));
+            QVERIFY(door(w).Image1->Left() != antes);
         }
         QVERIFY(w.datos.modifica);
         const QString path = f.programFile("archivos/Movido.MPL");
@@ -422,7 +424,8 @@ private slots:
         QVERIFY(QFileInfo(path).isFile());
 
         const korvad::ComposicionArchivo c = korvad::LeeArchivo(path);
-        const participation::SlipSnapshot foto = participation::fotoPapeleta(w.documento, w.piezasFoto());
+        const participation::SlipSnapshot foto =
+            participation::fotoPapeleta(door(w).documento, w.piezasFoto());
         constexpr double T = korvad::TwipsPorCmVentana;
         // The file holds the shown figures (to the file's seven digits), the paper prints them.
         const auto igual = [](const participation::Cifra &enArchivo, float mostrado) {
@@ -437,10 +440,10 @@ private slots:
             QVERIFY(std::abs(foto.Line1.x1() - platform::units::cmToTwips(l.X1)) < 0.01);
             QVERIFY(std::abs(foto.Line1.y2() - platform::units::cmToTwips(l.Y2)) < 0.01);
         } else {
-            QVERIFY(igual(c.documento.Image1[0].marco.Left, w.Image1->Left()));
-            QVERIFY(igual(c.documento.Image1[0].marco.Top, w.Image1->Top()));
-            QCOMPARE(foto.imagenes[0].rect.left(), double(w.Image1->Left()) * T);
-            QCOMPARE(foto.imagenes[0].rect.top(), double(w.Image1->Top()) * T);
+            QVERIFY(igual(c.documento.Image1[0].marco.Left, door(w).Image1->Left()));
+            QVERIFY(igual(c.documento.Image1[0].marco.Top, door(w).Image1->Top()));
+            QCOMPARE(foto.imagenes[0].rect.left(), double(door(w).Image1->Left()) * T);
+            QCOMPARE(foto.imagenes[0].rect.top(), double(door(w).Image1->Top()) * T);
         }
     }
 
@@ -459,14 +462,14 @@ private slots:
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
         w.RichTextBox2_MouseDown(5, 1, 0, 30, 30);
-        QCOMPARE(w.CajaArrastrada, 5);
+        QCOMPARE(door(w).CajaArrastrada, 5);
         if (where == QStringLiteral("surface"))
             w.Form_MouseUp(1, 0, 3, 3);
         else if (where == QStringLiteral("picture"))
-            QTest::mouseRelease(w.Image2, Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::mouseRelease(door(w).Image2, Qt::LeftButton, {}, QPoint(5, 5));
         else
             w.RichTextBox2_MouseUp(7, 1, 0, 0, 0);
-        QCOMPARE(w.CajaArrastrada, 100);
+        QCOMPARE(door(w).CajaArrastrada, 100);
         drag(w.clientArea(), Qt::LeftButton, QPoint(459, 255), QPoint(612, 310));
         QCOMPARE(marked(w), QList<int>{2});
     }

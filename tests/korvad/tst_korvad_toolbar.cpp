@@ -3,6 +3,7 @@
 // current box, the two modes that switch each other off, the grid, and the current
 // box followed by the buttons and font lists, idle while a print run is on.
 
+#include "frmMain_test_door.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
 #include "participation/window/helper_windows.h"
@@ -30,7 +31,7 @@ void clickKey(korvad::frmMain &w, const QString &key)
 {
     QAction *a = w.Button(key);
     QVERIFY2(a, qPrintable(key));
-    QWidget *button = w.tbToolBar->widgetForAction(a);
+    QWidget *button = door(w).tbToolBar->widgetForAction(a);
     QVERIFY2(button && button->isVisible(), qPrintable(key));
     QTest::mouseClick(button, Qt::LeftButton);
 }
@@ -109,8 +110,8 @@ private slots:
         QFETCH(bool, check);
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        QCOMPARE(w.Buttons.size(), 28);
-        QAction *a = w.Buttons[position];
+        QCOMPARE(door(w).Buttons.size(), 28);
+        QAction *a = door(w).Buttons[position];
         QVERIFY(a);
         QCOMPARE(korvad::frmMain::Key(a), key);
         QCOMPARE(a->isSeparator(), key.isEmpty());
@@ -159,13 +160,14 @@ private slots:
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
         QStringList called;
-        const std::pair<const char *, std::function<void()> korvad::frmMain::*> hooks[] = {
-            {"alImprimir", &korvad::frmMain::alImprimir},
-            {"alCalculadora", &korvad::frmMain::alCalculadora},
-            {"alEquipos", &korvad::frmMain::alEquipos},
+        korvad::frmMainTestDoor d(w);
+        const std::pair<const char *, std::function<void()> *> hooks[] = {
+            {"alImprimir", &d.alImprimir},
+            {"alCalculadora", &d.alCalculadora},
+            {"alEquipos", &d.alEquipos},
         };
         for (const auto &[name, member] : hooks)
-            w.*member = [&called, name = QString::fromLatin1(name)] { called.append(name); };
+            *member = [&called, name = QString::fromLatin1(name)] { called.append(name); };
         clickKey(w, key);
         QCOMPARE(called, hook.isEmpty() ? QStringList{} : QStringList{hook});
         QCOMPARE(modalTitles(f.dialogs), modal.isEmpty() ? QStringList{} : QStringList{modal});
@@ -201,14 +203,14 @@ private slots:
         makeCurrent(w, 3);
         w.datos.modifica = false;
         clickKey(w, QStringLiteral("Justificar"));
-        QVERIFY(w.CajaJustificada[3]);
+        QVERIFY(door(w).CajaJustificada[3]);
         QCOMPARE(w.RichTextBox2[3]->SelAlignment(), std::optional<int>(platform::RichTextBox::rtfLeft));
         QVERIFY(w.ButtonDown(12));
         QVERIFY(!w.ButtonDown(9) && !w.ButtonDown(10) && !w.ButtonDown(11));
         QVERIFY(w.datos.modifica);
         w.datos.modifica = false;
         clickKey(w, QStringLiteral("Centrar"));
-        QVERIFY(!w.CajaJustificada[3]);
+        QVERIFY(!door(w).CajaJustificada[3]);
         QCOMPARE(w.RichTextBox2[3]->SelAlignment(), std::optional<int>(platform::RichTextBox::rtfCenter));
         QVERIFY(w.ButtonDown(10));
         QVERIFY(!w.ButtonDown(9) && !w.ButtonDown(11) && !w.ButtonDown(12));
@@ -243,10 +245,10 @@ private slots:
         QCOMPARE(w.RichTextBox2[5]->SelAlignment(), std::optional<int>(alignment));
         for (int p = 9; p <= 12; ++p)
             QCOMPARE(w.ButtonDown(p), p == position);
-        QCOMPARE(w.CajaJustificada[5], justified);
+        QCOMPARE(door(w).CajaJustificada[5], justified);
         QVERIFY(w.datos.modifica);
         // Another box keeps its own flag.
-        QVERIFY(!w.CajaJustificada[3]);
+        QVERIFY(!door(w).CajaJustificada[3]);
     }
 
     // Twice gives back what the selection had; each press marks the design.
@@ -352,16 +354,16 @@ private slots:
         makeCurrent(w, 3);
         QVERIFY(w.ButtonDown(6));  // "Son 600 Ptas." is bold
         QVERIFY(w.ButtonDown(10)); // and centred
-        QCOMPARE(w.Combo2->currentText(), QStringLiteral("16"));
+        QCOMPARE(door(w).Combo2->currentText(), QStringLiteral("16"));
         makeCurrent(w, 0);
         QVERIFY(!w.ButtonDown(6));
         QVERIFY(w.ButtonDown(7)); // "FECHAS" is italic
-        QCOMPARE(w.Combo2->currentText(), QStringLiteral("9"));
+        QCOMPARE(door(w).Combo2->currentText(), QStringLiteral("9"));
         w.datos.modifica = false;
-        const int twenty = w.Combo2->findText(QStringLiteral("20"));
-        w.Combo2->setFocus();
-        w.Combo2->setCurrentIndex(twenty - 1);
-        QTest::keyClick(w.Combo2, Qt::Key_Down);
+        const int twenty = door(w).Combo2->findText(QStringLiteral("20"));
+        door(w).Combo2->setFocus();
+        door(w).Combo2->setCurrentIndex(twenty - 1);
+        QTest::keyClick(door(w).Combo2, Qt::Key_Down);
         QCOMPARE(w.RichTextBox2[0]->SelFontSize(), std::optional<double>(20));
         QVERIFY(w.datos.modifica);
     }
@@ -374,13 +376,13 @@ private slots:
         korvad::frmMain &w = shown(f);
         makeCurrent(w, 3);
         w.datos.modifica = false;
-        w.ImpresionEnCurso = true;
+        door(w).ImpresionEnCurso = true;
         w.RichTextBox2[5]->setFocus();
         w.RichTextBox2[5]->selectAll();
         w.RichTextBox2[5]->setSelBold(true);
         QCOMPARE(w.datos.indice, std::int16_t(3));
         QVERIFY(!w.datos.modifica);
-        w.ImpresionEnCurso = false;
+        door(w).ImpresionEnCurso = false;
         w.RichTextBox2[5]->setSelStart(1);
         QCOMPARE(w.datos.indice, std::int16_t(5));
     }

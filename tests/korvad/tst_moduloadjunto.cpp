@@ -1,6 +1,7 @@
 // The pool wizard's window as the user meets it: what its load restores from the
 // settings store and the basic-model index, what its unload keeps, the pages, the
 // captions retitled by double click, and the refill of the bet boxes on each showing.
+#include "frmMain_test_door.h"
 #include "korvad/Entrada.h"
 #include "korvad/files/imagenes_sistema.h"
 #include "korvad/pool_wizard/casillas_asistente.h"
@@ -10,9 +11,11 @@
 #include "korvad/pool_wizard/reglas.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
+#include "moduloadjunto_test_door.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/resumen.h"
 #include "platform/rich_text.h"
+#include "reglas_test_door.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -54,9 +57,9 @@ moduloadjunto &muestra(KorvadFixture &f)
     return w;
 }
 
-QStringList lineasTexto(const moduloadjunto &w)
+QStringList lineasTexto(moduloadjunto &w)
 {
-    QStringList l = w.RTF1->Text().split(QStringLiteral("\r\n"));
+    QStringList l = door(w).RTF1->Text().split(QStringLiteral("\r\n"));
     if (!l.isEmpty() && l.constLast().isEmpty())
         l.removeLast();
     return l;
@@ -113,18 +116,18 @@ void tst_moduloadjunto::emptyStoreGivesTheDesign()
     moduloadjunto &w = muestra(f);
     const auto diseno = korvad::CasillasAsistente::disenoLabel21();
     for (int i = 0; i < 13; ++i)
-        QCOMPARE(w.Label21[std::size_t(i)]->text(), diseno[std::size_t(i)]);
-    QVERIFY(w.gestion->isChecked());
-    QCOMPARE(w.Reglas, korvad::ReglasAsistente{});
+        QCOMPARE(door(w).Label21[std::size_t(i)]->text(), diseno[std::size_t(i)]);
+    QVERIFY(door(w).gestion->isChecked());
+    QCOMPARE(door(w).Reglas, korvad::ReglasAsistente{});
     QCOMPARE(lineasTexto(w).size(), 15);
     // Every line ends with its break.
-    QVERIFY(w.RTF1->Text().endsWith(QStringLiteral("\r\n")));
+    QVERIFY(door(w).RTF1->Text().endsWith(QStringLiteral("\r\n")));
     QCOMPARE(f.main.Label2, QStringLiteral("Archivo: [Nuevo]"));
     QCOMPARE(f.main.record.ficheroLOT, QStringLiteral("Nuevo"));
     QVERIFY(f.main.record.TIPOAS);
     QVERIFY(f.main.record.modo);
-    QVERIFY(w.amodifica);
-    QVERIFY(!w.publicidad->Check1->isChecked());
+    QVERIFY(door(w).amodifica);
+    QVERIFY(!door(w).publicidad->Check1->isChecked());
     QVERIFY(mensajes(f).isEmpty());
 }
 
@@ -134,24 +137,25 @@ void tst_moduloadjunto::reductionsScrollToTheirEnds()
 {
     KorvadFixture f;
     moduloadjunto &w = muestra(f);
-    clicPestana(w.TabStrip1, 2);
-    clicPestana(w.TbsOpcion, 2);
-    QVERIFY(w.RTF1->isVisible());
-    QScrollBar *h = w.RTF1->horizontalScrollBar();
-    QScrollBar *v = w.RTF1->verticalScrollBar();
+    clicPestana(door(w).TabStrip1, 2);
+    clicPestana(door(w).TbsOpcion, 2);
+    QVERIFY(door(w).RTF1->isVisible());
+    QScrollBar *h = door(w).RTF1->horizontalScrollBar();
+    QScrollBar *v = door(w).RTF1->verticalScrollBar();
     QTRY_VERIFY(h->isVisible());
     QVERIFY(v->isVisible());
     // Moved to their ends, the end of line 6 and the last line are on screen.
     h->triggerAction(QAbstractSlider::SliderToMaximum);
     v->triggerAction(QAbstractSlider::SliderToMaximum);
-    QTextCursor c(w.RTF1->document()->findBlockByNumber(5));
+    QTextCursor c(door(w).RTF1->document()->findBlockByNumber(5));
     c.movePosition(QTextCursor::EndOfBlock);
-    const QRect fin = w.RTF1->cursorRect(c);
-    QVERIFY2(w.RTF1->viewport()->rect().contains(fin.center()),
+    const QRect fin = door(w).RTF1->cursorRect(c);
+    QVERIFY2(door(w).RTF1->viewport()->rect().contains(fin.center()),
              qPrintable(QStringLiteral("%1,%2").arg(fin.x()).arg(fin.y())));
     // The last line is in sight from top to bottom.
-    const QRect ultima = w.RTF1->cursorRect(QTextCursor(w.RTF1->document()->lastBlock().previous()));
-    QVERIFY(ultima.top() >= 0 && ultima.bottom() <= w.RTF1->viewport()->height());
+    const QRect ultima =
+        door(w).RTF1->cursorRect(QTextCursor(door(w).RTF1->document()->lastBlock().previous()));
+    QVERIFY(ultima.top() >= 0 && ultima.bottom() <= door(w).RTF1->viewport()->height());
 }
 
 void tst_moduloadjunto::defaultLinesAtTheirLengths_data()
@@ -189,7 +193,7 @@ void tst_moduloadjunto::defaultLinesAtTheirLengths()
     const QString l = lineasTexto(w).at(linea - 1);
     QCOMPARE(l.size(), largo);
     QVERIFY2(l.startsWith(comienzo), qPrintable(l));
-    QCOMPARE(w.LineasReduccion.at(linea), l);
+    QCOMPARE(door(w).LineasReduccion.at(linea), l);
 }
 
 void tst_moduloadjunto::storedLineCount_data()
@@ -247,15 +251,15 @@ void tst_moduloadjunto::fewerLinesAtUnloadBlankTheRest()
     for (int i = 16; i <= 20; ++i)
         guarda(f, QStringLiteral("R%1").arg(i), QStringLiteral("linea %1").arg(i));
     moduloadjunto &w = muestra(f);
-    clicPestana(w.TabStrip1, 2);
-    clicPestana(w.TbsOpcion, 2);
-    QVERIFY(w.RTF1->isVisible());
+    clicPestana(door(w).TabStrip1, 2);
+    clicPestana(door(w).TbsOpcion, 2);
+    QVERIFY(door(w).RTF1->isVisible());
     // The user takes the last four lines out: from the end, four lines up, Delete.
-    w.RTF1->setFocus();
-    QTest::keyClick(w.RTF1, Qt::Key_End, Qt::ControlModifier);
+    door(w).RTF1->setFocus();
+    QTest::keyClick(door(w).RTF1, Qt::Key_End, Qt::ControlModifier);
     for (int i = 0; i < 4; ++i)
-        QTest::keyClick(w.RTF1, Qt::Key_Up, Qt::ShiftModifier);
-    QTest::keyClick(w.RTF1, Qt::Key_Delete);
+        QTest::keyClick(door(w).RTF1, Qt::Key_Up, Qt::ShiftModifier);
+    QTest::keyClick(door(w).RTF1, Qt::Key_Delete);
     QCOMPARE(lineasTexto(w).size(), 16);
     f.app.unloadModuloadjunto();
     QCOMPARE(guardado(f, QStringLiteral("N")), QStringLiteral("16"));
@@ -268,10 +272,10 @@ void tst_moduloadjunto::fewerLinesAtUnloadBlankTheRest()
 void tst_moduloadjunto::saveThenLoadGivesTheSameText()
 {
     KorvadFixture f;
-    QString texto = muestra(f).RTF1->Text();
+    QString texto = door(muestra(f)).RTF1->Text();
     for (int vuelta = 0; vuelta < 2; ++vuelta) {
         f.app.unloadModuloadjunto();
-        const QString otra = muestra(f).RTF1->Text();
+        const QString otra = door(muestra(f)).RTF1->Text();
         QCOMPARE(otra, texto);
     }
     QCOMPARE(guardado(f, QStringLiteral("N")), QStringLiteral("15"));
@@ -282,10 +286,10 @@ void tst_moduloadjunto::emptyTextWritesOnlyAnEmptyFirstLine()
 {
     KorvadFixture f;
     moduloadjunto &w = muestra(f);
-    w.RTF1->setFocus();
-    QTest::keyClick(w.RTF1, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(w.RTF1, Qt::Key_Delete);
-    QCOMPARE(w.RTF1->Text(), QString());
+    door(w).RTF1->setFocus();
+    QTest::keyClick(door(w).RTF1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(door(w).RTF1, Qt::Key_Delete);
+    QCOMPARE(door(w).RTF1->Text(), QString());
     f.app.unloadModuloadjunto();
     for (int i = 1; i <= 15; ++i)
         QCOMPARE(guardado(f, QStringLiteral("R%1").arg(i)), QString());
@@ -296,16 +300,16 @@ void tst_moduloadjunto::gestionIsKept()
 {
     KorvadFixture f;
     moduloadjunto &w = muestra(f);
-    clicPestana(w.TabStrip1, 2);
-    QTest::mouseClick(w.gestion, Qt::LeftButton);
-    QVERIFY(!w.gestion->isChecked());
+    clicPestana(door(w).TabStrip1, 2);
+    QTest::mouseClick(door(w).gestion, Qt::LeftButton);
+    QVERIFY(!door(w).gestion->isChecked());
     f.app.unloadModuloadjunto();
     QCOMPARE(guardado(f, QStringLiteral("Kashmir")), QStringLiteral("0"));
-    QVERIFY(!muestra(f).gestion->isChecked());
+    QVERIFY(!door(muestra(f)).gestion->isChecked());
 
     KorvadFixture g;
     guarda(g, QStringLiteral("Kashmir"), QStringLiteral("1.0"));
-    QVERIFY(!muestra(g).gestion->isChecked()); // only "1" itself ticks it
+    QVERIFY(!door(muestra(g)).gestion->isChecked()); // only "1" itself ticks it
 }
 
 // The unload's writes fail: the error is logged and shown, and the window still goes.
@@ -415,7 +419,7 @@ void tst_moduloadjunto::aFailingStepIsReportedAndTheLoadGoesOn()
     QVERIFY(f.app.helpers().resumen().lines().at(0).contains(
         QStringLiteral("Al cargar el asistente de quinielas")));
     QCOMPARE(f.main.Label2, QStringLiteral("Archivo: [Nuevo]"));
-    QCOMPARE(w.publicidad->Razon->text(), QStringLiteral("Peña La Quiniela"));
+    QCOMPARE(door(w).publicidad->Razon->text(), QStringLiteral("Peña La Quiniela"));
     QVERIFY(f.main.llamadas.contains(QStringLiteral("Image5ComoLogo")));
 }
 
@@ -425,22 +429,22 @@ void tst_moduloadjunto::tabsSwitchThePages()
     moduloadjunto &w = muestra(f);
     const int izquierda = int(std::lround(platform::units::cmToPixels(2.9)));
     for (int t : {1, 2, 0}) {
-        clicPestana(w.TabStrip1, t);
+        clicPestana(door(w).TabStrip1, t);
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(w.Picture5[std::size_t(i)]->isVisible(), i == t);
-            QCOMPARE(w.Picture5[std::size_t(i)]->x(),
+            QCOMPARE(door(w).Picture5[std::size_t(i)]->isVisible(), i == t);
+            QCOMPARE(door(w).Picture5[std::size_t(i)]->x(),
                      i == t ? izquierda : int(std::lround(platform::units::cmToPixels(-50))));
         }
     }
-    clicPestana(w.TabStrip1, 2);
+    clicPestana(door(w).TabStrip1, 2);
     for (int t : {1, 2, 0}) {
-        clicPestana(w.TbsOpcion, t);
+        clicPestana(door(w).TbsOpcion, t);
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(w.tb[std::size_t(i)]->isVisible(), i == t);
-            QCOMPARE(w.tb[std::size_t(i)]->x(), i == t ? 33 : -1333);
+            QCOMPARE(door(w).tb[std::size_t(i)]->isVisible(), i == t);
+            QCOMPARE(door(w).tb[std::size_t(i)]->x(), i == t ? 33 : -1333);
         }
         // The matches in the system stay in sight on every sub-page.
-        QVERIFY(w.C_PC[1]->isVisible() && w.Command6->isVisible());
+        QVERIFY(door(w).C_PC[1]->isVisible() && door(w).Command6->isVisible());
     }
 }
 
@@ -451,44 +455,44 @@ void tst_moduloadjunto::captionRetitledByDoubleClick()
         moduloadjunto &w = muestra(f);
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        QLabel *moneda = w.Label21[0];
+        QLabel *moneda = door(w).Label21[0];
         QVERIFY(moneda->isVisible());
         // The currency's prompt is the results frame's own "Tipo de moneda:" beside it,
         // always in sight; the editor takes the caption's place while it is up.
-        QCOMPARE(w.Label24[0], w.numeracion->Label24_0);
-        QVERIFY(!w.intro[0]->isVisible() && w.Label24[0]->isVisible());
+        QCOMPARE(door(w).Label24[0], door(w).numeracion->Label24_0);
+        QVERIFY(!door(w).intro[0]->isVisible() && door(w).Label24[0]->isVisible());
         QTest::mouseDClick(moneda, Qt::LeftButton);
-        QVERIFY(w.intro[0]->isVisible() && w.Label24[0]->isVisible() && !moneda->isVisible());
-        QCOMPARE(w.intro[0]->text(), QStringLiteral("euros"));
-        QTRY_VERIFY(w.intro[0]->hasFocus());
-        QTest::keyClick(w.intro[0], Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(w.intro[0], Qt::Key_Delete);
+        QVERIFY(door(w).intro[0]->isVisible() && door(w).Label24[0]->isVisible() && !moneda->isVisible());
+        QCOMPARE(door(w).intro[0]->text(), QStringLiteral("euros"));
+        QTRY_VERIFY(door(w).intro[0]->hasFocus());
+        QTest::keyClick(door(w).intro[0], Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(door(w).intro[0], Qt::Key_Delete);
         QStringList vistos;
         for (QChar c : QStringLiteral("pesetas")) {
-            QTest::keyClick(w.intro[0], c.toLatin1());
+            QTest::keyClick(door(w).intro[0], c.toLatin1());
             vistos << moneda->text();
         }
         QCOMPARE(vistos, (QStringList{"p", "pe", "pes", "pese", "peset", "peseta", "pesetas"}));
-        QTest::mouseClick(w.numeracion->Coste, Qt::LeftButton);
-        QVERIFY(!w.intro[0]->isVisible() && w.Label24[0]->isVisible() && moneda->isVisible());
+        QTest::mouseClick(door(w).numeracion->Coste, Qt::LeftButton);
+        QVERIFY(!door(w).intro[0]->isVisible() && door(w).Label24[0]->isVisible() && moneda->isVisible());
         QCOMPARE(f.settings.getSetting(kPrograma, QStringLiteral("Settings"), QStringLiteral("Set0")),
                  QStringLiteral("pesetas"));
 
         // The letter of a system in the grid is kept where the grid reads it.
-        clicPestana(w.TabStrip1, 2);
-        QTest::mouseDClick(w.Label21[11], Qt::LeftButton);
-        QTRY_VERIFY(w.intro[11]->hasFocus());
-        QTest::keyClick(w.intro[11], Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(w.intro[11], QStringLiteral("Q"));
+        clicPestana(door(w).TabStrip1, 2);
+        QTest::mouseDClick(door(w).Label21[11], Qt::LeftButton);
+        QTRY_VERIFY(door(w).intro[11]->hasFocus());
+        QTest::keyClick(door(w).intro[11], Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(door(w).intro[11], QStringLiteral("Q"));
         QCOMPARE(f.app.module1().CasillasQuiniela.Label21[11], QStringLiteral("Q"));
-        QTest::mouseClick(w.Text1, Qt::LeftButton);
-        QVERIFY(!w.intro[11]->isVisible());
+        QTest::mouseClick(door(w).Text1, Qt::LeftButton);
+        QVERIFY(!door(w).intro[11]->isVisible());
     }
     f.app.unloadModuloadjunto();
     moduloadjunto &w = muestra(f);
-    QCOMPARE(w.Label21[0]->text(), QStringLiteral("pesetas"));
-    QCOMPARE(w.Label21[11]->text(), QStringLiteral("Q"));
-    QCOMPARE(w.Label21[10]->text(), QStringLiteral("C"));
+    QCOMPARE(door(w).Label21[0]->text(), QStringLiteral("pesetas"));
+    QCOMPARE(door(w).Label21[11]->text(), QStringLiteral("Q"));
+    QCOMPARE(door(w).Label21[10]->text(), QStringLiteral("C"));
 }
 
 void tst_moduloadjunto::showingRefillsTheBoxes()
@@ -501,18 +505,19 @@ void tst_moduloadjunto::showingRefillsTheBoxes()
     m.MostrarEquipos = 1;
     f.main.record.NumeJor = QStringLiteral("Jornada 3");
     moduloadjunto &w = muestra(f);
-    QCOMPARE(w.Text1->text(), QStringLiteral("Jornada 3"));
-    QVERIFY(w.C_pronos[31]->isChecked() && w.C_pronos[32]->isChecked() && !w.C_pronos[33]->isChecked());
-    QVERIFY(w.C_PC[3]->isChecked() && !w.C_PC[4]->isChecked());
-    QVERIFY(w.cond[21]->isChecked() && !w.cond[1]->isChecked());
-    QVERIFY(w.meq->isChecked());
-    QVERIFY(!w.oem);
+    QCOMPARE(door(w).Text1->text(), QStringLiteral("Jornada 3"));
+    QVERIFY(door(w).C_pronos[31]->isChecked() && door(w).C_pronos[32]->isChecked() &&
+            !door(w).C_pronos[33]->isChecked());
+    QVERIFY(door(w).C_PC[3]->isChecked() && !door(w).C_PC[4]->isChecked());
+    QVERIFY(door(w).cond[21]->isChecked() && !door(w).cond[1]->isChecked());
+    QVERIFY(door(w).meq->isChecked());
+    QVERIFY(!door(w).oem);
     // The refill shows no warning: the guard holds while it ticks.
     QVERIFY(mensajes(f).isEmpty());
 
     // Ticks the user did not apply go at the next showing; the boxes follow the tables.
-    clicPestana(w.TabStrip1, 2);
-    QTest::mouseClick(w.C_pronos[51], Qt::LeftButton);
+    clicPestana(door(w).TabStrip1, 2);
+    QTest::mouseClick(door(w).C_pronos[51], Qt::LeftButton);
     QVERIFY(m.CasillasQuiniela.C_pronos[51]);
     QVERIFY(!m.TablaPronosticos[51]);
     w.hide();
@@ -520,53 +525,55 @@ void tst_moduloadjunto::showingRefillsTheBoxes()
     m.AjustesModuloadjunto.sistema = 3; // as a reading leaves it
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QVERIFY(!w.C_pronos[51]->isChecked());
-    QVERIFY(w.C_pronos[151]->isChecked());
-    QVERIFY(w.sistema[3]->isChecked());
+    QVERIFY(!door(w).C_pronos[51]->isChecked());
+    QVERIFY(door(w).C_pronos[151]->isChecked());
+    QVERIFY(door(w).sistema[3]->isChecked());
     // The refill that a toolbar command runs after reading a file does the same.
     m.TablaPronosticos[151] = false;
     m.AjustesModuloadjunto.sistema = 2;
-    w.Form_Activate();
-    QVERIFY(!w.C_pronos[151]->isChecked());
-    QVERIFY(w.sistema[2]->isChecked());
+    door(w).Form_Activate();
+    QVERIFY(!door(w).C_pronos[151]->isChecked());
+    QVERIFY(door(w).sistema[2]->isChecked());
 
     // A pools file sets the boxes itself: the next showing leaves them.
     w.hide();
-    QTest::mouseClick(w.C_pronos[61], Qt::LeftButton);
+    QTest::mouseClick(door(w).C_pronos[61], Qt::LeftButton);
     m.NoRecargarAsistente = true;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QVERIFY(w.C_pronos[61]->isChecked());
+    QVERIFY(door(w).C_pronos[61]->isChecked());
     QVERIFY(!m.NoRecargarAsistente);
-    QVERIFY(!w.oem);
+    QVERIFY(!door(w).oem);
 }
 
 void tst_moduloadjunto::windowsClosedOverItKeepTheTicks()
 {
     KorvadFixture f;
     moduloadjunto &w = muestra(f);
-    clicPestana(w.TabStrip1, 2);
-    QTest::mouseClick(w.C_pronos[11], Qt::LeftButton);
-    QTest::mouseClick(w.C_pronos[12], Qt::LeftButton);
-    QTest::mouseClick(w.C_PC[1], Qt::LeftButton);
+    clicPestana(door(w).TabStrip1, 2);
+    QTest::mouseClick(door(w).C_pronos[11], Qt::LeftButton);
+    QTest::mouseClick(door(w).C_pronos[12], Qt::LeftButton);
+    QTest::mouseClick(door(w).C_PC[1], Qt::LeftButton);
     // The rules dialog, closed with Cancelar.
     f.dialogs.answer(Modal([](QDialog &d) {
         auto &r = static_cast<korvad::reglas &>(d);
         QVERIFY(QTest::qWaitForWindowExposed(&r));
-        QTest::mouseClick(r.Command6, Qt::LeftButton);
+        QTest::mouseClick(door(r).Command6, Qt::LeftButton);
     }));
-    QTest::mouseClick(w.Command5, Qt::LeftButton);
-    QVERIFY(w.C_pronos[11]->isChecked() && w.C_pronos[12]->isChecked() && w.C_PC[1]->isChecked());
+    QTest::mouseClick(door(w).Command5, Qt::LeftButton);
+    QVERIFY(door(w).C_pronos[11]->isChecked() && door(w).C_pronos[12]->isChecked() &&
+            door(w).C_PC[1]->isChecked());
     // The matchday editor, closed with Aceptar: the boxes still answer to clicks.
     f.dialogs.answer(Modal([](QDialog &d) {
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("Command1_0")), Qt::LeftButton);
     }));
-    QTest::mouseClick(w.Command9, Qt::LeftButton);
-    QVERIFY(w.C_pronos[11]->isChecked() && w.C_pronos[12]->isChecked() && w.C_PC[1]->isChecked());
-    QVERIFY(!w.oem);
-    QTest::mouseClick(w.C_pronos[13], Qt::LeftButton);
-    QVERIFY(w.C_pronos[13]->isChecked());
+    QTest::mouseClick(door(w).Command9, Qt::LeftButton);
+    QVERIFY(door(w).C_pronos[11]->isChecked() && door(w).C_pronos[12]->isChecked() &&
+            door(w).C_PC[1]->isChecked());
+    QVERIFY(!door(w).oem);
+    QTest::mouseClick(door(w).C_pronos[13], Qt::LeftButton);
+    QVERIFY(door(w).C_pronos[13]->isChecked());
     QCOMPARE(f.app.module1().CasillasQuiniela.C_pronos[13], true);
 }
 
@@ -580,13 +587,13 @@ void tst_moduloadjunto::fileReadingKeepsTheBoxes()
     m.AjustesModuloadjunto.PLQ = true;
     m.CasillasQuiniela.TablaCond = true;
     m.CasillasQuiniela.Text1 = QStringLiteral("Jornada 12");
-    const bool antes = w.amodifica;
-    w.muestraCasillas();
-    QVERIFY(w.sistema[2]->isChecked());
-    QVERIFY(w.Option2[1]->isChecked());
-    QVERIFY(w.TablaCond->isChecked());
-    QCOMPARE(w.Text1->text(), QStringLiteral("Jornada 12"));
-    QCOMPARE(w.amodifica, antes);
+    const bool antes = door(w).amodifica;
+    door(w).muestraCasillas();
+    QVERIFY(door(w).sistema[2]->isChecked());
+    QVERIFY(door(w).Option2[1]->isChecked());
+    QVERIFY(door(w).TablaCond->isChecked());
+    QCOMPARE(door(w).Text1->text(), QStringLiteral("Jornada 12"));
+    QCOMPARE(door(w).amodifica, antes);
     QVERIFY(mensajes(f).isEmpty());
     QCOMPARE(f.main.imagenesJuego, QString()); // the reading places the slip's pictures itself
 }
@@ -610,19 +617,19 @@ void tst_moduloadjunto::chooserOpensItOnTheBasicModel()
         auto *w = qobject_cast<moduloadjunto *>(&d);
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        QCOMPARE(principal.Label2->text(), QStringLiteral("Archivo: [Nuevo]"));
+        QCOMPARE(door(principal).Label2->text(), QStringLiteral("Archivo: [Nuevo]"));
         QCOMPARE(principal.datos.ficheroLOT, QStringLiteral("Nuevo"));
         QVERIFY(principal.datos.TIPOAS);
         // The empty logo's frame is the model's logo frame.
-        QCOMPARE(principal.Image5->geometryCm().Left, principal.Image1->geometryCm().Left);
-        QCOMPARE(principal.Image5->geometryCm().Top, principal.Image1->geometryCm().Top);
-        QCOMPARE(principal.Image5->geometryCm().Width, principal.Image1->geometryCm().Width);
-        QCOMPARE(principal.Image5->geometryCm().Height, principal.Image1->geometryCm().Height);
-        clicPestana(w->TabStrip1, 2);
-        QTest::mouseClick(w->sistema[1], Qt::LeftButton);
-        QCOMPARE(principal.Image2->picture().toImage(), korvad::imagenSistema("QCOND").toImage());
-        QCOMPARE(principal.Image3->picture().toImage(), korvad::imagenSistema("QCOND90").toImage());
-        QVERIFY(w->TablaCond->isChecked());
+        QCOMPARE(door(principal).Image5->geometryCm().Left, door(principal).Image1->geometryCm().Left);
+        QCOMPARE(door(principal).Image5->geometryCm().Top, door(principal).Image1->geometryCm().Top);
+        QCOMPARE(door(principal).Image5->geometryCm().Width, door(principal).Image1->geometryCm().Width);
+        QCOMPARE(door(principal).Image5->geometryCm().Height, door(principal).Image1->geometryCm().Height);
+        clicPestana(door(*w).TabStrip1, 2);
+        QTest::mouseClick(door(*w).sistema[1], Qt::LeftButton);
+        QCOMPARE(door(principal).Image2->picture().toImage(), korvad::imagenSistema("QCOND").toImage());
+        QCOMPARE(door(principal).Image3->picture().toImage(), korvad::imagenSistema("QCOND90").toImage());
+        QVERIFY(door(*w).TablaCond->isChecked());
         visto = true;
     }));
     korvad::mostrarEntrada(f.app);
@@ -645,22 +652,22 @@ void tst_moduloadjunto::captura()
     f.main.record.NumeJor = QStringLiteral("Jornada 12");
     moduloadjunto &w = muestra(f);
     QVERIFY(w.grab().save(carpeta + "/moduloadjunto_numeracion.png"));
-    clicPestana(w.TabStrip1, 1);
+    clicPestana(door(w).TabStrip1, 1);
     QVERIFY(w.grab().save(carpeta + "/moduloadjunto_publicidad.png"));
-    clicPestana(w.TabStrip1, 2);
-    QTest::mouseClick(w.sistema[1], Qt::LeftButton);
-    QTest::mouseClick(w.Option2[1], Qt::LeftButton);
-    QTest::mouseClick(w.NuCol[0], Qt::LeftButton);
-    QTest::mouseClick(w.C_X[2], Qt::LeftButton);
-    QTest::mouseClick(w.NuCol[0], Qt::LeftButton);
+    clicPestana(door(w).TabStrip1, 2);
+    QTest::mouseClick(door(w).sistema[1], Qt::LeftButton);
+    QTest::mouseClick(door(w).Option2[1], Qt::LeftButton);
+    QTest::mouseClick(door(w).NuCol[0], Qt::LeftButton);
+    QTest::mouseClick(door(w).C_X[2], Qt::LeftButton);
+    QTest::mouseClick(door(w).NuCol[0], Qt::LeftButton);
     QVERIFY(w.grab().save(carpeta + "/moduloadjunto_apuestas.png"));
-    clicPestana(w.TbsOpcion, 1);
-    QTest::mouseClick(w.cond[21], Qt::LeftButton);
+    clicPestana(door(w).TbsOpcion, 1);
+    QTest::mouseClick(door(w).cond[21], Qt::LeftButton);
     QVERIFY(w.grab().save(carpeta + "/moduloadjunto_condiciones.png"));
-    clicPestana(w.TbsOpcion, 2);
+    clicPestana(door(w).TbsOpcion, 2);
     QVERIFY(w.grab().save(carpeta + "/moduloadjunto_reducciones.png"));
-    clicPestana(w.TbsOpcion, 0);
-    QTest::mouseDClick(w.Label21[4], Qt::LeftButton);
+    clicPestana(door(w).TbsOpcion, 0);
+    QTest::mouseDClick(door(w).Label21[4], Qt::LeftButton);
     QVERIFY(w.grab().save(carpeta + "/moduloadjunto_titulo.png"));
 }
 

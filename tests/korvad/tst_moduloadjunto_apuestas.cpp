@@ -4,6 +4,7 @@
 #include "korvad/pool_wizard/casillas_asistente.h"
 #include "korvad/pool_wizard/moduloadjunto.h"
 #include "korvad_fixture.h"
+#include "moduloadjunto_test_door.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -38,15 +39,15 @@ struct Apuestas : KorvadFixture {
         w->show();
         if (!QTest::qWaitForWindowExposed(w))
             qWarning("the wizard was not exposed");
-        QTest::mouseClick(w->TabStrip1, Qt::LeftButton, {}, w->TabStrip1->tabRect(2).center());
+        QTest::mouseClick(door(*w).TabStrip1, Qt::LeftButton, {}, door(*w).TabStrip1->tabRect(2).center());
         dialogs.questions.clear();
-        w->amodifica = false;
+        door(*w).amodifica = false;
     }
     void clic(QAbstractButton *b) { QTest::mouseClick(b, Qt::LeftButton); }
-    void signo(int partido, int s) { clic(w->C_pronos[std::size_t(partido * 10 + s)]); }
+    void signo(int partido, int s) { clic(door(*w).C_pronos[std::size_t(partido * 10 + s)]); }
     QColor color(int partido) const
     {
-        return w->Label1[std::size_t(partido - 1)]->palette().color(QPalette::Window);
+        return door(*w).Label1[std::size_t(partido - 1)]->palette().color(QPalette::Window);
     }
     QStringList avisos() const
     {
@@ -85,10 +86,10 @@ private slots:
 void tst_moduloadjunto_apuestas::rowColoursOfAMatchInTheSystem()
 {
     Apuestas a;
-    QCOMPARE(a.color(3), moduloadjunto::colorFila());
-    QCOMPARE(moduloadjunto::colorFila(), QColor(196, 222, 232));
-    a.clic(a.w->C_PC[3]);
-    QCOMPARE(a.color(3), moduloadjunto::colorAlerta());
+    QCOMPARE(a.color(3), korvad::ModuloadjuntoTestDoor::colorFila());
+    QCOMPARE(korvad::ModuloadjuntoTestDoor::colorFila(), QColor(196, 222, 232));
+    a.clic(door(*a.w).C_PC[3]);
+    QCOMPARE(a.color(3), korvad::ModuloadjuntoTestDoor::colorAlerta());
     a.signo(3, 1);
     a.signo(3, 2);
     QCOMPARE(a.color(3), QColor(196, 222, 232));
@@ -97,9 +98,9 @@ void tst_moduloadjunto_apuestas::rowColoursOfAMatchInTheSystem()
     // A match not in the system is never turned red by the forecast.
     a.signo(5, 1);
     a.signo(5, 1);
-    QCOMPARE(a.color(5), moduloadjunto::colorFila());
+    QCOMPARE(a.color(5), korvad::ModuloadjuntoTestDoor::colorFila());
     // The clicks in the forecast do not mark the job changed.
-    QVERIFY(!a.w->amodifica);
+    QVERIFY(!door(*a.w).amodifica);
 }
 
 void tst_moduloadjunto_apuestas::matchFifteenHoldsOneSign()
@@ -107,18 +108,18 @@ void tst_moduloadjunto_apuestas::matchFifteenHoldsOneSign()
     Apuestas a;
     a.signo(15, 1);
     a.signo(15, 2);
-    QVERIFY(!a.w->C_pronos[151]->isChecked());
-    QVERIFY(a.w->C_pronos[152]->isChecked());
+    QVERIFY(!door(*a.w).C_pronos[151]->isChecked());
+    QVERIFY(door(*a.w).C_pronos[152]->isChecked());
     a.signo(15, 3);
-    QVERIFY(!a.w->C_pronos[152]->isChecked() && a.w->C_pronos[153]->isChecked());
+    QVERIFY(!door(*a.w).C_pronos[152]->isChecked() && door(*a.w).C_pronos[153]->isChecked());
     a.signo(15, 3);
     for (int k = 151; k <= 153; ++k)
-        QVERIFY(!a.w->C_pronos[std::size_t(k)]->isChecked());
-    QVERIFY(!a.w->oem);
+        QVERIFY(!door(*a.w).C_pronos[std::size_t(k)]->isChecked());
+    QVERIFY(!door(*a.w).oem);
     // No sign of match 15 counts as a double.
     std::int16_t d = 0, t = 0;
     a.signo(15, 1);
-    a.w->Get_DbTr(d, t);
+    door(*a.w).Get_DbTr(d, t);
     QCOMPARE(d, std::int16_t(0));
 }
 
@@ -139,7 +140,7 @@ void tst_moduloadjunto_apuestas::tenthDoubleWarns()
     QCOMPARE(a.avisos(), (QStringList{kDobles, kDobles}));
     std::int16_t d = 0, t = 0;
     a.dialogs.questions.clear();
-    a.w->Get_DbTr(d, t);
+    door(*a.w).Get_DbTr(d, t);
     QCOMPARE(d, std::int16_t(10));
     QCOMPARE(t, std::int16_t(0));
 }
@@ -170,100 +171,100 @@ void tst_moduloadjunto_apuestas::verifyDbTr()
         for (int s = 1; s <= 3; ++s)
             a.signo(p, s);
     a.dialogs.questions.clear();
-    QCOMPARE(a.w->Verify_DbTr(), aviso.isEmpty());
+    QCOMPARE(door(*a.w).Verify_DbTr(), aviso.isEmpty());
     QCOMPARE(a.avisos(), aviso.isEmpty() ? QStringList() : QStringList{aviso});
 }
 
 void tst_moduloadjunto_apuestas::clearingTheForecast()
 {
     Apuestas a;
-    a.clic(a.w->C_PC[2]);
+    a.clic(door(*a.w).C_PC[2]);
     a.signo(2, 1);
     a.signo(2, 2);
     a.signo(15, 3);
     a.dialogs.questions.clear();
-    a.clic(a.w->Command4);
+    a.clic(door(*a.w).Command4);
     for (int p = 1; p <= 15; ++p)
         for (int s = 1; s <= 3; ++s)
-            QVERIFY(!a.w->C_pronos[std::size_t(p * 10 + s)]->isChecked());
+            QVERIFY(!door(*a.w).C_pronos[std::size_t(p * 10 + s)]->isChecked());
     QVERIFY((a.app.module1().CasillasQuiniela.C_pronos == std::array<bool, 154>{}));
     // Each untick ran its click: the match in the system is red again.
-    QCOMPARE(a.color(2), moduloadjunto::colorAlerta());
-    QVERIFY(a.w->amodifica);
+    QCOMPARE(a.color(2), korvad::ModuloadjuntoTestDoor::colorAlerta());
+    QVERIFY(door(*a.w).amodifica);
 }
 
 void tst_moduloadjunto_apuestas::columnsAddedRemovedAndMoved()
 {
     Apuestas a;
     korvad::Module1 &m = a.app.module1();
-    a.clic(a.w->Option2[1]);
-    QVERIFY(a.w->Picture4->isVisible());
+    a.clic(door(*a.w).Option2[1]);
+    QVERIFY(door(*a.w).Picture4->isVisible());
     // Moving with nothing there changes nothing.
-    a.clic(a.w->cmdDown);
-    a.clic(a.w->NuCol[1]);
+    a.clic(door(*a.w).cmdDown);
+    a.clic(door(*a.w).NuCol[1]);
     QCOMPARE(m.NumeroColumnas, std::int16_t(0));
 
     const QString nombres[] = {QStringLiteral("Uno"), QStringLiteral("Dos"), QStringLiteral("Tres")};
     for (int k = 1; k <= 3; ++k) {
-        a.clic(a.w->NuCol[0]);
-        QCOMPARE(a.w->LiCols->currentRow(), k - 1);
-        QVERIFY(a.w->NomCol->text().isEmpty());
-        QTest::keyClicks(a.w->NomCol, nombres[k - 1]);
-        a.clic(a.w->C_1[std::size_t(k)]);
-        a.clic(a.w->C_2[std::size_t(k)]);
+        a.clic(door(*a.w).NuCol[0]);
+        QCOMPARE(door(*a.w).LiCols->currentRow(), k - 1);
+        QVERIFY(door(*a.w).NomCol->text().isEmpty());
+        QTest::keyClicks(door(*a.w).NomCol, nombres[k - 1]);
+        a.clic(door(*a.w).C_1[std::size_t(k)]);
+        a.clic(door(*a.w).C_2[std::size_t(k)]);
     }
-    QCOMPARE(a.w->LiCols->count(), 3);
+    QCOMPARE(door(*a.w).LiCols->count(), 3);
     for (int k = 1; k <= 3; ++k)
-        QCOMPARE(a.w->LiCols->item(k - 1)->text(), QStringLiteral("Columna %1").arg(k));
+        QCOMPARE(door(*a.w).LiCols->item(k - 1)->text(), QStringLiteral("Columna %1").arg(k));
     QCOMPARE(m.ColumnaApuesta[3].Nombre, QStringLiteral("Tres"));
     QVERIFY(m.ColumnaApuesta[3].Signos[3][0] && !m.ColumnaApuesta[3].Signos[3][1] &&
             m.ColumnaApuesta[3].Signos[3][2]);
-    QVERIFY(!a.w->amodifica);
+    QVERIFY(!door(*a.w).amodifica);
 
     // The second one goes: the third takes its place, the last entry is selected.
-    QTest::mouseClick(a.w->LiCols->viewport(), Qt::LeftButton, {},
-                      a.w->LiCols->visualItemRect(a.w->LiCols->item(1)).center());
-    QCOMPARE(a.w->NomCol->text(), QStringLiteral("Dos"));
-    QVERIFY(a.w->C_1[2]->isChecked());
-    a.clic(a.w->NuCol[1]);
+    QTest::mouseClick(door(*a.w).LiCols->viewport(), Qt::LeftButton, {},
+                      door(*a.w).LiCols->visualItemRect(door(*a.w).LiCols->item(1)).center());
+    QCOMPARE(door(*a.w).NomCol->text(), QStringLiteral("Dos"));
+    QVERIFY(door(*a.w).C_1[2]->isChecked());
+    a.clic(door(*a.w).NuCol[1]);
     QCOMPARE(m.NumeroColumnas, std::int16_t(2));
-    QCOMPARE(a.w->LiCols->count(), 2);
-    QCOMPARE(a.w->LiCols->item(1)->text(), QStringLiteral("Columna 2"));
-    QCOMPARE(a.w->LiCols->currentRow(), 1);
+    QCOMPARE(door(*a.w).LiCols->count(), 2);
+    QCOMPARE(door(*a.w).LiCols->item(1)->text(), QStringLiteral("Columna 2"));
+    QCOMPARE(door(*a.w).LiCols->currentRow(), 1);
     QCOMPARE(m.ColumnaApuesta[2].Nombre, QStringLiteral("Tres"));
     QVERIFY(m.ColumnaApuesta[2].Signos[3][0]);
-    QCOMPARE(a.w->NomCol->text(), QStringLiteral("Tres"));
-    QVERIFY(a.w->C_1[3]->isChecked() && !a.w->C_1[2]->isChecked());
+    QCOMPARE(door(*a.w).NomCol->text(), QStringLiteral("Tres"));
+    QVERIFY(door(*a.w).C_1[3]->isChecked() && !door(*a.w).C_1[2]->isChecked());
 
     // The last one moved up and back down again.
-    a.clic(a.w->cmdDown); // already the last: nothing
+    a.clic(door(*a.w).cmdDown); // already the last: nothing
     QCOMPARE(m.ColumnaApuesta[2].Nombre, QStringLiteral("Tres"));
-    a.clic(a.w->cmdUp);
-    QCOMPARE(a.w->LiCols->currentRow(), 0);
+    a.clic(door(*a.w).cmdUp);
+    QCOMPARE(door(*a.w).LiCols->currentRow(), 0);
     QCOMPARE(m.ColumnaApuesta[1].Nombre, QStringLiteral("Tres"));
     QCOMPARE(m.ColumnaApuesta[2].Nombre, QStringLiteral("Uno"));
-    QCOMPARE(a.w->LiCols->item(0)->text(), QStringLiteral("Columna 1"));
-    a.clic(a.w->cmdDown);
+    QCOMPARE(door(*a.w).LiCols->item(0)->text(), QStringLiteral("Columna 1"));
+    a.clic(door(*a.w).cmdDown);
     QCOMPARE(m.ColumnaApuesta[2].Nombre, QStringLiteral("Tres"));
 
     // The rest go: no column, no selection, every column box unticked.
-    a.clic(a.w->NuCol[1]);
-    a.clic(a.w->NuCol[1]);
+    a.clic(door(*a.w).NuCol[1]);
+    a.clic(door(*a.w).NuCol[1]);
     QCOMPARE(m.NumeroColumnas, std::int16_t(0));
     QCOMPARE(m.ColumnaApuesta.size(), 1);
-    QCOMPARE(a.w->LiCols->count(), 0);
-    QCOMPARE(a.w->LiCols->currentRow(), -1);
+    QCOMPARE(door(*a.w).LiCols->count(), 0);
+    QCOMPARE(door(*a.w).LiCols->currentRow(), -1);
     for (int p = 1; p <= 14; ++p)
-        QVERIFY(!a.w->C_1[std::size_t(p)]->isChecked() && !a.w->C_X[std::size_t(p)]->isChecked() &&
-                !a.w->C_2[std::size_t(p)]->isChecked());
+        QVERIFY(!door(*a.w).C_1[std::size_t(p)]->isChecked() &&
+                !door(*a.w).C_X[std::size_t(p)]->isChecked() && !door(*a.w).C_2[std::size_t(p)]->isChecked());
     // A name typed with no column is kept nowhere.
-    QTest::keyClicks(a.w->NomCol, QStringLiteral("x"));
+    QTest::keyClicks(door(*a.w).NomCol, QStringLiteral("x"));
     QCOMPARE(m.ColumnaApuesta.size(), 1);
 
     // "Oficiales" hides the panel; the columns are kept either way.
-    a.clic(a.w->NuCol[0]);
-    a.clic(a.w->Option2[0]);
-    QVERIFY(!a.w->Picture4->isVisible());
+    a.clic(door(*a.w).NuCol[0]);
+    a.clic(door(*a.w).Option2[0]);
+    QVERIFY(!door(*a.w).Picture4->isVisible());
     QCOMPARE(m.NumeroColumnas, std::int16_t(1));
     QVERIFY(!m.AjustesModuloadjunto.PLQ);
 }
@@ -284,67 +285,67 @@ void tst_moduloadjunto_apuestas::systemChoice()
     QFETCH(QString, imagen);
     QFETCH(bool, tabla);
     Apuestas a;
-    const QImage antes = a.w->Image6->pixmap().toImage();
-    a.clic(a.w->sistema[std::size_t(opcion)]);
+    const QImage antes = door(*a.w).Image6->pixmap().toImage();
+    a.clic(door(*a.w).sistema[std::size_t(opcion)]);
     QCOMPARE(a.main.imagenesJuego, imagen);
-    QCOMPARE(a.w->TablaCond->isChecked(), tabla);
+    QCOMPARE(door(*a.w).TablaCond->isChecked(), tabla);
     QCOMPARE(a.app.module1().CasillasQuiniela.TablaCond, tabla);
     QCOMPARE(a.app.module1().AjustesModuloadjunto.sistema, std::int16_t(opcion));
-    QVERIFY(a.w->Image6->pixmap().toImage() != antes);
-    QVERIFY(a.w->amodifica);
+    QVERIFY(door(*a.w).Image6->pixmap().toImage() != antes);
+    QVERIFY(door(*a.w).amodifica);
 
     // "Personalizado.." changes no picture and leaves the table box, but marks the job.
-    a.w->amodifica = false;
-    const QImage vista = a.w->Image6->pixmap().toImage();
-    a.clic(a.w->sistema[4]);
+    door(*a.w).amodifica = false;
+    const QImage vista = door(*a.w).Image6->pixmap().toImage();
+    a.clic(door(*a.w).sistema[4]);
     QCOMPARE(a.main.imagenesJuego, imagen);
-    QCOMPARE(a.w->Image6->pixmap().toImage(), vista);
-    QCOMPARE(a.w->TablaCond->isChecked(), tabla);
-    QVERIFY(a.w->amodifica);
+    QCOMPARE(door(*a.w).Image6->pixmap().toImage(), vista);
+    QCOMPARE(door(*a.w).TablaCond->isChecked(), tabla);
+    QVERIFY(door(*a.w).amodifica);
 
     // "Simple" afterwards unticks the table.
-    a.clic(a.w->sistema[0]);
+    a.clic(door(*a.w).sistema[0]);
     QCOMPARE(a.main.imagenesJuego, QStringLiteral("SIMPLE"));
-    QVERIFY(!a.w->TablaCond->isChecked());
+    QVERIFY(!door(*a.w).TablaCond->isChecked());
 }
 
 void tst_moduloadjunto_apuestas::matchesInTheSystem()
 {
     Apuestas a;
     a.signo(4, 2);
-    a.clic(a.w->C_PC[4]);
+    a.clic(door(*a.w).C_PC[4]);
     QCOMPARE(a.avisos(), QStringList{kUnaSeleccion});
-    QCOMPARE(a.color(4), moduloadjunto::colorAlerta());
-    a.clic(a.w->C_PC[4]);
+    QCOMPARE(a.color(4), korvad::ModuloadjuntoTestDoor::colorAlerta());
+    a.clic(door(*a.w).C_PC[4]);
     QCOMPARE(a.avisos().size(), 1);
-    QCOMPARE(a.color(4), moduloadjunto::colorFila());
+    QCOMPARE(a.color(4), korvad::ModuloadjuntoTestDoor::colorFila());
     a.dialogs.questions.clear();
-    a.clic(a.w->C_PC[5]);
+    a.clic(door(*a.w).C_PC[5]);
     QCOMPARE(a.avisos(), QStringList{QStringLiteral("   La fila correspondiente a este partido no contiene "
                                                     "selección alguna. Por lo menos debería contener dos "
                                                     "selecciones para ser múltiple.")});
     QVERIFY(a.app.module1().CasillasQuiniela.C_PC[5]);
     QVERIFY(!a.app.module1().PartidosSistema[5]);
-    QVERIFY(!a.w->amodifica);
+    QVERIFY(!door(*a.w).amodifica);
 }
 
 void tst_moduloadjunto_apuestas::eleventhMatchInTheSystemWarns()
 {
     Apuestas a;
-    QCOMPARE(a.w->Reglas.ReglaPXPS, std::int16_t(10));
+    QCOMPARE(door(*a.w).Reglas.ReglaPXPS, std::int16_t(10));
     for (int p = 1; p <= 11; ++p) {
         a.signo(p, 1);
         a.signo(p, 2);
     }
     for (int p = 1; p <= 10; ++p)
-        a.clic(a.w->C_PC[std::size_t(p)]);
+        a.clic(door(*a.w).C_PC[std::size_t(p)]);
     a.dialogs.questions.clear(); // the doubles' own warnings
-    a.clic(a.w->C_PC[10]);
-    a.clic(a.w->C_PC[10]);
+    a.clic(door(*a.w).C_PC[10]);
+    a.clic(door(*a.w).C_PC[10]);
     QVERIFY(a.avisos().isEmpty());
-    a.clic(a.w->C_PC[11]);
+    a.clic(door(*a.w).C_PC[11]);
     QCOMPARE(a.avisos(), QStringList{kLimiteSistema});
-    a.clic(a.w->C_PC[11]);
+    a.clic(door(*a.w).C_PC[11]);
     QCOMPARE(a.avisos().size(), 1);
 }
 
@@ -352,23 +353,23 @@ void tst_moduloadjunto_apuestas::clearingSystemAndConditions()
 {
     Apuestas a;
     for (int p = 1; p <= 12; ++p)
-        a.clic(a.w->C_PC[std::size_t(p)]);
-    QTest::mouseClick(a.w->TbsOpcion, Qt::LeftButton, {}, a.w->TbsOpcion->tabRect(1).center());
-    a.clic(a.w->cond[1]);
-    a.clic(a.w->cond[143]);
-    QVERIFY(a.w->amodifica);
-    a.w->amodifica = false;
+        a.clic(door(*a.w).C_PC[std::size_t(p)]);
+    QTest::mouseClick(door(*a.w).TbsOpcion, Qt::LeftButton, {}, door(*a.w).TbsOpcion->tabRect(1).center());
+    a.clic(door(*a.w).cond[1]);
+    a.clic(door(*a.w).cond[143]);
+    QVERIFY(door(*a.w).amodifica);
+    door(*a.w).amodifica = false;
     a.dialogs.questions.clear();
-    a.clic(a.w->Command6);
+    a.clic(door(*a.w).Command6);
     for (int p = 1; p <= 14; ++p)
-        QVERIFY(!a.w->C_PC[std::size_t(p)]->isChecked());
+        QVERIFY(!door(*a.w).C_PC[std::size_t(p)]->isChecked());
     QVERIFY(a.avisos().isEmpty());
-    QVERIFY(a.w->amodifica);
-    a.w->amodifica = false;
-    a.clic(a.w->Command7);
-    QVERIFY(!a.w->cond[1]->isChecked() && !a.w->cond[143]->isChecked());
+    QVERIFY(door(*a.w).amodifica);
+    door(*a.w).amodifica = false;
+    a.clic(door(*a.w).Command7);
+    QVERIFY(!door(*a.w).cond[1]->isChecked() && !door(*a.w).cond[143]->isChecked());
     QVERIFY((a.app.module1().CasillasQuiniela.cond == std::array<bool, 144>{}));
-    QVERIFY(a.w->amodifica);
+    QVERIFY(door(*a.w).amodifica);
 }
 
 QTEST_MAIN(tst_moduloadjunto_apuestas)

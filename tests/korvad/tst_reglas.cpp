@@ -1,6 +1,7 @@
 #include "korvad/pool_wizard/reglas.h"
 #include "platform/dialogs.h"
 #include "platform/settings_store.h"
+#include "reglas_test_door.h"
 #include "support/test_support.h"
 
 #include <QCheckBox>
@@ -96,11 +97,11 @@ void tst_reglas::porDefectoConAlmacenVacio()
     // The dialog opens on them.
     bool visto = false;
     edita([&](korvad::reglas &d) {
-        QCOMPARE(d.DBL->text(), QStringLiteral("9"));
-        QCOMPARE(d.TRP->text(), QStringLiteral("10"));
-        QCOMPARE(d.MPM->text(), QStringLiteral("2"));
-        QCOMPARE(d.PPS->text(), QStringLiteral("10"));
-        QVERIFY(d.C_CCR->isChecked() && d.C_MUC->isChecked() && d.C_PLUSDBL->isChecked());
+        QCOMPARE(door(d).DBL->text(), QStringLiteral("9"));
+        QCOMPARE(door(d).TRP->text(), QStringLiteral("10"));
+        QCOMPARE(door(d).MPM->text(), QStringLiteral("2"));
+        QCOMPARE(door(d).PPS->text(), QStringLiteral("10"));
+        QVERIFY(door(d).C_CCR->isChecked() && door(d).C_MUC->isChecked() && door(d).C_PLUSDBL->isChecked());
         QCOMPARE(d.windowTitle(), QStringLiteral("Reglas para el asistente de confección de boletos"));
         visto = true;
     });
@@ -155,7 +156,7 @@ void tst_reglas::almacenLeido()
 
 void tst_reglas::aceptarSinCambiosReescribe()
 {
-    QVERIFY(edita([](korvad::reglas &d) { QTest::mouseClick(d.Command1, Qt::LeftButton); }));
+    QVERIFY(edita([](korvad::reglas &d) { QTest::mouseClick(door(d).Command1, Qt::LeftButton); }));
     const QStringList esperados = {"1", "1", "1", "1", "9", "10", "1", "1", "1", "1", " 2", " 10"};
     for (int i = 0; i < 12; ++i)
         QCOMPARE(guardado(*store_, kClaves[i]), esperados[i]);
@@ -166,13 +167,13 @@ void tst_reglas::aceptarSinCambiosReescribe()
 void tst_reglas::aceptarCambios()
 {
     QVERIFY(edita([](korvad::reglas &d) {
-        escribe(d.DBL, QStringLiteral("5 dobles"));
-        escribe(d.TRP, QString());
-        escribe(d.MPM, QStringLiteral(" 3 "));
-        escribe(d.PPS, QStringLiteral("-7"));
-        QTest::mouseClick(d.C_CCR, Qt::LeftButton);
-        QTest::mouseClick(d.C_ND, Qt::LeftButton);
-        QTest::mouseClick(d.Command1, Qt::LeftButton);
+        escribe(door(d).DBL, QStringLiteral("5 dobles"));
+        escribe(door(d).TRP, QString());
+        escribe(door(d).MPM, QStringLiteral(" 3 "));
+        escribe(door(d).PPS, QStringLiteral("-7"));
+        QTest::mouseClick(door(d).C_CCR, Qt::LeftButton);
+        QTest::mouseClick(door(d).C_ND, Qt::LeftButton);
+        QTest::mouseClick(door(d).Command1, Qt::LeftButton);
         QVERIFY(!d.isVisible());
     }));
     QCOMPARE(reglas_.ReglaXDBL, std::int16_t(5));
@@ -223,7 +224,7 @@ void tst_reglas::comaDecimal()
         QVERIFY(e);
         escribe(e, tecleado);
         QCOMPARE(e->text(), mostrado);
-        QTest::mouseClick(d.Command1, Qt::LeftButton);
+        QTest::mouseClick(door(d).Command1, Qt::LeftButton);
         QVERIFY(!d.isVisible());
     }));
     const std::int16_t leido = caja == "DBL"   ? reglas_.ReglaXDBL
@@ -246,12 +247,12 @@ void tst_reglas::cancelarOCerrarNoEscribe()
 {
     QFETCH(bool, cierre);
     QVERIFY(!edita([&](korvad::reglas &d) {
-        escribe(d.DBL, QStringLiteral("3"));
-        QTest::mouseClick(d.C_MUC, Qt::LeftButton);
+        escribe(door(d).DBL, QStringLiteral("3"));
+        QTest::mouseClick(door(d).C_MUC, Qt::LeftButton);
         if (cierre)
             d.close();
         else
-            QTest::mouseClick(d.Command6, Qt::LeftButton);
+            QTest::mouseClick(door(d).Command6, Qt::LeftButton);
         QVERIFY(!d.isVisible());
     }));
     QCOMPARE(reglas_, ReglasAsistente{});
@@ -305,11 +306,11 @@ void tst_reglas::limiteRechazado()
         auto *c = d.findChild<QLineEdit *>(caja);
         QVERIFY(c);
         escribe(c, texto);
-        QTest::mouseClick(d.Command1, Qt::LeftButton);
+        QTest::mouseClick(door(d).Command1, Qt::LeftButton);
         QVERIFY(d.isVisible());
         QVERIFY(!d.REGLAS_OK);
         QCOMPARE(QApplication::focusWidget(), c);
-        QTest::mouseClick(d.Command6, Qt::LeftButton);
+        QTest::mouseClick(door(d).Command6, Qt::LeftButton);
     }));
     QCOMPARE(dialogs_->questions.size(), 2);
     const ScriptedDialogs::Question &q = dialogs_->questions[1];
@@ -329,8 +330,8 @@ void tst_reglas::almacenSinEscritura()
 {
     QVERIFY(testsupport::writeAll(dir_->filePath("settings"), "not a folder"));
     QVERIFY(edita([](korvad::reglas &d) {
-        escribe(d.DBL, QStringLiteral("4"));
-        QTest::mouseClick(d.Command1, Qt::LeftButton);
+        escribe(door(d).DBL, QStringLiteral("4"));
+        QTest::mouseClick(door(d).Command1, Qt::LeftButton);
     }));
     QCOMPARE(reglas_.ReglaXDBL, std::int16_t(4));
     const QStringList m = testsupport::messageTexts(*dialogs_);

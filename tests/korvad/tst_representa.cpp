@@ -1,6 +1,7 @@
 // Korvad's logo fitted into its frame and chosen by the user, and the game pictures
 // resized through "Tamaños especiales", driven on the shown window as a person does.
 
+#include "frmMain_test_door.h"
 #include "korvad/ftam.h"
 #include "korvad/hacer.h"
 #include "logo_fixture.h"
@@ -94,20 +95,22 @@ private slots:
         f.d().alto = 4;
         f.d().LEF = 1;
         f.d().proporcion = proporcion;
-        const float top = f.w.Image1->Top();
-        const float oldLeft = f.w.Image1->Left();
+        const float top = door(f.w).Image1->Top();
+        const float oldLeft = door(f.w).Image1->Left();
         QString path = logo;
         f.w.representa(path);
         QVERIFY2(f.dialogs.questions.isEmpty(), qPrintable(f.messages().join('\n')));
         QCOMPARE(path, logo);
         QCOMPARE(f.d().ficheroIMG, logo);
         QVERIFY(!f.d().erroneo);
-        QVERIFY(f.w.Image1->Visible());
-        QVERIFY(f.w.Image1->Stretch());
-        QVERIFY2(near(f.w.Image1->Width(), width), qPrintable(QString::number(f.w.Image1->Width())));
-        QVERIFY2(near(f.w.Image1->Height(), height), qPrintable(QString::number(f.w.Image1->Height())));
-        QVERIFY(near(f.w.Image1->Left(), left < 0 ? oldLeft : left));
-        QCOMPARE(f.w.Image1->Top(), top);
+        QVERIFY(door(f.w).Image1->Visible());
+        QVERIFY(door(f.w).Image1->Stretch());
+        QVERIFY2(near(door(f.w).Image1->Width(), width),
+                 qPrintable(QString::number(door(f.w).Image1->Width())));
+        QVERIFY2(near(door(f.w).Image1->Height(), height),
+                 qPrintable(QString::number(door(f.w).Image1->Height())));
+        QVERIFY(near(door(f.w).Image1->Left(), left < 0 ? oldLeft : left));
+        QCOMPARE(door(f.w).Image1->Top(), top);
         QVERIFY(f.d().proporcion == proporcion);
     }
 
@@ -138,14 +141,14 @@ private slots:
         QCOMPARE(f.log().last(), "Error: [ 11]" + platform::errorDescription(11) +
                                      "..¿Cuando? En plena ejecución, al escalar la imagen " + logo + ".");
         QCOMPARE(f.app.module1().NumeroError, 11);
-        QCOMPARE(f.w.Image1->Visible(), shown);
-        QCOMPARE(f.w.Image1->Stretch(), shown);
-        QVERIFY(std::isfinite(f.w.Image1->Width()) && std::isfinite(f.w.Image1->Height()));
-        QVERIFY(std::isfinite(f.w.Image1->Left()));
+        QCOMPARE(door(f.w).Image1->Visible(), shown);
+        QCOMPARE(door(f.w).Image1->Stretch(), shown);
+        QVERIFY(std::isfinite(door(f.w).Image1->Width()) && std::isfinite(door(f.w).Image1->Height()));
+        QVERIFY(std::isfinite(door(f.w).Image1->Left()));
         if (shown) {
             // The width's ratio counts as 0: the height decides.
-            QVERIFY(near(f.w.Image1->Height(), 4));
-            QVERIFY(near(f.w.Image1->Width(), 8));
+            QVERIFY(near(door(f.w).Image1->Height(), 4));
+            QVERIFY(near(door(f.w).Image1->Width(), 8));
         }
     }
 
@@ -174,9 +177,9 @@ private slots:
         f.w.representaLogo(proporcion);
         QVERIFY(f.d().proporcion);
         QCOMPARE(f.d().ficheroIMG, logo);
-        QVERIFY(f.w.Image1->Visible());
-        QVERIFY(near(f.w.Image1->Width(), width));
-        QVERIFY(near(f.w.Image1->Height(), height));
+        QVERIFY(door(f.w).Image1->Visible());
+        QVERIFY(near(door(f.w).Image1->Width(), width));
+        QVERIFY(near(door(f.w).Image1->Height(), height));
     }
 
     // The chooser, opened by a double click on the logo.
@@ -186,7 +189,7 @@ private slots:
         const QString logo = f.fotos + "/Sello.bmp";
         QVERIFY(makeBitmap(logo, 120, 40));
         f.dialogs.answer(FileChoice{logo, 1});
-        doubleClick(f.w.Image1);
+        doubleClick(door(f.w).Image1);
         QCOMPARE(f.dialogs.questions.size(), 1);
         const auto &q = f.dialogs.questions.at(0);
         QCOMPARE(q.kind, platform::ScriptedDialogs::Kind::Open);
@@ -197,21 +200,21 @@ private slots:
         QVERIFY(q.filter.contains("Meta-Archivo mejorado (*.EFM)|*.EFM;*.EMF|"));
         QVERIFY(f.d().modifica);
         QCOMPARE(f.d().ficheroIMG, logo);
-        QVERIFY(near(f.w.Image1->Width(), f.d().ancho));
-        QVERIFY(f.w.Image1->Visible());
+        QVERIFY(near(door(f.w).Image1->Width(), f.d().ancho));
+        QVERIFY(door(f.w).Image1->Visible());
     }
 
     void chooserCancelled()
     {
         LogoFixture f;
-        const participation::MarcoCm before = f.w.Image1->geometryCm();
+        const participation::MarcoCm before = door(f.w).Image1->geometryCm();
         f.dialogs.answer(FileChoice{});
         f.w.insertarLogo();
         QCOMPARE(f.dialogs.questions.size(), 1);
         QVERIFY(!f.d().modifica);
         QCOMPARE(f.d().ficheroIMG, QStringLiteral("Ninguno"));
-        QCOMPARE(f.w.Image1->Width(), before.Width);
-        QVERIFY(f.w.Image1->Visible());
+        QCOMPARE(door(f.w).Image1->Width(), before.Width);
+        QVERIFY(door(f.w).Image1->Visible());
     }
 
     // A wide and a tall logo chosen on the slip: each fills its frame one way and is
@@ -231,17 +234,17 @@ private slots:
         // A lottery slip, uncovered as after the start chooser: the pools blocks,
         // which lie over the logo's frame, are not on it.
         f.w.setLabel7Caption(QString());
-        for (QWidget *block : {f.w.Matriz_Plq, f.w.Boleto_Plq, f.w.Boleto_eq})
+        for (QWidget *block : {door(f.w).Matriz_Plq, door(f.w).Boleto_Plq, door(f.w).Boleto_eq})
             block->hide();
         const QString logo = f.fotos + "/Logo.bmp";
         QVERIFY(makeBitmap(logo, w, h, QColor(0x20, 0x40, 0xC0)));
-        const int top = f.w.Image1->geometry().top();
+        const int top = door(f.w).Image1->geometry().top();
         f.dialogs.answer(FileChoice{logo, 1});
         f.w.insertarLogo();
         QCOMPARE(f.d().ficheroIMG, logo);
         QApplication::processEvents();
-        const QRect marco = f.w.Image5->geometry();
-        const QRect img = f.w.Image1->geometry();
+        const QRect marco = door(f.w).Image5->geometry();
+        const QRect img = door(f.w).Image1->geometry();
         QVERIFY(qAbs(img.center().x() - marco.center().x()) <= 1);
         QCOMPARE(img.top(), top); // its top is kept
         if (w > h) {
@@ -298,8 +301,8 @@ private slots:
         QFETCH(double, height);
         QFETCH(bool, refused);
         LogoFixture f;
-        participation::ImageBox *picture = turned ? f.w.Image3 : f.w.Image2;
-        participation::ImageBox *other = turned ? f.w.Image2 : f.w.Image3;
+        participation::ImageBox *picture = turned ? door(f.w).Image3 : door(f.w).Image2;
+        participation::ImageBox *other = turned ? door(f.w).Image2 : door(f.w).Image3;
         const participation::MarcoCm before = picture->geometryCm();
         const participation::MarcoCm otherBefore = other->geometryCm();
         QStringList shown;

@@ -2,6 +2,7 @@
 // "RUTAS.DAT" beside the program, the copies in "COPIA DE IMÁGENES", every question
 // and message of the agent, and the slip without a logo whenever none can be used.
 
+#include "frmMain_test_door.h"
 #include "korvad/hacer.h"
 #include "logo_fixture.h"
 #include "participation/files/picture_backup.h"
@@ -39,9 +40,9 @@ private slots:
         QVERIFY(f.dialogs.questions.isEmpty());
         QCOMPARE(bytesOf(f.rutas()), (logo + "\r\n").toUtf8());
         QCOMPARE(bytesOf(f.backup("SELLO.BMP")), bytesOf(logo));
-        QVERIFY(!f.w.Image1->Visible());
-        QVERIFY(!f.w.Image1->Stretch());
-        QCOMPARE(f.w.Image1->Width(), float(100 * 15 / 567.0));
+        QVERIFY(!door(f.w).Image1->Visible());
+        QVERIFY(!door(f.w).Image1->Stretch());
+        QCOMPARE(door(f.w).Image1->Width(), float(100 * 15 / 567.0));
 
         // Again, the file changed meanwhile: the list does not grow, the copy follows.
         QVERIFY(makeBitmap(logo, 30, 60, Qt::blue));
@@ -96,7 +97,7 @@ private slots:
         QCOMPARE(bytesOf(f.backup("SELLO.BMP")), original);
         QCOMPARE(f.d().ficheroIMG, logo);
         QVERIFY(!f.d().erroneo);
-        QCOMPARE(f.w.Image1->Width(), float(60 * 15 / 567.0));
+        QCOMPARE(door(f.w).Image1->Width(), float(60 * 15 / 567.0));
         QCOMPARE(bytesOf(f.rutas()), (logo + "\r\n").toUtf8());
     }
 
@@ -139,15 +140,15 @@ private slots:
         QCOMPARE(f.d().ficheroIMG, QStringLiteral("Ninguno"));
         QCOMPARE(path, QStringLiteral("Ninguno"));
         QVERIFY(!f.d().erroneo);
-        QVERIFY(f.w.Image1->Visible());
+        QVERIFY(door(f.w).Image1->Visible());
         f.verifySinLogo();
 
         // The frame left behind takes the next logo.
         path = otro;
         f.w.representa(path);
         QCOMPARE(f.d().ficheroIMG, otro);
-        QVERIFY(near(f.w.Image1->Width(), kMarcoAncho));
-        QVERIFY(std::isfinite(f.w.Image1->Height()) && f.w.Image1->Height() > 0);
+        QVERIFY(near(door(f.w).Image1->Width(), kMarcoAncho));
+        QVERIFY(std::isfinite(door(f.w).Image1->Height()) && door(f.w).Image1->Height() > 0);
     }
 
     void noLogoAsked_data()
@@ -185,7 +186,7 @@ private slots:
         f.d().ancho = 3;
         f.d().alto = 2;
         f.d().LEF = 1.5;
-        const participation::MarcoCm before = f.w.Image1->geometryCm();
+        const participation::MarcoCm before = door(f.w).Image1->geometryCm();
         f.dialogs.answer(yes ? vbYes : vbNo);
         QString path = inside;
         f.w.representacion(path);
@@ -198,9 +199,9 @@ private slots:
         if (!yes) {
             QCOMPARE(f.dialogs.questions.size(), 1);
             QVERIFY(f.d().erroneo);
-            QVERIFY(f.w.Image1->picture().toImage() == f.w.Image4->picture().toImage());
-            QCOMPARE(f.w.Image1->Width(), before.Width);
-            QCOMPARE(f.w.Image1->Left(), before.Left);
+            QVERIFY(door(f.w).Image1->picture().toImage() == door(f.w).Image4->picture().toImage());
+            QCOMPARE(door(f.w).Image1->Width(), before.Width);
+            QCOMPARE(door(f.w).Image1->Left(), before.Left);
             QCOMPARE(f.d().ancho, 3.0);
             QCOMPARE(f.d().LEF, 1.5);
             QVERIFY(!QFileInfo::exists(f.programFile("copia de SUELTO.BMP")));
@@ -305,7 +306,7 @@ private slots:
         QVERIFY(makeBitmap(old, 50, 50, Qt::green));
         QString path = old;
         f.w.representa(path);
-        const participation::MarcoCm before = f.w.Image1->geometryCm();
+        const participation::MarcoCm before = door(f.w).Image1->geometryCm();
         f.dialogs.questions.clear();
         f.dialogs.answer(answer);
         f.dialogs.answer(FileChoice{});
@@ -317,8 +318,8 @@ private slots:
                            "se ha encontrado. Si lo prefiere puede seleccionar una imagen alternativa. "
                            "¿Desea buscar una imagen usted mismo? "));
         QCOMPARE(f.dialogs.questions.at(0).title, QStringLiteral("Agente de errores"));
-        QVERIFY(f.w.Image1->Visible());
-        QVERIFY(f.w.Image1->Stretch());
+        QVERIFY(door(f.w).Image1->Visible());
+        QVERIFY(door(f.w).Image1->Stretch());
         QVERIFY(!f.d().erroneo);
         if (answer == vbNo) {
             QCOMPARE(f.dialogs.questions.size(), 1);
@@ -328,9 +329,9 @@ private slots:
             QCOMPARE(f.dialogs.questions.at(1).kind, platform::ScriptedDialogs::Kind::Open);
             // Nothing changed: the old logo where it was.
             QCOMPARE(f.d().ficheroIMG, old);
-            QCOMPARE(f.w.Image1->Width(), before.Width);
-            QCOMPARE(f.w.Image1->Left(), before.Left);
-            QVERIFY(f.w.Image1->picture().toImage().pixelColor(1, 1) == QColor(Qt::green));
+            QCOMPARE(door(f.w).Image1->Width(), before.Width);
+            QCOMPARE(door(f.w).Image1->Left(), before.Left);
+            QVERIFY(door(f.w).Image1->picture().toImage().pixelColor(1, 1) == QColor(Qt::green));
         }
         QCOMPARE(bytesOf(f.rutas()), (old + "\r\n").toUtf8());
     }
@@ -351,9 +352,9 @@ private slots:
         QCOMPARE(f.d().ficheroIMG, good);
         QVERIFY(f.d().modifica);
         QVERIFY(!f.d().erroneo);
-        QVERIFY(f.w.Image1->Visible());
-        QVERIFY(f.w.Image1->Stretch());
-        QVERIFY(near(f.w.Image1->Width(), f.d().ancho));
+        QVERIFY(door(f.w).Image1->Visible());
+        QVERIFY(door(f.w).Image1->Stretch());
+        QVERIFY(near(door(f.w).Image1->Width(), f.d().ancho));
         QCOMPARE(bytesOf(f.rutas()), (good + "\r\n").toUtf8());
     }
 

@@ -170,11 +170,11 @@ FINDEREGISTRO
 \par }
 
 FINDEREGISTRO
- 4.497917 
+ 5.027083 
  121.8318 
 
  75.14167 
- 35.98333 
+ 40.74583 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
 \viewkind4\uc1\pard\f0\fs24 Donativo .6 euros
 \par }
@@ -254,7 +254,7 @@ FINDEREGISTRO
  131.7625 
 
  35.98333 
- 60.85417 
+ 71.4375 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
 \viewkind4\uc1\pard\b\f0\fs24  4- 15- 23- 38- 42- 49
 \par }

@@ -219,11 +219,11 @@ FINDEREGISTRO
 \par }
 
 FINDEREGISTRO
- 4.497917 
+ 5.027083 
  140.2292 
 
  51.32917 
- 35.98333 
+ 40.74583 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
 \viewkind4\uc1\pard\f0\fs24 Donativo .6 euros
 \par }

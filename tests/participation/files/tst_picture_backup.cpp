@@ -1,3 +1,4 @@
+#include "dalvora/frmMain_test_door.h"
 #include "dalvora/startup_fixture.h"
 #include "dalvora/window/frmMain.h"
 #include "participation/files/path_helpers.h"
@@ -80,7 +81,7 @@ private slots:
         QVERIFY(f.dialogs.questions.isEmpty());
         QCOMPARE(bytesOf(f.backup("LOGO.BMP")), bytesOf(logo));
         QCOMPARE(bytesOf(f.rutas()), (logo + "\r\n").toUtf8());
-        ImageBox &box = *f.w.Image1[0];
+        ImageBox &box = *door(f.w).Image1[0];
         QVERIFY(!box.Visible());
         QVERIFY(!box.Stretch());
         QCOMPARE(box.Width(), cmOfPixels(100));
@@ -116,7 +117,7 @@ private slots:
         QCOMPARE(bytesOf(logo), original);
         QCOMPARE(path, logo);
         QCOMPARE(f.w.datos.FicheroIMG2, logo);
-        QCOMPARE(f.w.Image1[1]->Width(), cmOfPixels(60));
+        QCOMPARE(door(f.w).Image1[1]->Width(), cmOfPixels(60));
         QCOMPARE(bytesOf(f.rutas()), (logo + "\r\n").toUtf8());
     }
 
@@ -136,7 +137,7 @@ private slots:
         QCOMPARE(f.messages().value(0), platform::errorDescription(481));
         QCOMPARE(bytesOf(logo), QByteArray("not a picture"));
         QCOMPARE(bytesOf(f.backup("LOGO.BMP")), good);
-        QCOMPARE(f.w.Image1[0]->Width(), cmOfPixels(60));
+        QCOMPARE(door(f.w).Image1[0]->Width(), cmOfPixels(60));
         QCOMPARE(path, logo);
     }
 
@@ -187,7 +188,7 @@ private slots:
         if (answer == vbNo) {
             QCOMPARE(path, QStringLiteral("Ninguno"));
             QVERIFY(f.w.datos.erroneo);
-            QCOMPARE(f.w.Image1[0]->picture().cacheKey(), f.w.Image4[0]->picture().cacheKey());
+            QCOMPARE(door(f.w).Image1[0]->picture().cacheKey(), door(f.w).Image4[0]->picture().cacheKey());
             QCOMPARE(f.dialogs.questions.size(), 1);
             QVERIFY(!QFileInfo::exists(f.rutas()));
             return;
@@ -252,15 +253,15 @@ private slots:
         QFETCH(int, k);
         PictureFixture f;
         f.w.datos.Tipo = std::int16_t(tipo);
-        f.w.Image1[k]->Move(1, 1, 1, 1);
+        door(f.w).Image1[k]->Move(1, 1, 1, 1);
         QString path;
         f.w.representacion(path, k);
         QCOMPARE(path, QStringLiteral("Ninguno"));
         QVERIFY(f.w.datos.erroneo);
         QVERIFY(f.dialogs.questions.isEmpty());
         QVERIFY(!QFileInfo::exists(f.rutas()));
-        const ImageBox &holder = *(tipo == 3 ? f.w.Image5[k] : f.w.Image4[k]);
-        const ImageBox &box = *f.w.Image1[k];
+        const ImageBox &holder = *(tipo == 3 ? door(f.w).Image5[k] : door(f.w).Image4[k]);
+        const ImageBox &box = *door(f.w).Image1[k];
         QCOMPARE(box.Left(), holder.Left());
         QCOMPARE(box.Top(), holder.Top());
         QCOMPARE(box.Width(), holder.Width());
@@ -301,7 +302,7 @@ private slots:
         f.w.Image1_DblClick(0);
         QCOMPARE(f.dialogs.pending(), 0);
         QCOMPARE(f.w.datos.FicheroIMG1, good);
-        const ImageBox &box = *f.w.Image1[0];
+        const ImageBox &box = *door(f.w).Image1[0];
         QVERIFY(box.Visible());
         QVERIFY(box.Stretch());
         QCOMPARE(box.Height(), float(f.w.datos.Alto));
@@ -316,8 +317,8 @@ private slots:
         f.dialogs.answer(platform::FileChoice{});
         f.w.Image1_DblClick(1);
         QCOMPARE(f.w.datos.FicheroIMG2, QStringLiteral("Ninguno"));
-        QCOMPARE(f.w.Image1[1]->picture().cacheKey(), f.w.Image5[1]->picture().cacheKey());
-        QVERIFY(f.w.Image1[1]->Visible());
+        QCOMPARE(door(f.w).Image1[1]->picture().cacheKey(), door(f.w).Image5[1]->picture().cacheKey());
+        QVERIFY(door(f.w).Image1[1]->Visible());
         QVERIFY(!f.w.datos.erroneo);
     }
 
@@ -380,10 +381,10 @@ private slots:
         f.w.datos.Alto = 4.842;
         f.w.datos.Lef = 6.403;
         f.w.datos.proporcion = proporcion;
-        f.w.Image1[0]->Move(1, 2.5f, 1, 1);
+        door(f.w).Image1[0]->Move(1, 2.5f, 1, 1);
         QString path = logo;
         f.w.representa(path, 0);
-        const ImageBox &box = *f.w.Image1[0];
+        const ImageBox &box = *door(f.w).Image1[0];
         QCOMPARE(path, logo);
         QVERIFY(qAbs(box.Width() - width) < 0.001);
         QVERIFY(qAbs(box.Height() - height) < 0.001);
@@ -391,7 +392,7 @@ private slots:
         QCOMPARE(box.Top(), 2.5f);
         QVERIFY(box.Visible());
         QVERIFY(box.Stretch());
-        QCOMPARE(f.w.ScaleMode, 7);
+        QCOMPARE(door(f.w).ScaleMode, 7);
     }
 
     void noPictureLeavesErroneoClear()
@@ -403,8 +404,8 @@ private slots:
         QCOMPARE(path, QStringLiteral("Ninguno"));
         QCOMPARE(f.w.datos.FicheroIMG2, QStringLiteral("Ninguno"));
         QVERIFY(!f.w.datos.erroneo);
-        QVERIFY(f.w.Image1[1]->Visible());
-        QVERIFY(f.w.Image1[1]->Stretch());
+        QVERIFY(door(f.w).Image1[1]->Visible());
+        QVERIFY(door(f.w).Image1[1]->Stretch());
     }
 
     void chooser()
@@ -428,7 +429,7 @@ private slots:
         QCOMPARE(f.app.module1().CarpetaImagenes, f.fotos);
         QCOMPARE(f.w.datos.FicheroIMG1, logo);
         QVERIFY(f.w.datos.modifica);
-        QCOMPARE(f.w.Image1[0]->Height(), float(f.w.datos.Alto));
+        QCOMPARE(door(f.w).Image1[0]->Height(), float(f.w.datos.Alto));
     }
 
     void chooserCancelled()
@@ -467,7 +468,7 @@ private slots:
         QCOMPARE(p, path);
         QCOMPARE(f.w.datos.FicheroIMG1, path);
         QVERIFY(f.dialogs.questions.isEmpty());
-        QCOMPARE(f.w.Image1[0]->Width(), cmOfPixels(30));
+        QCOMPARE(door(f.w).Image1[0]->Width(), cmOfPixels(30));
         QCOMPARE(bytesOf(f.backup(COGENOMBRE(path))), bytesOf(f.programFile(where)));
         QCOMPARE(bytesOf(f.rutas()), platform::cp1252::encode(path + "\r\n"));
         QVERIFY(!QFileInfo::exists(f.workstation.root() + "/FOTOS VIEJAS"));

@@ -158,7 +158,7 @@ private slots:
             QCOMPARE(box.Top(), tops[k]);
             QCOMPARE(box.Width(), geometria[k].Width);
             QCOMPARE(box.Height(), geometria[k].Height);
-            QCOMPARE(box.geometry(), screenRect(box.geometryCm()));
+            QCOMPARE(box.frameOnSurface(), screenRect(box.geometryCm()));
         }
         const SlipBox &otra = *w.RichTextBox2[12];
         QCOMPARE(otra.Left(), fuera.Left);

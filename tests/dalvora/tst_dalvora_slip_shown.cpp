@@ -1,0 +1,112 @@
+// What DalvoraV4's surface shows of a slip made through its wizard over a shipped
+// design: every line of the boxes the wizard writes is one the user sees, inside its
+// box, as the page prints it.
+
+#include "dalvora/window/frmMain.h"
+#include "dalvora/wizard/Asistente.h"
+#include "participation/window/slip_objects.h"
+#include "startup_fixture.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QtTest>
+
+using namespace dalvora;
+
+namespace {
+
+struct ShownLine {
+    QString text;
+    QRectF rect; // in the box widget's pixels
+};
+
+QList<ShownLine> shownLines(participation::SlipBox &box)
+{
+    QList<ShownLine> out;
+    QTextDocument &doc = *box.document();
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QRectF block = doc.documentLayout()->blockBoundingRect(b);
+        const QTextLayout *tl = b.layout();
+        for (int i = 0; tl && i < tl->lineCount(); ++i) {
+            const QTextLine l = tl->lineAt(i);
+            out.append({b.text().mid(l.textStart(), l.textLength()),
+                        l.naturalTextRect().translated(block.topLeft())});
+        }
+    }
+    return out;
+}
+
+bool onScreen(QWidget &w, const QRectF &r)
+{
+    const QRect px = r.toAlignedRect();
+    return w.isVisible() && !px.isEmpty() && QRegion(px).subtracted(w.visibleRegion()).isEmpty();
+}
+
+void escribe(QLineEdit *e, const QString &text)
+{
+    e->clear();
+    QTest::keyClicks(e, text);
+}
+
+} // namespace
+
+class tst_dalvora_slip_shown : public QObject {
+    Q_OBJECT
+private slots:
+    void wizardTextsShowInsideTheirBoxes_data()
+    {
+        QTest::addColumn<QString>("design");
+        QTest::newRow("basic model") << "Modelos/Basico.MBS";
+        QTest::newRow("example") << "Archivos/Ejemplo.LOT";
+        QTest::newRow("example without donation") << "Archivos/Ejemplo sin donativo.LOT";
+    }
+    void wizardTextsShowInsideTheirBoxes()
+    {
+        QFETCH(QString, design);
+        StartupFixture p;
+        frmMain &m = p.app.frmMainForm();
+        p.app.module1().CarpetaArchivos = p.app.programFolder() + "\\Archivos\\";
+        p.app.module1().CarpetaModelos = p.app.programFolder() + "\\Modelos\\";
+        p.app.module1().CarpetaImagenes = p.app.programFolder() + "\\Imágenes\\";
+        m.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m));
+        Asistente &w = p.app.asistenteForm();
+        p.dialogs.answer(platform::FileChoice{p.programFile(design), 1});
+        w.botonToolbar1(design.startsWith("Modelos") ? "Modelo" : "Archivo")->trigger();
+        escribe(w.Coste, "3");
+        escribe(w.Donativo, "0.75");
+        escribe(w.Total, "3000");
+        w.Numero->setPlainText("40532");
+        w.botonToolbar1("Aceptar")->trigger();
+        QVERIFY(w.isHidden());
+        QCoreApplication::processEvents();
+        if (m.datos.DONATIVOS)
+            QCOMPARE(m.RichTextBox2[2]->Text(), QString("Donativo 0.75 €"));
+        m.grab().save(QDir::tempPath() + "/dalvora_slip_" + QTest::currentDataTag() + ".png");
+        for (int i : {0, 2, 3, 4, 7}) {
+            participation::SlipBox &box = *m.RichTextBox2[std::size_t(i)];
+            if (box.isHidden()) // prints nothing either
+                continue;
+            const QRect frame = box.frameOnWidget();
+            for (const ShownLine &l : shownLines(box)) {
+                QVERIFY2(onScreen(box, l.rect), qPrintable(QString("box %1: \"%2\"").arg(i).arg(l.text)));
+                QVERIFY2(l.rect.bottom() <= frame.height() + 0.5 && l.rect.right() <= frame.width() + 0.5,
+                         qPrintable(QString("box %1 runs past its frame: \"%2\" %3x%4 in %5x%6")
+                                        .arg(i)
+                                        .arg(l.text)
+                                        .arg(l.rect.right())
+                                        .arg(l.rect.bottom())
+                                        .arg(frame.width())
+                                        .arg(frame.height())));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(tst_dalvora_slip_shown)
+#include "tst_dalvora_slip_shown.moc"
