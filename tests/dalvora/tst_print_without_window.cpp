@@ -8,6 +8,7 @@
 #include "dalvora/startup.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/window/hojas_dalvora.h"
+#include "frmMain_test_door.h"
 #include "participation/printing/Imprimir.h"
 #include "participation/printing/numeracion.h"
 #include "participation/printing/print_run.h"
@@ -85,7 +86,7 @@ struct Programa : TemporaryRoot, DalvoraSession {
     {
         QAction *a = main->Button(key);
         QVERIFY(a);
-        QWidget *button = main->tbToolBar->widgetForAction(a);
+        QWidget *button = door(*main).tbToolBar->widgetForAction(a);
         QVERIFY2(button && button->isVisible(), qPrintable(key));
         QTest::mouseClick(button, Qt::LeftButton);
     }
