@@ -194,21 +194,30 @@ void leeCuerpo(Lector &in, DisenoArchivo &d, ResultadoLectura &r)
         medida("Top", caja.marco.Top);
         medida("Width", caja.marco.Width);
 
-        QByteArray rtf;
+        QByteArray rtf, lineas;
+        bool primera = true;
         try {
             for (;;) {
                 const QString l = in.linea(control + QStringLiteral(".TextRTF"));
                 if (l == kFinDeRegistro)
                     break;
-                rtf += platform::cp1252::encode(l);
+                const QByteArray bytes = platform::cp1252::encode(l);
+                if (!primera)
+                    lineas += "\r\n";
+                primera = false;
+                rtf += bytes;
+                lineas += bytes;
             }
         } catch (const Parada &) {
             // What the cut record still holds is the design's, not the earlier box's.
-            if (!rtf.isEmpty())
+            if (!rtf.isEmpty()) {
                 caja.TextRTF = rtf;
+                caja.lineasRTF.clear();
+            }
             throw;
         }
         caja.TextRTF = rtf;
+        caja.lineasRTF = lineas;
     }
 
     if (in.alFinal()) {

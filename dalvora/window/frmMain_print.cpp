@@ -3,6 +3,7 @@
 
 #include "dalvora/dalvora_app.h"
 #include "dalvora/window/frmMain.h"
+#include "dalvora/window/hojas_dalvora.h"
 #include "participation/printing/numeracion.h"
 #include "participation/printing/print_run.h"
 #include "participation/printing/registro_trabajo.h"
@@ -126,21 +127,15 @@ void frmMain::mnuFilePrint_Click()
         return;
     }
     const numeracion::Tirada &job = calculo.tirada;
-    tirada_.cociente = datos.Total / datos.Coste;
+    // Shape2 is read in centimetres.
+    tirada_ = dalvora::valoresTirada(job, datos, Shape2.Left);
     datos.boletos = std::int32_t(job.participaciones);
     datos.maximo = double(job.hojas());
-    tirada_.hojaParcial = job.hojaParcial();
     dlg.Hasta->setText(Imprimir::conBlanco(datos.maximo));
     dlg.Desde->setText(Imprimir::conBlanco(1));
     dlg.pi->setText(QStringLiteral("1"));
     dlg.pf->setText(QString::number(datos.boletos));
     dlg.prueba->setText(Imprimir::conBlanco(1));
-
-    // 4. Background choice and the partial sheet; Shape2 is read in centimetres.
-    tirada_.fondoElegido = datos.Tipo == 3 ? (Shape2.Left > 30 ? 2 : 1) : 0;
-    tirada_.r = job.restantes();
-    tirada_.c3 = job.correccion(3);
-    tirada_.c4 = datos.Tipo == 4 ? job.correccion(4) : 0;
 
     // 5-6. The proposed range, and the dialog.
     dlg.AuxDesde = 1;
@@ -205,13 +200,7 @@ void frmMain::mnuFilePrint_Click()
         datos.IMPRIMIENDO = true;
         ScaleMode = 1;
         const SlipSnapshot foto = fotoPapeleta(documento, piezasFoto());
-        ParametrosTirada p = runParameters(*valores);
-        p.Total = datos.Total;
-        p.Coste = datos.Coste;
-        p.Tipo = datos.Tipo;
-        p.corre = datos.corre;
-        p.concero = datos.concero;
-        p.hojaprueba = datos.hojaprueba;
+        const ParametrosTirada p = parametrosTirada(runParameters(*valores), datos);
         // A failed step of the slip's text is reported and may be tried again.
         const auto reintentar = [this](const platform::RuntimeError &e) {
             reportError(app_, e,

@@ -3,6 +3,7 @@
 // centimetres.
 
 #include "dalvora/window/frmMain.h"
+#include "dalvora/window/hojas_dalvora.h"
 #include "participation/window/design_pictures.h"
 
 namespace dalvora {
@@ -68,7 +69,7 @@ void frmMain::buildSlip()
     Shape4.BorderStyle = 0;
     Shape4.FillStyle = 0;
     Shape4.FillColor = vbColor(0x80000015);
-    Shape3 = shape("Shape3", 45, 795, 11880, 5610);
+    Shape3 = shape("Shape3", Shape3LeftTwips, Shape3TopTwips, 11880, 5610);
     Shape3.FillStyle = 0;
     Shape3.FillColor = vbColor(SlipColour);
     Shape1 = shape("Shape1", 3435, 794, 75, 5612);

@@ -47,11 +47,20 @@ public:
         m.Top = medida();
         m.Width = medida();
     }
-    QByteArray rtf()
+    // A box's rich text, its lines joined; `lineas` gets them with CR LF between.
+    QByteArray rtf(QByteArray &lineas)
     {
         QByteArray r;
-        for (QString l = linea(); l != kFinDeRegistro; l = linea())
-            r += platform::cp1252::encode(l);
+        lineas.clear();
+        bool primera = true;
+        for (QString l = linea(); l != kFinDeRegistro; l = linea()) {
+            const QByteArray bytes = platform::cp1252::encode(l);
+            if (!primera)
+                lineas += "\r\n";
+            primera = false;
+            r += bytes;
+            lineas += bytes;
+        }
         return r;
     }
 
@@ -149,7 +158,7 @@ void leeCuerpo(LectorComposicion &in, ComposicionArchivo &c)
         caja.ToolTipText = in.linea();
         caja.marco.Top = in.medida();
         caja.marco.Width = in.medida();
-        caja.TextRTF = in.rtf();
+        caja.TextRTF = in.rtf(caja.lineasRTF);
     }
     // A lottery file ends here for the reader; so do lines after a pool file's last.
     if (!c.TIPOAS)

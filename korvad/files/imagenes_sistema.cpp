@@ -1,5 +1,8 @@
 #include "korvad/files/imagenes_sistema.h"
 
+#include "korvad/files/composicion_archivo.h"
+#include "korvad/lottery_game.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QTransform>
@@ -77,6 +80,40 @@ QString nombreImagenSistema(int sistema)
     if (sistema < 0 || sistema > 3)
         return {};
     return QString::fromLatin1(nombres[sistema]);
+}
+
+std::optional<ImagenesJuego> imagenesJuego(const ComposicionArchivo &c,
+                                           const std::array<platform::Picture, 5> &tabla)
+{
+    const auto par = [](const QString &nombre) {
+        return ImagenesJuego{imagenSistema(nombre), imagenSistema(nombre + QStringLiteral("90"))};
+    };
+    if (c.TIPOAS) {
+        const QString nombre = nombreImagenSistema(c.ajustes.sistema);
+        if (nombre.isEmpty())
+            return std::nullopt;
+        return par(nombre);
+    }
+    int i = 0;
+    while (i < kLotteryGames && !c.juego.Option2[std::size_t(i)])
+        ++i;
+    if (i == kLotteryGames)
+        return std::nullopt;
+    switch (LotteryGame(i)) {
+    case LotteryGame::PrimitivaThursdaySaturday:
+    case LotteryGame::PrimitivaSaturday:
+        return par(QStringLiteral("PRIMI"));
+    case LotteryGame::Gordo:
+        return ImagenesJuego{tabla[0], tabla[1]};
+    case LotteryGame::BonolotoMonday:
+    case LotteryGame::BonolotoTuesday:
+    case LotteryGame::BonolotoWednesday:
+    case LotteryGame::BonolotoFriday:
+        return par(QStringLiteral("BONOLOTO"));
+    case LotteryGame::Euromillones:
+        return ImagenesJuego{tabla[2], tabla[3]};
+    }
+    return std::nullopt;
 }
 
 } // namespace korvad

@@ -7,6 +7,8 @@
 #include "platform/pictures.h"
 
 #include <QString>
+#include <array>
+#include <optional>
 
 namespace korvad {
 
@@ -16,5 +18,17 @@ platform::Picture imagenSistema(const QString &nombre);
 // The system pictures by the pool wizard's system index: 0 "SIMPLE", 1 "QCOND",
 // 2 "QRED", 3 "MIXTO"; empty for any other index.
 QString nombreImagenSistema(int sistema);
+
+struct ComposicionArchivo;
+
+// The game's or system's pictures of a composition, upright and turned: its pool
+// system's, or its lottery game's, El Gordo and Euromillones from `tablaJuegos` (the
+// program folder's pictures, upright and turned, El Gordo first). None when the
+// composition names neither.
+struct ImagenesJuego {
+    platform::Picture arriba, girada;
+};
+std::optional<ImagenesJuego> imagenesJuego(const ComposicionArchivo &composicion,
+                                           const std::array<platform::Picture, 5> &tablaJuegos);
 
 } // namespace korvad

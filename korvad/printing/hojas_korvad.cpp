@@ -2,7 +2,10 @@
 
 #include "korvad/datos_participacion.h"
 #include "korvad/pool_wizard/columnas_sistema.h"
+#include "korvad/printing/ConfecBol.h"
 #include "platform/units.h"
+
+#include <memory>
 
 namespace korvad {
 
@@ -49,6 +52,22 @@ double topShape3()
 {
     // The window places its outline 780 twips down, kept in centimetres of 567 twips.
     return platform::units::cmToTwips(participation::Cifra::deTwips(780, platform::units::TwipsPerCm));
+}
+
+LlamadaConfecBol boletoDeTirada(platform::Printer &printer, const FotoQuiniela &foto,
+                                const MarcosBoleto &marcos, double shape3Top, const QString &offset,
+                                const QString &OFFSETY, bool hojaprueba)
+{
+    GeometriaBoleto geometria;
+    geometria.MATRIZ_AP = cajaTwips(marcos.MATRIZ_AP);
+    geometria.BOLETO_AP = cajaTwips(marcos.BOLETO_AP);
+    geometria.MATRIZ_RES = cajaTwips(marcos.MATRIZ_RES);
+    geometria.BOLETO_RES = cajaTwips(marcos.BOLETO_RES);
+    geometria.Shape3Top = float(shape3Top);
+    auto bloque = std::make_shared<BloqueBoleto>(printer, foto, geometria, offset, OFFSETY, hojaprueba);
+    return [bloque](bool Systema, std::int32_t TTP, const QString &TIPO_APUESTA, std::int16_t NumColumnsAP) {
+        bloque->ConfecBol(Systema, TTP, TIPO_APUESTA, NumColumnsAP);
+    };
 }
 
 } // namespace korvad

@@ -4,6 +4,7 @@
 // long the run, and on a football-pool slip the pools ticket grid on every sheet,
 // over the pictures and the cut line and under the texts.
 
+#include "korvad/printing/foto_quiniela.h"
 #include "participation/printing/print_run.h"
 #include "participation/printing/slip_snapshot.h"
 
@@ -45,5 +46,15 @@ participation::PiezasFoto piezasFoto(const platform::Picture &logo, bool conLogo
                                      double shape3Top);
 // Where the main window's slip outline stands, twips from the top of the surface.
 double topShape3();
+
+// The pools ticket block of a run on `printer`: the bet `foto`, the grids' frames in the
+// design's centimetres (bets and conditions, counterfoil and ticket copy) over the
+// outline `shape3Top` twips down, and the dialog's offsets, millimetres as typed.
+struct MarcosBoleto {
+    participation::MarcoCm MATRIZ_AP, BOLETO_AP, MATRIZ_RES, BOLETO_RES;
+};
+LlamadaConfecBol boletoDeTirada(platform::Printer &printer, const FotoQuiniela &foto,
+                                const MarcosBoleto &marcos, double shape3Top, const QString &offset,
+                                const QString &OFFSETY, bool hojaprueba);
 
 } // namespace korvad

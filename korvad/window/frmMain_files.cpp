@@ -300,39 +300,9 @@ void frmMain::aplicaComposicion(const ComposicionArchivo &c, bool modo)
     m.NoRecargarAsistente = false;
 
     // The game or system pictures, upright and turned.
-    auto ponImagenes = [&](const platform::Picture &arriba, const platform::Picture &girada) {
-        Image2->setPicture(arriba);
-        Image3->setPicture(girada);
-    };
-    if (c.TIPOAS) {
-        const QString nombre = nombreImagenSistema(c.ajustes.sistema);
-        if (!nombre.isEmpty())
-            ponImagenes(imagenSistema(nombre), imagenSistema(nombre + QStringLiteral("90")));
-    } else {
-        int i = 0;
-        while (i < kLotteryGames && !c.juego.Option2[std::size_t(i)])
-            ++i;
-        const auto &tabla = m.TablaImagenesJuego;
-        if (i < kLotteryGames)
-            switch (LotteryGame(i)) {
-            case LotteryGame::PrimitivaThursdaySaturday:
-            case LotteryGame::PrimitivaSaturday:
-                ponImagenes(imagenSistema(QStringLiteral("PRIMI")), imagenSistema(QStringLiteral("PRIMI90")));
-                break;
-            case LotteryGame::Gordo:
-                ponImagenes(tabla[0], tabla[1]);
-                break;
-            case LotteryGame::BonolotoMonday:
-            case LotteryGame::BonolotoTuesday:
-            case LotteryGame::BonolotoWednesday:
-            case LotteryGame::BonolotoFriday:
-                ponImagenes(imagenSistema(QStringLiteral("BONOLOTO")),
-                            imagenSistema(QStringLiteral("BONOLOTO90")));
-                break;
-            case LotteryGame::Euromillones:
-                ponImagenes(tabla[2], tabla[3]);
-                break;
-            }
+    if (const auto imagenes = imagenesJuego(c, m.TablaImagenesJuego)) {
+        Image2->setPicture(imagenes->arriba);
+        Image3->setPicture(imagenes->girada);
     }
     update();
 }

@@ -109,17 +109,10 @@ participation::PiezasFoto frmMain::piezasFoto() const
 LlamadaConfecBol frmMain::boletoDeTirada(platform::Printer &printer, const QString &offset,
                                          const QString &OFFSETY, bool hojaprueba) const
 {
-    GeometriaBoleto geometria;
-    geometria.MATRIZ_AP = cajaTwips(marcoDe(MATRIZ_AP));
-    geometria.BOLETO_AP = cajaTwips(marcoDe(BOLETO_AP));
-    geometria.MATRIZ_RES = cajaTwips(marcoDe(MATRIZ_RES));
-    geometria.BOLETO_RES = cajaTwips(marcoDe(BOLETO_RES));
-    geometria.Shape3Top = platform::units::cmToTwips(shapes.at(4).Top);
-    auto bloque = std::make_shared<BloqueBoleto>(printer, tomaFotoQuiniela(app_.module1()), geometria, offset,
-                                                 OFFSETY, hojaprueba);
-    return [bloque](bool Systema, std::int32_t TTP, const QString &TIPO_APUESTA, std::int16_t NumColumnsAP) {
-        bloque->ConfecBol(Systema, TTP, TIPO_APUESTA, NumColumnsAP);
-    };
+    const MarcosBoleto marcos{marcoDe(MATRIZ_AP), marcoDe(BOLETO_AP), marcoDe(MATRIZ_RES),
+                              marcoDe(BOLETO_RES)};
+    return korvad::boletoDeTirada(printer, tomaFotoQuiniela(app_.module1()), marcos,
+                                  platform::units::cmToTwips(shapes.at(4).Top), offset, OFFSETY, hojaprueba);
 }
 
 ArgumentosQuiniela frmMain::argumentosDeTirada() const

@@ -71,7 +71,7 @@ public:
             texto(caja.ToolTipText);
             medida(caja.marco.Top);
             medida(caja.marco.Width);
-            rtf(caja.TextRTF);
+            rtf(caja.rtfEscrito());
             texto(kFinDeRegistro);
         }
     }

@@ -33,10 +33,27 @@ struct CajaPapeleta {
     // The box's whole rich text: the file's bytes until the text changes, then the
     // box's own RTF; the file's terminator line is not part of it.
     QByteArray TextRTF;
+    // The file's lines of that rich text, CR LF between them, as it gave them; written
+    // back as they were while TextRTF is still their bytes, so a box nobody edited
+    // comes back byte for byte whatever lines its file broke it into.
+    QByteArray lineasRTF;
     // Shown and printed. The files keep it for the donation box, RichTextBox2(2), alone
     // (their DONATIVOS line); every other box stays visible.
     bool Visible = true;
-    bool operator==(const CajaPapeleta &) const = default;
+    // The rich text's bytes, as the file writes them: the file's own lines while the
+    // text is theirs, else the box's.
+    QByteArray rtfEscrito() const
+    {
+        if (!lineasRTF.isEmpty() && QByteArray(lineasRTF).replace("\r\n", QByteArray()) == TextRTF)
+            return lineasRTF;
+        return TextRTF;
+    }
+    // The same box whatever lines its file broke its text into.
+    bool operator==(const CajaPapeleta &o) const
+    {
+        return marco == o.marco && ToolTipText == o.ToolTipText && TextRTF == o.TextRTF &&
+               Visible == o.Visible;
+    }
 };
 
 // A picture of the advertiser, Image1(k).

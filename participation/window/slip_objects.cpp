@@ -158,9 +158,6 @@ void SlipBox::muestra()
     mostrando_ = true;
     setTextRTF(caja_->TextRTF); // an unchanged text is not set again
     mostrando_ = false;
-    // The files' readers join a box's lines; the entry keeps them as the box breaks
-    // them, which is how the files write them.
-    caja_->TextRTF = TextRTF();
 }
 
 void SlipBox::setVisible(bool visible)

@@ -143,6 +143,57 @@ private slots:
         QCOMPARE(testsupport::readAll(path), file);
     }
 
+    // A box nobody edited is saved with the rich text's lines as its file broke them,
+    // however another program broke them.
+    void unchangedBoxKeepsItsFilesLines_data()
+    {
+        QTest::addColumn<bool>("enUna"); // each box's rich text on one line, else each line halved
+        QTest::newRow("one line a box") << true;
+        QTest::newRow("every line broken in two") << false;
+    }
+    void unchangedBoxKeepsItsFilesLines()
+    {
+        QFETCH(bool, enUna);
+        CommandsFixture f;
+        frmMain &w = f->w();
+        const QString path = f->programFile("Archivos/lineas.LOT");
+        f->answerFile(path);
+        QVERIFY(w.mnuArchivo_Click());
+        const QStringList escritas = platform::readAllLines(path);
+        QStringList lines;
+        int cajas = 0;
+        for (int i = 0; i < escritas.size(); ++i) {
+            if (!escritas[i].startsWith(QStringLiteral("{\\rtf"))) {
+                lines.append(escritas[i]);
+                continue;
+            }
+            ++cajas;
+            QStringList rtf;
+            for (; escritas[i] != QStringLiteral("FINDEREGISTRO"); ++i)
+                rtf.append(escritas[i]);
+            if (enUna) {
+                lines.append(rtf.join(QString()));
+            } else {
+                for (const QString &l : rtf)
+                    lines << l.left(l.size() / 2) << l.mid(l.size() / 2);
+            }
+            lines.append(escritas[i]);
+        }
+        QCOMPARE(cajas, 14);
+        QVERIFY(lines != escritas);
+        platform::writeAllLines(path, lines);
+        const QByteArray file = testsupport::readAll(path);
+
+        CommandsFixture g;
+        frmMain &o = g->w();
+        g->answerFile(path);
+        o.FileOpen_CLICK();
+        QCOMPARE(o.datos.ficheroLOT, path);
+        o.datos.modifica = true;
+        o.FileSave_Click();
+        QCOMPARE(testsupport::readAll(path), file);
+    }
+
     // Every millimetre figure a file can hold, in every place of the file, read by the
     // window into its slip and saved by it again, comes back with its own digits.
     void everyFigureThroughTheWindow_data() { testsupport::figureDecades(); }
