@@ -36,29 +36,6 @@ using namespace participation;
 
 namespace {
 
-// The words of a PDF with their boxes, as pdftotext -bbox gives them, page by page.
-QStringList palabras(const QString &pdf)
-{
-    const QString html =
-        testsupport::runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, "-"});
-    QStringList out;
-    static const QRegularExpression linea(QStringLiteral("^\\s*<(page|word)\\b.*$"),
-                                          QRegularExpression::MultilineOption);
-    for (auto it = linea.globalMatch(html); it.hasNext();)
-        out.append(it.next().captured(0).trimmed());
-    return out;
-}
-
-// The first page of a PDF as a person sees it.
-QImage pagina(const QString &pdf, const QString &png)
-{
-    testsupport::runTool(QStringLiteral("pdftoppm"),
-                         {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                          QStringLiteral("-f"), "1", QStringLiteral("-l"), "1", QStringLiteral("-singlefile"),
-                          pdf, png});
-    return QImage(png + QStringLiteral(".png"));
-}
-
 // The choices a person makes in the print dialog: a range of sheets, no offsets, no
 // background; the base and the numbering as the dialog proposes them.
 constexpr int kDesde = 1;
@@ -173,12 +150,13 @@ private slots:
         QCOMPARE(run.imprime().fin, participation::PrintRun::Fin::Completa);
         QCOMPARE(pdf.documents().size(), 1);
 
-        const QStringList esperadas = palabras(ventana);
+        const QStringList esperadas = testsupport::pdfWordBoxes(ventana);
         QVERIFY2(esperadas.filter(QStringLiteral(">Nº<")).size() >= 2, qPrintable(esperadas.join('\n')));
-        QCOMPARE(palabras(pdf.documents().first()), esperadas);
-        const QImage vista = pagina(ventana, out.filePath(QStringLiteral("ventana")));
+        QCOMPARE(testsupport::pdfWordBoxes(pdf.documents().first()), esperadas);
+        const QImage vista = testsupport::pdfFirstPage(ventana, out.filePath(QStringLiteral("ventana")));
         QVERIFY(!vista.isNull());
-        QVERIFY(pagina(pdf.documents().first(), out.filePath(QStringLiteral("sin_ventana"))) == vista);
+        QVERIFY(testsupport::pdfFirstPage(pdf.documents().first(),
+                                          out.filePath(QStringLiteral("sin_ventana"))) == vista);
     }
 };
 

@@ -39,6 +39,25 @@ int pdfImageObjects(const QString &pdf)
     return int(f.readAll().count("/Subtype /Image"));
 }
 
+QStringList pdfWordBoxes(const QString &pdf)
+{
+    const QString html = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, "-"});
+    QStringList out;
+    static const QRegularExpression linea(QStringLiteral("^\\s*<(page|word)\\b.*$"),
+                                          QRegularExpression::MultilineOption);
+    for (auto it = linea.globalMatch(html); it.hasNext();)
+        out.append(it.next().captured(0).trimmed());
+    return out;
+}
+
+QImage pdfFirstPage(const QString &pdf, const QString &png)
+{
+    runTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"), "1",
+             QStringLiteral("-l"), "1", QStringLiteral("-singlefile"), pdf, png});
+    return QImage(png + QStringLiteral(".png"));
+}
+
 QStringList cupsPdfFolders()
 {
     QString out = QDir::homePath() + QStringLiteral("/PDF");

@@ -3,6 +3,7 @@
 // "PDF" (scripts/cups-pdf-setup.sh makes it) wrote.
 
 #include <QDateTime>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,11 @@ QString runTool(const QString &program, const QStringList &args);
 int pdfPageCount(const QString &pdf);
 // Image objects stored in a PDF file, -1 when it cannot be read.
 int pdfImageObjects(const QString &pdf);
+// The words of a PDF with their boxes, as pdftotext -bbox gives them, page by page.
+QStringList pdfWordBoxes(const QString &pdf);
+// The first page of a PDF at 60 dpi, as a person sees it; `png` is the picture's path
+// without its ".png".
+QImage pdfFirstPage(const QString &pdf, const QString &png);
 
 // Where cups-pdf puts its files: the "Out" folder of its configuration, ${HOME} being
 // the job owner's home, and the anonymous folder for jobs of unknown users.
