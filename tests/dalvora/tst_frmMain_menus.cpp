@@ -4,6 +4,7 @@
 #include "frmMain_test_door.h"
 #include "participation/window/Tamano.h"
 #include "participation/window/startup_windows.h"
+#include "participation/window/tamano_test_door.h"
 #include "print_fixture.h"
 
 #include <QApplication>
@@ -668,8 +669,8 @@ private slots:
         const double lef = w.datos.Lef;
         QString title;
         f.dialogs.answer(ScriptedDialogs::ModalAction([&](QDialog &d) {
-            auto &t = static_cast<participation::Tamano &>(d);
-            title = t.windowTitle();
+            auto t = door(static_cast<participation::Tamano &>(d));
+            title = t.window.windowTitle();
             QVERIFY(t.Option1[1]);
             t.Command4->click();
             t.Command1->click();

@@ -15,6 +15,7 @@
 #include "participation/window/editar.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/resumen.h"
+#include "participation/window/tamano_test_door.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"
 #include "platform/printer_backends.h"
@@ -510,7 +511,7 @@ private slots:
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
-            auto &t = static_cast<participation::Tamano &>(d);
+            auto t = door(static_cast<participation::Tamano &>(d));
             QVERIFY(!t.Option1[1] || !t.Option1[1]->isVisible());
             t.Text1->selectAll();
             QTest::keyClicks(t.Text1, QStringLiteral("3"));
