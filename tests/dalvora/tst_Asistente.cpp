@@ -4,6 +4,7 @@
 #include "dalvora/wizard/Asistente.h"
 #include "frmMain_test_door.h"
 #include "participation/window/Dialog.h"
+#include "participation/window/dialog_test_door.h"
 #include "participation/window/resumen.h"
 #include "startup_fixture.h"
 
@@ -462,7 +463,7 @@ private slots:
         p.dialogs.answer([](QDialog &d) {
             auto *question = qobject_cast<participation::Dialog *>(&d);
             QVERIFY(question);
-            question->Command1->click();
+            door(*question).Command1->click();
         });
         p.dialogs.answer(platform::FileChoice{});
         p.pulsa(key);
@@ -495,7 +496,7 @@ private slots:
         p.dialogs.answer([](QDialog &d) {
             auto *question = qobject_cast<participation::Dialog *>(&d);
             QVERIFY(question);
-            question->CancelButton->click();
+            door(*question).CancelButton->click();
         });
         p.pulsa("Archivo");
         QCOMPARE(p.dialogs.questions.size(), 1);

@@ -23,6 +23,7 @@
 #include "participation/window/Dialog.h"
 #include "participation/window/LISTAR.h"
 #include "participation/window/PONTEXTO.h"
+#include "participation/window/dialog_test_door.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/resumen.h"
 #include "participation/window/slip_objects.h"
@@ -297,7 +298,9 @@ Modal pregunta(const char *boton)
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         auto *q = qobject_cast<participation::Dialog *>(&d);
         QVERIFY(q);
-        QPushButton *b = which == "Si" ? q->OKButton : which == "No" ? q->Command1 : q->CancelButton;
+        QPushButton *b = which == "Si"   ? door(*q).OKButton
+                         : which == "No" ? door(*q).Command1
+                                         : door(*q).CancelButton;
         QCOMPARE(b->text(), which);
         QTest::mouseClick(b, Qt::LeftButton);
     };

@@ -12,6 +12,7 @@
 #include "participation/window/Dialog.h"
 #include "participation/window/LISTAR.h"
 #include "participation/window/Tamano.h"
+#include "participation/window/dialog_test_door.h"
 #include "participation/window/editar.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/resumen.h"
@@ -97,10 +98,10 @@ void choose(korvad::frmMain &w, QMenu *menu, QAction *entry)
     QTest::mouseClick(holder, Qt::LeftButton, {}, holder->actionGeometry(entry).center());
 }
 
-void ask(platform::ScriptedDialogs &d, QPushButton *participation::Dialog::*button)
+void ask(platform::ScriptedDialogs &d, QPushButton *const participation::DialogTestDoor::*button)
 {
     d.answer(platform::ScriptedDialogs::ModalAction([button](QDialog &w) {
-        QTest::mouseClick(static_cast<participation::Dialog &>(w).*button, Qt::LeftButton);
+        QTest::mouseClick(door(static_cast<participation::Dialog &>(w)).*button, Qt::LeftButton);
     }));
 }
 
@@ -397,11 +398,11 @@ private slots:
         if (answer == QStringLiteral("Si saved"))
             w.datos.ficheroLOT = f.programFile("archivos/PRUEBA.MPL");
         if (answer.startsWith(QStringLiteral("Si")))
-            ask(f.dialogs, &participation::Dialog::OKButton);
+            ask(f.dialogs, &participation::DialogTestDoor::OKButton);
         else if (answer == QStringLiteral("No"))
-            ask(f.dialogs, &participation::Dialog::Command1);
+            ask(f.dialogs, &participation::DialogTestDoor::Command1);
         else if (answer == QStringLiteral("Cancelar"))
-            ask(f.dialogs, &participation::Dialog::CancelButton);
+            ask(f.dialogs, &participation::DialogTestDoor::CancelButton);
         bool coveredAtChooser = false;
         if (chooser == QStringLiteral("modal"))
             f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &) {
@@ -459,8 +460,8 @@ private slots:
         QString question;
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
             auto &q = static_cast<participation::Dialog &>(d);
-            question = q.Label1->text();
-            QTest::mouseClick(cancel ? q.CancelButton : q.Command1, Qt::LeftButton);
+            question = door(q).Label1->text();
+            QTest::mouseClick(cancel ? door(q).CancelButton : door(q).Command1, Qt::LeftButton);
         }));
         w.mnuFileNew_Click();
         QCOMPARE(f.app.module1().TextoDialogo, QStringLiteral("¿Desea guardar los cambios en el archivo") +
@@ -609,7 +610,7 @@ private slots:
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
         w.datos.modifica = true;
-        ask(f.dialogs, &participation::Dialog::CancelButton);
+        ask(f.dialogs, &participation::DialogTestDoor::CancelButton);
         choose(w, door(w).mnufile, door(w).mnuFileExit);
         QTRY_COMPARE(modalTitles(f.dialogs), QStringList{QStringLiteral(" Sistema Korvad")});
         QVERIFY(w.isVisible());

@@ -10,6 +10,7 @@
 #include "participation/window/Dialog.h"
 #include "participation/window/Dialogo.h"
 #include "participation/window/LISTAR.h"
+#include "participation/window/dialog_test_door.h"
 #include "participation/window/error_trap.h"
 #include "participation/window/frmAbout.h"
 #include "participation/window/resumen.h"
@@ -174,7 +175,7 @@ private slots:
         Program p;
         p.app.module1().TextoDialogo = QStringLiteral("¿Seguro?");
         QCOMPARE(p.app.dialog().windowTitle(), QStringLiteral(" Sistema Dalvora"));
-        QCOMPARE(p.app.dialog().Label1->text(), QStringLiteral("¿Seguro?"));
+        QCOMPARE(door(p.app.dialog()).Label1->text(), QStringLiteral("¿Seguro?"));
         QCOMPARE(p.app.dialogo().windowTitle(), QStringLiteral("Sistema Dalvora"));
         p.app.unloadDialog();
         QVERIFY(!p.app.helpers().dialogLoaded());

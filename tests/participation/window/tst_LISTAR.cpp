@@ -5,6 +5,7 @@
 #include "participation/window/Dialogo.h"
 #include "participation/window/LISTAR.h"
 #include "participation/window/agents_inf.h"
+#include "participation/window/dialogo_test_door.h"
 #include "participation/window/error_trap.h"
 #include "participation/window/resumen.h"
 #include "support/test_support.h"
@@ -53,14 +54,14 @@ Modal look(Seen &seen)
     };
 }
 
-Modal press(QPushButton *Dialogo::*button)
+Modal press(QPushButton *const DialogoTestDoor::*button)
 {
     return [button](QDialog &d) {
         QVERIFY(qobject_cast<Dialogo *>(&d));
         auto &q = static_cast<Dialogo &>(d);
         QCOMPARE(q.windowTitle(), QStringLiteral("Agente de errores"));
         QCOMPARE(q.Label1->text(), Question);
-        (q.*button)->click();
+        (door(q).*button)->click();
     };
 }
 
@@ -125,7 +126,7 @@ private slots:
         QFETCH(bool, yes);
         Fixture f;
         const platform::RuntimeError error(53, QStringLiteral("No se ha encontrado el archivo"));
-        f.dialogs.answer(press(yes ? &Dialogo::OKButton : &Dialogo::Command1));
+        f.dialogs.answer(press(yes ? &DialogoTestDoor::OKButton : &DialogoTestDoor::Command1));
         if (yes)
             f.dialogs.answer(platform::vb::vbOK);
         f.dialogs.answer(platform::vb::vbOK);
@@ -183,7 +184,7 @@ private slots:
         QByteArray bytes = testsupport::readAll(testsupport::fixture("agents/dos_registros.inf"));
         bytes.append("torn");
         QVERIFY(testsupport::writeAll(f.basePath(), bytes));
-        f.dialogs.answer(press(&Dialogo::Command1));
+        f.dialogs.answer(press(&DialogoTestDoor::Command1));
         reportError(f.helpers(), platform::RuntimeError(61), QString());
         const QByteArray after = testsupport::readAll(f.basePath());
         QCOMPARE(after.size(), 4 * 769);
@@ -294,7 +295,7 @@ private slots:
     void korvadRegistersTheNumberLookedUp()
     {
         Fixture f(true);
-        f.dialogs.answer(press(&Dialogo::OKButton));
+        f.dialogs.answer(press(&DialogoTestDoor::OKButton));
         LISTAR &l = f.helpers().listar();
         QCOMPARE(f.helpers().dialogo().windowTitle(), QStringLiteral("Sistema Korvad"));
         f.helpers().unloadDialogo();
@@ -315,7 +316,7 @@ private slots:
             records.append({1000 + i, "otro", "c", "s"});
         records.append({7, "centésimo", "c", "s"});
         QVERIFY(testsupport::writeAll(f.basePath(), agents::bytesOf(records)));
-        f.dialogs.answer(press(&Dialogo::Command1));
+        f.dialogs.answer(press(&DialogoTestDoor::Command1));
         f.dialogs.answer(platform::vb::vbOK);
         Seen seen;
         f.dialogs.answer(look(seen));
