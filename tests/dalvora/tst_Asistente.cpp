@@ -6,6 +6,7 @@
 #include "participation/window/Dialog.h"
 #include "participation/window/dialog_test_door.h"
 #include "participation/window/resumen.h"
+#include "participation/window/resumen_test_door.h"
 #include "startup_fixture.h"
 
 #include <QAbstractButton>
@@ -69,8 +70,8 @@ struct Programa : StartupFixture {
     QStringList log()
     {
         QStringList lines;
-        for (int i = 0; i < app.resumen().List1->count(); ++i)
-            lines << app.resumen().List1->item(i)->text();
+        for (int i = 0; i < door(app.resumen()).List1->count(); ++i)
+            lines << door(app.resumen()).List1->item(i)->text();
         return lines;
     }
 

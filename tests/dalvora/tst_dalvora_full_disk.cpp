@@ -12,6 +12,7 @@
 #include "participation/printing/params_dat.h"
 #include "participation/printing/registro_trabajo.h"
 #include "participation/window/LISTAR.h"
+#include "participation/window/listar_test_door.h"
 #include "participation/window/window_place.h"
 #include "platform/settings_store.h"
 
@@ -112,7 +113,7 @@ platform::ScriptedDialogs::ModalAction lookAtAgent(QString &shownError)
     return [&shownError](QDialog &d) {
         auto *agent = qobject_cast<LISTAR *>(&d);
         QVERIFY(agent);
-        shownError = agent->lerror->text();
+        shownError = door(*agent).lerror->text();
     };
 }
 

@@ -6,6 +6,7 @@
 #include "participation/printing/registro_trabajo.h"
 #include "participation/window/Imprimir.h"
 #include "participation/window/agente.h"
+#include "participation/window/agente_test_door.h"
 #include "participation/window/startup_windows.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"
@@ -432,7 +433,7 @@ private slots:
         StartupFixture f;
         f.workstation.setScreenSizeOverride(QSize(640, 480));
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction(
-            [](QDialog &d) { static_cast<agente &>(d).continuar->click(); }));
+            [](QDialog &d) { door(static_cast<agente &>(d)).continuar->click(); }));
         QVERIFY(Main(f.app));
         QVERIFY(f.app.module1().ComprobacionFallida);
         const QList<Question> asked = messages(f);
@@ -450,7 +451,7 @@ private slots:
         StartupFixture f;
         f.workstation.setScreenSizeOverride(QSize(640, 480));
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction(
-            [](QDialog &d) { static_cast<agente &>(d).salir->click(); }));
+            [](QDialog &d) { door(static_cast<agente &>(d)).salir->click(); }));
         QVERIFY(!Main(f.app));
         QVERIFY(f.app.module1().SalidaSolicitada);
         QVERIFY(messages(f).isEmpty());

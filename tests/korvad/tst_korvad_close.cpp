@@ -10,6 +10,7 @@
 #include "participation/window/LISTAR.h"
 #include "participation/window/dialog_test_door.h"
 #include "participation/window/helper_windows.h"
+#include "participation/window/listar_test_door.h"
 #include "participation/window/window_place.h"
 
 #include <QDir>
@@ -148,7 +149,7 @@ private slots:
         f.dialogs.answer(answer("Si"));
         f.dialogs.answer(platform::FileChoice{destino, 1});
         f.dialogs.answer(Modal([](QDialog &d) { // the error agent's "&Aceptar"
-            QTest::mouseClick(qobject_cast<participation::LISTAR *>(&d)->Command1[1], Qt::LeftButton);
+            QTest::mouseClick(door(*qobject_cast<participation::LISTAR *>(&d)).Command1[1], Qt::LeftButton);
         }));
         f.dialogs.answer(Modal([eleccion](QDialog &d) {
             QTest::mouseClick(qobject_cast<korvad::hacer *>(&d)->Command1[std::size_t(eleccion)],

@@ -25,6 +25,7 @@
 #include "participation/window/PONTEXTO.h"
 #include "participation/window/dialog_test_door.h"
 #include "participation/window/helper_windows.h"
+#include "participation/window/listar_test_door.h"
 #include "participation/window/resumen.h"
 #include "participation/window/slip_objects.h"
 #include "platform/number_format.h"
@@ -315,7 +316,7 @@ Modal aceptarAgente(std::function<void()> antes = {})
         QVERIFY(QTest::qWaitForWindowExposed(agente));
         if (antes)
             antes();
-        QTest::mouseClick(agente->Command1[1], Qt::LeftButton);
+        QTest::mouseClick(door(*agente).Command1[1], Qt::LeftButton);
     };
 }
 
@@ -1276,8 +1277,8 @@ private slots:
             f.dialogs.answer(Modal([&](QDialog &d) {
                 auto *agente = qobject_cast<participation::LISTAR *>(&d);
                 QVERIFY(agente);
-                mostrado = agente->lerror->text();
-                QTest::mouseClick(agente->Command1[1], Qt::LeftButton);
+                mostrado = door(*agente).lerror->text();
+                QTest::mouseClick(door(*agente).Command1[1], Qt::LeftButton);
             }));
             f.dialogs.answer(elegir(2)); // &Cancelar
         }

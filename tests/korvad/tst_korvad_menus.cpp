@@ -15,6 +15,7 @@
 #include "participation/window/dialog_test_door.h"
 #include "participation/window/editar.h"
 #include "participation/window/helper_windows.h"
+#include "participation/window/listar_test_door.h"
 #include "participation/window/resumen.h"
 #include "participation/window/tamano_test_door.h"
 #include "platform/print_setup.h"
@@ -500,7 +501,7 @@ private slots:
         f.app.module1().ErrorRegistrado = true;
         QString mode;
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction(
-            [&](QDialog &d) { mode = static_cast<participation::LISTAR &>(d).modo->text(); }));
+            [&](QDialog &d) { mode = door(static_cast<participation::LISTAR &>(d)).modo->text(); }));
         choose(w, door(w).mnuHelp, door(w).mnutabla);
         QTRY_COMPARE(mode, QStringLiteral("APERTURA MANUAL DEL AGENTE DE ERRORES"));
         QVERIFY(!f.app.module1().ErrorRegistrado);

@@ -5,6 +5,7 @@
 #include "participation/window/AyudaVP.h"
 #include "participation/window/ayudavp_test_door.h"
 #include "participation/window/frmAbout.h"
+#include "participation/window/frmabout_test_door.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/programas_externos.h"
 #include "platform/dialogs.h"
@@ -506,7 +507,7 @@ private slots:
         f.dialogs.answer(Modal([&](QDialog &d) {
             QVERIFY(QTest::qWaitForWindowExposed(&d));
             parent = d.parentWidget();
-            QTest::mouseClick(static_cast<frmAbout &>(d).cmdOK, Qt::LeftButton);
+            QTest::mouseClick(door(static_cast<frmAbout &>(d)).cmdOK, Qt::LeftButton);
         }));
         mnuHelpAbout_Click(f.programs(), &owner);
         QCOMPARE(f.modals(), QStringList{caption});
