@@ -7,6 +7,7 @@
 
 #include "commands_fixture.h"
 #include "dalvora/files/design_file.h"
+#include "dalvora/frmMain_test_door.h"
 #include "dalvora/window/shared_windows.h"
 #include "participation/files/picture_backup.h"
 #include "participation/printing/params_dat.h"
@@ -227,7 +228,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QString path = f->programFile("Archivos/pena.LOT");
         w.datos.ficheroLOT = path;
-        QVERIFY(w.GuardaArchivo());
+        QVERIFY(door(w).GuardaArchivo());
         const QByteArray earlier = readAll(path);
         QVERIFY(earlier.size() > 1000);
         const QStringList before = filesIn(QFileInfo(path).absolutePath());

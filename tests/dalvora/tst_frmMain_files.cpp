@@ -65,7 +65,7 @@ private slots:
         designSomething(w);
         const QString path = f->programFile("Archivos/pena.LOT");
         f->answerFile(path);
-        QVERIFY(w.mnuArchivo_Click());
+        QVERIFY(door(w).mnuArchivo_Click());
         QVERIFY(!w.datos.modifica);
         QCOMPARE(w.datos.ficheroLOT, path);
         QCOMPARE(door(w).Label2->text(), "Archivo: [" + path + "]");
@@ -99,7 +99,7 @@ private slots:
         frmMain &w = f->w();
         const QString path = f->programFile("Archivos/nuevo.LOT");
         f->answerFile(path);
-        QVERIFY(w.mnuArchivo_Click());
+        QVERIFY(door(w).mnuArchivo_Click());
         const QStringList lines = platform::readAllLines(path);
         QVERIFY(lines.size() > 77);
         QCOMPARE(lines[31], QStringLiteral(" 60.58958 ")); // Shape1.Left, 3435 twips
@@ -125,7 +125,7 @@ private slots:
         frmMain &w = f->w();
         const QString path = f->programFile("Archivos/cifras.LOT");
         f->answerFile(path);
-        QVERIFY(w.mnuArchivo_Click());
+        QVERIFY(door(w).mnuArchivo_Click());
         // Every figure from Shape1 to Image1(0) replaced, as another program wrote them.
         QStringList lines = platform::readAllLines(path);
         for (int i = 30; i <= 77; ++i)
@@ -158,7 +158,7 @@ private slots:
         frmMain &w = f->w();
         const QString path = f->programFile("Archivos/lineas.LOT");
         f->answerFile(path);
-        QVERIFY(w.mnuArchivo_Click());
+        QVERIFY(door(w).mnuArchivo_Click());
         const QStringList escritas = platform::readAllLines(path);
         QStringList lines;
         int cajas = 0;
@@ -206,7 +206,7 @@ private slots:
         frmMain &w = f->w();
         const QString path = f->programFile("Archivos/cifras.LOT");
         f->answerFile(path);
-        QVERIFY(w.mnuArchivo_Click());
+        QVERIFY(door(w).mnuArchivo_Click());
         // The window's own design as it saved it, with the figures of the row.
         DisenoArchivo d;
         QVERIFY(dalvora::leeDiseno(testsupport::readAll(path), d).errores.isEmpty());
@@ -220,9 +220,9 @@ private slots:
                      [&](const QByteArray &archivo) {
                          if (!testsupport::writeAll(path, archivo))
                              return QByteArray();
-                         w.LeeArchivo(path);
+                         door(w).LeeArchivo(path);
                          w.datos.modifica = true;
-                         return w.GuardaArchivo() ? testsupport::readAll(path) : QByteArray();
+                         return door(w).GuardaArchivo() ? testsupport::readAll(path) : QByteArray();
                      }),
                  0);
     }
@@ -236,12 +236,12 @@ private slots:
         door(w).Image1[0]->Move(6.5f, 2.25f, 4.0f, 3.5f);
         const QString path = f->programFile("Archivos/foto.LOT");
         w.datos.ficheroLOT = path;
-        QVERIFY(w.GuardaArchivo());
+        QVERIFY(door(w).GuardaArchivo());
 
         CommandsFixture g;
         frmMain &o = g->w();
         o.datos.ficheroLOT = path;
-        o.LeeArchivo(path);
+        door(o).LeeArchivo(path);
         QVERIFY(!logHas(*g, "error"));
         QVERIFY(door(o).Image1[0]->Visible());
         QVERIFY(!door(o).Image1[0]->picture().isNull());
@@ -375,11 +375,11 @@ private slots:
         frmMain &w = f->w();
         const QString model = f->app.programFolder() + "\\Modelos\\Basico.MBS";
         w.datos.ficheroLOT = model;
-        w.LeeArchivo(model);
+        door(w).LeeArchivo(model);
         QVERIFY(!logHas(*f, "Se ha producido el error"));
         const QString copy = f->programFile("Archivos/copia.LOT");
         w.datos.ficheroLOT = copy;
-        QVERIFY(w.GuardaArchivo());
+        QVERIFY(door(w).GuardaArchivo());
         QCOMPARE(testsupport::readAll(copy), testsupport::readAll(f->programFile("Modelos/Basico.MBS")));
     }
 
@@ -477,7 +477,7 @@ private slots:
         frmMain &w = f->w();
         const QString chosen = f->programFile("Archivos/sinextension");
         f->answerFile(chosen);
-        QVERIFY(w.mnuArchivo_Click());
+        QVERIFY(door(w).mnuArchivo_Click());
         QVERIFY(QFile::exists(chosen));
         QCOMPARE(w.datos.ficheroLOT, chosen);
     }
@@ -492,7 +492,7 @@ private slots:
         w.datos.filtro = QStringLiteral("otro |*.*");
         const QString model = f->programFile("Modelos/mio.MBS");
         f->answerFile(model);
-        QVERIFY(w.mnuPlantilla_Click());
+        QVERIFY(door(w).mnuPlantilla_Click());
         QCOMPARE(f->dialogs.questions[0].filter, QStringLiteral("Modelo Básico |*.MBS"));
         QCOMPARE(f->dialogs.questions[0].initialFolder, f->app.module1().CarpetaModelos);
         const QStringList lines = fileLines(model);
@@ -537,7 +537,7 @@ private slots:
         const QString good = f->programFile("Archivos/bueno.LOT");
         door(w).documento.Shape1.Left = 6.25f;
         w.datos.ficheroLOT = good;
-        QVERIFY(w.GuardaArchivo());
+        QVERIFY(door(w).GuardaArchivo());
         QStringList lines = fileLines(good);
         lines[30] = QStringLiteral("no es un número"); // Shape1.Height
         const QString bad = f->programFile("Archivos/malo.LOT");
@@ -547,7 +547,7 @@ private slots:
         w.muestraFiguras();
         w.datos.modifica = true;
         w.datos.ficheroLOT = bad;
-        w.LeeArchivo(bad);
+        door(w).LeeArchivo(bad);
         QCOMPARE(float(door(w).Shape1.Height), 1.0f);
         QCOMPARE(float(door(w).Shape1.Left), 6.25f); // the line after it is read as usual
         QVERIFY(logHas(*f, "Se ha producido el error: [ 13]"));
@@ -652,7 +652,7 @@ private slots:
         frmMain &w = f->w();
         const QString other = f->programFile("Archivos/otro.LOT");
         w.datos.ficheroLOT = other;
-        QVERIFY(w.GuardaArchivo());
+        QVERIFY(door(w).GuardaArchivo());
 
         designSomething(w);
         const QString current = fileForAnswer(*f, answer);
@@ -716,7 +716,7 @@ private slots:
         w.datos.FicheroIMG1 = picture;
         const QString path = f->programFile("Archivos/tubo.LOT");
         w.datos.ficheroLOT = path;
-        QVERIFY(w.GuardaArchivo());
+        QVERIFY(door(w).GuardaArchivo());
 
         CommandsFixture g;
         frmMain &o = g->w();
@@ -755,8 +755,8 @@ private slots:
     void pathProceduresAreTheShared()
     {
         QFETCH(QString, path);
-        QCOMPARE(frmMain::COGENOMBRE(path), participation::COGENOMBRE(path));
-        QCOMPARE(frmMain::COGEruta(path), participation::COGEruta(path));
+        QCOMPARE(frmMainTestDoor::COGENOMBRE(path), participation::COGENOMBRE(path));
+        QCOMPARE(frmMainTestDoor::COGEruta(path), participation::COGEruta(path));
     }
 
     // The model picked in the start-model window is what New reads afterwards.
@@ -766,7 +766,7 @@ private slots:
         frmMain &w = f->w();
         w.datos.ficheroLOT = f->app.programFolder() + "/Modelos/Mio.MBS";
         designSomething(w);
-        QVERIFY(w.GuardaArchivo());
+        QVERIFY(door(w).GuardaArchivo());
         participation::ini window(f->app.helpers(), iniGlobals(f->app));
         window.FLB->setCurrentItem(window.FLB->findItems("Mio.MBS", Qt::MatchExactly).value(0));
         window.cmdOK_Click();

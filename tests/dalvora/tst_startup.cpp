@@ -368,7 +368,7 @@ private slots:
             dialogo.prueba->setText(QStringLiteral("1"));
             dialogo.Command2->click();
         }));
-        w.mnuFilePrint_Click();
+        door(w).mnuFilePrint_Click();
         QCOMPARE(int(testsupport::hojasImpresas(*recorder).size()), 1);
         const RegistroTrabajo r =
             HistorialTrabajos(f.workstation.systemFolder() + QStringLiteral("/OIEMRUT3.INF"))

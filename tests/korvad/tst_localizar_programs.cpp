@@ -2,6 +2,7 @@
 // command, "Localizar participación" in its print dialog. Both programs in one table,
 // so that what each program's configuration makes of the same keys reads side by side.
 
+#include "dalvora/frmMain_test_door.h"
 #include "dalvora/print_fixture.h"
 #include "korvad_print_fixture.h"
 #include "participation/window/localizar.h"
@@ -19,6 +20,16 @@ namespace {
 // and then in the locator it opens.
 using EnDialogo = std::function<void(Imprimir &, platform::Printer &)>;
 using EnLocalizador = std::function<void(localizar &)>;
+
+// Each program's print command, as its menu entry runs it.
+void printCommand(dalvora::frmMain &w)
+{
+    dalvora::door(w).mnuFilePrint_Click();
+}
+void printCommand(korvad::frmMain &w)
+{
+    w.mnuFilePrint_Click();
+}
 
 // The program's print command, a job of 30 participations at 1 each, each program
 // laying out its own sheet (DalvoraV4 four slips a sheet, Korvad three); in the print
@@ -49,7 +60,7 @@ imprimeYLocalizaEn(Fixture &f, const EnDialogo &antes, const EnLocalizador &en, 
             en(window);
             QTest::mouseClick(window.Command1, Qt::LeftButton);
         }));
-    f.main->mnuFilePrint_Click();
+    printCommand(*f.main);
     return f.dialogs.questions;
 }
 
