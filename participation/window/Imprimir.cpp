@@ -456,7 +456,7 @@ void Imprimir::Aceptar_Click()
 
 void Imprimir::Cancelar_Click()
 {
-    // The program keeps the base typed also when the run is cancelled.
+    // No job goes on from a cancelled run, but the program keeps the base typed.
     tirada_.reset();
     try {
         valores_ = readPrintValues(printBoxes());
