@@ -7,12 +7,17 @@ using namespace participation;
 
 namespace dalvora {
 
-// The advertiser's pictures as the window shows them: a picture chosen or edited here
-// prints as shown, though its file may since have changed or gone. The backgrounds
-// are the design's own, as a design printed with no window has them.
+// The pictures as the window shows them: a picture chosen or edited here prints as
+// shown, though its file may since have changed or gone. The backgrounds stand where
+// the shared table puts them, as a design printed with no window has them.
 PiezasFoto frmMain::piezasFoto() const
 {
-    return dalvora::piezasFoto(datos, {Image1[0]->picture(), Image1[1]->picture()}, fondosPapeleta());
+    std::array<SlipSnapshot::Imagen, 3> fondos{};
+    for (int k = 0; k < 3; ++k) {
+        const ImageBox &img = *Papeleta[std::size_t(k)];
+        fondos[std::size_t(k)] = {img.picture(), deviceRect(img.geometryCm(), 1), true};
+    }
+    return dalvora::piezasFoto(datos, {Image1[0]->picture(), Image1[1]->picture()}, fondos);
 }
 
 } // namespace dalvora
