@@ -344,7 +344,7 @@ private slots:
             escribe(d.BASE, QStringLiteral("1001"));
             QTest::mouseClick(d.Aceptar, Qt::LeftButton);
         });
-        f.main->mnuFilePrint_Click();
+        door(*f.main).mnuFilePrint_Click();
         QVERIFY(refusedStaysOpen);
         const auto mensajes = f.preguntas(Kind::Message);
         if (rechazada.isEmpty()) {
