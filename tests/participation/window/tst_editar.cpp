@@ -398,7 +398,8 @@ void tst_editar::mixedSelectionOpensQuietly()
         // Two fonts and sizes: the lists keep the texts they start with.
         QCOMPARE(w.Combo1->currentText(), QStringLiteral("Combo1"));
         QCOMPARE(w.Combo2->currentText(), QStringLiteral("Combo2"));
-        QVERIFY(!door(w).ButtonDown(6) && !door(w).ButtonDown(7) && !door(w).ButtonDown(8) && !door(w).ButtonDown(9));
+        QVERIFY(!door(w).ButtonDown(6) && !door(w).ButtonDown(7) && !door(w).ButtonDown(8) &&
+                !door(w).ButtonDown(9));
         door(w).Command1_Click();
     }));
     const QByteArray before = slip.box.TextRTF();
