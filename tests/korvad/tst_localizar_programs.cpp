@@ -33,6 +33,7 @@ imprimeYLocalizaEn(Fixture &f, const EnDialogo &antes, const EnLocalizador &en, 
     f.main->datos.Coste = 1;
     f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
         auto &dialogo = static_cast<Imprimir &>(d);
+        QVERIFY2(QTest::qWaitForWindowExposed(&dialogo), "the print dialog is not on screen");
         if (antes)
             antes(dialogo, f.app.printer());
         QTest::mouseClick(dialogo.Command5, Qt::LeftButton);
@@ -43,6 +44,7 @@ imprimeYLocalizaEn(Fixture &f, const EnDialogo &antes, const EnLocalizador &en, 
     if (en)
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &l) {
             auto &window = static_cast<localizar &>(l);
+            QVERIFY2(QTest::qWaitForWindowExposed(&window), "the locator is not on screen");
             window.activateWindow();
             if (!QTest::qWaitForWindowActive(&window))
                 QTest::qFail("the locator is not the active window", __FILE__, __LINE__);
