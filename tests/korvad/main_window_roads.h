@@ -1,0 +1,37 @@
+#pragma once
+// What the user does on Korvad's shown main window to bring it where a test wants it:
+// the commands' keys, a composition opened with "Abrir", a key typed into a box of the
+// slip. The program sets its record from these itself.
+
+#include "korvad/window/frmMain.h"
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QtTest>
+
+// A command's key on the main window, as the user presses it.
+inline void teclaDeOrden(korvad::frmMain &w, Qt::Key k)
+{
+    // A window of ours closed over it hands the keys back to it.
+    QApplication::setActiveWindow(&w);
+    if (!QTest::qWaitForWindowActive(&w))
+        QTest::qFail("the main window is not the active window", __FILE__, __LINE__);
+    QTest::keyClick(&w, k, Qt::ControlModifier);
+}
+
+// "Abrir" (Ctrl+O) with `archivo` chosen in its dialog.
+inline void abreComposicion(platform::ScriptedDialogs &dialogs, korvad::frmMain &w, const QString &archivo)
+{
+    dialogs.answer(platform::FileChoice{archivo, 1});
+    teclaDeOrden(w, Qt::Key_O);
+}
+
+// A click into box `caja` of the slip and `texto` typed at its end: a change of the
+// composition, as the user makes one.
+inline void tecleaEnCaja(korvad::frmMain &w, int caja, const QString &texto)
+{
+    participation::SlipBox &b = *w.RichTextBox2[std::size_t(caja)];
+    QTest::mouseClick(b.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClick(&b, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(&b, texto);
+}
