@@ -19,6 +19,7 @@
 #include "korvad/window/Imprimir.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
+#include "main_window_roads.h"
 #include "moduloadjunto_test_door.h"
 #include "participation/window/Dialog.h"
 #include "participation/window/LISTAR.h"
@@ -824,7 +825,7 @@ private slots:
         s.dialogs.answer(platform::FileChoice{ruta, 1});
         w.FileOpen_CLICK();
         QCOMPARE(w.datosParticipacion().ficheroLOT, ruta);
-        w.datosParticipacion().modifica = true;
+        // Saved again with nothing changed: "Guardar" writes whatever the record says.
         QVERIFY(w.FileSave_Click());
         QCOMPARE(testsupport::readAll(ruta), archivo);
     }
@@ -885,7 +886,6 @@ private slots:
         const QString ruta = s.programFile("archivos/Ejemplo.MPL");
         s.dialogs.answer(platform::FileChoice{ruta, 1});
         w.FileOpen_CLICK();
-        w.datosParticipacion().modifica = true;
         QVERIFY(w.FileSave_Click());
         // The composition as the window saved it, its boxes' rich text in the lines the
         // boxes write it in, with the figures of the row.
@@ -905,7 +905,6 @@ private slots:
                              return QByteArray();
                          s.dialogs.answer(platform::FileChoice{ruta, 1});
                          w.FileOpen_CLICK();
-                         w.datosParticipacion().modifica = true;
                          return w.FileSave_Click() ? testsupport::readAll(ruta) : QByteArray();
                      }),
                  0);
@@ -1362,7 +1361,8 @@ private slots:
         korvad::Module1 &m = f.app.module1();
         m.MostrarEquipos = 2;
         m.EmparejamientosJornada[0] = {"A", "B"};
-        w.datosParticipacion().modifica = true;
+        tecleaEnCaja(w, 13, QStringLiteral("x"));
+        QVERIFY(w.datosParticipacion().modifica);
         const int antesLog = int(runLog(f).size());
 
         f.dialogs.answer(pregunta(qPrintable(boton)));
@@ -1430,7 +1430,9 @@ private slots:
         QFETCH(bool, guardar);
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        w.datosParticipacion().TIPOAS = true;
+        abre(f, w, f.programFile("archivos/Ejemplo.MPQ"));
+        QVERIFY(w.datosParticipacion().TIPOAS);
+        f.dialogs.questions.clear();
         const QString modelo = f.programFile("modelos/Mio.QBS");
         f.dialogs.answer(platform::FileChoice{guardar ? modelo : QString(), 1});
         w.mnuPlantilla_Click();
@@ -1448,9 +1450,9 @@ private slots:
         if (!guardar)
             return;
         // The model just written is not written over by Guardar either.
-        w.datosParticipacion().modifica = true;
         const QByteArray bytes = testsupport::readAll(modelo);
-        w.datosParticipacion().anunciante.Razon = QStringLiteral("Cambiada");
+        tecleaEnCaja(w, 13, QStringLiteral("x"));
+        QVERIFY(w.datosParticipacion().modifica);
         QVERIFY(!w.FileSave_Click());
         QCOMPARE(f.dialogs.questions.last().kind, Kind::Save);
         QCOMPARE(testsupport::readAll(modelo), bytes);
@@ -1589,8 +1591,8 @@ private slots:
         const platform::Picture antes = korvad::imagenSistema("QCOND");
         door(w).Image2->setPicture(antes);
         door(w).Image3->setPicture(antes);
-        w.datosParticipacion().modo = true;
-        w.MODELOP(archivo);
+        abre(f, w, archivo);
+        QCOMPARE(w.datosParticipacion().ficheroLOT, archivo);
 
         platform::Picture arriba = antes, girada = antes;
         if (imagen.startsWith("tabla ")) {
@@ -1626,8 +1628,17 @@ private slots:
         QStringList hechas;
         door(w).alPintarNumeros = [&] { hechas << "PINTALOS"; };
         door(w).alConfecJornada = [&] { hechas << "ConfecJornada"; };
-        w.datosParticipacion().modo = modo;
-        w.MODELOP(f.programFile(ruta));
+        // A composition opened with "Abrir"; a model is read as its wizard reads it.
+        auto lee = [&](const QString &archivo) {
+            if (modo) {
+                abre(f, w, archivo);
+                QCOMPARE(w.datosParticipacion().ficheroLOT, archivo);
+                return;
+            }
+            w.datosParticipacion().modo = false;
+            w.MODELOP(archivo);
+        };
+        lee(f.programFile(ruta));
         QCOMPARE(hechas.join(' '), llamadas);
         if (llamadas == "PINTALOS") {
             QCOMPARE(f.app.module1().TextoForm11, QString(kFechasEjemplo).replace('\r', '\n'));
@@ -1648,8 +1659,7 @@ private slots:
         QVERIFY(testsupport::writeAll(conLogo, korvad::escribeComposicion(c)));
         door(w).alPintarNumeros = nullptr;
         door(w).alConfecJornada = nullptr;
-        w.datosParticipacion().modo = modo;
-        w.MODELOP(conLogo);
+        lee(conLogo);
         QVERIFY(w.datosParticipacion().proporcion);
         QVERIFY(door(w).Image1->isVisible());
         if (modo) {
