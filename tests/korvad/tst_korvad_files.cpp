@@ -34,6 +34,7 @@
 #include "platform/text_file.h"
 #include "platform/units.h"
 #include "support/figure_sweep.h"
+#include "support/list_choice.h"
 #include "support/pdf_support.h"
 
 #include <QAction>
@@ -469,10 +470,8 @@ struct BoletoQuiniela {
                 QCOMPARE(door(p).Text1[0]->count(), 42); // the list we ship
                 pares = jornada(p);
                 for (int k = 0; k < 15; ++k) {
-                    door(p).Text1[std::size_t(k)]->setCurrentIndex(
-                        door(p).Text1[std::size_t(k)]->findText(pares[k].first));
-                    door(p).Text2[std::size_t(k)]->setCurrentIndex(
-                        door(p).Text2[std::size_t(k)]->findText(pares[k].second));
+                    testsupport::eligeDeLaLista(door(p).Text1[std::size_t(k)], pares[k].first);
+                    testsupport::eligeDeLaLista(door(p).Text2[std::size_t(k)], pares[k].second);
                 }
                 QTest::mouseClick(door(p).Command1[0], Qt::LeftButton);
             }));
@@ -623,6 +622,32 @@ void cancelaAsistente(QDialog &d)
     QAction *a = door(*q).Toolbar1->findChild<QAction *>(QStringLiteral("Cancelar"));
     QVERIFY(a);
     QTest::mouseClick(door(*q).Toolbar1->widgetForAction(a), Qt::LeftButton);
+}
+
+// The advertiser's name typed into the wizard of the composition's kind (Ctrl+W) and
+// accepted: a change of the composition, as the user makes one.
+void cambiaAnunciante(KorvadFixture &f, korvad::frmMain &w, const QString &razon)
+{
+    bool visto = false;
+    f.dialogs.answer(Modal([&](QDialog &d) {
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QLineEdit *caja = nullptr;
+        if (auto *l = qobject_cast<korvad::Form11 *>(&d)) {
+            caja = door(*l).Razon;
+        } else if (auto *q = qobject_cast<korvad::moduloadjunto *>(&d)) {
+            clicPestana(door(*q).TabStrip1, 1);
+            caja = door(*q).publicidad->Razon;
+        }
+        QVERIFY(caja);
+        QVERIFY(caja->isVisible());
+        retype(caja, razon);
+        aceptaAsistente(d);
+        visto = true;
+    }));
+    ctrl(w, Qt::Key_W);
+    QVERIFY(visto);
+    QCOMPARE(w.datosParticipacion().anunciante.Razon, razon);
+    QVERIFY(w.datosParticipacion().modifica);
 }
 
 // The game options a lottery file holds, lines 3 to 10.
@@ -1200,8 +1225,7 @@ private slots:
         f.dialogs.answer(platform::FileChoice{ruta, 1});
         w.FileOpen_CLICK();
         const QByteArray antes = testsupport::readAll(ruta);
-        w.datosParticipacion().anunciante.Razon = QStringLiteral("Cambiada");
-        w.datosParticipacion().modifica = true;
+        cambiaAnunciante(f, w, QStringLiteral("Cambiada"));
         korvad::Module1 &m = f.app.module1();
         m.AjustesModuloadjunto.sistema = 7; // no system of the wizard: the file cannot say it
         f.dialogs.answer(aceptarAgente([&] {
@@ -1256,14 +1280,12 @@ private slots:
         QVERIFY(ruta.startsWith(disk.path() + "/"));
         f.dialogs.answer(platform::FileChoice{ruta, 1});
         w.FileOpen_CLICK();
-        w.datosParticipacion().anunciante.Razon = QStringLiteral("Primera");
-        w.datosParticipacion().modifica = true;
-        QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+        cambiaAnunciante(f, w, QStringLiteral("Primera"));
+        ctrl(w, Qt::Key_S);
         QVERIFY(!w.datosParticipacion().modifica);
         const QByteArray antes = testsupport::readAll(ruta);
         QVERIFY(antes.size() > int(testsupport::SmallDisk::Page));
-        w.datosParticipacion().anunciante.Razon = QStringLiteral("Segunda");
-        w.datosParticipacion().modifica = true;
+        cambiaAnunciante(f, w, QStringLiteral("Segunda"));
 
         QVERIFY(disk.leaveFree((testsupport::pagesFor(antes.size()) + (fits ? 0 : -1)) *
                                testsupport::SmallDisk::Page));
@@ -1277,7 +1299,7 @@ private slots:
             }));
             f.dialogs.answer(elegir(2)); // &Cancelar
         }
-        QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+        ctrl(w, Qt::Key_S);
         disk.makeRoom();
         if (fits) {
             QVERIFY(!w.datosParticipacion().modifica);
