@@ -35,3 +35,14 @@ inline void tecleaEnCaja(korvad::frmMain &w, int caja, const QString &texto)
     QTest::keyClick(&b, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(&b, texto);
 }
+
+// "Guardar" (Ctrl+S): the first time through Save As into `archivo`, then in place.
+// What is saved is unchanged again.
+inline void guardaEn(platform::ScriptedDialogs &dialogs, korvad::frmMain &w, const QString &archivo)
+{
+    if (w.datosParticipacion().ficheroLOT != archivo)
+        dialogs.answer(platform::FileChoice{archivo, 1});
+    teclaDeOrden(w, Qt::Key_S);
+    if (w.datosParticipacion().ficheroLOT != archivo)
+        QTest::qFail("the composition was not saved where it was named", __FILE__, __LINE__);
+}

@@ -574,7 +574,8 @@ private slots:
         b.setSelStart(b.toPlainText().size());
         choose(w, door(w).mnuEdit, door(w).mnuPegar);
         QTRY_COMPARE(b.toPlainText(), QStringLiteral(" de libre elecciónCaja"));
-        w.datos.modifica = false;
+        guardaEn(f.dialogs, w, f.programFile(QStringLiteral("archivos/Caja.MPL")));
+        QVERIFY(!w.datos.modifica);
         choose(w, door(w).mnuEdit, door(w).mnuEditUndo);
         QTRY_COMPARE(b.toPlainText(), QStringLiteral(" de libre elección"));
         QVERIFY(w.datos.modifica);
@@ -591,11 +592,12 @@ private slots:
             sizes = e.Combo2->count();
             names = e.Combo1->count();
         }));
-        w.RichTextBox2_DblClick(3);
+        QTest::mouseDClick(w.RichTextBox2[3]->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(sizes, 95);
         QCOMPARE(names, door(w).Combo1->count());
         QVERIFY(w.isEditarLoaded());
-        w.datos.modifica = false;
+        guardaEn(f.dialogs, w, f.programFile(QStringLiteral("archivos/Caja.MPL")));
+        QVERIFY(!w.datos.modifica);
         w.close();
         QVERIFY(!w.isEditarLoaded());
     }
