@@ -46,3 +46,13 @@ inline void guardaEn(platform::ScriptedDialogs &dialogs, korvad::frmMain &w, con
     if (w.datosParticipacion().ficheroLOT != archivo)
         QTest::qFail("the composition was not saved where it was named", __FILE__, __LINE__);
 }
+
+// A click into box `caja` and its first line selected with Shift+End: no edit, but the
+// design counts as changed, as every move of a box's selection makes it.
+inline void seleccionaEnCaja(korvad::frmMain &w, int caja)
+{
+    participation::SlipBox &b = *w.RichTextBox2[std::size_t(caja)];
+    QTest::mouseClick(b.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClick(&b, Qt::Key_Home);
+    QTest::keyClick(&b, Qt::Key_End, Qt::ShiftModifier);
+}

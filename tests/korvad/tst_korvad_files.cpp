@@ -968,7 +968,8 @@ private slots:
                      ">>>>>>>>>>>>>>>> SE HA GUARDADO EL ARCHIVO:" + copia + " <<<<<<<<<<<<<<<<");
 
             // In place: no dialog, the same bytes.
-            w.datosParticipacion().modifica = true;
+            seleccionaEnCaja(w, 13);
+            QVERIFY(w.datosParticipacion().modifica);
             const auto preguntas = s.dialogs.questions.size();
             QVERIFY(w.FileSave_Click());
             QCOMPARE(s.dialogs.questions.size(), preguntas);
