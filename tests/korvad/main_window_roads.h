@@ -56,3 +56,17 @@ inline void seleccionaEnCaja(korvad::frmMain &w, int caja)
     QTest::keyClick(&b, Qt::Key_Home);
     QTest::keyClick(&b, Qt::Key_End, Qt::ShiftModifier);
 }
+
+// Box `caja` of the slip emptied and `texto` typed into it, as the user rewrites a box.
+inline void reescribeCaja(korvad::frmMain &w, int caja, const QString &texto)
+{
+    participation::SlipBox &b = *w.RichTextBox2[std::size_t(caja)];
+    QTest::mouseClick(b.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClick(&b, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(&b, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(&b, Qt::Key_Delete);
+    QTest::keyClicks(&b, texto);
+    if (b.Text() != texto)
+        QTest::qFail(qPrintable(QStringLiteral("box %1 holds \"%2\"").arg(caja).arg(b.Text())), __FILE__,
+                     __LINE__);
+}
