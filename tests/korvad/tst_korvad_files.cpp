@@ -3,9 +3,11 @@
 // (in place, through the dialog, never over a model), a failing save, "Nuevo" with
 // and without changes, saving as a basic model, and the compositions we ship.
 
+#include "entrada_test_door.h"
 #include "equipos_test_door.h"
 #include "form11_test_door.h"
 #include "frmMain_test_door.h"
+#include "hacer_test_door.h"
 #include "korvad/Entrada.h"
 #include "korvad/files/composicion_archivo.h"
 #include "korvad/files/imagenes_sistema.h"
@@ -322,7 +324,7 @@ Modal elegir(int boton)
         auto *h = qobject_cast<korvad::hacer *>(&d);
         QVERIFY(h);
         QVERIFY(QTest::qWaitForWindowExposed(h));
-        QTest::mouseClick(h->Command1[std::size_t(boton)], Qt::LeftButton);
+        QTest::mouseClick(door(*h).Command1[std::size_t(boton)], Qt::LeftButton);
     };
 }
 
@@ -573,7 +575,7 @@ void eligeEnEntrada(platform::ScriptedDialogs &dialogs, int boton,
         if (boton < 0)
             e->close();
         else
-            QTest::mouseClick(e->Command1[std::size_t(boton)], Qt::LeftButton);
+            QTest::mouseClick(door(*e).Command1[std::size_t(boton)], Qt::LeftButton);
     }));
     if (boton >= 0)
         dialogs.answer(Modal([enAsistente](QDialog &d) {

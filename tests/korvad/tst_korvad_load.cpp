@@ -3,6 +3,7 @@
 // leave.
 
 #include "frmMain_test_door.h"
+#include "hacer_test_door.h"
 #include "korvad/hacer.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
@@ -31,7 +32,7 @@ void answerTrap(KorvadFixture &f, int boton)
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         auto *h = qobject_cast<korvad::hacer *>(&d);
         QVERIFY(h);
-        QTest::mouseClick(h->Command1[std::size_t(boton)], Qt::LeftButton);
+        QTest::mouseClick(door(*h).Command1[std::size_t(boton)], Qt::LeftButton);
     });
 }
 

@@ -2,8 +2,8 @@
 // resized through "Tamaños especiales", driven on the shown window as a person does.
 
 #include "frmMain_test_door.h"
-#include "korvad/ftam.h"
-#include "korvad/hacer.h"
+#include "ftam_test_door.h"
+#include "hacer_test_door.h"
 #include "logo_fixture.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
@@ -26,7 +26,7 @@ Modal eleccion(int boton)
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         auto *h = qobject_cast<korvad::hacer *>(&d);
         QVERIFY(h);
-        QTest::mouseClick(h->Command1[std::size_t(boton)], Qt::LeftButton);
+        QTest::mouseClick(door(*h).Command1[std::size_t(boton)], Qt::LeftButton);
     };
 }
 
@@ -55,7 +55,7 @@ Modal tamanos(QString ancho, QString alto, bool cierra, QStringList *shown = nul
         if (cierra)
             d.close();
         else
-            QTest::mouseClick(t.Command1, Qt::LeftButton);
+            QTest::mouseClick(door(t).Command1, Qt::LeftButton);
     };
 }
 
