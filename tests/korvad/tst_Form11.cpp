@@ -12,6 +12,7 @@
 #include "korvad_fixture.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/resumen.h"
+#include "rejilla_boleto_test_door.h"
 #include "setin_test_door.h"
 
 #include <QCalendarWidget>
@@ -349,11 +350,11 @@ private slots:
         std::vector<QLine> crosses;
         if (mark)
             crosses = stars ? korvad::rejilla::cruzEstrella(mark - 100) : korvad::rejilla::cruzNumero(mark);
-        QCOMPARE(grid->trazos(), crosses);
+        QCOMPARE(door(*grid).trazos(), crosses);
         // A second press on the same place unmarks it.
         press(grid, at, Qt::MouseButton(button));
         QCOMPARE(marked(f.app.module1()), std::vector<int>{});
-        QVERIFY(grid->trazos().empty());
+        QVERIFY(door(*grid).trazos().empty());
     }
 
     // Crosses sit at the ticket's fixed pitch, whatever the hit cells measure.
@@ -380,8 +381,8 @@ private slots:
         const bool antes = w.amodifica;
         QTest::mouseClick(door(w).Command3, Qt::LeftButton);
         QCOMPARE(marked(f.app.module1()), std::vector<int>{});
-        QVERIFY(door(w).GridLp->trazos().empty());
-        QVERIFY(door(w).EstrellaClave->trazos().empty());
+        QVERIFY(door(*door(w).GridLp).trazos().empty());
+        QVERIFY(door(*door(w).EstrellaClave).trazos().empty());
         QCOMPARE(w.amodifica, antes);
     }
 
@@ -815,7 +816,7 @@ private slots:
             });
             QTest::mouseClick(door(w).Command4[1], Qt::LeftButton);
             QCOMPARE(marked(f.app.module1()), (std::vector<int>{7, 35, 102}));
-            QCOMPARE(door(w).GridLp->trazos().size(), std::size_t(4));
+            QCOMPARE(door(*door(w).GridLp).trazos().size(), std::size_t(4));
             QCOMPARE(door(w).Text1->Text(), QStringLiteral("FECHAS DE VALIDEZ\r\n24/12/2005-"));
             QCOMPARE(door(w).Razon->text(), QStringLiteral("Administracion 5"));
             QCOMPARE(door(w).Total->text(), QStringLiteral("3000"));
@@ -863,7 +864,7 @@ private slots:
             QCOMPARE(door(w).Text1->Text(), QStringLiteral("FECHAS DE VALIDEZ\r\n"));
             QCOMPARE(door(w).Total->text(), QStringLiteral("3000"));
             QCOMPARE(marked(f.app.module1()), std::vector<int>{7});
-            QCOMPARE(door(w).GridLp->trazos(), korvad::rejilla::cruzNumero(7));
+            QCOMPARE(door(*door(w).GridLp).trazos(), korvad::rejilla::cruzNumero(7));
             seen = true;
         });
         korvad::mostrarForm11(f.app);
