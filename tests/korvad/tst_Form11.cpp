@@ -1,6 +1,7 @@
 // The lottery wizard as the user meets it: shown over the main window, driven by
 // keys and clicks; its prices, grids, draw dates, validity-date settings, and what
 // it keeps and reloads when windows open over it or it is shown again.
+#include "entrada_test_door.h"
 #include "form11_test_door.h"
 #include "frmMain_test_door.h"
 #include "korvad/lottery_wizard/Form11.h"
@@ -885,10 +886,25 @@ private slots:
         QVERIFY(!w.amodifica);
         QTest::mouseClick(w.Check1, Qt::LeftButton);
         QVERIFY(w.amodifica);
-        w.amodifica = false;
-        QTest::mouseClick(door(w).cp, Qt::LeftButton);
-        QTest::keyClicks(door(w).cp, QStringLiteral("28"));
-        QVERIFY(w.amodifica);
+        // A new lottery job chosen in the chooser loads the wizard afresh, unchanged;
+        // typing into an advertiser's field marks it.
+        bool antes = true, despues = false;
+        f.dialogs.answer([&](QDialog &d) {
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            QTest::mouseClick(door(static_cast<korvad::Entrada &>(d)).Command1[1], Qt::LeftButton);
+        });
+        f.dialogs.answer([&](QDialog &d) {
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            auto &nuevo = static_cast<Form11 &>(d);
+            antes = nuevo.amodifica;
+            QTest::mouseClick(door(nuevo).cp, Qt::LeftButton);
+            QTest::keyClicks(door(nuevo).cp, QStringLiteral("28"));
+            despues = nuevo.amodifica;
+            d.close();
+        });
+        korvad::mostrarEntrada(f.app);
+        QVERIFY(!antes);
+        QVERIFY(despues);
     }
 
     // A step of the opening that fails is reported, and the rest still fills the window.
