@@ -673,7 +673,7 @@ private slots:
 
         c.documento.Shape1.Left = 5;
         c.documento.Line[0].X1 = 2;
-        w.aplicaComposicion(c, true);
+        door(w).aplicaComposicion(c, true);
         QCOMPARE(qRound(platform::units::cmToTwips(w.Line1().X1)), qRound(2 * T));
         for (const auto &shape : door(w).shapes)
             if (shape.Name == QStringLiteral("Shape1"))
@@ -785,7 +785,7 @@ private slots:
         const QString copia = f.programFile("archivos/Copia" + archivo.right(4));
         f.dialogs.answer(
             platform::FileChoice{f.app.programFolder() + "/modelos/../archivos/Copia" + archivo.right(4), 1});
-        QVERIFY(w.DialogoGuardar());
+        QVERIFY(door(w).DialogoGuardar());
         QCOMPARE(w.datosParticipacion().ficheroLOT, copia);
         QVERIFY(QFileInfo(copia).isFile());
         QCOMPARE(door(w).Label2->text(), QStringLiteral("Archivo: [") + copia + "]");
@@ -1435,7 +1435,7 @@ private slots:
         w.datosParticipacion().TIPOAS = true;
         const QString modelo = f.programFile("modelos/Mio.QBS");
         f.dialogs.answer(platform::FileChoice{guardar ? modelo : QString(), 1});
-        w.mnuPlantilla_Click();
+        door(w).mnuPlantilla_Click();
         const auto q = f.dialogs.questions[0];
         QCOMPARE(q.kind, Kind::Save);
         QCOMPARE(q.filter, QStringLiteral("Modelo básico para quinielas |*.QBS"));
@@ -1505,8 +1505,8 @@ private slots:
         QFETCH(QString, carpeta);
         KorvadFixture f;
         korvad::frmMain &w = f.app.frmMainForm();
-        QCOMPARE(w.COGENOMBRE(ruta), nombre);
-        QCOMPARE(w.COGEruta(ruta), carpeta);
+        QCOMPARE(door(w).COGENOMBRE(ruta), nombre);
+        QCOMPARE(door(w).COGEruta(ruta), carpeta);
     }
 
     // The logo back to the no-image picture; only a lottery composition loses its

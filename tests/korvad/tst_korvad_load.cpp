@@ -65,7 +65,7 @@ private slots:
         KorvadFixture f;
         storeRect(f, "1500", "900", "9000", "6000");
         korvad::frmMain &w = shownNormal(f);
-        w.Form_Load();
+        door(w).Form_Load();
         QCOMPARE(w.pos(), QPoint(100, 60));
         QCOMPARE(w.size(), QSize(600, 400));
         QCOMPARE(door(w).Frame1->size(), w.size());
@@ -101,13 +101,13 @@ private slots:
         KorvadFixture f;
         storeRect(f, "1500", "900", "9000", "6000");
         korvad::frmMain &w = shownNormal(f);
-        w.Form_Load();
+        door(w).Form_Load();
         QCOMPARE(w.size(), QSize(600, 400));
 
         f.settings.saveSetting("Korvad", "Settings", "MainWidth", "-300");
         f.settings.saveSetting("Korvad", "Settings", "MainHeight", "7500");
         answerTrap(f, boton);
-        w.Form_Load();
+        door(w).Form_Load();
         QCOMPARE(f.dialogs.pending(), 0);
         QCOMPARE(w.width(), 600);
         QCOMPARE(w.height(), sigue ? 500 : 400);

@@ -174,7 +174,7 @@ private slots:
         f.d().ancho = 5;
         f.d().alto = 5;
         f.d().LEF = 2;
-        f.w.representaLogo(proporcion);
+        door(f.w).representaLogo(proporcion);
         QVERIFY(f.d().proporcion);
         QCOMPARE(f.d().ficheroIMG, logo);
         QVERIFY(door(f.w).Image1->Visible());
@@ -209,7 +209,7 @@ private slots:
         LogoFixture f;
         const participation::MarcoCm before = door(f.w).Image1->geometryCm();
         f.dialogs.answer(FileChoice{});
-        f.w.insertarLogo();
+        door(f.w).insertarLogo();
         QCOMPARE(f.dialogs.questions.size(), 1);
         QVERIFY(!f.d().modifica);
         QCOMPARE(f.d().ficheroIMG, QStringLiteral("Ninguno"));
@@ -240,7 +240,7 @@ private slots:
         QVERIFY(makeBitmap(logo, w, h, QColor(0x20, 0x40, 0xC0)));
         const int top = door(f.w).Image1->geometry().top();
         f.dialogs.answer(FileChoice{logo, 1});
-        f.w.insertarLogo();
+        door(f.w).insertarLogo();
         QCOMPARE(f.d().ficheroIMG, logo);
         QApplication::processEvents();
         const QRect marco = door(f.w).Image5->geometry();

@@ -347,7 +347,7 @@ private slots:
         f.dialogs.answer(FileChoice{missing, 1});
         f.dialogs.answer(vbYes);
         f.dialogs.answer(FileChoice{good, 1});
-        f.w.Image1_DblClick(0);
+        door(f.w).Image1_DblClick(0);
         QCOMPARE(f.dialogs.pending(), 0);
         QCOMPARE(f.d().ficheroIMG, good);
         QVERIFY(f.d().modifica);
