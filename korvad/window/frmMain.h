@@ -91,20 +91,12 @@ public:
     // The open dialog on the folder and filter the caller set, then MODELOP.
     void mnuFileOpen_Click() override;
     void mnuFileNew_Click() override;
-    void mnuArchivo_Click();
     // The logo back to the no-image picture; a lottery composition also loses its
     // game pictures.
     void CLEAR_PICTURES() override;
 
-    // The composition on the window, the wizards' state and the shared tables as the
-    // file holds it, and back.
-    ComposicionArchivo composicionActual() const;
-
     // The pools blocks, slip boxes 0 and 11 and `seleccionado`, for the grid drawing.
     PizarrasJornada pizarrasJornada() override;
-    static QRect pixelsOf(double left, double top, double width, double height);
-    // A frame in the window's centimetres, at the same pixels.
-    static QRect pixelsOf(const MarcoCm &m);
 
     // ---- Print run ----
     // The menu's "I&mprimir..." and the toolbar's "Imprimir": the print parameters, the
@@ -189,6 +181,13 @@ protected:
 private:
     // ---- What only the window itself runs: its own commands and the steps they share.
 
+    void mnuArchivo_Click();
+    // The composition on the window, the wizards' state and the shared tables as the
+    // file holds it, and back.
+    ComposicionArchivo composicionActual() const;
+    static QRect pixelsOf(double left, double top, double width, double height);
+    // A frame in the window's centimetres, at the same pixels.
+    static QRect pixelsOf(const MarcoCm &m);
     void Form_Load();
     // Save As into the dialog's folder with `filtro`; returns whether the file was written.
     bool DialogoGuardar();

@@ -88,6 +88,12 @@ public:
 
     // ---- Procedures the tests call where no control leads to them alone.
     void Form_Load() { window.Form_Load(); }
+    void mnuArchivo_Click() { window.mnuArchivo_Click(); }
+    ComposicionArchivo composicionActual() const { return window.composicionActual(); }
+    static QRect pixelsOf(double left, double top, double width, double height)
+    {
+        return frmMain::pixelsOf(left, top, width, height);
+    }
     bool DialogoGuardar() { return window.DialogoGuardar(); }
     void mnuPlantilla_Click() { window.mnuPlantilla_Click(); }
     bool PreguntaGuardar() { return window.PreguntaGuardar(); }

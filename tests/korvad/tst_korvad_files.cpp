@@ -287,9 +287,9 @@ QStringList runLog(KorvadFixture &f)
     return f.app.helpers().resumen().lines();
 }
 
-QByteArray enPantalla(const korvad::frmMain &w)
+QByteArray enPantalla(korvad::frmMain &w)
 {
-    return korvad::escribeComposicion(w.composicionActual());
+    return korvad::escribeComposicion(door(w).composicionActual());
 }
 
 Modal pregunta(const char *boton)
@@ -665,7 +665,7 @@ private slots:
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
         constexpr double T = korvad::TwipsPorCmVentana;
-        korvad::ComposicionArchivo c = w.composicionActual();
+        korvad::ComposicionArchivo c = door(w).composicionActual();
         QCOMPARE(qRound(double(c.documento.Shape3.Width) * T), 11910);
         QCOMPARE(qRound(double(c.documento.Shape3.Height) * T), 5610);
         QCOMPARE(qRound(double(c.documento.Line[0].X1) * T), 6540);
@@ -678,7 +678,7 @@ private slots:
         for (const auto &shape : door(w).shapes)
             if (shape.Name == QStringLiteral("Shape1"))
                 QCOMPARE(qRound(platform::units::cmToTwips(shape.Left)), qRound(5 * T));
-        const korvad::ComposicionArchivo otra = w.composicionActual();
+        const korvad::ComposicionArchivo otra = door(w).composicionActual();
         QCOMPARE(otra.documento.Shape1.Left, 5.0f);
         QCOMPARE(otra.documento.Line[0].X1, 2.0f);
         QCOMPARE(qRound(double(otra.documento.Shape3.Width) * T), 11910);
@@ -932,7 +932,7 @@ private slots:
             slip = w.grab(debajoDelRotulo(w)).toImage();
             copia = s.programFile("archivos/Mi quiniela.MPQ");
             s.dialogs.answer(platform::FileChoice{copia, 1});
-            w.mnuArchivo_Click();
+            door(w).mnuArchivo_Click();
             const auto &q = s.dialogs.questions.last();
             QCOMPARE(q.kind, Kind::Save);
             QCOMPARE(q.title, QStringLiteral("Guardar"));
@@ -1045,7 +1045,7 @@ private slots:
         const QByteArray antes = enPantalla(w);
         const QString rotuloAntes = door(w).Label2->text();
         const QByteArray caja7 = w.RichTextBox2[7]->TextRTF();
-        const ComposicionArchivo antesC = w.composicionActual();
+        const ComposicionArchivo antesC = door(w).composicionActual();
 
         f.dialogs.answer(platform::FileChoice{archivo, 1});
         // A number the agent's knowledge base lacks: it offers to report it, and says
@@ -1085,7 +1085,7 @@ private slots:
             return;
         }
         // Let go on: what the file gave before the cut, the window's own after it.
-        const ComposicionArchivo c = w.composicionActual();
+        const ComposicionArchivo c = door(w).composicionActual();
         QVERIFY(c.TIPOAS);
         QCOMPARE(c.anunciante.Razon, QStringLiteral("Peña Los Amigos"));
         QCOMPARE(w.RichTextBox2[6]->toPlainText(), QStringLiteral("Peña Los Amigos - C/ Mayor, 3 - Madrid"));
@@ -2232,7 +2232,7 @@ private slots:
         QCOMPARE(korvad::LeeArchivo(archivo).Total, 5.6);
         if (!w.datosParticipacion().TIPOAS) {
             const ComposicionArchivo base = composicionBase(false, true);
-            const ComposicionArchivo actual = w.composicionActual();
+            const ComposicionArchivo actual = door(w).composicionActual();
             for (std::size_t i : {0, 4, 10, 11})
                 QCOMPARE(actual.documento.RichTextBox2[i].TextRTF, base.documento.RichTextBox2[i].TextRTF);
         }

@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(d.ficheroIMG, QStringLiteral("Ninguno"));
         QVERIFY(door(w).Image1->isVisible());
         QCOMPARE(door(w).Image1->picture().toImage(), door(w).Image5->picture().toImage());
-        QCOMPARE(w.composicionActual().anunciante.Razon, korvad::LeeArchivo(archivo).anunciante.Razon);
+        QCOMPARE(door(w).composicionActual().anunciante.Razon, korvad::LeeArchivo(archivo).anunciante.Razon);
         QVERIFY(
             f.app.helpers().resumen().lines().contains("----------------------------------->NUEVO FICHERO "
                                                        "ABIERTO: " +
