@@ -7,6 +7,7 @@
 #include "korvad/shared_windows.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
+#include "main_window_roads.h"
 #include "participation/window/Dialog.h"
 #include "participation/window/LISTAR.h"
 #include "participation/window/helper_windows.h"
@@ -92,7 +93,8 @@ private slots:
         QFETCH(bool, guardado);
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        w.datosParticipacion().modifica = true;
+        tecleaEnCaja(w, 13, QStringLiteral("x"));
+        QVERIFY(w.datosParticipacion().modifica);
         f.app.helpers().resumen(); // the run log, loaded for the whole run
 
         f.dialogs.answer(answer(qPrintable(boton)));
@@ -138,7 +140,8 @@ private slots:
         QFETCH(int, eleccion);
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        w.datosParticipacion().modifica = true;
+        tecleaEnCaja(w, 13, QStringLiteral("x"));
+        QVERIFY(w.datosParticipacion().modifica);
         // A folder that is not there: the write cannot even begin.
         const QString destino = f.programFile("no existe/diseño.MPL");
         const int esperado = testsupport::errorOf([&] { korvad::GuardaArchivo(destino, {}); });
