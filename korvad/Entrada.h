@@ -20,13 +20,13 @@ class Entrada : public QDialog {
 public:
     explicit Entrada(KorvadApp &app, QWidget *parent = nullptr);
 
+private:
     QLabel *Image1; // the game logos of El Gordo and Euromillones
     QLabel *Image2;
     std::array<QPushButton *, 2> Command1{}; // 0 football pools, 1 lottery games
 
     void Command1_Click(int Index);
 
-private:
     KorvadApp &app_;
 };
 

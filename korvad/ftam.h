@@ -16,11 +16,14 @@ class ftam : public QDialog {
 public:
     explicit ftam(QWidget *parent = nullptr);
 
-    QLabel *Label1; // "Tamaño horizontal:"
-    QLineEdit *anch;
-    QLabel *Label3; // "cm"
-    QLabel *Label2; // "Tamaño vertical:"
-    QLineEdit *alt;
+    // The caller's two fields, in centimetres as typed.
+    QLineEdit *anch; // "Tamaño horizontal:"
+    QLineEdit *alt;  // "Tamaño vertical:"
+
+private:
+    QLabel *Label1;        // "Tamaño horizontal:"
+    QLabel *Label3;        // "cm"
+    QLabel *Label2;        // "Tamaño vertical:"
     QLabel *Label4;        // "cm"
     QPushButton *Command1; // "&Ok"
 

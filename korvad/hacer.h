@@ -23,6 +23,7 @@ public:
     // Loading it sets `RespuestaAgente` to cancel, so that its close box cancels.
     explicit hacer(Module1 &module1, QWidget *parent = nullptr);
 
+private:
     std::array<QPushButton *, 3> Command1{}; // "&Repetir", "&Ignorar", "&Cancelar"
     QLabel *Label1;
     QFrame *Line1;
@@ -30,7 +31,6 @@ public:
 
     void Command1_Click(int Index);
 
-private:
     Module1 &module1_;
 };
 

@@ -14,6 +14,8 @@ class QSvgRenderer;
 
 namespace korvad {
 
+class RejillaBoletoTestDoor;
+
 namespace rejilla {
 inline constexpr float MargenIzquierdo = 53;
 inline constexpr float MargenSuperior = 48;
@@ -48,7 +50,6 @@ public:
 
     void limpiaTrazos();
     void traza(const std::vector<QLine> &lineas);
-    const std::vector<QLine> &trazos() const { return trazos_; }
 
 signals:
     // Any button, with the position in twips.
@@ -59,6 +60,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    // The tests' adapter: it reads the strokes drawn so far.
+    friend class RejillaBoletoTestDoor;
+
     std::unique_ptr<QSvgRenderer> fondo_;
     std::vector<QLine> trazos_;
 };

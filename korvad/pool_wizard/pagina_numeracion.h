@@ -27,16 +27,11 @@ public:
     QLabel *Label2_8; // "Donativo"
     QLineEdit *Donativo;
     std::array<QRadioButton *, 2> Option1{}; // "SI", "NO"
-    QLabel *Label25;
-    QLabel *Label23; // "Importe total jugado "
+    QLabel *Label23;                         // "Importe total jugado "
     QLineEdit *Total;
 
-    QGroupBox *Frame3; // "Resultados"
-    QLabel *Label11;   // "Coste del boleto:"
     QLabel *CosteTotal;
-    QLabel *Label10; // "Nº de boletos:"
     QLabel *boletos;
-    QLabel *Label12; // "Sobran:"
     QLabel *resto;
     QLabel *Label24_0; // "Tipo de moneda:"
 
@@ -44,6 +39,14 @@ public:
     std::array<QLabel *, 3> Label21{};
     QPlainTextEdit *depositario;
     QPlainTextEdit *Autorizacion;
+
+private:
+    // Captions and frames only the page itself lays out.
+    QLabel *Label25;
+    QGroupBox *Frame3;                 // "Resultados"
+    QLabel *Label11;                   // "Coste del boleto:"
+    QLabel *Label10;                   // "Nº de boletos:"
+    QLabel *Label12;                   // "Sobran:"
     std::array<QLabel *, 3> Label27{}; // how the captions are changed
 };
 

@@ -35,7 +35,6 @@ public:
 
     static QString titulo() { return QStringLiteral("   PUBLICIDAD   "); }
 
-    QGroupBox *Frame4; // "Datos del anunciante"
     QLabel *Label4_15; // "Razón Social:"
     QLineEdit *Razon;
     QLabel *Label14; // "Dirección:"
@@ -56,18 +55,15 @@ public:
         return {Razon, direccion, cp, telefono, fax, localidad, provincia};
     }
     QCheckBox *Check1;
-    QLabel *NOP;
     QToolButton *Command1_2; // opens the advertiser help panel
     PanelAyuda *Picture1_2;  // the advertiser help panel
     QLabel *Label6_2;        // its text
 
-    QLabel *Label20; // "Logotipo:"
     QLineEdit *logo;
     QPushButton *CambiarLogo;
     QPushButton *Command3; // "Borrar imagen "
 
-    // The preview's frame and the preview, in the wizard's centimetres.
-    QFrame *Shape7;
+    // The preview, in the wizard's centimetres.
     participation::ImageBox *Image1;
     // Holds the no-logo picture and the preview's resting size; never shown.
     participation::ImageBox *Image2;
@@ -77,6 +73,13 @@ public:
     static constexpr double Shape7Top = 0.185;
     static constexpr double Shape7Width = 2.884;
     static constexpr double Shape7Height = 3.571;
+
+private:
+    // Captions and frames only the page itself lays out.
+    QGroupBox *Frame4; // "Datos del anunciante"
+    QLabel *NOP;
+    QLabel *Label20; // "Logotipo:"
+    QFrame *Shape7;  // the preview's frame
 };
 
 } // namespace korvad

@@ -19,6 +19,8 @@ class QToolButton;
 
 namespace korvad {
 
+class PanelesAyudaTestDoor;
+
 // One element of `Picture1`: a framed panel on a page, with its close button.
 class PanelAyuda : public QFrame {
     Q_OBJECT
@@ -60,8 +62,6 @@ public:
     void ponTexto(int indice, QLabel *Label6);
 
     std::array<PanelAyuda *, 4> Picture1{};
-    std::array<QToolButton *, 4> Command1{};
-    std::map<int, QLabel *> Label6;
 
     void Command1_Click(int Index); // panel n to the front, shown
     void Command2_Click(int Index); // panel n hidden
@@ -74,6 +74,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The tests' adapter: it hands out the buttons and texts the panels were given.
+    friend class PanelesAyudaTestDoor;
+
+    std::array<QToolButton *, 4> Command1{};
+    std::map<int, QLabel *> Label6;
+
     void alFrente(int n);
     QList<QMetaObject::Connection> conexiones_;
 };

@@ -75,7 +75,6 @@ public:
 
     // The start values of the record and the design state; again from the wizards.
     void Form_Initialize() override;
-    void Form_Load();
     // The close: the save question, the other windows, the calculator, the game tables,
     // the window's rectangle and the separators. `Cancel` set keeps the window open.
     void Form_Unload(bool &Cancel) override;
@@ -85,10 +84,6 @@ public:
     // (a new one, a basic model, one that failed to load). Returns whether it is on
     // disk; a cancelled Save As or a failed write is not.
     bool FileSave_Click() override;
-    // Save As into the dialog's folder with `filtro`; returns whether the file was written.
-    bool DialogoGuardar();
-    // Writes the composition to `ficheroLOT`, whole or not at all.
-    bool GuardaArchivo();
     // Reads a composition (`modo` True) or a basic model (`modo` False) and applies it
     // in one step once the whole file has been read.
     void MODELOP(const QString &fichero) override;
@@ -96,31 +91,12 @@ public:
     // The open dialog on the folder and filter the caller set, then MODELOP.
     void mnuFileOpen_Click() override;
     void mnuFileNew_Click() override;
-    void mnuArchivo_Click();
-    void mnuPlantilla_Click();
-    // The question before unsaved changes are dropped, and the close lines. Returns
-    // false when the command must stop: "Cancelar", or "Si" and nothing was saved.
-    bool PreguntaGuardar();
-    QString COGENOMBRE(const QString &path) const;
-    QString COGEruta(const QString &path) const;
     // The logo back to the no-image picture; a lottery composition also loses its
     // game pictures.
     void CLEAR_PICTURES() override;
 
-    // The composition on the window, the wizards' state and the shared tables as the
-    // file holds it, and back.
-    ComposicionArchivo composicionActual() const;
-    void aplicaComposicion(const ComposicionArchivo &c, bool modo);
-
     // The pools blocks, slip boxes 0 and 11 and `seleccionado`, for the grid drawing.
     PizarrasJornada pizarrasJornada() override;
-    static QRect pixelsOf(double left, double top, double width, double height);
-    // A frame in the window's centimetres, at the same pixels.
-    static QRect pixelsOf(const MarcoCm &m);
-
-    // The placeholder picture of the logo boxes: 200 x 150, grey-scale, a white field
-    // with a thin frame and both diagonals.
-    static platform::Picture placeholder();
 
     // ---- Print run ----
     // The menu's "I&mprimir..." and the toolbar's "Imprimir": the print parameters, the
@@ -128,7 +104,6 @@ public:
     void mnuFilePrint_Click();
     // The print-parameters dialog, loaded on first use and only hidden afterwards.
     Imprimir &ImprimirForm();
-    bool isImprimirLoaded() const { return Imprimir_ != nullptr; }
     // What the dialogs of the run reach of the window.
     participation::VentanaImpresion ventanaImpresion();
     // What the run prints beside the slip document: the pictures the window shows in
@@ -156,16 +131,6 @@ public:
     // the frame with its top kept, else stretched to the frame. Without a logo
     // `ficheroIMG` and `path` become "Ninguno".
     void representa(QString &path);
-    // The logo chooser (the double click on the logo, the toolbar's "insertar").
-    void Image1_DblClick(std::int16_t Index = 0);
-    // The sizes of the game picture and of its turned copy, typed into `ftam`.
-    void Image2_DblClick();
-    // What the toolbar's "insertar" runs: the logo chooser.
-    void insertarLogo() { Image1_DblClick(0); }
-    // What the reading of a composition runs for the logo it names: `ficheroIMG`
-    // fitted with `proporcion` as given (off for a composition, whose frame was read
-    // with it; on for a basic model), and `proporcion` back on afterwards.
-    void representaLogo(bool proporcion);
 
     // ==== Design surface, toolbar and menus ===================================
     // (frmMain_surface.cpp, frmMain_toolbar.cpp, frmMain_menus.cpp,
@@ -187,26 +152,17 @@ public:
     void RichTextBox2_MouseDown(int Index, int Button, int Shift, float X, float Y) override;
     void RichTextBox2_MouseMove(int Index, int Button, int Shift, float X, float Y) override;
     void RichTextBox2_MouseUp(int Index, int Button, int Shift, float X, float Y) override;
-    // The logo, the game pictures and the six pools picture boxes; twips.
-    void Image1_MouseDown(int Index, int Button, int Shift, float X, float Y);
-    void Image1_MouseMove(int Index, int Button, int Shift, float X, float Y);
-    void Image2_MouseMove(int Button, int Shift, float X, float Y);
-    void Image3_MouseMove(int Button, int Shift, float X, float Y);
 
     // The toolbar (tbToolBar, Buttons[1] .. Buttons[27], separators included; the font
     // lists after them): participation::SlipWindow.
     void tbToolBar_ButtonClick(QAction *Button) override;
 
-    // The session restart: the save question, the cover, the wizard unloaded, the chooser.
-    void RS_Click();
     void mnuModoAutomatico_Click() override;
     void mnuFilePrintConfig_Click() override;
     void mnuHelpAbout_Click() override;
     void mnuFileExit_Click() override;
     void mnuTama_Click() override;
     void mnuAling_Click() override;
-    void MNUERR_Click();
-    void mnutabla_Click();
 
     // participation::SlipWindow
     QWidget &slipWindowWidget() override { return *this; }
@@ -223,6 +179,51 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    // ---- What only the window itself runs: its own commands and the steps they share.
+
+    void mnuArchivo_Click();
+    // The composition on the window, the wizards' state and the shared tables as the
+    // file holds it, and back.
+    ComposicionArchivo composicionActual() const;
+    static QRect pixelsOf(double left, double top, double width, double height);
+    // A frame in the window's centimetres, at the same pixels.
+    static QRect pixelsOf(const MarcoCm &m);
+    void Form_Load();
+    // Save As into the dialog's folder with `filtro`; returns whether the file was written.
+    bool DialogoGuardar();
+    // Writes the composition to `ficheroLOT`, whole or not at all.
+    bool GuardaArchivo();
+    void mnuPlantilla_Click();
+    // The question before unsaved changes are dropped, and the close lines. Returns
+    // false when the command must stop: "Cancelar", or "Si" and nothing was saved.
+    bool PreguntaGuardar();
+    QString COGENOMBRE(const QString &path) const;
+    QString COGEruta(const QString &path) const;
+    void aplicaComposicion(const ComposicionArchivo &c, bool modo);
+    // The placeholder picture of the logo boxes: 200 x 150, grey-scale, a white field
+    // with a thin frame and both diagonals.
+    static platform::Picture placeholder();
+    bool isImprimirLoaded() const { return Imprimir_ != nullptr; }
+    // The logo chooser (the double click on the logo, the toolbar's "insertar").
+    void Image1_DblClick(std::int16_t Index = 0);
+    // The sizes of the game picture and of its turned copy, typed into `ftam`.
+    void Image2_DblClick();
+    // What the toolbar's "insertar" runs: the logo chooser.
+    void insertarLogo() { Image1_DblClick(0); }
+    // What the reading of a composition runs for the logo it names: `ficheroIMG`
+    // fitted with `proporcion` as given (off for a composition, whose frame was read
+    // with it; on for a basic model), and `proporcion` back on afterwards.
+    void representaLogo(bool proporcion);
+    // The logo, the game pictures and the six pools picture boxes; twips.
+    void Image1_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void Image1_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void Image2_MouseMove(int Button, int Shift, float X, float Y);
+    void Image3_MouseMove(int Button, int Shift, float X, float Y);
+    // The session restart: the save question, the cover, the wizard unloaded, the chooser.
+    void RS_Click();
+    void MNUERR_Click();
+    void mnutabla_Click();
+
     void buildSurface();
     // The commands of other windows that the toolbar keys and menu entries reach.
     void conectaOrdenes();

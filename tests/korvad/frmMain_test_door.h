@@ -85,6 +85,26 @@ public:
     decltype(frmMain::LimiteSuperior) &LimiteSuperior;
     decltype(frmMain::LimiteInferior) &LimiteInferior;
     decltype(frmMain::RegistroHistorial) &RegistroHistorial;
+
+    // ---- Procedures the tests call where no control leads to them alone.
+    void Form_Load() { window.Form_Load(); }
+    void mnuArchivo_Click() { window.mnuArchivo_Click(); }
+    ComposicionArchivo composicionActual() const { return window.composicionActual(); }
+    static QRect pixelsOf(double left, double top, double width, double height)
+    {
+        return frmMain::pixelsOf(left, top, width, height);
+    }
+    bool DialogoGuardar() { return window.DialogoGuardar(); }
+    void mnuPlantilla_Click() { window.mnuPlantilla_Click(); }
+    bool PreguntaGuardar() { return window.PreguntaGuardar(); }
+    QString COGENOMBRE(const QString &path) const { return window.COGENOMBRE(path); }
+    QString COGEruta(const QString &path) const { return window.COGEruta(path); }
+    void aplicaComposicion(const ComposicionArchivo &c, bool modo) { window.aplicaComposicion(c, modo); }
+    void Image1_DblClick(std::int16_t Index = 0) { window.Image1_DblClick(Index); }
+    void Image2_DblClick() { window.Image2_DblClick(); }
+    void insertarLogo() { window.insertarLogo(); }
+    void representaLogo(bool proporcion) { window.representaLogo(proporcion); }
+    void RS_Click() { window.RS_Click(); }
 };
 
 // A door on `w`, for a test that reaches in once.

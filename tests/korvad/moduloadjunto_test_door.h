@@ -6,6 +6,7 @@
 //
 //   QTest::mouseClick(door(w).Command5, Qt::LeftButton);
 
+#include "korvad/pool_wizard/logo_asistente.h"
 #include "korvad/pool_wizard/moduloadjunto.h"
 #include "korvad/pool_wizard/pagina_numeracion.h"
 #include "korvad/pool_wizard/pagina_publicidad.h"
@@ -85,6 +86,7 @@ public:
 
     // ---- The window's state, read as it stands.
     bool &amodifica = window.amodifica;
+    bool logoCambiado() const { return window.logoAgente->LogoCambiado; }
     const bool &oem = window.oem;
     const ReglasAsistente &Reglas = window.Reglas;
     const QStringList &LineasReduccion = window.LineasReduccion;

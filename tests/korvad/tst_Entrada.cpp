@@ -1,3 +1,4 @@
+#include "entrada_test_door.h"
 #include "korvad/Entrada.h"
 #include "korvad/lottery_wizard/Form11.h"
 #include "korvad/pool_wizard/moduloadjunto.h"
@@ -40,7 +41,7 @@ private slots:
         bool logos = false;
         f.dialogs.answer([&](QDialog &d) {
             QVERIFY(QTest::qWaitForWindowExposed(&d));
-            auto &e = static_cast<korvad::Entrada &>(d);
+            const korvad::EntradaTestDoor e = door(static_cast<korvad::Entrada &>(d));
             for (int i = 0; i < 2; ++i) {
                 QVERIFY(e.Command1[i]->isVisible());
                 QVERIFY(e.Command1[i]->text().isEmpty());
@@ -77,7 +78,7 @@ private slots:
         f.dialogs.answer([&](QDialog &d) {
             QVERIFY(QTest::qWaitForWindowExposed(&d));
             chooser = static_cast<korvad::Entrada *>(&d);
-            QTest::mouseClick(chooser->Command1[0], Qt::LeftButton);
+            QTest::mouseClick(door(*chooser).Command1[0], Qt::LeftButton);
         });
         f.dialogs.answer([&](QDialog &d) {
             QVERIFY(QTest::qWaitForWindowExposed(&d));
@@ -115,7 +116,7 @@ private slots:
         QList<bool> marcadas;
         f.dialogs.answer([&](QDialog &d) {
             QVERIFY(QTest::qWaitForWindowExposed(&d));
-            QTest::mouseClick(static_cast<korvad::Entrada &>(d).Command1[1], Qt::LeftButton);
+            QTest::mouseClick(door(static_cast<korvad::Entrada &>(d)).Command1[1], Qt::LeftButton);
         });
         f.dialogs.answer([&](QDialog &d) {
             QVERIFY(QTest::qWaitForWindowExposed(&d));

@@ -1,6 +1,7 @@
 // The lottery wizard as the user meets it: shown over the main window, driven by
 // keys and clicks; its prices, grids, draw dates, validity-date settings, and what
 // it keeps and reloads when windows open over it or it is shown again.
+#include "entrada_test_door.h"
 #include "form11_test_door.h"
 #include "frmMain_test_door.h"
 #include "korvad/lottery_wizard/Form11.h"
@@ -12,6 +13,7 @@
 #include "korvad_fixture.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/resumen.h"
+#include "rejilla_boleto_test_door.h"
 #include "setin_test_door.h"
 
 #include <QCalendarWidget>
@@ -349,11 +351,11 @@ private slots:
         std::vector<QLine> crosses;
         if (mark)
             crosses = stars ? korvad::rejilla::cruzEstrella(mark - 100) : korvad::rejilla::cruzNumero(mark);
-        QCOMPARE(grid->trazos(), crosses);
+        QCOMPARE(door(*grid).trazos(), crosses);
         // A second press on the same place unmarks it.
         press(grid, at, Qt::MouseButton(button));
         QCOMPARE(marked(f.app.module1()), std::vector<int>{});
-        QVERIFY(grid->trazos().empty());
+        QVERIFY(door(*grid).trazos().empty());
     }
 
     // Crosses sit at the ticket's fixed pitch, whatever the hit cells measure.
@@ -380,8 +382,8 @@ private slots:
         const bool antes = w.amodifica;
         QTest::mouseClick(door(w).Command3, Qt::LeftButton);
         QCOMPARE(marked(f.app.module1()), std::vector<int>{});
-        QVERIFY(door(w).GridLp->trazos().empty());
-        QVERIFY(door(w).EstrellaClave->trazos().empty());
+        QVERIFY(door(*door(w).GridLp).trazos().empty());
+        QVERIFY(door(*door(w).EstrellaClave).trazos().empty());
         QCOMPARE(w.amodifica, antes);
     }
 
@@ -815,7 +817,7 @@ private slots:
             });
             QTest::mouseClick(door(w).Command4[1], Qt::LeftButton);
             QCOMPARE(marked(f.app.module1()), (std::vector<int>{7, 35, 102}));
-            QCOMPARE(door(w).GridLp->trazos().size(), std::size_t(4));
+            QCOMPARE(door(*door(w).GridLp).trazos().size(), std::size_t(4));
             QCOMPARE(door(w).Text1->Text(), QStringLiteral("FECHAS DE VALIDEZ\r\n24/12/2005-"));
             QCOMPARE(door(w).Razon->text(), QStringLiteral("Administracion 5"));
             QCOMPARE(door(w).Total->text(), QStringLiteral("3000"));
@@ -863,7 +865,7 @@ private slots:
             QCOMPARE(door(w).Text1->Text(), QStringLiteral("FECHAS DE VALIDEZ\r\n"));
             QCOMPARE(door(w).Total->text(), QStringLiteral("3000"));
             QCOMPARE(marked(f.app.module1()), std::vector<int>{7});
-            QCOMPARE(door(w).GridLp->trazos(), korvad::rejilla::cruzNumero(7));
+            QCOMPARE(door(*door(w).GridLp).trazos(), korvad::rejilla::cruzNumero(7));
             seen = true;
         });
         korvad::mostrarForm11(f.app);
@@ -884,10 +886,25 @@ private slots:
         QVERIFY(!w.amodifica);
         QTest::mouseClick(w.Check1, Qt::LeftButton);
         QVERIFY(w.amodifica);
-        w.amodifica = false;
-        QTest::mouseClick(door(w).cp, Qt::LeftButton);
-        QTest::keyClicks(door(w).cp, QStringLiteral("28"));
-        QVERIFY(w.amodifica);
+        // A new lottery job chosen in the chooser loads the wizard afresh, unchanged;
+        // typing into an advertiser's field marks it.
+        bool antes = true, despues = false;
+        f.dialogs.answer([&](QDialog &d) {
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            QTest::mouseClick(door(static_cast<korvad::Entrada &>(d)).Command1[1], Qt::LeftButton);
+        });
+        f.dialogs.answer([&](QDialog &d) {
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            auto &nuevo = static_cast<Form11 &>(d);
+            antes = nuevo.amodifica;
+            QTest::mouseClick(door(nuevo).cp, Qt::LeftButton);
+            QTest::keyClicks(door(nuevo).cp, QStringLiteral("28"));
+            despues = nuevo.amodifica;
+            d.close();
+        });
+        korvad::mostrarEntrada(f.app);
+        QVERIFY(!antes);
+        QVERIFY(despues);
     }
 
     // A step of the opening that fails is reported, and the rest still fills the window.

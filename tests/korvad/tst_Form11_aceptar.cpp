@@ -755,7 +755,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         f.main.record.TIPOAS = quinielas;
         f.main.fallaApertura = true;
-        w.amodifica = false;
+        QVERIFY(!w.amodifica);
         QTest::mouseClick(door(w).cAMBIARmODELO, Qt::LeftButton);
         QStringList lineas;
         for (const QString &l : f.app.helpers().resumen().lines())
@@ -801,9 +801,11 @@ private slots:
     {
         Escena e;
         Form11 &w = e.asistente();
-        // As a composition just read and not touched since.
-        e.d().modifica = false;
-        w.amodifica = false;
+        // A composition just opened in the wizard and not touched since.
+        e.f.dialogs.answer(platform::FileChoice{e.f.programFile(QStringLiteral("archivos/Ejemplo.MPL")), 1});
+        QTest::mouseClick(door(w).Command7, Qt::LeftButton);
+        QVERIFY(!e.d().modifica);
+        QVERIFY(!w.amodifica);
         acepta(w);
         QVERIFY(e.d().modifica);
     }

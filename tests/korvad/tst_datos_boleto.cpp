@@ -3,6 +3,7 @@
 #include "korvad/pool_wizard/pagina_numeracion.h"
 #include "korvad/pool_wizard/pagina_publicidad.h"
 #include "korvad/pool_wizard/paneles_ayuda.h"
+#include "paneles_ayuda_test_door.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -454,8 +455,8 @@ void tst_datos_boleto::panelesDeAyuda()
 
     // On the bets page two panels overlap; a click on a text brings its panel forward.
     a.paginas->setCurrentWidget(a.apuestas);
-    QTest::mouseClick(ay.Command1[1], Qt::LeftButton);
-    QTest::mouseClick(ay.Command1[3], Qt::LeftButton);
+    QTest::mouseClick(door(ay).Command1[1], Qt::LeftButton);
+    QTest::mouseClick(door(ay).Command1[3], Qt::LeftButton);
     const auto delante = [&](int n) {
         const QList<QObject *> hijos = a.apuestas->children();
         const int i1 = int(hijos.indexOf(ay.Picture1[1]));
@@ -463,9 +464,9 @@ void tst_datos_boleto::panelesDeAyuda()
         return n == 1 ? i1 > i3 : i3 > i1;
     };
     QVERIFY(delante(3));
-    QTest::mouseClick(ay.Label6.at(3), Qt::LeftButton); // Label6(3) lies on Picture1(1)
+    QTest::mouseClick(door(ay).Label6.at(3), Qt::LeftButton); // Label6(3) lies on Picture1(1)
     QVERIFY(delante(1));
-    QTest::mouseClick(ay.Label6.at(5), Qt::LeftButton);
+    QTest::mouseClick(door(ay).Label6.at(5), Qt::LeftButton);
     QVERIFY(delante(3));
     ay.Label6_Click(4); // no such text: nothing
     QVERIFY(delante(3));
@@ -522,7 +523,7 @@ void tst_datos_boleto::capturas()
     QTest::mouseClick(a.publicidad->Command1_2, Qt::LeftButton);
     QVERIFY(a.ventana.grab().save(carpeta + "/publicidad_ayuda.png"));
     a.muestra(0);
-    QTest::mouseClick(a.panel->ayuda.Command1[0], Qt::LeftButton);
+    QTest::mouseClick(door(a.panel->ayuda).Command1[0], Qt::LeftButton);
     QVERIFY(a.ventana.grab().save(carpeta + "/apuestas_ayuda.png"));
 }
 

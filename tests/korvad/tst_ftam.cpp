@@ -1,4 +1,4 @@
-#include "korvad/ftam.h"
+#include "ftam_test_door.h"
 #include "korvad_fixture.h"
 
 #include <QLabel>
@@ -15,13 +15,13 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.windowTitle(), QStringLiteral("Tamaños especiales"));
-        QCOMPARE(w.Label1->text(), QStringLiteral("Tamaño horizontal:"));
-        QCOMPARE(w.Label2->text(), QStringLiteral("Tamaño vertical:"));
-        QCOMPARE(w.Label3->text(), QStringLiteral("cm"));
-        QCOMPARE(w.Label4->text(), QStringLiteral("cm"));
+        QCOMPARE(door(w).Label1->text(), QStringLiteral("Tamaño horizontal:"));
+        QCOMPARE(door(w).Label2->text(), QStringLiteral("Tamaño vertical:"));
+        QCOMPARE(door(w).Label3->text(), QStringLiteral("cm"));
+        QCOMPARE(door(w).Label4->text(), QStringLiteral("cm"));
         QCOMPARE(w.anch->text(), QStringLiteral("0.00"));
         QCOMPARE(w.alt->text(), QStringLiteral("0.00"));
-        QCOMPARE(w.Command1->text(), QStringLiteral("&Ok"));
+        QCOMPARE(door(w).Command1->text(), QStringLiteral("&Ok"));
     }
 
     // "&Ok" hides the window and the caller reads both fields as they were typed, be
@@ -61,7 +61,7 @@ private slots:
             if (enter)
                 QTest::keyClick(t.alt, Qt::Key_Return);
             else
-                QTest::mouseClick(t.Command1, Qt::LeftButton);
+                QTest::mouseClick(door(t).Command1, Qt::LeftButton);
             oculta = !d.isVisible();
         });
         f.dialogs.showModal(w);

@@ -1,3 +1,4 @@
+#include "hacer_test_door.h"
 #include "korvad/hacer.h"
 #include "korvad_fixture.h"
 
@@ -15,8 +16,8 @@ private slots:
         QString texto, titulo;
         f.dialogs.answer([&](QDialog &d) {
             QVERIFY(QTest::qWaitForWindowExposed(&d));
-            auto &h = static_cast<korvad::hacer &>(d);
-            titulo = h.windowTitle();
+            const korvad::HacerTestDoor h = door(static_cast<korvad::hacer &>(d));
+            titulo = d.windowTitle();
             for (auto *b : h.Command1)
                 captions << b->text();
             texto = h.Label1->text();
@@ -59,12 +60,13 @@ private slots:
         bool oculta = false;
         f.dialogs.answer([&](QDialog &d) {
             QVERIFY(QTest::qWaitForWindowExposed(&d));
-            auto &h = static_cast<korvad::hacer &>(d);
+            QPushButton *const pulsado =
+                boton < 0 ? nullptr : door(static_cast<korvad::hacer &>(d)).Command1[std::size_t(boton)];
             QCOMPARE(f.app.module1().RespuestaAgente, 2);
-            if (boton < 0)
+            if (!pulsado)
                 d.close();
             else
-                QTest::mouseClick(h.Command1[boton], Qt::LeftButton);
+                QTest::mouseClick(pulsado, Qt::LeftButton);
             oculta = !d.isVisible();
         });
         QCOMPARE(korvad::mostrarHacer(f.app), respuesta);

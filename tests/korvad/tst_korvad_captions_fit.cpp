@@ -2,6 +2,7 @@
 // the application: no caption may be cut at the fonts the program ships with, nor
 // lie under another control.
 
+#include "frmMain_test_door.h"
 #include "korvad/Entrada.h"
 #include "korvad/ftam.h"
 #include "korvad/hacer.h"
@@ -154,7 +155,7 @@ private slots:
         } else if (row == "Dialog") {
             w.datos.modifica = true;
             f.checkModal(row);
-            w.PreguntaGuardar();
+            door(w).PreguntaGuardar();
         } else if (row == "frmAbout") {
             f.checkModal(row);
             f.trigger("mnuHelpAbout");
@@ -176,7 +177,7 @@ private slots:
             korvad::mostrarHacer(f.app);
         } else if (row == "ftam") {
             f.checkModal(row);
-            w.Image2_DblClick();
+            door(w).Image2_DblClick();
         } else if (row == "Form11") {
             f.showAndCheck(f.app.form11Form(), row);
         } else if (row == "moduloadjunto" || row == "ayudas del asistente de quinielas" || row == "reglas" ||

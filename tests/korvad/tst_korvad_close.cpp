@@ -1,6 +1,7 @@
 // Closing Korvad's main window: the save question and its three answers, a Save As
 // that does not save, the rectangle kept, and the separators put back.
 
+#include "hacer_test_door.h"
 #include "korvad/files/composicion_archivo.h"
 #include "korvad/hacer.h"
 #include "korvad/shared_windows.h"
@@ -155,7 +156,7 @@ private slots:
             QTest::mouseClick(door(*qobject_cast<participation::LISTAR *>(&d)).Command1[1], Qt::LeftButton);
         }));
         f.dialogs.answer(Modal([eleccion](QDialog &d) {
-            QTest::mouseClick(qobject_cast<korvad::hacer *>(&d)->Command1[std::size_t(eleccion)],
+            QTest::mouseClick(door(*qobject_cast<korvad::hacer *>(&d)).Command1[std::size_t(eleccion)],
                               Qt::LeftButton);
         }));
         w.close();

@@ -3,9 +3,11 @@
 // (in place, through the dialog, never over a model), a failing save, "Nuevo" with
 // and without changes, saving as a basic model, and the compositions we ship.
 
+#include "entrada_test_door.h"
 #include "equipos_test_door.h"
 #include "form11_test_door.h"
 #include "frmMain_test_door.h"
+#include "hacer_test_door.h"
 #include "korvad/Entrada.h"
 #include "korvad/files/composicion_archivo.h"
 #include "korvad/files/imagenes_sistema.h"
@@ -289,9 +291,9 @@ QStringList runLog(KorvadFixture &f)
     return f.app.helpers().resumen().lines();
 }
 
-QByteArray enPantalla(const korvad::frmMain &w)
+QByteArray enPantalla(korvad::frmMain &w)
 {
-    return korvad::escribeComposicion(w.composicionActual());
+    return korvad::escribeComposicion(door(w).composicionActual());
 }
 
 Modal pregunta(const char *boton)
@@ -328,7 +330,7 @@ Modal elegir(int boton)
         auto *h = qobject_cast<korvad::hacer *>(&d);
         QVERIFY(h);
         QVERIFY(QTest::qWaitForWindowExposed(h));
-        QTest::mouseClick(h->Command1[std::size_t(boton)], Qt::LeftButton);
+        QTest::mouseClick(door(*h).Command1[std::size_t(boton)], Qt::LeftButton);
     };
 }
 
@@ -577,7 +579,7 @@ void eligeEnEntrada(platform::ScriptedDialogs &dialogs, int boton,
         if (boton < 0)
             e->close();
         else
-            QTest::mouseClick(e->Command1[std::size_t(boton)], Qt::LeftButton);
+            QTest::mouseClick(door(*e).Command1[std::size_t(boton)], Qt::LeftButton);
     }));
     if (boton >= 0)
         dialogs.answer(Modal([enAsistente](QDialog &d) {
@@ -693,7 +695,7 @@ private slots:
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
         constexpr double T = korvad::TwipsPorCmVentana;
-        korvad::ComposicionArchivo c = w.composicionActual();
+        korvad::ComposicionArchivo c = door(w).composicionActual();
         QCOMPARE(qRound(double(c.documento.Shape3.Width) * T), 11910);
         QCOMPARE(qRound(double(c.documento.Shape3.Height) * T), 5610);
         QCOMPARE(qRound(double(c.documento.Line[0].X1) * T), 6540);
@@ -701,12 +703,12 @@ private slots:
 
         c.documento.Shape1.Left = 5;
         c.documento.Line[0].X1 = 2;
-        w.aplicaComposicion(c, true);
+        door(w).aplicaComposicion(c, true);
         QCOMPARE(qRound(platform::units::cmToTwips(w.Line1().X1)), qRound(2 * T));
         for (const auto &shape : door(w).shapes)
             if (shape.Name == QStringLiteral("Shape1"))
                 QCOMPARE(qRound(platform::units::cmToTwips(shape.Left)), qRound(5 * T));
-        const korvad::ComposicionArchivo otra = w.composicionActual();
+        const korvad::ComposicionArchivo otra = door(w).composicionActual();
         QCOMPARE(otra.documento.Shape1.Left, 5.0f);
         QCOMPARE(otra.documento.Line[0].X1, 2.0f);
         QCOMPARE(qRound(double(otra.documento.Shape3.Width) * T), 11910);
@@ -813,7 +815,7 @@ private slots:
         const QString copia = f.programFile("archivos/Copia" + archivo.right(4));
         f.dialogs.answer(
             platform::FileChoice{f.app.programFolder() + "/modelos/../archivos/Copia" + archivo.right(4), 1});
-        QVERIFY(w.DialogoGuardar());
+        QVERIFY(door(w).DialogoGuardar());
         QCOMPARE(w.datosParticipacion().ficheroLOT, copia);
         QVERIFY(QFileInfo(copia).isFile());
         QCOMPARE(door(w).Label2->text(), QStringLiteral("Archivo: [") + copia + "]");
@@ -958,7 +960,7 @@ private slots:
             slip = w.grab(debajoDelRotulo(w)).toImage();
             copia = s.programFile("archivos/Mi quiniela.MPQ");
             s.dialogs.answer(platform::FileChoice{copia, 1});
-            w.mnuArchivo_Click();
+            door(w).mnuArchivo_Click();
             const auto &q = s.dialogs.questions.last();
             QCOMPARE(q.kind, Kind::Save);
             QCOMPARE(q.title, QStringLiteral("Guardar"));
@@ -1072,7 +1074,7 @@ private slots:
         const QByteArray antes = enPantalla(w);
         const QString rotuloAntes = door(w).Label2->text();
         const QByteArray caja7 = w.RichTextBox2[7]->TextRTF();
-        const ComposicionArchivo antesC = w.composicionActual();
+        const ComposicionArchivo antesC = door(w).composicionActual();
 
         f.dialogs.answer(platform::FileChoice{archivo, 1});
         // A number the agent's knowledge base lacks: it offers to report it, and says
@@ -1112,7 +1114,7 @@ private slots:
             return;
         }
         // Let go on: what the file gave before the cut, the window's own after it.
-        const ComposicionArchivo c = w.composicionActual();
+        const ComposicionArchivo c = door(w).composicionActual();
         QVERIFY(c.TIPOAS);
         QCOMPARE(c.anunciante.Razon, QStringLiteral("Peña Los Amigos"));
         QCOMPARE(w.RichTextBox2[6]->toPlainText(), QStringLiteral("Peña Los Amigos - C/ Mayor, 3 - Madrid"));
@@ -1462,7 +1464,7 @@ private slots:
         f.dialogs.questions.clear();
         const QString modelo = f.programFile("modelos/Mio.QBS");
         f.dialogs.answer(platform::FileChoice{guardar ? modelo : QString(), 1});
-        w.mnuPlantilla_Click();
+        door(w).mnuPlantilla_Click();
         const auto q = f.dialogs.questions[0];
         QCOMPARE(q.kind, Kind::Save);
         QCOMPARE(q.filter, QStringLiteral("Modelo básico para quinielas |*.QBS"));
@@ -1532,8 +1534,8 @@ private slots:
         QFETCH(QString, carpeta);
         KorvadFixture f;
         korvad::frmMain &w = f.app.frmMainForm();
-        QCOMPARE(w.COGENOMBRE(ruta), nombre);
-        QCOMPARE(w.COGEruta(ruta), carpeta);
+        QCOMPARE(door(w).COGENOMBRE(ruta), nombre);
+        QCOMPARE(door(w).COGEruta(ruta), carpeta);
     }
 
     // The logo back to the no-image picture; only a lottery composition loses its
@@ -2267,7 +2269,7 @@ private slots:
         QCOMPARE(korvad::LeeArchivo(archivo).Total, 5.6);
         if (!w.datosParticipacion().TIPOAS) {
             const ComposicionArchivo base = composicionBase(false, true);
-            const ComposicionArchivo actual = w.composicionActual();
+            const ComposicionArchivo actual = door(w).composicionActual();
             for (std::size_t i : {0, 4, 10, 11})
                 QCOMPARE(actual.documento.RichTextBox2[i].TextRTF, base.documento.RichTextBox2[i].TextRTF);
         }

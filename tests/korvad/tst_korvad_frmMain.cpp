@@ -17,7 +17,7 @@ namespace {
 
 QRect twips(int l, int t, int w, int h)
 {
-    return korvad::frmMain::pixelsOf(l, t, w, h);
+    return korvad::frmMainTestDoor::pixelsOf(l, t, w, h);
 }
 
 korvad::frmMain &shown(KorvadFixture &f)

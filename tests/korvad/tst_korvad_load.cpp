@@ -3,6 +3,7 @@
 // leave.
 
 #include "frmMain_test_door.h"
+#include "hacer_test_door.h"
 #include "korvad/hacer.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
@@ -32,7 +33,7 @@ void answerTrap(KorvadFixture &f, int boton)
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         auto *h = qobject_cast<korvad::hacer *>(&d);
         QVERIFY(h);
-        QTest::mouseClick(h->Command1[std::size_t(boton)], Qt::LeftButton);
+        QTest::mouseClick(door(*h).Command1[std::size_t(boton)], Qt::LeftButton);
     });
 }
 
@@ -65,7 +66,7 @@ private slots:
         KorvadFixture f;
         storeRect(f, "1500", "900", "9000", "6000");
         korvad::frmMain &w = shownNormal(f);
-        w.Form_Load();
+        door(w).Form_Load();
         QCOMPARE(w.pos(), QPoint(100, 60));
         QCOMPARE(w.size(), QSize(600, 400));
         QCOMPARE(door(w).Frame1->size(), w.size());
@@ -101,13 +102,13 @@ private slots:
         KorvadFixture f;
         storeRect(f, "1500", "900", "9000", "6000");
         korvad::frmMain &w = shownNormal(f);
-        w.Form_Load();
+        door(w).Form_Load();
         QCOMPARE(w.size(), QSize(600, 400));
 
         f.settings.saveSetting("Korvad", "Settings", "MainWidth", "-300");
         f.settings.saveSetting("Korvad", "Settings", "MainHeight", "7500");
         answerTrap(f, boton);
-        w.Form_Load();
+        door(w).Form_Load();
         QCOMPARE(f.dialogs.pending(), 0);
         QCOMPARE(w.width(), 600);
         QCOMPARE(w.height(), sigue ? 500 : 400);

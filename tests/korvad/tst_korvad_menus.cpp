@@ -417,7 +417,7 @@ private slots:
                 coveredAtChooser = door(w).Frame1->isVisible() && door(w).Frame1->x() == 0 &&
                                    door(w).Label7->text().isEmpty();
             }));
-        w.RS_Click();
+        door(w).RS_Click();
         QVERIFY(!w.datos.relear);
         // The restart stops after the question: no new design is asked for.
         const QString nuevo =

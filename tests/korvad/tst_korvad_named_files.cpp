@@ -5,6 +5,7 @@
 // the error a bad file of its kind gives, and the rest of the opening goes as usual.
 
 #include "frmMain_test_door.h"
+#include "hacer_test_door.h"
 #include "korvad/files/composicion_archivo.h"
 #include "korvad/hacer.h"
 #include "korvad/pool_wizard/moduloadjunto.h"
@@ -64,7 +65,7 @@ Modal cancelar()
         auto *h = qobject_cast<korvad::hacer *>(&d);
         QVERIFY(h);
         QVERIFY(QTest::qWaitForWindowExposed(h));
-        QTest::mouseClick(h->Command1[2], Qt::LeftButton);
+        QTest::mouseClick(door(*h).Command1[2], Qt::LeftButton);
     };
 }
 
@@ -150,7 +151,7 @@ private slots:
         QCOMPARE(d.ficheroIMG, QStringLiteral("Ninguno"));
         QVERIFY(door(w).Image1->isVisible());
         QCOMPARE(door(w).Image1->picture().toImage(), door(w).Image5->picture().toImage());
-        QCOMPARE(w.composicionActual().anunciante.Razon, korvad::LeeArchivo(archivo).anunciante.Razon);
+        QCOMPARE(door(w).composicionActual().anunciante.Razon, korvad::LeeArchivo(archivo).anunciante.Razon);
         QVERIFY(
             f.app.helpers().resumen().lines().contains("----------------------------------->NUEVO FICHERO "
                                                        "ABIERTO: " +

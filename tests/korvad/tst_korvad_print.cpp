@@ -1046,7 +1046,7 @@ private slots:
         m.PartidosSistema[3] = true;
         m.TablaCondiciones[21] = true;
         const korvad::FotoQuiniela ahora = korvad::tomaFotoQuiniela(m);
-        const korvad::FotoQuiniela guardada = korvad::tomaFotoQuiniela(m, f.main->composicionActual());
+        const korvad::FotoQuiniela guardada = korvad::tomaFotoQuiniela(m, door(*f.main).composicionActual());
         QCOMPARE(ahora.TablaPronosticos, guardada.TablaPronosticos);
         QCOMPARE(ahora.PartidosSistema, guardada.PartidosSistema);
         QCOMPARE(ahora.TablaCondiciones, guardada.TablaCondiciones);
@@ -1135,7 +1135,7 @@ private slots:
     {
         KorvadPrintFixture f;
         participation::SlipBox &caja = *f.main->RichTextBox2[5];
-        static_cast<QWidget &>(caja).move(caja.x(), korvad::frmMain::pixelsOf(0, 6200, 0, 0).y());
+        static_cast<QWidget &>(caja).move(caja.x(), korvad::frmMainTestDoor::pixelsOf(0, 6200, 0, 0).y());
         caja.setText(QStringLiteral("Una\ndos\ntres\ncuatro\ncinco\nseis"));
         f.aceptaDialogo();
         f.continuar();
@@ -1184,7 +1184,7 @@ private slots:
         door(*f.main).Image3->setPicture(tabla[3]);
         QVERIFY(!tabla[3].isNull());
         if (fuera) // dragged to the slip's right edge, the pixel the surface places at 11910 twips
-            door(*f.main).Image1->setLeft(float(korvad::frmMain::pixelsOf(11910, 0, 0, 0).x() *
+            door(*f.main).Image1->setLeft(float(korvad::frmMainTestDoor::pixelsOf(11910, 0, 0, 0).x() *
                                                 platform::units::TwipsPerPixel / korvad::TwipsPorCmVentana));
         f.aceptaDialogo();
         f.continuar();

@@ -1,6 +1,7 @@
 // Korvad's start-up as the user meets it: the checks, the printer, the main window
 // with its default slip and the chooser over it, and what the run log keeps.
 
+#include "entrada_test_door.h"
 #include "frmMain_test_door.h"
 #include "korvad/Entrada.h"
 #include "korvad/lottery_wizard/Form11.h"
@@ -275,7 +276,7 @@ private slots:
         f.dialogs.answer(Modal([&](QDialog &d) {
             QVERIFY(QTest::qWaitForWindowExposed(&d));
             QVERIFY(f.app.frmMainForm().isVisible());
-            QTest::mouseClick(qobject_cast<korvad::Entrada *>(&d)->Command1[std::size_t(boton)],
+            QTest::mouseClick(door(*qobject_cast<korvad::Entrada *>(&d)).Command1[std::size_t(boton)],
                               Qt::LeftButton);
         }));
         bool covered = true;
@@ -343,7 +344,7 @@ private slots:
         f.workstation.setScreenSizeOverride(QSize(640, 480));
         f.dialogs.answer(checks());
         f.dialogs.answer(Modal([&](QDialog &d) {
-            QTest::mouseClick(qobject_cast<korvad::Entrada *>(&d)->Command1[1], Qt::LeftButton);
+            QTest::mouseClick(door(*qobject_cast<korvad::Entrada *>(&d)).Command1[1], Qt::LeftButton);
         }));
         f.dialogs.answer(closeBox()); // the wizard
         QVERIFY(korvad::Main(f.app));

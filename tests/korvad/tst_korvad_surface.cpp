@@ -420,7 +420,7 @@ private slots:
         QVERIFY(w.datos.modifica);
         const QString path = f.programFile("archivos/Movido.MPL");
         f.dialogs.answer(platform::FileChoice{path, 1});
-        w.mnuArchivo_Click();
+        door(w).mnuArchivo_Click();
         QVERIFY(QFileInfo(path).isFile());
 
         const korvad::ComposicionArchivo c = korvad::LeeArchivo(path);

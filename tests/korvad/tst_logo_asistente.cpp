@@ -1,19 +1,26 @@
 #include "korvad/datos_participacion.h"
+#include "korvad/files/composicion_archivo.h"
 #include "korvad/module1.h"
 #include "korvad/pool_wizard/datos_boleto.h"
 #include "korvad/pool_wizard/logo_asistente.h"
+#include "korvad/pool_wizard/moduloadjunto.h"
 #include "korvad/pool_wizard/pagina_numeracion.h"
 #include "korvad/pool_wizard/pagina_publicidad.h"
+#include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
+#include "moduloadjunto_test_door.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/resumen.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QToolBar>
 #include <QtTest>
 
 using korvad::LogoAsistente;
@@ -386,25 +393,51 @@ void tst_logo_asistente::dialogoCancelado()
     QVERIFY(f.vista().Visible());
 }
 
+// A composition with a logo, opened with the pool wizard's "Abrir archivo" over the
+// main window, leaves the wizard unchanged; "Borrar imagen " puts the no-logo picture
+// back at its resting place and marks the logo and the wizard as changed, leaving the
+// list of logos as it was.
 void tst_logo_asistente::borrarImagen()
 {
     LogoFixture f;
-    QVERIFY(f.expuesta());
     const QString ruta = f.fotos + "/Logo.bmp";
     QVERIFY(hazImagen(ruta, 151, 76));
-    f.elige(ruta);
-    f.logo->LogoCambiado = false;
-    f.amodifica = false;
+    korvad::ComposicionArchivo composicion =
+        korvad::leeComposicion(testsupport::readAll(f.programFile(QStringLiteral("archivos/Ejemplo.MPQ"))));
+    composicion.ficheroIMG = ruta;
+    const QString archivo = f.dir.filePath(QStringLiteral("ConLogo.MPQ"));
+    korvad::GuardaArchivo(archivo, composicion);
+
+    korvad::frmMain &main = f.app.frmMainForm();
+    f.app.setMainWindow(&main);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    korvad::moduloadjunto &w = f.app.moduloadjuntoForm();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const korvad::ModuloadjuntoTestDoor d = door(w);
+    f.dialogs.answer(platform::FileChoice{archivo, 1});
+    QAction *abrir = d.Toolbar1->findChild<QAction *>(QStringLiteral("Abrir archivo"));
+    QVERIFY(abrir);
+    QTest::mouseClick(d.Toolbar1->widgetForAction(abrir), Qt::LeftButton);
+    QTest::mouseClick(d.TabStrip1, Qt::LeftButton, {}, d.TabStrip1->tabRect(1).center());
+    korvad::PaginaPublicidad &p = *d.publicidad;
+    QVERIFY(p.isVisible());
+    QCOMPARE(p.logo->text(), ruta);
+    QVERIFY(!d.logoCambiado());
+    QVERIFY(!d.amodifica);
+
     const QByteArray lista = testsupport::readAll(f.rutas());
-    QTest::mouseClick(f.pagina->Command3, Qt::LeftButton);
-    QCOMPARE(f.pagina->logo->text(), QStringLiteral("Ninguno"));
-    QVERIFY(f.logo->LogoCambiado);
-    QVERIFY(f.amodifica);
-    QVERIFY(f.vista().Visible());
-    QVERIFY(qAbs(f.vista().Left() - 13.109) < 1e-3 && qAbs(f.vista().Top() - 0.291) < 1e-3);
-    QCOMPARE(f.vista().Width(), 2.646f);
-    QCOMPARE(f.vista().Height(), 3.360f);
-    QCOMPARE(f.vista().picture().cacheKey(), f.pagina->Image2->picture().cacheKey());
+    QTest::mouseClick(p.Command3, Qt::LeftButton);
+    QCOMPARE(p.logo->text(), QStringLiteral("Ninguno"));
+    QVERIFY(d.logoCambiado());
+    QVERIFY(d.amodifica);
+    const participation::ImageBox &vista = *p.Image1;
+    QVERIFY(vista.Visible());
+    QVERIFY(qAbs(vista.Left() - 13.109) < 1e-3 && qAbs(vista.Top() - 0.291) < 1e-3);
+    QCOMPARE(vista.Width(), 2.646f);
+    QCOMPARE(vista.Height(), 3.360f);
+    QCOMPARE(vista.picture().cacheKey(), p.Image2->picture().cacheKey());
     QCOMPARE(testsupport::readAll(f.rutas()), lista);
 }
 

@@ -1,6 +1,7 @@
 // The pool wizard's window as the user meets it: what its load restores from the
 // settings store and the basic-model index, what its unload keeps, the pages, the
 // captions retitled by double click, and the refill of the bet boxes on each showing.
+#include "entrada_test_door.h"
 #include "frmMain_test_door.h"
 #include "korvad/Entrada.h"
 #include "korvad/files/imagenes_sistema.h"
@@ -614,7 +615,7 @@ void tst_moduloadjunto::chooserOpensItOnTheBasicModel()
     bool visto = false;
     f.dialogs.answer(Modal([](QDialog &d) {
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        QTest::mouseClick(static_cast<korvad::Entrada &>(d).Command1[0], Qt::LeftButton);
+        QTest::mouseClick(door(static_cast<korvad::Entrada &>(d)).Command1[0], Qt::LeftButton);
     }));
     f.dialogs.answer(Modal([&](QDialog &d) {
         auto *w = qobject_cast<moduloadjunto *>(&d);

@@ -2,8 +2,8 @@
 // resized through "Tamaños especiales", driven on the shown window as a person does.
 
 #include "frmMain_test_door.h"
-#include "korvad/ftam.h"
-#include "korvad/hacer.h"
+#include "ftam_test_door.h"
+#include "hacer_test_door.h"
 #include "logo_fixture.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
@@ -26,7 +26,7 @@ Modal eleccion(int boton)
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         auto *h = qobject_cast<korvad::hacer *>(&d);
         QVERIFY(h);
-        QTest::mouseClick(h->Command1[std::size_t(boton)], Qt::LeftButton);
+        QTest::mouseClick(door(*h).Command1[std::size_t(boton)], Qt::LeftButton);
     };
 }
 
@@ -55,7 +55,7 @@ Modal tamanos(QString ancho, QString alto, bool cierra, QStringList *shown = nul
         if (cierra)
             d.close();
         else
-            QTest::mouseClick(t.Command1, Qt::LeftButton);
+            QTest::mouseClick(door(t).Command1, Qt::LeftButton);
     };
 }
 
@@ -174,7 +174,7 @@ private slots:
         f.d().ancho = 5;
         f.d().alto = 5;
         f.d().LEF = 2;
-        f.w.representaLogo(proporcion);
+        door(f.w).representaLogo(proporcion);
         QVERIFY(f.d().proporcion);
         QCOMPARE(f.d().ficheroIMG, logo);
         QVERIFY(door(f.w).Image1->Visible());
@@ -209,7 +209,7 @@ private slots:
         LogoFixture f;
         const participation::MarcoCm before = door(f.w).Image1->geometryCm();
         f.dialogs.answer(FileChoice{});
-        f.w.insertarLogo();
+        door(f.w).insertarLogo();
         QCOMPARE(f.dialogs.questions.size(), 1);
         QVERIFY(!f.d().modifica);
         QCOMPARE(f.d().ficheroIMG, QStringLiteral("Ninguno"));
@@ -240,7 +240,7 @@ private slots:
         QVERIFY(makeBitmap(logo, w, h, QColor(0x20, 0x40, 0xC0)));
         const int top = door(f.w).Image1->geometry().top();
         f.dialogs.answer(FileChoice{logo, 1});
-        f.w.insertarLogo();
+        door(f.w).insertarLogo();
         QCOMPARE(f.d().ficheroIMG, logo);
         QApplication::processEvents();
         const QRect marco = door(f.w).Image5->geometry();

@@ -3,7 +3,7 @@
 // and message of the agent, and the slip without a logo whenever none can be used.
 
 #include "frmMain_test_door.h"
-#include "korvad/hacer.h"
+#include "hacer_test_door.h"
 #include "logo_fixture.h"
 #include "participation/files/picture_backup.h"
 #include "platform/codepage1252.h"
@@ -347,7 +347,7 @@ private slots:
         f.dialogs.answer(FileChoice{missing, 1});
         f.dialogs.answer(vbYes);
         f.dialogs.answer(FileChoice{good, 1});
-        f.w.Image1_DblClick(0);
+        door(f.w).Image1_DblClick(0);
         QCOMPARE(f.dialogs.pending(), 0);
         QCOMPARE(f.d().ficheroIMG, good);
         QVERIFY(f.d().modifica);
@@ -383,7 +383,7 @@ private slots:
                 QVERIFY(QTest::qWaitForWindowExposed(&d));
                 auto *h = qobject_cast<korvad::hacer *>(&d);
                 QVERIFY(h);
-                QTest::mouseClick(h->Command1[std::size_t(boton)], Qt::LeftButton);
+                QTest::mouseClick(door(*h).Command1[std::size_t(boton)], Qt::LeftButton);
             });
         }
         QString path = logo;

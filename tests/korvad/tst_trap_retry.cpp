@@ -2,6 +2,7 @@
 // its "&Aceptar" asking what to do through "Agente de errores", and the step repeated,
 // passed over or left by the answer. Closing a window instead of answering leaves.
 
+#include "hacer_test_door.h"
 #include "korvad/hacer.h"
 #include "korvad_fixture.h"
 #include "participation/window/LISTAR.h"
@@ -44,7 +45,7 @@ Modal eleccion(int boton)
         if (boton < 0)
             d.close();
         else
-            QTest::mouseClick(h->Command1[std::size_t(boton)], Qt::LeftButton);
+            QTest::mouseClick(door(*h).Command1[std::size_t(boton)], Qt::LeftButton);
     };
 }
 
