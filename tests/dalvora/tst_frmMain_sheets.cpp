@@ -152,8 +152,8 @@ void tst_frmMain_sheets::defaultSlipAtEveryPosition()
     ImageBox &img = *door(*f.main).Image1[0];
     img.Move(twipsToCmF(1000), twipsToCmF(1500), img.Width(), img.Height());
     imprime(f, [](Imprimir &d) {
-        d.offset->setText(QStringLiteral("5"));
-        d.OFFSETY->setText(QStringLiteral("3"));
+        teclea(d.offset, QStringLiteral("5"));
+        teclea(d.OFFSETY, QStringLiteral("3"));
     });
     const platform::RecordingBackend &r = *f.recorder;
     QCOMPARE(r.callsOf(PrintCall::EndDoc).size(), 1);
@@ -257,9 +257,9 @@ void tst_frmMain_sheets::partialLastSheetAlone()
     trabajo(f, 10);
     f.main->datos.BaseNum = 101;
     imprime(f, [](Imprimir &d) {
-        d.Option2[1]->setChecked(true);
-        d.Desde->setText(QStringLiteral("4"));
-        d.Hasta->setText(QStringLiteral("4"));
+        marca(d.Option2[1]);
+        teclea(d.Desde, QStringLiteral("4"));
+        teclea(d.Hasta, QStringLiteral("4"));
     });
     const platform::RecordingBackend &r = *f.recorder;
     QVERIFY(r.callsOf(PrintCall::NewPage).isEmpty());
@@ -277,9 +277,9 @@ void tst_frmMain_sheets::backgroundOnTheFirstPageOnly()
     PrintFixture f(3);
     trabajo(f, 6);
     imprime(f, [](Imprimir &d) {
-        d.offset->setText(QStringLiteral("5"));
-        d.OFFSETY->setText(QStringLiteral("3"));
-        d.fondo->setChecked(true);
+        teclea(d.offset, QStringLiteral("5"));
+        teclea(d.OFFSETY, QStringLiteral("3"));
+        marca(d.fondo);
     });
     const auto pics = f.recorder->callsOf(PrintCall::Picture);
     QCOMPARE(pics.size(), 3);
@@ -497,9 +497,8 @@ void tst_frmMain_sheets::correlativeRunInDocumentsOf100()
     CountingBackend &b = *backend;
     f.app.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
     trabajo(f, 404);
-    f.main->datos.corre = true;
     f.enDialogo([](Imprimir &d) {
-        d.corre->setChecked(true);
+        marca(d.corre);
         d.Aceptar->click();
     });
     f.enAviso(QStringLiteral("Command2"));
