@@ -52,6 +52,26 @@ QByteArray pathLine(const QList<QByteArray> &lines, int k)
     return lines.value(k == 0 ? 79 : lines.size() - 1);
 }
 
+// The user picks `model` in the start-model window, opened from its menu entry.
+void pickStartModel(Session &s, frmMain &w, const QString &model)
+{
+    bool picked = false;
+    s.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
+        auto &window = static_cast<participation::ini &>(d);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QListWidgetItem *item = window.FLB->findItems(model, Qt::MatchExactly).value(0);
+        QVERIFY(item);
+        window.FLB->scrollToItem(item);
+        QTest::mouseClick(window.FLB->viewport(), Qt::LeftButton, {},
+                          window.FLB->visualItemRect(item).center());
+        QTest::mouseClick(window.cmdOK, Qt::LeftButton);
+        picked = true;
+    }));
+    choose(w, "initio");
+    QVERIFY(picked);
+    QVERIFY(s.app.module1().InicioDefinido);
+}
+
 } // namespace
 
 class tst_frmMain_files : public QObject {
@@ -601,8 +621,8 @@ private slots:
         f->dialogs.questions.clear();
         const QByteArray box6 = w.RichTextBox2[6]->TextRTF();
         if (startModel) {
-            f->app.module1().InicioDefinido = true;
-            f->app.module1().ModeloInicio = QStringLiteral("Basico.MBS");
+            pickStartModel(*f, w, QStringLiteral("Basico.MBS"));
+            f->dialogs.questions.clear();
         }
         w.mnuFileNew_Click();
         QCOMPARE(door(w).Label2->text(), QStringLiteral("Archivo: [Nuevo.LOT]"));
@@ -797,20 +817,7 @@ private slots:
         f->answerFile(f->app.programFolder() + "/Modelos/Mio.MBS");
         choose(w, "mnuPlantilla");
         QVERIFY(!w.datos.modifica);
-        bool picked = false;
-        f->dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
-            auto &window = static_cast<participation::ini &>(d);
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
-            QListWidgetItem *item = window.FLB->findItems("Mio.MBS", Qt::MatchExactly).value(0);
-            QVERIFY(item);
-            window.FLB->scrollToItem(item);
-            QTest::mouseClick(window.FLB->viewport(), Qt::LeftButton, {},
-                              window.FLB->visualItemRect(item).center());
-            QTest::mouseClick(window.cmdOK, Qt::LeftButton);
-            picked = true;
-        }));
-        choose(w, "initio");
-        QVERIFY(picked);
+        pickStartModel(*f, w, QStringLiteral("Mio.MBS"));
         w.mnuFileNew_Click();
         QCOMPARE(w.datos.ficheroLOT, f->app.programFolder() + "/Modelos/Mio.MBS"); // one real path
         QCOMPARE(w.datos.anunciante.Razon, QStringLiteral("Peña El Árbol"));
