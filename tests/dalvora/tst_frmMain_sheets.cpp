@@ -397,7 +397,13 @@ void tst_frmMain_sheets::boxBelowTheSlipIsRefusedEitherNumbering()
     // sheet's lowest slip it runs off the page.
     PrintFixture f;
     SlipBox &caja = *f.main->RichTextBox2[0];
-    caja.setTextRTF(participation::designRtf(texto, QStringLiteral("Arial"), "fswiss", 10));
+    // The user clicks into the box and types the text over what it held.
+    QTest::mouseClick(caja.viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+    QTest::keyClick(&caja, Qt::Key_A, Qt::ControlModifier);
+    // Key by key, accented letters too, which QTest::keyClicks takes for ASCII only.
+    for (const QChar c : texto)
+        QTest::sendKeyEvent(QTest::Click, &caja, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QCOMPARE(caja.Text(), texto);
     caja.setTop(door(*f.main).Shape3.Top + 7.5f);
     f.enDialogo([correlativa](Imprimir &d) {
         if (d.corre->isChecked() != correlativa)
