@@ -12,7 +12,10 @@
 #include "support/pdf_support.h"
 #include "support/printed_sheets.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QDateTime>
+#include <QLineEdit>
 #include <QtTest>
 #include <map>
 
@@ -37,6 +40,36 @@ void trabajo(PrintFixture &f, int boletos)
     f.main->datos.Total = 2.0 * boletos;
     f.main->datos.Coste = 2;
     f.main->datos.concero = false;
+}
+
+// The user selects the first `n` characters of a box with the keyboard.
+void selectFirst(SlipBox &box, int n)
+{
+    QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+    QTest::keyClick(&box, Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < n; ++i)
+        QTest::keyClick(&box, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(box.SelLength(), n);
+}
+
+// The user types a size into the toolbar's list of sizes and presses Enter.
+void pickSize(frmMain &w, const QString &size)
+{
+    QComboBox *sizes = door(w).Combo2;
+    QTest::mouseClick(sizes->lineEdit(), Qt::LeftButton);
+    QTest::keyClick(sizes->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(sizes->lineEdit(), size);
+    QTest::keyClick(sizes->lineEdit(), Qt::Key_Return);
+}
+
+// The user presses a key of the toolbar.
+void pressKey(frmMain &w, const QString &key)
+{
+    QAction *a = w.Button(key);
+    QVERIFY2(a, qPrintable(key));
+    QWidget *b = door(w).tbToolBar->widgetForAction(a);
+    QVERIFY2(b && b->isVisible(), qPrintable(key));
+    QTest::mouseClick(b, Qt::LeftButton);
 }
 
 void imprime(PrintFixture &f, std::function<void(Imprimir &)> dialogo = {})
@@ -297,12 +330,12 @@ void tst_frmMain_sheets::numberBoxMixingSizes()
     PrintFixture f;
     trabajo(f, 4);
     SlipBox &box = *f.main->RichTextBox2[9];
-    box.setSelStart(0);
-    box.setSelLength(1);
-    box.setSelFontSize(14);
-    box.setSelBold(true);
-    box.setSelStart(0);
-    box.setSelLength(4);
+    selectFirst(box, 1);
+    pickSize(*f.main, QStringLiteral("14"));
+    pressKey(*f.main, QStringLiteral("Negrita"));
+    QCOMPARE(box.SelFontSize(), std::optional<double>(14));
+    QCOMPARE(box.SelBold(), std::optional<bool>(true));
+    selectFirst(box, 4);
     QVERIFY(!box.SelFontSize()); // mixed
     imprime(f);
     const QList<Numero> ns = numeros(*f.recorder);
@@ -322,12 +355,10 @@ void tst_frmMain_sheets::numberCentredInItsPrintedSize()
         trabajo(f, 4);
         SlipBox &box = *f.main->RichTextBox2[9];
         if (grandes != 0) {
-            box.setSelStart(0);
-            box.setSelLength(grandes < 0 ? int(box.Text().size()) : grandes);
-            box.setSelFontSize(14);
+            selectFirst(box, grandes < 0 ? int(box.Text().size()) : grandes);
+            pickSize(*f.main, QStringLiteral("14"));
         }
-        box.setSelStart(0);
-        box.setSelLength(int(box.Text().size()));
+        selectFirst(box, int(box.Text().size()));
         imprime(f);
         return f.main->valoresTirada().x9;
     };
