@@ -358,10 +358,7 @@ inline void paintFloor(platform::Printer &measure, const participation::SlipText
 inline participation::ParametrosTirada parametrosTirada(int hojas)
 {
     participation::ParametrosTirada p;
-    p.Total = 3 * hojas;
-    p.Coste = 1;
-    p.Tipo = 3;
-    p.base = 1;
+    p.tirada = participation::numeracion::calculaTirada(3 * hojas, 1, 1, 3).tirada;
     p.desde = 1;
     p.hasta = hojas;
     p.concero = true;

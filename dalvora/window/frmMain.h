@@ -185,6 +185,8 @@ private:
     void AbortaDesborde(const QString &textoCaja);
     participation::Imprimir *Imprimir_ = nullptr; // child of the window
     participation::ValoresTirada tirada_;
+    // The job of the run being asked for, numbered from 1: what the dialog proposes.
+    participation::numeracion::Tirada propuesta_;
     // ==== end of the print run ====
     // ==== Menus and shortcut bar (frmMain_menus.cpp) ====
 public:

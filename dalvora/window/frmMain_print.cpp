@@ -54,7 +54,7 @@ VentanaImpresion frmMain::ventanaImpresion()
                             datos.corre,    datos.hojaprueba,
                             datos.Total,    datos.Coste,
                             datos.Tipo,     datos.maximo,
-                            datos.boletos};
+                            datos.boletos,  propuesta_};
 }
 
 Imprimir &frmMain::ImprimirForm()
@@ -126,7 +126,8 @@ void frmMain::mnuFilePrint_Click()
                        numeracion::tituloRechazo(calculo.rechazo));
         return;
     }
-    const numeracion::Tirada &job = calculo.tirada;
+    propuesta_ = calculo.tirada;
+    const numeracion::Tirada &job = propuesta_;
     // Shape2 is read in centimetres.
     tirada_ = dalvora::valoresTirada(job, datos, Shape2.Left);
     datos.boletos = std::int32_t(job.participaciones);
@@ -147,6 +148,8 @@ void frmMain::mnuFilePrint_Click()
     std::optional<PrintValues> valores = dlg.valores();
     if (valores)
         datos.BaseNum = valores->base;
+    // ... and the job numbered from the typed base, as the dialog checked it.
+    const std::optional<numeracion::Tirada> trabajo = dlg.tirada();
 
     // 7. The warning before a long range.
     if (datos.sigue && !datos.hojaprueba && valores) {
@@ -159,7 +162,7 @@ void frmMain::mnuFilePrint_Click()
     }
 
     // 8. Cancelled, aborted, or the dialog closed without its checks: no document, no record.
-    if (!datos.sigue || !dlg.Aok || !valores)
+    if (!datos.sigue || !dlg.Aok || !valores || !trabajo)
         return;
 
     // 9.
@@ -200,7 +203,7 @@ void frmMain::mnuFilePrint_Click()
         datos.IMPRIMIENDO = true;
         ScaleMode = 1;
         const SlipSnapshot foto = fotoPapeleta(documento, piezasFoto());
-        const ParametrosTirada p = parametrosTirada(runParameters(*valores), datos);
+        const ParametrosTirada p = parametrosTirada(runParameters(*valores, *trabajo), datos);
         // A failed step of the slip's text is reported and may be tried again.
         const auto reintentar = [this](const platform::RuntimeError &e) {
             reportError(app_, e,

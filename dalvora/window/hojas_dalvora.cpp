@@ -44,10 +44,6 @@ participation::ValoresTirada valoresTirada(const participation::numeracion::Tira
 participation::ParametrosTirada parametrosTirada(participation::ParametrosTirada dialogo,
                                                  const DatosParticipacion &datos)
 {
-    dialogo.Total = datos.Total;
-    dialogo.Coste = datos.Coste;
-    dialogo.Tipo = datos.Tipo;
-    dialogo.corre = datos.corre;
     dialogo.concero = datos.concero;
     dialogo.hojaprueba = datos.hojaprueba;
     return dialogo;

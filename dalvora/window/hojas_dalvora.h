@@ -34,8 +34,8 @@ participation::PiezasFoto piezasFoto(const DatosParticipacion &datos,
 participation::ValoresTirada valoresTirada(const participation::numeracion::Tirada &job,
                                            const DatosParticipacion &datos, double shape2Left);
 
-// The run's parameters: the dialog's (base, range, offsets) with the record's amounts,
-// layout and numbering.
+// The run's parameters: the dialog's (the job with its base, the range, the offsets)
+// with the record's numbering options.
 participation::ParametrosTirada parametrosTirada(participation::ParametrosTirada dialogo,
                                                  const DatosParticipacion &datos);
 

@@ -359,6 +359,8 @@ private:
     Imprimir *Imprimir_ = nullptr;
     bool corre_ = false;       // Korvad numbers every run stacked
     std::int32_t boletos_ = 0; // participations of the last run counted
+    // The job of the run being asked for, numbered from 1: what the dialog proposes.
+    participation::numeracion::Tirada propuesta_;
     bool fontListsFilled_ = false;
     QRect logoTwips_{3630, 1245, 2505, 2745};
 };

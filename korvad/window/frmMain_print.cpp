@@ -85,7 +85,7 @@ participation::VentanaImpresion frmMain::ventanaImpresion()
         corre_,         datos.hojaprueba,
         datos.Total,    datos.Coste,
         datos.tipo,     datos.MAXIMO,
-        boletos_};
+        boletos_,       propuesta_};
 }
 
 Imprimir &frmMain::ImprimirForm()
@@ -165,6 +165,7 @@ void frmMain::mnuFilePrint_Click()
                            sin ? QStringLiteral("ATENCION") : nm::tituloRechazo(calculo.rechazo));
             return;
         }
+        propuesta_ = calculo.tirada;
         boletos_ = std::int32_t(calculo.tirada.participaciones);
         d.MAXIMO = double(calculo.tirada.hojas());
         dlg.Hasta->setText(conBlanco(d.MAXIMO));
@@ -177,6 +178,8 @@ void frmMain::mnuFilePrint_Click()
         dialogs.showModal(dlg);
         // What the user typed, read once as the dialog closed.
         std::optional<participation::PrintValues> valores = dlg.valores();
+        // ... and the job numbered from the typed base, as the dialog checked it.
+        const std::optional<nm::Tirada> trabajo = dlg.tirada();
 
         // The warning, for every run that is not a test sheet.
         if (d.SIGUE && !d.hojaprueba) {
@@ -192,7 +195,7 @@ void frmMain::mnuFilePrint_Click()
             dialogs.showModal(window);
         }
         // Cancelled, closed, or aborted in the warning: no job and no record.
-        if (!d.SIGUE || !dlg.Aok || !valores)
+        if (!d.SIGUE || !dlg.Aok || !valores || !trabajo)
             return;
         // A test sheet asked for in the warning is the sheet of the test box, which
         // must be a sheet of the run.
@@ -240,12 +243,8 @@ void frmMain::mnuFilePrint_Click()
         // recorded as done.
         ImpresionEnCurso = true;
         const participation::SlipSnapshot foto = participation::fotoPapeleta(documento, piezasFoto());
-        participation::ParametrosTirada p = participation::runParameters(*valores);
-        p.Total = d.Total;
-        p.Coste = d.Coste;
-        p.Tipo = std::int16_t(d.tipo);
-        p.concero = d.concero;
-        p.hojaprueba = d.hojaprueba;
+        const participation::ParametrosTirada p =
+            parametrosTirada(participation::runParameters(*valores, *trabajo), d);
         std::optional<ArgumentosQuiniela> argumentos;
         LlamadaConfecBol boleto;
         if (quiniela) {

@@ -164,6 +164,13 @@ Calculo calculaTirada(double total, double coste, double base, int tipo, bool co
         c.rechazo = cociente < 0 ? Rechazo::SinParticipaciones : Rechazo::Desbordamiento;
         return c;
     }
+    return numeradaDesde(c.tirada, base);
+}
+
+Calculo numeradaDesde(Tirada tirada, double base)
+{
+    Calculo c;
+    c.tirada = tirada;
     const std::optional<std::int64_t> b = redondeaPar(base);
     if (!b) {
         c.rechazo = Rechazo::Desbordamiento;

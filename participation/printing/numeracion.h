@@ -86,6 +86,9 @@ struct Calculo {
 // the value of the dialog's BASE, rounded to a whole number (a half to the even one).
 // Example: Total 300, Coste 2, four slips: 150 participations on 38 sheets.
 Calculo calculaTirada(double total, double coste, double base, int tipo, bool correlativa = false);
+// The same job numbered from `base` instead, rounded as calculaTirada rounds it, and
+// checked again: the print dialog's base over the job the amounts gave from 1.
+Calculo numeradaDesde(Tirada tirada, double base);
 
 // The range check of the print dialog, in its order: first sheet below 1 (also an
 // empty box), last sheet below 1, last below first, last beyond the job's sheets.

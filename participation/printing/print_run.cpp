@@ -35,10 +35,10 @@ std::int16_t entero16(double v)
 
 } // namespace
 
-ParametrosTirada runParameters(const PrintValues &valores)
+ParametrosTirada runParameters(const PrintValues &valores, const numeracion::Tirada &tirada)
 {
     ParametrosTirada p;
-    p.base = valores.base;
+    p.tirada = tirada;
     p.desde = valores.desde;
     p.hasta = valores.hasta;
     p.porParticipaciones = valores.porParticipaciones;
@@ -69,14 +69,13 @@ bool PrintRun::prepara()
 
 void PrintRun::Numeracion()
 {
-    // The number format, from the base the dialog accepted.
-    const numeracion::Calculo conBase =
-        numeracion::calculaTirada(p_.Total, p_.Coste, p_.base, p_.Tipo, p_.corre);
-    if (conBase.rechazo != numeracion::Rechazo::Ninguno)
+    // The number format, from the job the dialog accepted with its base.
+    const numeracion::Tirada &job = p_.tirada;
+    if (numeracion::compruebaTirada(job) != numeracion::Rechazo::Ninguno)
         platform::raise(platform::err::Overflow);
-    v_.participaciones = conBase.tirada.participaciones;
-    v_.base = conBase.tirada.base;
-    v_.formatoNumero = numeracion::formatoNumero(conBase.tirada, p_.concero);
+    v_.participaciones = job.participaciones;
+    v_.base = job.base;
+    v_.formatoNumero = numeracion::formatoNumero(job, p_.concero);
     v_.muestraNumero = QStringLiteral("Nº ") + v_.formatoNumero;
 
     NumerosCajas(v_.muestraNumero);
@@ -92,7 +91,7 @@ PrintRun::Resultado PrintRun::imprime()
     }
     Numeracion();
 
-    v_.desfase = std::int64_t(std::nearbyint((p_.base - 1) + (p_.desde - 1)));
+    v_.desfase = std::int64_t(std::nearbyint(double(p_.tirada.base - 1) + (p_.desde - 1)));
     v_.paginaInicio = printer_.page();
 
     // The paper may have been changed in the dialog: nothing is drawn on another paper.
@@ -109,7 +108,7 @@ PrintRun::Resultado PrintRun::imprime()
     // Correlative numbering exists with four slips a sheet only. Either way the first
     // sheet is drawn with the overflow test: the later ones carry the same texts at the
     // same places.
-    const int caja = p_.Tipo == 4 && p_.corre ? ImprimeParticipacion() : ImprimeHojas();
+    const int caja = p_.tirada.esCorrelativa() ? ImprimeParticipacion() : ImprimeHojas();
     if (caja >= 0) {
         // Nothing of the run comes out; the caller tells the user and drops the
         // document, each program in its own order.
@@ -218,10 +217,7 @@ int PrintRun::ImprimeHoja(const HojaEntregada &hoja)
 
 int PrintRun::ImprimeHojas()
 {
-    numeracion::Tirada job;
-    job.participaciones = v_.participaciones;
-    job.base = v_.base;
-    job.tipo = p_.Tipo;
+    const numeracion::Tirada &job = p_.tirada;
     const numeracion::Rango rango = numeracion::compruebaRango(p_.desde, p_.hasta, job.hojas());
     if (rango.error != numeracion::ErrorRango::Ninguno)
         return -1; // a test sheet outside the job: nothing to draw
@@ -249,11 +245,7 @@ int PrintRun::ImprimeHojas()
 
 int PrintRun::ImprimeParticipacion()
 {
-    numeracion::Tirada job;
-    job.participaciones = v_.participaciones;
-    job.base = v_.base;
-    job.tipo = 4;
-    job.correlativa = true;
+    const numeracion::Tirada &job = p_.tirada;
     const numeracion::TramoCorrelativo tramo =
         p_.porParticipaciones
             ? numeracion::tramoPorParticipaciones(entero(p_.pi), entero(p_.pf), job.participaciones)

@@ -54,24 +54,22 @@ struct HojaEntregada {
 
 // The print dialog's values, read once.
 struct ParametrosTirada {
-    double Total = 0;
-    double Coste = 0;
-    std::int16_t Tipo = 3;
-    bool corre = false;   // correlative numbering
+    // The job as the dialog accepted it: its participations, slips a sheet, the typed
+    // base and whether it is numbered correlatively.
+    numeracion::Tirada tirada;
     bool concero = false; // numbers with leading zeros
     bool hojaprueba = false;
-    double base = 1;                 // BASE
     double desde = 1, hasta = 1;     // the range of sheets
     bool porParticipaciones = false; // selnumpart: the range is of participations
     double pi = 1, pf = 1;           // ... from pi to pf
     double offset = 0, OFFSETY = 0;  // the print offsets, millimetres
 };
 
-// The run's figures from what the user typed into the print dialog: the base, the
-// range of sheets (or of participations, where the dialog has that choice) and the
-// offsets. The offsets raise the runtime's error of a number too big; the job's
-// amounts, layout and flags are the caller's to set.
-ParametrosTirada runParameters(const PrintValues &valores);
+// The run's figures from what the user typed into the print dialog and the job it
+// checked with the typed base (`tirada`): the range of sheets (or of participations,
+// where the dialog has that choice) and the offsets. The offsets raise the runtime's
+// error of a number too big; the numbering flags are the caller's to set.
+ParametrosTirada runParameters(const PrintValues &valores, const numeracion::Tirada &tirada);
 
 // The type a test sheet's marks are printed in: 6-point Arial italic on an opaque
 // background, from the page's top-left corner.
@@ -113,8 +111,8 @@ public:
     // Raises the runtime's errors; the caller drops the document then.
     Resultado imprime();
 
-    // The run's first stage alone: the slip's text laid out, the numbering from the
-    // dialog's base and the slip as every sheet draws it. False: the user gave up on
+    // The run's first stage alone: the slip's text laid out, the numbering of the
+    // dialog's job and the slip as every sheet draws it. False: the user gave up on
     // the text. imprime() begins with it; a benchmark's floor draws what it prepared.
     bool prepara();
     const SlipText *texto() const { return texto_.get(); }

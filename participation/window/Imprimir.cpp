@@ -422,13 +422,16 @@ bool Imprimir::compruebaParametros()
                   : numeracion::mensajeRechazo(numeracion::Rechazo::Desbordamiento));
         return false;
     }
-    const numeracion::Calculo c =
-        numeracion::calculaTirada(main_.Total, main_.Coste, v.base, main_.Tipo, main_.corre);
+    // The job is numbered from the typed base here, once, and handed on as checked.
+    numeracion::Tirada propuesta = main_.tirada;
+    propuesta.correlativa = main_.corre;
+    const numeracion::Calculo c = numeracion::numeradaDesde(propuesta, v.base);
     if (c.rechazo == numeracion::Rechazo::Desbordamiento) {
         error(numeracion::mensajeRechazo(c.rechazo));
         return false;
     }
     valores_ = v;
+    tirada_ = c.tirada;
     return true;
 }
 
@@ -453,7 +456,8 @@ void Imprimir::Aceptar_Click()
 
 void Imprimir::Cancelar_Click()
 {
-    // The program keeps the base typed also when the run is cancelled.
+    // No job goes on from a cancelled run, but the program keeps the base typed.
+    tirada_.reset();
     try {
         valores_ = readPrintValues(printBoxes());
     } catch (const platform::RuntimeError &) {
@@ -492,6 +496,7 @@ void Imprimir::showEvent(QShowEvent *event)
 {
     // A new question: nothing typed is taken until the dialog closes again.
     valores_.reset();
+    tirada_.reset();
     QDialog::showEvent(event);
 }
 
@@ -563,10 +568,12 @@ void Imprimir::Command3_Click()
 {
     // The sheet of the last participation, also on a run that fills less than one sheet
     // (the bare count of full sheets would give sheet 0 there).
-    const numeracion::Calculo c = numeracion::calculaTirada(main_.Total, main_.Coste, 1, main_.Tipo);
-    if (c.rechazo != numeracion::Rechazo::Ninguno)
+    // Found in the stacked order the sheets are proposed in.
+    numeracion::Tirada apilada = main_.tirada;
+    apilada.correlativa = false;
+    if (numeracion::compruebaTirada(apilada) != numeracion::Rechazo::Ninguno)
         return;
-    prueba->setText(conBlanco(double(numeracion::hojaUltimaParticipacion(c.tirada))));
+    prueba->setText(conBlanco(double(numeracion::hojaUltimaParticipacion(apilada))));
 }
 
 void Imprimir::Command4_Click()

@@ -113,6 +113,9 @@ public:
     // checks passed; on a cancel, as the boxes stood, none when the base was no 32-bit
     // whole number. None while the dialog is shown.
     const std::optional<PrintValues> &valores() const { return valores_; }
+    // The run's job numbered from the typed base, as the acceptance checked it; none
+    // unless the dialog was accepted.
+    const std::optional<numeracion::Tirada> &tirada() const { return tirada_; }
     // The boxes as they stand.
     PrintBoxes printBoxes() const;
 
@@ -215,6 +218,7 @@ private:
     ConfiguracionImprimir configuracion_;
     QPointer<localizar> localizador_;
     std::optional<PrintValues> valores_;
+    std::optional<numeracion::Tirada> tirada_;
 };
 
 } // namespace participation

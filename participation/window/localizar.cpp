@@ -145,12 +145,11 @@ bool localizar::Form_Load()
 
     hoja = 1;
     // Without a price there is no run to locate in; the labels keep their texts.
-    const numeracion::Calculo c = numeracion::calculaTirada(main_.Total, main_.Coste, 1, main_.Tipo);
-    valido_ = c.rechazo == numeracion::Rechazo::Ninguno;
+    valido_ = numeracion::compruebaTirada(apilada()) == numeracion::Rechazo::Ninguno;
     if (valido_) {
-        hojascompletas = double(c.tirada.hojasCompletas());
+        hojascompletas = double(main_.tirada.hojasCompletas());
         participaciones = main_.Total / main_.Coste;
-        restantes = c.tirada.restantes();
+        restantes = main_.tirada.restantes();
     }
     return true;
 }
@@ -207,11 +206,17 @@ std::optional<numeracion::Localizacion> localizar::locate(std::int64_t numero) c
     if (!valido_)
         return std::nullopt;
     // The dialog's base is read anew: it may have changed since the window opened.
-    const numeracion::Calculo c =
-        numeracion::calculaTirada(main_.Total, main_.Coste, Imprimir::Val(dialogo_.BASE->text()), main_.Tipo);
+    const numeracion::Calculo c = numeracion::numeradaDesde(apilada(), Imprimir::Val(dialogo_.BASE->text()));
     if (c.rechazo != numeracion::Rechazo::Ninguno)
         return std::nullopt;
     return numeracion::localiza(c.tirada, numero);
+}
+
+numeracion::Tirada localizar::apilada() const
+{
+    numeracion::Tirada t = main_.tirada;
+    t.correlativa = false;
+    return t;
 }
 
 void localizar::muestra(const numeracion::Localizacion &l)

@@ -94,6 +94,8 @@ private:
     std::int64_t numeroPedido(const QString &text) const;
     // Where `numero` lies; none when there is no run to locate in.
     std::optional<numeracion::Localizacion> locate(std::int64_t numero) const;
+    // The proposed job in the stacked order, the one the locator finds numbers in.
+    numeracion::Tirada apilada() const;
     // The sheet found and the result labels saying so.
     void muestra(const numeracion::Localizacion &l);
 

@@ -4,6 +4,8 @@
 // program's current printer, and the few fields of the participation the dialogs
 // read and set. The window hands one to each dialog it opens.
 
+#include "participation/printing/numeracion.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -29,6 +31,10 @@ struct VentanaImpresion {
     const std::int16_t &Tipo;
     const double &maximo;        // sheets of the run
     const std::int32_t &boletos; // participations of the run
+    // The job the run proposes, numbered from 1, as the print command worked it out
+    // before the dialog opened: the dialog numbers it from the typed base, and the
+    // test-sheet proposal and the page locator read it.
+    const numeracion::Tirada &tirada;
 };
 
 } // namespace participation

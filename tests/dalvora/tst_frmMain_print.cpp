@@ -290,6 +290,80 @@ private slots:
         QCOMPARE(hojas[0].numeros.value(0), qint64(wantBase + wantDesde - 1));
     }
 
+    // The run numbers from the base the dialog accepted, stacked and correlative alike,
+    // also when a base whose numbers would pass 32 bits was refused before it.
+    void acceptedBaseIsTheFirstNumber_data()
+    {
+        QTest::addColumn<bool>("correlativa");
+        QTest::addColumn<QString>("rechazada"); // typed and refused first; empty: none
+        QTest::addColumn<QList<qint64>>("primera");
+        QTest::addColumn<QList<qint64>>("ultima");
+        // 150 participations on 38 sheets, the last one of two: position 4's stack is
+        // one sheet short.
+        QTest::newRow("stacked") << false << QString() << QList<qint64>{1001, 1039, 1077, 1114}
+                                 << QList<qint64>{1002, 1040, 1078, 1115};
+        QTest::newRow("stacked, after a refused base")
+            << false << "2147483600" << QList<qint64>{1001, 1039, 1077, 1114}
+            << QList<qint64>{1002, 1040, 1078, 1115};
+        QTest::newRow("correlative") << true << QString() << QList<qint64>{1017, 1018, 1019, 1020}
+                                     << QList<qint64>{1037, 1038, 1039, 1040};
+        QTest::newRow("correlative, after a refused base")
+            << true << "2147483600" << QList<qint64>{1017, 1018, 1019, 1020}
+            << QList<qint64>{1037, 1038, 1039, 1040};
+    }
+    void acceptedBaseIsTheFirstNumber()
+    {
+        QFETCH(bool, correlativa);
+        QFETCH(QString, rechazada);
+        QFETCH(QList<qint64>, primera);
+        QFETCH(QList<qint64>, ultima);
+        PrintFixture f;
+        f.main->datos.corre = correlativa;
+        const auto escribe = [](QLineEdit *box, const QString &text) {
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Delete);
+            QTest::keyClicks(box, text);
+        };
+        bool refusedStaysOpen = true;
+        f.enDialogo([&](Imprimir &d) {
+            // A short range of sheets asks for no warning.
+            QTest::mouseClick(d.Option2[1], Qt::LeftButton);
+            escribe(d.Desde, QStringLiteral("1"));
+            escribe(d.Hasta, QStringLiteral("2"));
+            if (correlativa) {
+                QTest::mouseClick(d.selnumpart, Qt::LeftButton);
+                escribe(d.pi, QStringLiteral("17"));
+                escribe(d.pf, QStringLiteral("40"));
+            }
+            if (!rechazada.isEmpty()) {
+                escribe(d.BASE, rechazada);
+                QTest::mouseClick(d.Aceptar, Qt::LeftButton);
+                refusedStaysOpen = d.isVisible() && !d.Aok;
+            }
+            escribe(d.BASE, QStringLiteral("1001"));
+            QTest::mouseClick(d.Aceptar, Qt::LeftButton);
+        });
+        f.main->mnuFilePrint_Click();
+        QVERIFY(refusedStaysOpen);
+        const auto mensajes = f.preguntas(Kind::Message);
+        if (rechazada.isEmpty()) {
+            QVERIFY(mensajes.isEmpty());
+        } else {
+            QCOMPARE(mensajes.size(), 1);
+            QCOMPARE(mensajes[0].text, participation::numeracion::mensajeRechazo(
+                                           participation::numeracion::Rechazo::Desbordamiento));
+            QCOMPARE(mensajes[0].title, QStringLiteral("ERROR DE CONFIGURACION"));
+        }
+        const QList<HojaImpresa> hojas = hojasImpresas(*f.recorder);
+        QVERIFY(!hojas.isEmpty());
+        QCOMPARE(hojas.front().numeros, primera);
+        QCOMPARE(hojas.back().numeros, ultima);
+        const RegistroTrabajo r = registro(f, door(*f.main).RegistroHistorial);
+        QCOMPARE(r.Base, 1001);
+        QVERIFY(r.Resultado);
+    }
+
     void numberFormat_data()
     {
         QTest::addColumn<double>("total");

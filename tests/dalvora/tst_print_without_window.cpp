@@ -128,7 +128,7 @@ private slots:
             participation::numeracion::calculaTirada(datos.Total, datos.Coste, 1, datos.Tipo, datos.corre);
         QCOMPARE(calculo.rechazo, participation::numeracion::Rechazo::Ninguno);
         participation::ParametrosTirada dialogo;
-        dialogo.base = datos.BaseNum;
+        dialogo.tirada = participation::numeracion::numeradaDesde(calculo.tirada, datos.BaseNum).tirada;
         dialogo.desde = kDesde;
         dialogo.hasta = kHasta;
         participation::ValoresTirada valores =

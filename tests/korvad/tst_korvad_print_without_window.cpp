@@ -4,6 +4,7 @@
 // comes out as the one the shown main window prints of the same file opened with
 // "Abrir": the same words at the same places, and the same page to the eye.
 
+#include "korvad/datos_participacion.h"
 #include "korvad/files/composicion_apuesta.h"
 #include "korvad/files/composicion_archivo.h"
 #include "korvad/files/imagenes_sistema.h"
@@ -13,7 +14,9 @@
 #include "korvad/window/Imprimir.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
+#include "participation/printing/numeracion.h"
 #include "participation/printing/print_run.h"
+#include "participation/printing/print_values.h"
 #include "participation/printing/slip_snapshot.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"
@@ -100,14 +103,27 @@ private slots:
         const participation::SlipSnapshot foto = participation::fotoPapeleta(
             c.documento, korvad::piezasFoto({}, c.ficheroIMG != QStringLiteral("Ninguno"), imagenes->arriba,
                                             imagenes->girada, korvad::topShape3()));
-        participation::ParametrosTirada p;
-        p.base = 1;
-        p.desde = kDesde;
-        p.hasta = kHasta;
-        p.concero = true;
-        p.Total = c.Total;
-        p.Coste = c.Coste;
-        p.Tipo = c.tipo;
+        // The dialog's boxes as the person left them, read as the dialog reads them; the
+        // record's amounts and the tick of zeros as the window keeps them; and the job
+        // from 1 numbered from the typed base, as the dialog checks it.
+        participation::PrintBoxes cajas;
+        cajas.BASE = QStringLiteral("1");
+        cajas.Desde = QString::number(kDesde);
+        cajas.Hasta = QString::number(kHasta);
+        cajas.offset = cajas.OFFSETY = QStringLiteral("0");
+        cajas.conceros = true;
+        const participation::PrintValues valores = participation::readPrintValues(cajas);
+        korvad::DatosParticipacion datos;
+        datos.Total = c.Total;
+        datos.Coste = c.Coste;
+        datos.tipo = c.tipo;
+        datos.concero = valores.concero;
+        const participation::numeracion::Calculo trabajo = participation::numeracion::numeradaDesde(
+            participation::numeracion::calculaTirada(datos.Total, datos.Coste, 1, datos.tipo).tirada,
+            valores.base);
+        QCOMPARE(trabajo.rechazo, participation::numeracion::Rechazo::Ninguno);
+        const participation::ParametrosTirada p =
+            korvad::parametrosTirada(participation::runParameters(valores, trabajo.tirada), datos);
 
         const QString sinVentana = out.filePath(QStringLiteral("sin_ventana.pdf"));
         auto backend = std::make_unique<platform::PdfBackend>(sinVentana);

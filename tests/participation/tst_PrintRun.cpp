@@ -82,10 +82,7 @@ private slots:
         platform::Printer printer(std::move(backend));
 
         ParametrosTirada p;
-        p.Total = 2.0 * 2 * tipo; // two sheets
-        p.Coste = 2;
-        p.Tipo = std::int16_t(tipo);
-        p.corre = correlativa;
+        p.tirada = numeracion::calculaTirada(2.0 * 2 * tipo, 2, 1, tipo, correlativa).tirada; // two sheets
         p.desde = 1;
         p.hasta = 2;
         PrintRun run(printer, slip.foto, p, ValoresTirada{}, {});
@@ -119,8 +116,7 @@ private slots:
         setup.paperSize = platform::paper::A5;
         r.setPageSetup(setup);
         ParametrosTirada p;
-        p.Total = 6;
-        p.Coste = 2;
+        p.tirada = numeracion::calculaTirada(6, 2, 1, 3).tirada;
         PrintRun run(printer, slip.foto, p, ValoresTirada{}, {});
         QCOMPARE(run.imprime().fin, PrintRun::Fin::PapelNoA4);
         QVERIFY(hojasImpresas(r).isEmpty());
@@ -145,9 +141,7 @@ private slots:
         platform::Printer printer(std::move(backend));
         constexpr int hojas = 2503;
         ParametrosTirada p;
-        p.Total = 3 * hojas;
-        p.Coste = 1;
-        p.Tipo = 3;
+        p.tirada = numeracion::calculaTirada(3 * hojas, 1, 1, 3).tirada;
         p.desde = 1;
         p.hasta = hojas;
         PerfilTirada perfil;
@@ -169,9 +163,7 @@ private slots:
         platform::RecordingBackend &r = *backend;
         platform::Printer printer(std::move(backend));
         ParametrosTirada p;
-        p.Total = 10; // five slips: a full sheet and one of two
-        p.Coste = 2;
-        p.Tipo = 3;
+        p.tirada = numeracion::calculaTirada(10, 2, 1, 3).tirada; // five slips: a full sheet and one of two
         p.desde = 1;
         p.hasta = 2;
         QList<int> posiciones;
@@ -223,9 +215,7 @@ private slots:
         platform::RecordingBackend &r = *backend;
         platform::Printer printer(std::move(backend));
         ParametrosTirada p;
-        p.Total = 6;
-        p.Coste = 2;
-        p.Tipo = 3;
+        p.tirada = numeracion::calculaTirada(6, 2, 1, 3).tirada;
         PerfilTirada perfil;
         perfil.numerosEn16Bits = true;
         PrintRun run(printer, slip.foto, p, ValoresTirada{}, perfil);

@@ -5,6 +5,7 @@
 // read and set (a job of 300 euros at 2 a participation, four slips a sheet). The
 // dialogs reach it through the one door they have, `VentanaImpresion`.
 
+#include "participation/printing/numeracion.h"
 #include "participation/window/Imprimir.h"
 #include "participation/window/helper_workplace.h"
 #include "participation/window/ventana_impresion.h"
@@ -45,7 +46,17 @@ struct PrintWindow : helperstest::Workplace {
                 corre,     hojaprueba,
                 Total,     Coste,
                 Tipo,      maximo,
-                boletos};
+                boletos,   tirada};
+    }
+
+    // Other amounts or layout, and the job they give numbered from 1, as the print
+    // command works it out before it opens the dialog.
+    void figuras(double total, double coste, int tipo)
+    {
+        Total = total;
+        Coste = coste;
+        Tipo = std::int16_t(tipo);
+        tirada = participation::numeracion::calculaTirada(Total, Coste, 1, Tipo).tirada;
     }
 
     // The print dialog, loaded once over the window and kept, DalvoraV4's unless
@@ -82,6 +93,8 @@ struct PrintWindow : helperstest::Workplace {
     std::int16_t Tipo = 4;
     double maximo = 0;
     std::int32_t boletos = 0;
+    participation::numeracion::Tirada tirada =
+        participation::numeracion::calculaTirada(Total, Coste, 1, Tipo).tirada;
 
 private:
     participation::Imprimir *imprimir_ = nullptr; // owned by `main`

@@ -237,7 +237,7 @@ private slots:
         QFETCH(QString, sheet);
         PrintWindow f;
         Imprimir &d = preparado(f);
-        f.Total = total;
+        f.figuras(total, f.Coste, f.Tipo);
         d.Command3->click();
         QCOMPARE(d.prueba->text(), sheet);
     }

@@ -22,8 +22,7 @@ namespace {
 struct Locator {
     explicit Locator(PrintWindow &f, double total, double coste, int tipo,
                      const QString &base = QStringLiteral("1"))
-        : dialogo((f.Total = total, f.Coste = coste, f.Tipo = std::int16_t(tipo), f.ImprimirForm())),
-          window(f.ventanaImpresion(), dialogo)
+        : dialogo((f.figuras(total, coste, tipo), f.ImprimirForm())), window(f.ventanaImpresion(), dialogo)
     {
         dialogo.BASE->setText(base);
         loaded = window.Form_Load();
@@ -293,9 +292,7 @@ private slots:
         const QString pagina =
             QStringLiteral("se encuentra en la página") + Imprimir::conBlanco(hoja) + QStringLiteral(".");
         PrintWindow f;
-        f.Total = 30;
-        f.Coste = 1;
-        f.Tipo = std::int16_t(tipo);
+        f.figuras(30, 1, tipo);
         Imprimir &d = f.ImprimirForm();
         d.BASE->setText(QStringLiteral("1"));
         ConfiguracionLocalizar configuracion;
@@ -351,8 +348,7 @@ private slots:
         QFETCH(QString, mensaje);
         QFETCH(QString, dicho);
         PrintWindow f;
-        f.Total = 30;
-        f.Coste = 1;
+        f.figuras(30, 1, f.Tipo);
         Imprimir &d = f.ImprimirForm();
         f.printer().setPaperSize(platform::paper::A3);
         ConfiguracionLocalizar configuracion;
