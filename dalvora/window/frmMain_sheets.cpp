@@ -7,6 +7,9 @@ using namespace participation;
 
 namespace dalvora {
 
+// The pictures as the window shows them: a picture chosen or edited here prints as
+// shown, though its file may since have changed or gone. The backgrounds stand where
+// the shared table puts them, as a design printed with no window has them.
 PiezasFoto frmMain::piezasFoto() const
 {
     std::array<SlipSnapshot::Imagen, 3> fondos{};

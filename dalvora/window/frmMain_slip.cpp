@@ -113,11 +113,11 @@ void frmMain::buildSlip()
     Image5[0] = image(QStringLiteral("Image5_0"), 3630, 1215, 2505, 2745, false);
     Image5[1] = image(QStringLiteral("Image5_1"), 2220, 4755, 2505, 1230, false);
     ImageSecur = image(QStringLiteral("ImageSecur"), -540, 8175, 2505, 2745, false);
-    Papeleta[0] = image(QStringLiteral("Papeleta_0"), 0, 28346, 11906, 4195, false);
-    Papeleta[1] = image(QStringLiteral("Papeleta_1"), 0, 28346, 11906, 5613, false);
-    Papeleta[2] = image(QStringLiteral("Papeleta_2"), 345, 28346, 11906, 5613, false);
-    for (int i = 0; i < 3; ++i)
-        Papeleta[i]->setPicture(design::slipBackground(i));
+    for (std::size_t i = 0; i < Papeleta.size(); ++i) {
+        const std::array<int, 4> &t = PapeletaTwips[i];
+        Papeleta[i] = image(QStringLiteral("Papeleta_%1").arg(i), t[0], t[1], t[2], t[3], false);
+        Papeleta[i]->setPicture(design::slipBackground(int(i)));
+    }
 
     // The text boxes lie above everything else of the slip.
     for (int i = 0; i < participation::kSlipBoxes; ++i) {

@@ -25,7 +25,7 @@ QString guardarImagen(const QTemporaryDir &dir, const QString &name, int w, int 
 void elegirImagen(BrasolinFixture &f, const QString &path)
 {
     f.dialogs.answer(platform::FileChoice{path, 1});
-    f.door().boton[2]->click();
+    QTest::mouseClick(f.door().boton[2], Qt::LeftButton);
 }
 
 } // namespace
@@ -133,7 +133,7 @@ private slots:
         elegirImagen(f, testsupport::fixture("pictures/not_a_picture.bmp"));
         QVERIFY(d.RutaImagen.isEmpty());
         // So the custom format refuses to print, as without a picture.
-        d.boton[0]->click();
+        QTest::mouseClick(d.boton[0], Qt::LeftButton);
         QCOMPARE(f.messages().last(),
                  "No ha seleccionado ninguna imagen, debe seleccionar una para poder imprimir.");
     }

@@ -20,10 +20,20 @@ void configurar(BrasolinFixture &f, std::function<void(CpagTestDoor &)> action)
     f.dialogs.answer(platform::ScriptedDialogs::ModalAction([action](QDialog &d) {
         auto *page = qobject_cast<cpag *>(&d);
         QVERIFY(page);
+        QVERIFY2(QTest::qWaitForWindowExposed(page), "the page setup is not on screen");
         CpagTestDoor door(*page);
         action(door);
     }));
-    w.boton[5]->click();
+    QTest::mouseClick(w.boton[5], Qt::LeftButton);
+}
+
+// Clicks into a box, selects what it holds and types `text` over it, key by key.
+void teclea(QLineEdit *box, const QString &text)
+{
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
 }
 
 QStringList boxes(const CpagTestDoor &c)
@@ -73,8 +83,8 @@ private slots:
         BrasolinFixture f;
         QString label;
         configurar(f, [&](CpagTestDoor &c) {
-            c.Text1[1]->setText("9");
-            c.Text1[0]->setText("4");
+            teclea(c.Text1[1], "9");
+            teclea(c.Text1[0], "4");
             label = c.Label2->text();
         });
         QCOMPARE(label, "9");
@@ -85,12 +95,12 @@ private slots:
         BrasolinFixture f(",");
         bool closed = false;
         configurar(f, [&](CpagTestDoor &c) {
-            c.Text1[1]->setText("12");
-            c.Text1[2]->setText("4,5");
-            c.Text1[0]->setText("1.5");
-            c.OfX->setText("-3");
-            c.OfY->setText("2,25");
-            c.boton[1]->click();
+            teclea(c.Text1[1], "12");
+            teclea(c.Text1[2], "4,5");
+            teclea(c.Text1[0], "1.5");
+            teclea(c.OfX, "-3");
+            teclea(c.OfY, "2,25");
+            QTest::mouseClick(c.boton[1], Qt::LeftButton);
             closed = !c.window.isVisible() && c.window.result() == QDialog::Accepted;
         });
         QVERIFY(closed);
@@ -126,9 +136,9 @@ private slots:
         f.placeFixture("coma.dat");
         configurar(f, [&](CpagTestDoor &c) {
             for (QLineEdit *e : {c.Text1[0], c.Text1[1], c.Text1[2], c.OfX, c.OfY})
-                e->setText("99");
+                teclea(e, "99");
             if (byButton)
-                c.boton[0]->click();
+                QTest::mouseClick(c.boton[0], Qt::LeftButton);
             else
                 QTest::keyClick(&c.window, Qt::Key_Escape);
             QVERIFY(!c.window.isVisible());
@@ -170,9 +180,9 @@ private slots:
         configurar(f, [&](CpagTestDoor &c) {
             QLineEdit *edits[] = {c.Text1[0], c.Text1[1], c.Text1[2], c.OfX, c.OfY};
             for (QLineEdit *e : edits)
-                e->setText("8");
-            edits[box]->setText(typed);
-            c.boton[1]->click();
+                teclea(e, "8");
+            teclea(edits[box], typed);
+            QTest::mouseClick(c.boton[1], Qt::LeftButton);
             stillOpen = c.window.isVisible();
         });
         QVERIFY(stillOpen);
@@ -190,21 +200,20 @@ private slots:
     void previewIsShownOverIt()
     {
         BrasolinFixture f;
-        f.window();
-        f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&f](QDialog &d) {
+        configurar(f, [&f](CpagTestDoor &c) {
             // The preview's own closing button, answered inside the page setup.
             f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &p) {
                 auto *preview = qobject_cast<brasolin::vp *>(&p);
                 QVERIFY(preview);
+                QVERIFY2(QTest::qWaitForWindowExposed(preview), "the preview is not on screen");
                 brasolin::VpTestDoor door(*preview);
                 QCOMPARE(door.Picture1->width(), door.Picture1->height());
-                door.boton->click();
+                QTest::mouseClick(door.boton, Qt::LeftButton);
                 QVERIFY(!preview->isVisible());
             }));
-            CpagTestDoor(static_cast<cpag &>(d)).boton[2]->click();
-            QVERIFY(d.isVisible());
-        }));
-        f.door().boton[5]->click();
+            QTest::mouseClick(c.boton[2], Qt::LeftButton);
+            QVERIFY(c.window.isVisible());
+        });
         QCOMPARE(f.dialogs.questions.last().title, "Vista preliminar");
     }
 };

@@ -28,13 +28,22 @@ QString pageText(const QString &pdf)
     return runTool("pdftotext", {pdf, "-"}).remove(QRegularExpression("\\s"));
 }
 
+// A click on an option's or a tick box's indicator, which every one has, with or
+// without a caption.
+void pulsa(QAbstractButton *b)
+{
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+}
+
 // A stamp on the fixed sheet: a checked picture and the text "SELLO".
 void preparar(BrasolinFixture &f, std::unique_ptr<platform::PrinterBackend> backend, int formato)
 {
     Principal &w = f.window();
     brasolin::PrincipalTestDoor d(w);
     d.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
-    d.mau->setChecked(true);
+    if (!d.mau->isChecked())
+        pulsa(d.mau);
+    QVERIFY(d.mau->isChecked());
     QImage img(64, 32, QImage::Format_RGB32);
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
@@ -42,13 +51,18 @@ void preparar(BrasolinFixture &f, std::unique_ptr<platform::PrinterBackend> back
     const QString path = f.dir.filePath("logo.png");
     img.save(path);
     f.dialogs.answer(platform::FileChoice{path, 1});
-    d.boton[2]->click();
-    d.Modelo[formato]->click();
+    QTest::mouseClick(d.boton[2], Qt::LeftButton);
+    pulsa(d.Modelo[formato]);
+    QVERIFY(d.Modelo[formato]->isChecked());
     if (formato != 0) {
-        d.texto[formato]->setText("SELLO");
-        d.texto[formato]->setSelStart(0);
-        d.texto[formato]->setSelLength(5);
-        d.texto[formato]->setSelBold(true);
+        // Typed in, selected back with the keyboard and made bold from the toolbar.
+        platform::RichTextBox *texto = d.texto[formato];
+        texto->setFocus();
+        QTest::keyClicks(texto, "SELLO");
+        QTest::keyClick(texto, Qt::Key_Home, Qt::ShiftModifier);
+        QCOMPARE(texto->SelLength(), 5);
+        d.Toolbar1->Buttons("negra")->trigger();
+        QCOMPARE(texto->SelBold(), std::optional<bool>(true));
     }
 }
 
@@ -78,7 +92,7 @@ private slots:
         auto backend = std::make_unique<platform::PdfBackend>(path);
         platform::PdfBackend *pdf = backend.get();
         preparar(f, std::move(backend), formato);
-        f.door().boton[0]->click();
+        QTest::mouseClick(f.door().boton[0], Qt::LeftButton);
         QCOMPARE(pdf->documents(), QStringList{path});
         QCOMPARE(pdfPageCount(path), 1);
         QCOMPARE(int(pageText(path).count("SELLO")), sellos);
@@ -95,8 +109,12 @@ private slots:
         auto backend = std::make_unique<platform::CupsBackend>(cupsPdfQueue);
         backend->setDocName(docName);
         preparar(f, std::move(backend), 1);
-        f.door().nc->setText("1");
-        f.door().boton[0]->click();
+        QLineEdit *copias = f.door().nc;
+        QTest::mouseClick(copias, Qt::LeftButton);
+        copias->selectAll();
+        QTest::keyClicks(copias, "1");
+        QCOMPARE(copias->text(), QStringLiteral("1"));
+        QTest::mouseClick(f.door().boton[0], Qt::LeftButton);
         const QString pdf = waitForCupsPdf(docName, since);
         QVERIFY2(!pdf.isEmpty(), "cups-pdf wrote no file for the job");
         QCOMPARE(pdfPageCount(pdf), 1);

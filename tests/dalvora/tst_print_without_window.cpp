@@ -1,21 +1,25 @@
 // A shipped design printed with no window: read by the design file's codec alone, its
-// pictures, parameters and values worked out as the print command works them out, and
-// printed through the shared run. The PDF comes out as the one the shown main window
-// prints of the same file opened from its toolbar: the same words at the same places,
-// and the same page to the eye.
+// pictures loaded from the files it names, its parameters and values worked out as the
+// print command works them out, and printed through the shared run. The PDF comes out
+// as the one the shown main window prints of the same file opened from its toolbar:
+// the same words at the same places, and the same page to the eye, the advertiser's
+// pictures and the background for mail included.
 
 #include "dalvora/files/design_file.h"
 #include "dalvora/startup.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/window/hojas_dalvora.h"
 #include "frmMain_test_door.h"
+#include "participation/files/picture_backup.h"
 #include "participation/printing/numeracion.h"
 #include "participation/printing/print_run.h"
 #include "participation/printing/slip_snapshot.h"
 #include "participation/window/Imprimir.h"
+#include "participation/window/slip_objects.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"
 #include "platform/printer_backends.h"
+#include "platform/units.h"
 #include "startup_fixture.h"
 #include "support/pdf_support.h"
 
@@ -29,6 +33,8 @@
 #include <QRegularExpression>
 #include <QToolBar>
 #include <QtTest>
+#include <algorithm>
+#include <cstdlib>
 
 using namespace dalvora;
 
@@ -36,10 +42,63 @@ using namespace participation;
 
 namespace {
 
-// The choices a person makes in the print dialog: a range of sheets, no offsets, no
-// background; the base and the numbering as the dialog proposes them.
+// The choices a person makes in the print dialog: a range of sheets, no offsets, the
+// background as the case asks; the base and the numbering as the dialog proposes them.
 constexpr int kDesde = 1;
 constexpr int kHasta = 2;
+
+// What a design's record names for a picture: what the shipped file names ("Ninguno"),
+// a PNG or a BMP of the program's picture folder, or a file that is nowhere.
+enum class Foto { ComoViene, Png, Bmp, Falta };
+
+// The advertiser's pictures, in colours nothing else of a slip prints.
+const QColor kColorPng(220, 30, 40);
+const QColor kColorBmp(30, 60, 210);
+
+QString rutaDe(Foto f)
+{
+    switch (f) {
+    case Foto::Png:
+        return QStringLiteral("Imágenes/logo.png");
+    case Foto::Bmp:
+        return QStringLiteral("Imágenes/sello.bmp");
+    case Foto::Falta:
+        return QStringLiteral("Imágenes/no está.bmp");
+    case Foto::ComoViene:
+        break;
+    }
+    return {};
+}
+
+// A small picture with a dark border, so that its frame shows on the page.
+bool escribeFoto(const QString &path, const QColor &color, const char *format)
+{
+    QImage img(48, 32, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    for (int y = 3; y < img.height() - 3; ++y)
+        for (int x = 3; x < img.width() - 3; ++x)
+            img.setPixelColor(x, y, color);
+    return img.save(path, format);
+}
+
+// The slips' background for mail, as it shows between its lines.
+const QColor kColorFondo(236, 255, 245);
+
+// Pixels of a page within `tolerancia` of a colour.
+int pixelesDe(const QImage &page, const QColor &color, int tolerancia = 24)
+{
+    int n = 0;
+    const QImage img = page.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (std::abs(c.red() - color.red()) <= tolerancia &&
+                std::abs(c.green() - color.green()) <= tolerancia &&
+                std::abs(c.blue() - color.blue()) <= tolerancia)
+                ++n;
+        }
+    return n;
+}
 
 // DalvoraV4 started as a user starts it, printing into a PDF.
 struct Programa : TemporaryRoot, DalvoraSession {
@@ -70,14 +129,23 @@ struct Programa : TemporaryRoot, DalvoraSession {
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
-    // Opens the design from the toolbar and prints the dialog's range of sheets.
-    void abreEImprime(const QString &path)
+    // Opens the design from the toolbar and prints the dialog's range of sheets. A
+    // picture that is nowhere: the offer to look for another one is declined.
+    void abreEImprime(const QString &path, int faltan, bool fondo)
     {
         dialogs.answer(platform::FileChoice{path, 1});
+        for (int i = 0; i < faltan; ++i)
+            dialogs.answer(platform::vb::vbNo);
         boton(QStringLiteral("Abrir"));
-        dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &d) {
+        QCOMPARE(dialogs.pending(), 0);
+        dialogs.answer(platform::ScriptedDialogs::ModalAction([fondo](QDialog &d) {
             auto &dlg = static_cast<Imprimir &>(d);
             QTest::mouseClick(dlg.Option2[1], Qt::LeftButton);
+            if (fondo) {
+                QVERIFY(dlg.fondo && dlg.fondo->isVisible() && dlg.fondo->isEnabled());
+                QTest::mouseClick(dlg.fondo, Qt::LeftButton);
+                QVERIFY(dlg.fondo->isChecked());
+            }
             dlg.Desde->setText(QString::number(kDesde));
             dlg.Hasta->setText(QString::number(kHasta));
             dlg.offset->setText(QStringLiteral("0"));
@@ -95,29 +163,95 @@ struct Programa : TemporaryRoot, DalvoraSession {
 
 } // namespace
 
+Q_DECLARE_METATYPE(Foto)
+
 class tst_print_without_window : public QObject {
     Q_OBJECT
 private slots:
     void designPrintsAsTheShownWindowPrintsIt_data()
     {
         QTest::addColumn<QString>("design"); // in the program folder
-        QTest::newRow("example") << "Archivos/Ejemplo.LOT";
-        QTest::newRow("example without donation") << "Archivos/Ejemplo sin donativo.LOT";
-        QTest::newRow("basic model") << "Modelos/Basico.MBS";
+        // The record's pictures; a copy of the design names them.
+        QTest::addColumn<Foto>("foto1");
+        QTest::addColumn<Foto>("foto2");
+        QTest::addColumn<int>("tipo"); // slips a sheet of the copy; 0: as shipped
+        QTest::addColumn<bool>("fondo");
+        // The picture files deleted after the window's print: those it listed print from
+        // their backup copies, as the window shows them when it opens the design again.
+        QTest::addColumn<bool>("borradas");
+        const Foto tal = Foto::ComoViene;
+        QTest::newRow("example") << "Archivos/Ejemplo.LOT" << tal << tal << 0 << false << false;
+        QTest::newRow("example without donation")
+            << "Archivos/Ejemplo sin donativo.LOT" << tal << tal << 0 << false << false;
+        QTest::newRow("basic model") << "Modelos/Basico.MBS" << tal << tal << 0 << false << false;
+        QTest::newRow("example with a logo")
+            << "Archivos/Ejemplo.LOT" << Foto::Png << tal << 0 << false << false;
+        QTest::newRow("example with both pictures")
+            << "Archivos/Ejemplo.LOT" << Foto::Bmp << Foto::Png << 0 << false << false;
+        QTest::newRow("example with a picture that is nowhere")
+            << "Archivos/Ejemplo.LOT" << Foto::Falta << Foto::Bmp << 0 << false << false;
+        QTest::newRow("pictures gone since, from their backup copies")
+            << "Archivos/Ejemplo.LOT" << Foto::Png << Foto::Bmp << 0 << false << true;
+        QTest::newRow("example with the background")
+            << "Archivos/Ejemplo.LOT" << tal << tal << 0 << true << false;
+        QTest::newRow("logo and background, four a sheet")
+            << "Archivos/Ejemplo.LOT" << Foto::Png << tal << 4 << true << false;
+        QTest::newRow("basic model with a logo and the background")
+            << "Modelos/Basico.MBS" << Foto::Bmp << tal << 0 << true << false;
     }
     void designPrintsAsTheShownWindowPrintsIt()
     {
         QFETCH(QString, design);
+        QFETCH(Foto, foto1);
+        QFETCH(Foto, foto2);
+        QFETCH(int, tipo);
+        QFETCH(bool, fondo);
+        QFETCH(bool, borradas);
         QTemporaryDir out;
         QVERIFY(out.isValid());
 
-        // The shown window.
         Programa p(out.filePath(QStringLiteral("ventana.pdf")));
         QVERIFY(p.arranca());
-        const QString path = p.programFile(design);
-        p.abreEImprime(path);
-        QCOMPARE(p.documentos().size(), 1);
+        QString path = p.programFile(design);
+        const std::array<Foto, 2> fotos{foto1, foto2};
+        if (tipo != 0 || foto1 != Foto::ComoViene || foto2 != Foto::ComoViene) {
+            // A copy of the design naming its pictures by the paths the picture agent
+            // keeps, in the program's picture folder.
+            QVERIFY(QDir().mkpath(p.programFile(QStringLiteral("Imágenes"))));
+            QVERIFY(escribeFoto(p.programFile(rutaDe(Foto::Png)), kColorPng, "PNG"));
+            QVERIFY(escribeFoto(p.programFile(rutaDe(Foto::Bmp)), kColorBmp, "BMP"));
+            DisenoArchivo copia;
+            QVERIFY(dalvora::LeeArchivo(path, copia).errores.isEmpty());
+            if (tipo == 4) {
+                // Four a sheet: the texts below a quarter of a sheet would run off the
+                // page, so they move up into it.
+                copia.datos.Tipo = 4;
+                const double fondoTwips = Shape3TopTwips + 4209.975 - 400;
+                for (int i = 0; i < participation::kSlipBoxes; ++i) {
+                    participation::MarcoCm &m = copia.documento.RichTextBox2[std::size_t(i)].marco;
+                    const double alto = double(m.Height) * platform::units::TwipsPerCm;
+                    if (i == 8)
+                        m.Top = participation::cifraDeTwips(3500);
+                    else if (i != 9 && double(m.Top) * platform::units::TwipsPerCm + alto > fondoTwips)
+                        m.Top = participation::cifraDeTwips(fondoTwips - alto);
+                }
+            }
+            for (std::size_t k = 0; k < fotos.size(); ++k)
+                if (fotos[k] != Foto::ComoViene)
+                    (k == 0 ? copia.datos.FicheroIMG1 : copia.datos.FicheroIMG2) =
+                        p.programFile(rutaDe(fotos[k]));
+            path = p.programFile(QStringLiteral("Archivos/Con fotos.LOT"));
+            QVERIFY(testsupport::writeAll(path, dalvora::escribeDiseno(copia)));
+        }
+
+        // The shown window.
+        p.abreEImprime(path, int(std::count(fotos.begin(), fotos.end(), Foto::Falta)), fondo);
+        QVERIFY2(p.documentos().size() == 1, qPrintable(p.messages().join('\n')));
         const QString ventana = p.documentos().first();
+        if (borradas) {
+            for (const Foto f : {Foto::Png, Foto::Bmp})
+                QVERIFY(QFile::remove(p.programFile(rutaDe(f))));
+        }
 
         // No window: the codec, the record's job and the run.
         DisenoArchivo diseno;
@@ -133,9 +267,10 @@ private slots:
         dialogo.hasta = kHasta;
         participation::ValoresTirada valores =
             valoresTirada(calculo.tirada, datos, diseno.documento.Shape2.Left);
-        valores.conFondo = false;
+        valores.conFondo = fondo;
+        const participation::PictureBackup store(p.workstation, p.app.programFolder());
         const participation::SlipSnapshot foto =
-            participation::fotoPapeleta(diseno.documento, piezasFoto(datos, {}));
+            participation::fotoPapeleta(diseno.documento, piezasFotoDeArchivos(datos, store));
 
         const QString sinVentana = out.filePath(QStringLiteral("sin_ventana.pdf"));
         auto backend = std::make_unique<platform::PdfBackend>(sinVentana);
@@ -155,6 +290,15 @@ private slots:
         QCOMPARE(testsupport::pdfWordBoxes(pdf.documents().first()), esperadas);
         const QImage vista = testsupport::pdfFirstPage(ventana, out.filePath(QStringLiteral("ventana")));
         QVERIFY(!vista.isNull());
+        // The window's page shows each picture the record names and finds.
+        for (const Foto f : {Foto::Png, Foto::Bmp}) {
+            const bool nombrada = std::count(fotos.begin(), fotos.end(), f) > 0;
+            const int pixeles = pixelesDe(vista, f == Foto::Png ? kColorPng : kColorBmp);
+            QVERIFY2(nombrada ? pixeles > 20 : pixeles == 0, qPrintable(QString::number(pixeles)));
+        }
+        // And the background when it was ticked.
+        const int deFondo = pixelesDe(vista, kColorFondo, 6);
+        QVERIFY2(fondo ? deFondo > 1000 : deFondo == 0, qPrintable(QString::number(deFondo)));
         QVERIFY(testsupport::pdfFirstPage(pdf.documents().first(),
                                           out.filePath(QStringLiteral("sin_ventana"))) == vista);
     }

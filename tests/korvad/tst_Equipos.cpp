@@ -8,6 +8,7 @@
 #include "korvad/pool_wizard/moduloadjunto.h"
 #include "korvad_fixture.h"
 #include "moduloadjunto_test_door.h"
+#include "support/list_choice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -243,7 +244,7 @@ void tst_Equipos::matchdayFromTheWizard()
         std::sort(ordenada.begin(), ordenada.end(),
                   [](const QString &a, const QString &b) { return QString::localeAwareCompare(a, b) < 0; });
         QCOMPARE(l, ordenada);
-        door(p).Text1[0]->setCurrentIndex(int(l.indexOf(QStringLiteral("Atlético 5"))));
+        testsupport::eligeDeLaLista(door(p).Text1[0], QStringLiteral("Atlético 5"));
         door(p).Text2[0]->setFocus();
         QTest::keyClicks(door(p).Text2[0], QStringLiteral("Club de fuera"));
         door(p).Text1[2]->setFocus();

@@ -12,6 +12,7 @@
 #include "korvad/window/Imprimir.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
+#include "main_window_roads.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/resumen.h"
 #include "participation/window/slip_objects.h"
@@ -350,8 +351,8 @@ private slots:
         QFETCH(QString, total);
         Escena e;
         e.f.app.form11Form();
-        e.main->RichTextBox2[1]->setText(caja1);
-        e.d().Coste = costeViejo;
+        reescribeCaja(*e.main, 1, caja1);
+        e.d().Coste = costeViejo; // as the composition's file gave it
         Form11 &w = e.asistente();
         retype(door(w).Coste, coste);
         retype(door(w).Total, total);
@@ -369,8 +370,8 @@ private slots:
     {
         Escena e;
         e.f.app.form11Form();
-        e.main->RichTextBox2[1]->setText(QStringLiteral("Cuesta 5 euros."));
-        e.d().Coste = 5;
+        reescribeCaja(*e.main, 1, QStringLiteral("Cuesta 5 euros."));
+        e.d().Coste = 5; // as the composition's file gave it
         Form11 &w = e.asistente();
         retype(door(w).Coste, QStringLiteral("0.5"));
         acepta(w);

@@ -6,6 +6,7 @@
 #include "korvad/shared_windows.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
+#include "main_window_roads.h"
 #include "participation/window/Dialog.h"
 #include "participation/window/LISTAR.h"
 #include "participation/window/helper_windows.h"
@@ -91,7 +92,8 @@ private slots:
         QFETCH(bool, guardado);
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        w.datosParticipacion().modifica = true;
+        tecleaEnCaja(w, 13, QStringLiteral("x"));
+        QVERIFY(w.datosParticipacion().modifica);
         f.app.helpers().resumen(); // the run log, loaded for the whole run
 
         f.dialogs.answer(answer(qPrintable(boton)));
@@ -137,7 +139,8 @@ private slots:
         QFETCH(int, eleccion);
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        w.datosParticipacion().modifica = true;
+        tecleaEnCaja(w, 13, QStringLiteral("x"));
+        QVERIFY(w.datosParticipacion().modifica);
         // A folder that is not there: the write cannot even begin.
         const QString destino = f.programFile("no existe/diseño.MPL");
         const int esperado = testsupport::errorOf([&] { korvad::GuardaArchivo(destino, {}); });

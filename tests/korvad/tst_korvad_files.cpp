@@ -19,6 +19,7 @@
 #include "korvad/window/Imprimir.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
+#include "main_window_roads.h"
 #include "moduloadjunto_test_door.h"
 #include "participation/window/Dialog.h"
 #include "participation/window/LISTAR.h"
@@ -33,6 +34,7 @@
 #include "platform/text_file.h"
 #include "platform/units.h"
 #include "support/figure_sweep.h"
+#include "support/list_choice.h"
 #include "support/pdf_support.h"
 
 #include <QAction>
@@ -468,10 +470,8 @@ struct BoletoQuiniela {
                 QCOMPARE(door(p).Text1[0]->count(), 42); // the list we ship
                 pares = jornada(p);
                 for (int k = 0; k < 15; ++k) {
-                    door(p).Text1[std::size_t(k)]->setCurrentIndex(
-                        door(p).Text1[std::size_t(k)]->findText(pares[k].first));
-                    door(p).Text2[std::size_t(k)]->setCurrentIndex(
-                        door(p).Text2[std::size_t(k)]->findText(pares[k].second));
+                    testsupport::eligeDeLaLista(door(p).Text1[std::size_t(k)], pares[k].first);
+                    testsupport::eligeDeLaLista(door(p).Text2[std::size_t(k)], pares[k].second);
                 }
                 QTest::mouseClick(door(p).Command1[0], Qt::LeftButton);
             }));
@@ -622,6 +622,32 @@ void cancelaAsistente(QDialog &d)
     QAction *a = door(*q).Toolbar1->findChild<QAction *>(QStringLiteral("Cancelar"));
     QVERIFY(a);
     QTest::mouseClick(door(*q).Toolbar1->widgetForAction(a), Qt::LeftButton);
+}
+
+// The advertiser's name typed into the wizard of the composition's kind (Ctrl+W) and
+// accepted: a change of the composition, as the user makes one.
+void cambiaAnunciante(KorvadFixture &f, korvad::frmMain &w, const QString &razon)
+{
+    bool visto = false;
+    f.dialogs.answer(Modal([&](QDialog &d) {
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QLineEdit *caja = nullptr;
+        if (auto *l = qobject_cast<korvad::Form11 *>(&d)) {
+            caja = door(*l).Razon;
+        } else if (auto *q = qobject_cast<korvad::moduloadjunto *>(&d)) {
+            clicPestana(door(*q).TabStrip1, 1);
+            caja = door(*q).publicidad->Razon;
+        }
+        QVERIFY(caja);
+        QVERIFY(caja->isVisible());
+        retype(caja, razon);
+        aceptaAsistente(d);
+        visto = true;
+    }));
+    ctrl(w, Qt::Key_W);
+    QVERIFY(visto);
+    QCOMPARE(w.datosParticipacion().anunciante.Razon, razon);
+    QVERIFY(w.datosParticipacion().modifica);
 }
 
 // The game options a lottery file holds, lines 3 to 10.
@@ -824,7 +850,7 @@ private slots:
         s.dialogs.answer(platform::FileChoice{ruta, 1});
         w.FileOpen_CLICK();
         QCOMPARE(w.datosParticipacion().ficheroLOT, ruta);
-        w.datosParticipacion().modifica = true;
+        // Saved again with nothing changed: "Guardar" writes whatever the record says.
         QVERIFY(w.FileSave_Click());
         QCOMPARE(testsupport::readAll(ruta), archivo);
     }
@@ -885,7 +911,6 @@ private slots:
         const QString ruta = s.programFile("archivos/Ejemplo.MPL");
         s.dialogs.answer(platform::FileChoice{ruta, 1});
         w.FileOpen_CLICK();
-        w.datosParticipacion().modifica = true;
         QVERIFY(w.FileSave_Click());
         // The composition as the window saved it, its boxes' rich text in the lines the
         // boxes write it in, with the figures of the row.
@@ -905,7 +930,6 @@ private slots:
                              return QByteArray();
                          s.dialogs.answer(platform::FileChoice{ruta, 1});
                          w.FileOpen_CLICK();
-                         w.datosParticipacion().modifica = true;
                          return w.FileSave_Click() ? testsupport::readAll(ruta) : QByteArray();
                      }),
                  0);
@@ -944,7 +968,8 @@ private slots:
                      ">>>>>>>>>>>>>>>> SE HA GUARDADO EL ARCHIVO:" + copia + " <<<<<<<<<<<<<<<<");
 
             // In place: no dialog, the same bytes.
-            w.datosParticipacion().modifica = true;
+            seleccionaEnCaja(w, 13);
+            QVERIFY(w.datosParticipacion().modifica);
             const auto preguntas = s.dialogs.questions.size();
             QVERIFY(w.FileSave_Click());
             QCOMPARE(s.dialogs.questions.size(), preguntas);
@@ -1201,8 +1226,7 @@ private slots:
         f.dialogs.answer(platform::FileChoice{ruta, 1});
         w.FileOpen_CLICK();
         const QByteArray antes = testsupport::readAll(ruta);
-        w.datosParticipacion().anunciante.Razon = QStringLiteral("Cambiada");
-        w.datosParticipacion().modifica = true;
+        cambiaAnunciante(f, w, QStringLiteral("Cambiada"));
         korvad::Module1 &m = f.app.module1();
         m.AjustesModuloadjunto.sistema = 7; // no system of the wizard: the file cannot say it
         f.dialogs.answer(aceptarAgente([&] {
@@ -1257,14 +1281,12 @@ private slots:
         QVERIFY(ruta.startsWith(disk.path() + "/"));
         f.dialogs.answer(platform::FileChoice{ruta, 1});
         w.FileOpen_CLICK();
-        w.datosParticipacion().anunciante.Razon = QStringLiteral("Primera");
-        w.datosParticipacion().modifica = true;
-        QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+        cambiaAnunciante(f, w, QStringLiteral("Primera"));
+        ctrl(w, Qt::Key_S);
         QVERIFY(!w.datosParticipacion().modifica);
         const QByteArray antes = testsupport::readAll(ruta);
         QVERIFY(antes.size() > int(testsupport::SmallDisk::Page));
-        w.datosParticipacion().anunciante.Razon = QStringLiteral("Segunda");
-        w.datosParticipacion().modifica = true;
+        cambiaAnunciante(f, w, QStringLiteral("Segunda"));
 
         QVERIFY(disk.leaveFree((testsupport::pagesFor(antes.size()) + (fits ? 0 : -1)) *
                                testsupport::SmallDisk::Page));
@@ -1278,7 +1300,7 @@ private slots:
             }));
             f.dialogs.answer(elegir(2)); // &Cancelar
         }
-        QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+        ctrl(w, Qt::Key_S);
         disk.makeRoom();
         if (fits) {
             QVERIFY(!w.datosParticipacion().modifica);
@@ -1362,7 +1384,8 @@ private slots:
         korvad::Module1 &m = f.app.module1();
         m.MostrarEquipos = 2;
         m.EmparejamientosJornada[0] = {"A", "B"};
-        w.datosParticipacion().modifica = true;
+        tecleaEnCaja(w, 13, QStringLiteral("x"));
+        QVERIFY(w.datosParticipacion().modifica);
         const int antesLog = int(runLog(f).size());
 
         f.dialogs.answer(pregunta(qPrintable(boton)));
@@ -1430,7 +1453,9 @@ private slots:
         QFETCH(bool, guardar);
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        w.datosParticipacion().TIPOAS = true;
+        abre(f, w, f.programFile("archivos/Ejemplo.MPQ"));
+        QVERIFY(w.datosParticipacion().TIPOAS);
+        f.dialogs.questions.clear();
         const QString modelo = f.programFile("modelos/Mio.QBS");
         f.dialogs.answer(platform::FileChoice{guardar ? modelo : QString(), 1});
         w.mnuPlantilla_Click();
@@ -1448,9 +1473,9 @@ private slots:
         if (!guardar)
             return;
         // The model just written is not written over by Guardar either.
-        w.datosParticipacion().modifica = true;
         const QByteArray bytes = testsupport::readAll(modelo);
-        w.datosParticipacion().anunciante.Razon = QStringLiteral("Cambiada");
+        tecleaEnCaja(w, 13, QStringLiteral("x"));
+        QVERIFY(w.datosParticipacion().modifica);
         QVERIFY(!w.FileSave_Click());
         QCOMPARE(f.dialogs.questions.last().kind, Kind::Save);
         QCOMPARE(testsupport::readAll(modelo), bytes);
@@ -1589,8 +1614,8 @@ private slots:
         const platform::Picture antes = korvad::imagenSistema("QCOND");
         door(w).Image2->setPicture(antes);
         door(w).Image3->setPicture(antes);
-        w.datosParticipacion().modo = true;
-        w.MODELOP(archivo);
+        abre(f, w, archivo);
+        QCOMPARE(w.datosParticipacion().ficheroLOT, archivo);
 
         platform::Picture arriba = antes, girada = antes;
         if (imagen.startsWith("tabla ")) {
@@ -1626,8 +1651,17 @@ private slots:
         QStringList hechas;
         door(w).alPintarNumeros = [&] { hechas << "PINTALOS"; };
         door(w).alConfecJornada = [&] { hechas << "ConfecJornada"; };
-        w.datosParticipacion().modo = modo;
-        w.MODELOP(f.programFile(ruta));
+        // A composition opened with "Abrir"; a model is read as its wizard reads it.
+        auto lee = [&](const QString &archivo) {
+            if (modo) {
+                abre(f, w, archivo);
+                QCOMPARE(w.datosParticipacion().ficheroLOT, archivo);
+                return;
+            }
+            w.datosParticipacion().modo = false;
+            w.MODELOP(archivo);
+        };
+        lee(f.programFile(ruta));
         QCOMPARE(hechas.join(' '), llamadas);
         if (llamadas == "PINTALOS") {
             QCOMPARE(f.app.module1().TextoForm11, QString(kFechasEjemplo).replace('\r', '\n'));
@@ -1648,8 +1682,7 @@ private slots:
         QVERIFY(testsupport::writeAll(conLogo, korvad::escribeComposicion(c)));
         door(w).alPintarNumeros = nullptr;
         door(w).alConfecJornada = nullptr;
-        w.datosParticipacion().modo = modo;
-        w.MODELOP(conLogo);
+        lee(conLogo);
         QVERIFY(w.datosParticipacion().proporcion);
         QVERIFY(door(w).Image1->isVisible());
         if (modo) {

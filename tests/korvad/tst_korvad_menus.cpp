@@ -9,6 +9,7 @@
 #include "korvad/lottery_wizard/Form11.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
+#include "main_window_roads.h"
 #include "participation/window/Dialog.h"
 #include "participation/window/LISTAR.h"
 #include "participation/window/Tamano.h"
@@ -291,8 +292,10 @@ private slots:
         f.app.setPrinter(std::make_unique<platform::Printer>(
             std::make_unique<platform::PdfBackend>(f.dir.filePath("run.pdf"))));
         korvad::frmMain &w = shown(f);
-        w.datos.Total = 30; // ten participations of 3 euros
-        w.datos.Coste = 3;
+        // A composition with participations to print.
+        abreComposicion(f.dialogs, w, f.programFile("archivos/Ejemplo.MPL"));
+        QVERIFY(w.datos.Total > 0 && w.datos.Coste > 0);
+        f.dialogs.questions.clear();
         auto *a = w.findChild<QAction *>(entry);
         QVERIFY(a);
         choose(w,
@@ -392,11 +395,15 @@ private slots:
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
         f.app.form11Form(); // the wizard of the current kind, loaded
-        w.datos.modifica = changed;
-        if (answer == QStringLiteral("Si saved"))
-            w.datos.ficheroLOT = f.programFile("archivos/PRUEBA.MPL");
+        if (changed)
+            tecleaEnCaja(w, 13, QStringLiteral("x"));
+        QCOMPARE(w.datos.modifica, changed);
         if (answer.startsWith(QStringLiteral("Si")))
             ask(f.dialogs, &participation::Dialog::OKButton);
+        if (answer == QStringLiteral("Si saved")) // named in Save As
+            f.dialogs.answer(platform::FileChoice{f.programFile("archivos/PRUEBA.MPL"), 1});
+        else if (answer == QStringLiteral("Si"))
+            f.dialogs.answer(platform::FileChoice{});
         else if (answer == QStringLiteral("No"))
             ask(f.dialogs, &participation::Dialog::Command1);
         else if (answer == QStringLiteral("Cancelar"))
@@ -453,7 +460,8 @@ private slots:
         QFETCH(bool, cancel);
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        w.datos.modifica = true;
+        tecleaEnCaja(w, 13, QStringLiteral("x"));
+        QVERIFY(w.datos.modifica);
         f.app.module1().MostrarEquipos = 1;
         QString question;
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
@@ -485,7 +493,10 @@ private slots:
         QFETCH(QString, title);
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        w.datos.TIPOAS = pools;
+        // The kind is the composition's, as it was opened.
+        abreComposicion(f.dialogs, w, f.programFile(pools ? "archivos/Ejemplo.MPQ" : "archivos/Ejemplo.MPL"));
+        QCOMPARE(w.datos.TIPOAS, pools);
+        f.dialogs.questions.clear();
         choose(w, door(w).mnuEdit, door(w).mnuModoAutomatico);
         QTRY_COMPARE(modalTitles(f.dialogs), QStringList{title});
     }
@@ -563,7 +574,8 @@ private slots:
         b.setSelStart(b.toPlainText().size());
         choose(w, door(w).mnuEdit, door(w).mnuPegar);
         QTRY_COMPARE(b.toPlainText(), QStringLiteral(" de libre elecciónCaja"));
-        w.datos.modifica = false;
+        guardaEn(f.dialogs, w, f.programFile(QStringLiteral("archivos/Caja.MPL")));
+        QVERIFY(!w.datos.modifica);
         choose(w, door(w).mnuEdit, door(w).mnuEditUndo);
         QTRY_COMPARE(b.toPlainText(), QStringLiteral(" de libre elección"));
         QVERIFY(w.datos.modifica);
@@ -580,11 +592,12 @@ private slots:
             sizes = e.Combo2->count();
             names = e.Combo1->count();
         }));
-        w.RichTextBox2_DblClick(3);
+        QTest::mouseDClick(w.RichTextBox2[3]->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(sizes, 95);
         QCOMPARE(names, door(w).Combo1->count());
         QVERIFY(w.isEditarLoaded());
-        w.datos.modifica = false;
+        guardaEn(f.dialogs, w, f.programFile(QStringLiteral("archivos/Caja.MPL")));
+        QVERIFY(!w.datos.modifica);
         w.close();
         QVERIFY(!w.isEditarLoaded());
     }
@@ -607,12 +620,13 @@ private slots:
     {
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        w.datos.modifica = true;
+        tecleaEnCaja(w, 13, QStringLiteral("x"));
+        QVERIFY(w.datos.modifica);
         ask(f.dialogs, &participation::Dialog::CancelButton);
         choose(w, door(w).mnufile, door(w).mnuFileExit);
         QTRY_COMPARE(modalTitles(f.dialogs), QStringList{QStringLiteral(" Sistema Korvad")});
         QVERIFY(w.isVisible());
-        w.datos.modifica = false;
+        ask(f.dialogs, &participation::Dialog::Command1); // "No"
         choose(w, door(w).mnufile, door(w).mnuFileExit);
         QTRY_VERIFY(!w.isVisible());
     }

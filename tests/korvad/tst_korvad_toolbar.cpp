@@ -6,6 +6,7 @@
 #include "frmMain_test_door.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
+#include "main_window_roads.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/resumen.h"
 
@@ -201,14 +202,16 @@ private slots:
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
         makeCurrent(w, 3);
-        w.datos.modifica = false;
+        guardaEn(f.dialogs, w, f.programFile(QStringLiteral("archivos/Caja.MPL")));
+        QVERIFY(!w.datos.modifica);
         clickKey(w, QStringLiteral("Justificar"));
         QVERIFY(door(w).CajaJustificada[3]);
         QCOMPARE(w.RichTextBox2[3]->SelAlignment(), std::optional<int>(platform::RichTextBox::rtfLeft));
         QVERIFY(w.ButtonDown(12));
         QVERIFY(!w.ButtonDown(9) && !w.ButtonDown(10) && !w.ButtonDown(11));
         QVERIFY(w.datos.modifica);
-        w.datos.modifica = false;
+        guardaEn(f.dialogs, w, f.programFile(QStringLiteral("archivos/Caja.MPL")));
+        QVERIFY(!w.datos.modifica);
         clickKey(w, QStringLiteral("Centrar"));
         QVERIFY(!door(w).CajaJustificada[3]);
         QCOMPARE(w.RichTextBox2[3]->SelAlignment(), std::optional<int>(platform::RichTextBox::rtfCenter));
@@ -240,7 +243,8 @@ private slots:
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
         makeCurrent(w, 5);
-        w.datos.modifica = false;
+        guardaEn(f.dialogs, w, f.programFile(QStringLiteral("archivos/Caja.MPL")));
+        QVERIFY(!w.datos.modifica);
         clickKey(w, key);
         QCOMPARE(w.RichTextBox2[5]->SelAlignment(), std::optional<int>(alignment));
         for (int p = 9; p <= 12; ++p)
@@ -276,11 +280,13 @@ private slots:
         };
         const std::optional<bool> before = style();
         QVERIFY(before.has_value());
-        w.datos.modifica = false;
+        guardaEn(f.dialogs, w, f.programFile(QStringLiteral("archivos/Caja.MPL")));
+        QVERIFY(!w.datos.modifica);
         clickKey(w, key);
         QCOMPARE(style(), std::optional<bool>(!*before));
         QVERIFY(w.datos.modifica);
-        w.datos.modifica = false;
+        guardaEn(f.dialogs, w, f.programFile(QStringLiteral("archivos/Caja.MPL")));
+        QVERIFY(!w.datos.modifica);
         clickKey(w, key);
         QCOMPARE(style(), before);
         QVERIFY(w.datos.modifica);
@@ -359,7 +365,8 @@ private slots:
         QVERIFY(!w.ButtonDown(6));
         QVERIFY(w.ButtonDown(7)); // "FECHAS" is italic
         QCOMPARE(door(w).Combo2->currentText(), QStringLiteral("9"));
-        w.datos.modifica = false;
+        guardaEn(f.dialogs, w, f.programFile(QStringLiteral("archivos/Caja.MPL")));
+        QVERIFY(!w.datos.modifica);
         const int twenty = door(w).Combo2->findText(QStringLiteral("20"));
         door(w).Combo2->setFocus();
         door(w).Combo2->setCurrentIndex(twenty - 1);
@@ -375,7 +382,8 @@ private slots:
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
         makeCurrent(w, 3);
-        w.datos.modifica = false;
+        guardaEn(f.dialogs, w, f.programFile(QStringLiteral("archivos/Caja.MPL")));
+        QVERIFY(!w.datos.modifica);
         door(w).ImpresionEnCurso = true;
         w.RichTextBox2[5]->setFocus();
         w.RichTextBox2[5]->selectAll();

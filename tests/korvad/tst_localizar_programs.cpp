@@ -3,7 +3,9 @@
 // so that what each program's configuration makes of the same keys reads side by side.
 
 #include "dalvora/print_fixture.h"
+#include "korvad/files/composicion_archivo.h"
 #include "korvad_print_fixture.h"
+#include "main_window_roads.h"
 #include "participation/window/localizar.h"
 
 #include <QGroupBox>
@@ -20,6 +22,29 @@ namespace {
 using EnDialogo = std::function<void(Imprimir &, platform::Printer &)>;
 using EnLocalizador = std::function<void(localizar &)>;
 
+// A job of 30 participations at 1 each on the shown window. DalvoraV4's record takes
+// it as its print fixture does; Korvad opens it as a shop's composition, its example
+// saved with that job.
+void trabajoDeTreinta(PrintFixture &f)
+{
+    f.main->datos.Total = 30;
+    f.main->datos.Coste = 1;
+}
+void trabajoDeTreinta(KorvadPrintFixture &f)
+{
+    korvad::ComposicionArchivo c = korvad::LeeArchivo(f.programFile("archivos/Ejemplo.MPL"));
+    c.Total = 30;
+    c.Coste = 1;
+    c.Donativo = 0;
+    const QString archivo = f.programFile("archivos/Treinta.MPL");
+    QVERIFY(testsupport::writeAll(archivo, korvad::escribeComposicion(c)));
+    abreComposicion(f.dialogs, *f.main, archivo);
+    QCOMPARE(f.main->datos.ficheroLOT, archivo);
+    QCOMPARE(f.main->datos.Total, 30.0);
+    QCOMPARE(f.main->datos.Coste, 1.0);
+    f.dialogs.questions.clear();
+}
+
 // The program's print command, a job of 30 participations at 1 each, each program
 // laying out its own sheet (DalvoraV4 four slips a sheet, Korvad three); in the print
 // dialog `antes`, then its locator button, `en` in the locator, and the dialog is
@@ -29,10 +54,10 @@ template <class Fixture>
 QList<platform::ScriptedDialogs::Question>
 imprimeYLocalizaEn(Fixture &f, const EnDialogo &antes, const EnLocalizador &en, const EnDialogo &despues)
 {
-    f.main->datos.Total = 30;
-    f.main->datos.Coste = 1;
+    trabajoDeTreinta(f);
     f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
         auto &dialogo = static_cast<Imprimir &>(d);
+        QVERIFY2(QTest::qWaitForWindowExposed(&dialogo), "the print dialog is not on screen");
         if (antes)
             antes(dialogo, f.app.printer());
         QTest::mouseClick(dialogo.Command5, Qt::LeftButton);
@@ -43,6 +68,7 @@ imprimeYLocalizaEn(Fixture &f, const EnDialogo &antes, const EnLocalizador &en, 
     if (en)
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &l) {
             auto &window = static_cast<localizar &>(l);
+            QVERIFY2(QTest::qWaitForWindowExposed(&window), "the locator is not on screen");
             window.activateWindow();
             if (!QTest::qWaitForWindowActive(&window))
                 QTest::qFail("the locator is not the active window", __FILE__, __LINE__);

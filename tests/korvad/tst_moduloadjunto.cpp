@@ -11,6 +11,7 @@
 #include "korvad/pool_wizard/reglas.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
+#include "main_window_roads.h"
 #include "moduloadjunto_test_door.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/resumen.h"
@@ -607,7 +608,9 @@ void tst_moduloadjunto::chooserOpensItOnTheBasicModel()
     korvad::frmMain &principal = f.app.frmMainForm();
     principal.show();
     QVERIFY(QTest::qWaitForWindowExposed(&principal));
-    principal.datos.ficheroLOT = QStringLiteral("C:\\Otro.MPQ");
+    // Another composition open before, and the session restarted over it.
+    abreComposicion(f.dialogs, principal, f.programFile("archivos/Ejemplo.MPQ"));
+    QCOMPARE(principal.datos.ficheroLOT, f.programFile("archivos/Ejemplo.MPQ"));
     bool visto = false;
     f.dialogs.answer(Modal([](QDialog &d) {
         QVERIFY(QTest::qWaitForWindowExposed(&d));
@@ -632,7 +635,7 @@ void tst_moduloadjunto::chooserOpensItOnTheBasicModel()
         QVERIFY(door(*w).TablaCond->isChecked());
         visto = true;
     }));
-    korvad::mostrarEntrada(f.app);
+    door(principal).RS->trigger();
     QVERIFY(visto);
     QVERIFY(mensajes(f).isEmpty());
     QVERIFY(f.app.helpers().resumen().lines().join("\n").contains(QStringLiteral("Basico.QBS")));
