@@ -13,6 +13,7 @@
 #include "platform/number_format.h"
 #include "startup_fixture.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QVariant>
 #include <QtTest>
@@ -69,6 +70,31 @@ inline bool logHas(Session &s, const QString &part)
         if (l.contains(part))
             return true;
     return false;
+}
+
+// An entry of the window's menus, chosen as the user chooses it.
+inline void choose(dalvora::frmMain &w, const QString &entry)
+{
+    auto *a = w.findChild<QAction *>(entry);
+    QVERIFY2(a, qPrintable(entry));
+    QVERIFY2(a->isEnabled(), qPrintable(entry));
+    a->trigger();
+}
+
+// The user clicks into the first box that shows a text and moves the cursor to the end
+// of its line: the design is changed as the window counts changes, its texts and
+// figures stay as they were.
+inline void touchSlip(dalvora::frmMain &w)
+{
+    for (participation::SlipBox *b : w.RichTextBox2) {
+        if (!b->isVisible() || b->toPlainText().isEmpty())
+            continue;
+        QTest::mouseClick(b->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+        QTest::keyClick(b, Qt::Key_End);
+        QVERIFY(w.datos.modifica);
+        return;
+    }
+    QFAIL("no box of the slip shows a text");
 }
 
 // The design's file for a save question answered `answer`: one never saved for a

@@ -19,6 +19,26 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QtTest>
+
+// The user clicks into a box of a dialog and types `text` over what it held.
+inline void teclea(QLineEdit *box, const QString &text)
+{
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+// The user ticks a check box or an option button, unless it is ticked already: a click
+// on its mark, which stands at its left whatever the width the form gives it.
+inline void marca(QAbstractButton *button)
+{
+    if (!button->isChecked())
+        QTest::mouseClick(button, Qt::LeftButton, {},
+                          QPoint(std::min(6, button->width() / 2), button->height() / 2));
+    QVERIFY(button->isChecked());
+}
 
 struct PrintFixture : StartupFixture {
     // `tipo` 3 keeps the window's own design, a slip of a third of a sheet.

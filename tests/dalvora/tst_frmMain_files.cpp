@@ -52,6 +52,26 @@ QByteArray pathLine(const QList<QByteArray> &lines, int k)
     return lines.value(k == 0 ? 79 : lines.size() - 1);
 }
 
+// The user picks `model` in the start-model window, opened from its menu entry.
+void pickStartModel(Session &s, frmMain &w, const QString &model)
+{
+    bool picked = false;
+    s.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
+        auto &window = static_cast<participation::ini &>(d);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QListWidgetItem *item = window.FLB->findItems(model, Qt::MatchExactly).value(0);
+        QVERIFY(item);
+        window.FLB->scrollToItem(item);
+        QTest::mouseClick(window.FLB->viewport(), Qt::LeftButton, {},
+                          window.FLB->visualItemRect(item).center());
+        QTest::mouseClick(window.cmdOK, Qt::LeftButton);
+        picked = true;
+    }));
+    choose(w, "initio");
+    QVERIFY(picked);
+    QVERIFY(s.app.module1().InicioDefinido);
+}
+
 } // namespace
 
 class tst_frmMain_files : public QObject {
@@ -86,7 +106,7 @@ private slots:
 
         // Written again, the file is the same bytes.
         const QByteArray first = testsupport::readAll(path);
-        o.datos.modifica = true;
+        touchSlip(o);
         o.FileSave_Click();
         QCOMPARE(testsupport::readAll(path), first);
     }
@@ -138,7 +158,7 @@ private slots:
         g->answerFile(path);
         o.FileOpen_CLICK();
         QCOMPARE(o.datos.ficheroLOT, path);
-        o.datos.modifica = true;
+        touchSlip(o);
         o.FileSave_Click();
         QCOMPARE(testsupport::readAll(path), file);
     }
@@ -189,7 +209,7 @@ private slots:
         g->answerFile(path);
         o.FileOpen_CLICK();
         QCOMPARE(o.datos.ficheroLOT, path);
-        o.datos.modifica = true;
+        touchSlip(o);
         o.FileSave_Click();
         QCOMPARE(testsupport::readAll(path), file);
     }
@@ -221,7 +241,7 @@ private slots:
                          if (!testsupport::writeAll(path, archivo))
                              return QByteArray();
                          door(w).LeeArchivo(path);
-                         w.datos.modifica = true;
+                         touchSlip(w);
                          return door(w).GuardaArchivo() ? testsupport::readAll(path) : QByteArray();
                      }),
                  0);
@@ -235,13 +255,15 @@ private slots:
         w.datos.FicheroIMG1 = testsupport::fixture("pictures/small.gif");
         door(w).Image1[0]->Move(6.5f, 2.25f, 4.0f, 3.5f);
         const QString path = f->programFile("Archivos/foto.LOT");
-        w.datos.ficheroLOT = path;
-        QVERIFY(door(w).GuardaArchivo());
+        f->answerFile(path);
+        choose(w, "mnuArchivo");
+        QVERIFY(QFile::exists(path));
 
         CommandsFixture g;
         frmMain &o = g->w();
-        o.datos.ficheroLOT = path;
-        door(o).LeeArchivo(path);
+        g->answerFile(path);
+        ctrl(o, Qt::Key_O);
+        QCOMPARE(o.datos.ficheroLOT, path);
         QVERIFY(!logHas(*g, "error"));
         QVERIFY(door(o).Image1[0]->Visible());
         QVERIFY(!door(o).Image1[0]->picture().isNull());
@@ -374,12 +396,13 @@ private slots:
         CommandsFixture f;
         frmMain &w = f->w();
         const QString model = f->app.programFolder() + "\\Modelos\\Basico.MBS";
-        w.datos.ficheroLOT = model;
-        door(w).LeeArchivo(model);
+        f->answerFile(model);
+        ctrl(w, Qt::Key_O);
         QVERIFY(!logHas(*f, "Se ha producido el error"));
         const QString copy = f->programFile("Archivos/copia.LOT");
-        w.datos.ficheroLOT = copy;
-        QVERIFY(door(w).GuardaArchivo());
+        f->answerFile(copy);
+        choose(w, "mnuArchivo");
+        QCOMPARE(w.datos.ficheroLOT, copy);
         QCOMPARE(testsupport::readAll(copy), testsupport::readAll(f->programFile("Modelos/Basico.MBS")));
     }
 
@@ -396,13 +419,24 @@ private slots:
         QFETCH(bool, missingFolder);
         QFETCH(int, error);
         CommandsFixture f;
-        frmMain &w = f->w();
         const QString path =
             missingFolder ? f->programFile("NoExiste/pena.LOT") : f->programFile("Archivos/pena.LOT");
-        if (!missingFolder)
+        // An earlier run saved the design there; this one opens it, and meanwhile its
+        // folder went away, or another program wrote the file.
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        f->answerFile(path);
+        choose(f->w(), "mnuArchivo");
+        QVERIFY(QFile::exists(path));
+        f.restart();
+        frmMain &w = f->w();
+        f->answerFile(path);
+        ctrl(w, Qt::Key_O);
+        QCOMPARE(w.datos.ficheroLOT, path);
+        if (missingFolder)
+            QVERIFY(QDir(QFileInfo(path).absolutePath()).removeRecursively());
+        else
             QVERIFY(testsupport::writeAll(path, "earlier\r\n"));
-        w.datos.ficheroLOT = path;
-        w.datos.modifica = true;
+        touchSlip(w);
         if (!missingFolder)
             door(w).documento.Shape1.Width = 3.0e38f; // no single holds it in millimetres
         QVERIFY(!w.FileSave_Click());
@@ -423,7 +457,7 @@ private slots:
     {
         CommandsFixture f;
         frmMain &w = f->w();
-        w.datos.modifica = true;
+        touchSlip(w);
         f->answerFile(f->programFile("NoExiste/pena.LOT"));
         QVERIFY(!w.FileSave_Click());
         QCOMPARE(w.datos.ficheroLOT, QStringLiteral("Nuevo.LOT"));
@@ -449,10 +483,17 @@ private slots:
         CommandsFixture f;
         frmMain &w = f->w();
         const QString current = name == "Nuevo.LOT" ? name : f->programFile(name);
-        if (current != name)
+        if (current != name) {
+            // A design opened from that file, which another program wrote over since.
+            f->answerFile(current);
+            choose(w, "mnuArchivo");
+            f->answerFile(current);
+            ctrl(w, Qt::Key_O);
+            QCOMPARE(w.datos.ficheroLOT, current);
             QVERIFY(testsupport::writeAll(current, "earlier\r\n"));
-        w.datos.ficheroLOT = current;
-        w.datos.modifica = true;
+            f->dialogs.questions.clear();
+        }
+        touchSlip(w);
         const QString chosen = f->programFile("Archivos/elegido.LOT");
         f->answerFile(chosen);
         QVERIFY(w.FileSave_Click());
@@ -536,8 +577,9 @@ private slots:
         frmMain &w = f->w();
         const QString good = f->programFile("Archivos/bueno.LOT");
         door(w).documento.Shape1.Left = 6.25f;
-        w.datos.ficheroLOT = good;
-        QVERIFY(door(w).GuardaArchivo());
+        f->answerFile(good);
+        choose(w, "mnuArchivo");
+        QCOMPARE(w.datos.ficheroLOT, good);
         QStringList lines = fileLines(good);
         lines[30] = QStringLiteral("no es un número"); // Shape1.Height
         const QString bad = f->programFile("Archivos/malo.LOT");
@@ -545,9 +587,11 @@ private slots:
         door(w).documento.Shape1.Height = 1.0f;
         door(w).documento.Shape1.Left = 1.0f;
         w.muestraFiguras();
-        w.datos.modifica = true;
-        w.datos.ficheroLOT = bad;
-        door(w).LeeArchivo(bad);
+        touchSlip(w);
+        f->answerNo(); // the changes just made are not kept
+        f->answerFile(bad);
+        ctrl(w, Qt::Key_O);
+        QCOMPARE(f->dialogs.pending(), 0);
         QCOMPARE(float(door(w).Shape1.Height), 1.0f);
         QCOMPARE(float(door(w).Shape1.Left), 6.25f); // the line after it is read as usual
         QVERIFY(logHas(*f, "Se ha producido el error: [ 13]"));
@@ -571,11 +615,14 @@ private slots:
         CommandsFixture f;
         frmMain &w = f->w();
         designSomething(w);
-        w.datos.modifica = false;
+        f->answerFile(f->programFile("Archivos/antes.LOT")); // saved, so New asks nothing
+        choose(w, "mnuArchivo");
+        QVERIFY(!w.datos.modifica);
+        f->dialogs.questions.clear();
         const QByteArray box6 = w.RichTextBox2[6]->TextRTF();
         if (startModel) {
-            f->app.module1().InicioDefinido = true;
-            f->app.module1().ModeloInicio = QStringLiteral("Basico.MBS");
+            pickStartModel(*f, w, QStringLiteral("Basico.MBS"));
+            f->dialogs.questions.clear();
         }
         w.mnuFileNew_Click();
         QCOMPARE(door(w).Label2->text(), QStringLiteral("Archivo: [Nuevo.LOT]"));
@@ -619,7 +666,7 @@ private slots:
         CommandsFixture f;
         frmMain &w = f->w();
         w.datos.ficheroLOT = name;
-        w.datos.modifica = true;
+        touchSlip(w);
         f->answerCancelar();
         QVERIFY(!w.PreguntaGuardar());
         QCOMPARE(f->app.module1().TextoDialogo, text);
@@ -651,13 +698,14 @@ private slots:
         CommandsFixture f;
         frmMain &w = f->w();
         const QString other = f->programFile("Archivos/otro.LOT");
-        w.datos.ficheroLOT = other;
-        QVERIFY(door(w).GuardaArchivo());
+        f->answerFile(other);
+        choose(w, "mnuArchivo");
+        QVERIFY(QFile::exists(other));
 
         designSomething(w);
         const QString current = fileForAnswer(*f, answer);
         w.datos.ficheroLOT = current;
-        w.datos.modifica = true;
+        touchSlip(w);
 
         if (answer.startsWith("si"))
             f->answerSi();
@@ -715,8 +763,9 @@ private slots:
         designSomething(w);
         w.datos.FicheroIMG1 = picture;
         const QString path = f->programFile("Archivos/tubo.LOT");
-        w.datos.ficheroLOT = path;
-        QVERIFY(door(w).GuardaArchivo());
+        f->answerFile(path);
+        choose(w, "mnuArchivo");
+        QVERIFY(QFile::exists(path));
 
         CommandsFixture g;
         frmMain &o = g->w();
@@ -736,7 +785,7 @@ private slots:
     {
         CommandsFixture f;
         frmMain &w = f->w();
-        w.datos.modifica = false;
+        QVERIFY(!w.datos.modifica); // as the start-up leaves it
         QVERIFY(w.PreguntaGuardar());
         QVERIFY(f->dialogs.questions.isEmpty());
     }
@@ -764,13 +813,11 @@ private slots:
     {
         CommandsFixture f;
         frmMain &w = f->w();
-        w.datos.ficheroLOT = f->app.programFolder() + "/Modelos/Mio.MBS";
         designSomething(w);
-        QVERIFY(door(w).GuardaArchivo());
-        participation::ini window(f->app.helpers(), iniGlobals(f->app));
-        window.FLB->setCurrentItem(window.FLB->findItems("Mio.MBS", Qt::MatchExactly).value(0));
-        window.cmdOK_Click();
-        w.datos.anunciante.Razon.clear();
+        f->answerFile(f->app.programFolder() + "/Modelos/Mio.MBS");
+        choose(w, "mnuPlantilla");
+        QVERIFY(!w.datos.modifica);
+        pickStartModel(*f, w, QStringLiteral("Mio.MBS"));
         w.mnuFileNew_Click();
         QCOMPARE(w.datos.ficheroLOT, f->app.programFolder() + "/Modelos/Mio.MBS"); // one real path
         QCOMPARE(w.datos.anunciante.Razon, QStringLiteral("Peña El Árbol"));

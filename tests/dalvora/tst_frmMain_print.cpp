@@ -56,9 +56,9 @@ void rango(PrintFixture &f, int desde, int hasta)
     f.main->datos.Total = 2400;
     f.main->datos.Coste = 1;
     f.enDialogo([=](Imprimir &d) {
-        d.Option2[1]->setChecked(true);
-        d.Desde->setText(QString::number(desde));
-        d.Hasta->setText(QString::number(hasta));
+        marca(d.Option2[1]);
+        teclea(d.Desde, QString::number(desde));
+        teclea(d.Hasta, QString::number(hasta));
         d.Aceptar->click();
     });
 }
@@ -155,11 +155,11 @@ private slots:
     void correlativeRunNumbersSheetBySheet()
     {
         PrintFixture f;
-        f.main->datos.corre = true;
         f.enDialogo([](Imprimir &d) {
-            d.selnumpart->setChecked(true);
-            d.pi->setText(QStringLiteral("17"));
-            d.pf->setText(QStringLiteral("40"));
+            marca(d.corre);
+            marca(d.selnumpart);
+            teclea(d.pi, QStringLiteral("17"));
+            teclea(d.pf, QStringLiteral("40"));
             d.Aceptar->click();
         });
         f.enAviso(QStringLiteral("Command2"));
@@ -508,7 +508,7 @@ private slots:
         platform::Printer &printer = f.app.printer();
         f.enDialogo([&](Imprimir &d) {
             printer.setPaperSize(platform::paper::A3);
-            d.prueba->setText(QStringLiteral("2"));
+            teclea(d.prueba, QStringLiteral("2"));
             d.Command2->click();
         });
         door(*f.main).mnuFilePrint_Click();
@@ -534,7 +534,7 @@ private slots:
         QFETCH(bool, closeButton);
         PrintFixture f;
         f.enDialogo([closeButton](Imprimir &d) {
-            d.Desde->setText(QStringLiteral("2"));
+            teclea(d.Desde, QStringLiteral("2"));
             if (closeButton)
                 d.close();
         });
@@ -550,7 +550,7 @@ private slots:
     {
         PrintFixture f;
         f.enDialogo([](Imprimir &d) {
-            d.prueba->setText(QStringLiteral("7"));
+            teclea(d.prueba, QStringLiteral("7"));
             d.Command2->click();
         });
         door(*f.main).mnuFilePrint_Click();
@@ -604,8 +604,8 @@ private slots:
         const FailingBackend &failing = *backend;
         f.app.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
         f.enDialogo([](Imprimir &d) {
-            d.Option2[1]->setChecked(true);
-            d.Hasta->setText(QStringLiteral("2"));
+            marca(d.Option2[1]);
+            teclea(d.Hasta, QStringLiteral("2"));
             d.Aceptar->click();
         });
         door(*f.main).mnuFilePrint_Click();
@@ -623,9 +623,9 @@ private slots:
         PrintFixture f;
         for (int i = 0; i < 2; ++i) {
             f.enDialogo([](Imprimir &d) {
-                d.Option2[1]->setChecked(true);
-                d.Desde->setText(QStringLiteral("3"));
-                d.Hasta->setText(QStringLiteral("5"));
+                marca(d.Option2[1]);
+                teclea(d.Desde, QStringLiteral("3"));
+                teclea(d.Hasta, QStringLiteral("5"));
                 d.Aceptar->click();
             });
             door(*f.main).mnuFilePrint_Click();

@@ -12,7 +12,10 @@
 #include "support/pdf_support.h"
 #include "support/printed_sheets.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QDateTime>
+#include <QLineEdit>
 #include <QtTest>
 #include <map>
 
@@ -37,6 +40,36 @@ void trabajo(PrintFixture &f, int boletos)
     f.main->datos.Total = 2.0 * boletos;
     f.main->datos.Coste = 2;
     f.main->datos.concero = false;
+}
+
+// The user selects the first `n` characters of a box with the keyboard.
+void selectFirst(SlipBox &box, int n)
+{
+    QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+    QTest::keyClick(&box, Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < n; ++i)
+        QTest::keyClick(&box, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(box.SelLength(), n);
+}
+
+// The user types a size into the toolbar's list of sizes and presses Enter.
+void pickSize(frmMain &w, const QString &size)
+{
+    QComboBox *sizes = door(w).Combo2;
+    QTest::mouseClick(sizes->lineEdit(), Qt::LeftButton);
+    QTest::keyClick(sizes->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(sizes->lineEdit(), size);
+    QTest::keyClick(sizes->lineEdit(), Qt::Key_Return);
+}
+
+// The user presses a key of the toolbar.
+void pressKey(frmMain &w, const QString &key)
+{
+    QAction *a = w.Button(key);
+    QVERIFY2(a, qPrintable(key));
+    QWidget *b = door(w).tbToolBar->widgetForAction(a);
+    QVERIFY2(b && b->isVisible(), qPrintable(key));
+    QTest::mouseClick(b, Qt::LeftButton);
 }
 
 void imprime(PrintFixture &f, std::function<void(Imprimir &)> dialogo = {})
@@ -152,8 +185,8 @@ void tst_frmMain_sheets::defaultSlipAtEveryPosition()
     ImageBox &img = *door(*f.main).Image1[0];
     img.Move(twipsToCmF(1000), twipsToCmF(1500), img.Width(), img.Height());
     imprime(f, [](Imprimir &d) {
-        d.offset->setText(QStringLiteral("5"));
-        d.OFFSETY->setText(QStringLiteral("3"));
+        teclea(d.offset, QStringLiteral("5"));
+        teclea(d.OFFSETY, QStringLiteral("3"));
     });
     const platform::RecordingBackend &r = *f.recorder;
     QCOMPARE(r.callsOf(PrintCall::EndDoc).size(), 1);
@@ -257,9 +290,9 @@ void tst_frmMain_sheets::partialLastSheetAlone()
     trabajo(f, 10);
     f.main->datos.BaseNum = 101;
     imprime(f, [](Imprimir &d) {
-        d.Option2[1]->setChecked(true);
-        d.Desde->setText(QStringLiteral("4"));
-        d.Hasta->setText(QStringLiteral("4"));
+        marca(d.Option2[1]);
+        teclea(d.Desde, QStringLiteral("4"));
+        teclea(d.Hasta, QStringLiteral("4"));
     });
     const platform::RecordingBackend &r = *f.recorder;
     QVERIFY(r.callsOf(PrintCall::NewPage).isEmpty());
@@ -277,9 +310,9 @@ void tst_frmMain_sheets::backgroundOnTheFirstPageOnly()
     PrintFixture f(3);
     trabajo(f, 6);
     imprime(f, [](Imprimir &d) {
-        d.offset->setText(QStringLiteral("5"));
-        d.OFFSETY->setText(QStringLiteral("3"));
-        d.fondo->setChecked(true);
+        teclea(d.offset, QStringLiteral("5"));
+        teclea(d.OFFSETY, QStringLiteral("3"));
+        marca(d.fondo);
     });
     const auto pics = f.recorder->callsOf(PrintCall::Picture);
     QCOMPARE(pics.size(), 3);
@@ -297,12 +330,12 @@ void tst_frmMain_sheets::numberBoxMixingSizes()
     PrintFixture f;
     trabajo(f, 4);
     SlipBox &box = *f.main->RichTextBox2[9];
-    box.setSelStart(0);
-    box.setSelLength(1);
-    box.setSelFontSize(14);
-    box.setSelBold(true);
-    box.setSelStart(0);
-    box.setSelLength(4);
+    selectFirst(box, 1);
+    pickSize(*f.main, QStringLiteral("14"));
+    pressKey(*f.main, QStringLiteral("Negrita"));
+    QCOMPARE(box.SelFontSize(), std::optional<double>(14));
+    QCOMPARE(box.SelBold(), std::optional<bool>(true));
+    selectFirst(box, 4);
     QVERIFY(!box.SelFontSize()); // mixed
     imprime(f);
     const QList<Numero> ns = numeros(*f.recorder);
@@ -322,12 +355,10 @@ void tst_frmMain_sheets::numberCentredInItsPrintedSize()
         trabajo(f, 4);
         SlipBox &box = *f.main->RichTextBox2[9];
         if (grandes != 0) {
-            box.setSelStart(0);
-            box.setSelLength(grandes < 0 ? int(box.Text().size()) : grandes);
-            box.setSelFontSize(14);
+            selectFirst(box, grandes < 0 ? int(box.Text().size()) : grandes);
+            pickSize(*f.main, QStringLiteral("14"));
         }
-        box.setSelStart(0);
-        box.setSelLength(int(box.Text().size()));
+        selectFirst(box, int(box.Text().size()));
         imprime(f);
         return door(*f.main).valoresTirada().x9;
     };
@@ -397,7 +428,13 @@ void tst_frmMain_sheets::boxBelowTheSlipIsRefusedEitherNumbering()
     // sheet's lowest slip it runs off the page.
     PrintFixture f;
     SlipBox &caja = *f.main->RichTextBox2[0];
-    caja.setTextRTF(participation::designRtf(texto, QStringLiteral("Arial"), "fswiss", 10));
+    // The user clicks into the box and types the text over what it held.
+    QTest::mouseClick(caja.viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+    QTest::keyClick(&caja, Qt::Key_A, Qt::ControlModifier);
+    // Key by key, accented letters too, which QTest::keyClicks takes for ASCII only.
+    for (const QChar c : texto)
+        QTest::sendKeyEvent(QTest::Click, &caja, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QCOMPARE(caja.Text(), texto);
     caja.setTop(door(*f.main).Shape3.Top + 7.5f);
     f.enDialogo([correlativa](Imprimir &d) {
         if (d.corre->isChecked() != correlativa)
@@ -497,9 +534,8 @@ void tst_frmMain_sheets::correlativeRunInDocumentsOf100()
     CountingBackend &b = *backend;
     f.app.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
     trabajo(f, 404);
-    f.main->datos.corre = true;
     f.enDialogo([](Imprimir &d) {
-        d.corre->setChecked(true);
+        marca(d.corre);
         d.Aceptar->click();
     });
     f.enAviso(QStringLiteral("Command2"));

@@ -10,6 +10,7 @@
 #include "participation/window/startup_windows.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"
+#include "print_fixture.h"
 #include "startup_fixture.h"
 #include "support/printed_sheets.h"
 
@@ -47,6 +48,12 @@ QList<Question> modals(const DalvoraSession &f)
     return out;
 }
 
+// The program started as its command starts it, up to its main window on screen.
+bool startsShown(DalvoraSession &s, const QStringList &arguments = {})
+{
+    return Main(s.app, arguments) && QTest::qWaitForWindowExposed(&s.app.frmMainForm());
+}
+
 } // namespace
 
 class tst_startup : public QObject {
@@ -78,7 +85,7 @@ private slots:
         // did not hold), it goes on instead of restarting again.
         StartupFixture second;
         second.regional.setDecimalSeparator(",");
-        QVERIFY(Main(second.app, f.processes.starts[0].arguments));
+        QVERIFY(startsShown(second, f.processes.starts[0].arguments));
         QVERIFY(second.processes.starts.isEmpty());
         QVERIFY(second.app.isFrmMainLoaded());
         QCOMPARE(second.app.module1().SeparadorDecimal, QString("."));
@@ -103,7 +110,7 @@ private slots:
         }
         DalvoraSession second(ws, true);
         QCOMPARE(second.regional.decimalSeparator(), QString("."));
-        QVERIFY(Main(second.app, arguments));
+        QVERIFY(startsShown(second, arguments));
         QVERIFY(second.processes.starts.isEmpty());
         QVERIFY(messages(second).isEmpty());
         QVERIFY(!second.app.module1().ComprobacionFallida);
@@ -134,7 +141,7 @@ private slots:
     void pointLeavesConfigIniAlone()
     {
         StartupFixture f;
-        QVERIFY(Main(f.app));
+        QVERIFY(startsShown(f));
         QVERIFY(!QFile::exists(f.programFile("Config.ini")));
         QVERIFY(f.processes.starts.isEmpty());
         QVERIFY(!f.app.module1().CambioRegional);
@@ -199,7 +206,7 @@ private slots:
     void printerLinesInTheRunLog()
     {
         StartupFixture f;
-        QVERIFY(Main(f.app));
+        QVERIFY(startsShown(f));
         const QStringList log = f.app.startupWindows().logLines();
         const int at = int(log.indexOf("       Impresora predeterminada del sistema:"));
         QVERIFY(at > 0);
@@ -237,7 +244,7 @@ private slots:
         StartupFixture f;
         f.settings.saveSetting("DalvoraV4", "Impresora", "Dispositivo", "Oficina");
         f.workstation.setPrinterQueuesOverride(queues);
-        QVERIFY(Main(f.app));
+        QVERIFY(startsShown(f));
         const QStringList log = f.app.startupWindows().logLines();
         const int at = int(log.indexOf("           Conectada en: cups-pdf:/"));
         QVERIFY(at > 0);
@@ -277,7 +284,7 @@ private slots:
         QFETCH(bool, starts);
         StartupFixture f;
         f.writeStartOptions(options);
-        QVERIFY(Main(f.app));
+        QVERIFY(startsShown(f));
         const Module1 &m = f.app.module1();
         QCOMPARE(f.processes.starts.size(), starts ? 1 : 0);
         QCOMPARE(m.CalculadoraLanzada, starts);
@@ -294,7 +301,7 @@ private slots:
         StartupFixture f;
         f.writeStartOptions("[CALCULADORA]\r\n1\r\n");
         f.processes.failingNames.insert("CALC.EXE");
-        QVERIFY(Main(f.app));
+        QVERIFY(startsShown(f));
         QVERIFY(!f.app.module1().CalculadoraLanzada);
         QCOMPARE(messages(f).size(), 1);
         QCOMPARE(messages(f)[0].title, QString("Agente de inicialización"));
@@ -332,7 +339,7 @@ private slots:
         QFETCH(QString, file);
         StartupFixture f;
         f.writeStartOptions(options);
-        QVERIFY(Main(f.app));
+        QVERIFY(startsShown(f));
         QCOMPARE(f.app.module1().InicioDefinido, defined);
         QCOMPARE(f.app.module1().ModeloInicio, model);
         const frmMain &w = f.app.frmMainForm();
@@ -352,7 +359,7 @@ private slots:
         f.app.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
         f.app.setPrintSetup(std::make_unique<platform::ScriptedPrintSetup>());
         QVERIFY(QDir().mkpath(f.workstation.systemFolder()));
-        QVERIFY(Main(f.app));
+        QVERIFY(startsShown(f));
         frmMain &w = f.app.frmMainForm();
         const QString model = f.app.programFolder() + QStringLiteral("/Modelos/Basico.MBS");
         QVERIFY(!model.contains(u'\\'));
@@ -365,7 +372,7 @@ private slots:
 
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &d) {
             auto &dialogo = static_cast<Imprimir &>(d);
-            dialogo.prueba->setText(QStringLiteral("1"));
+            teclea(dialogo.prueba, QStringLiteral("1"));
             dialogo.Command2->click();
         }));
         door(w).mnuFilePrint_Click();
@@ -380,7 +387,7 @@ private slots:
     void sharedModuleAfterStart()
     {
         StartupFixture f;
-        QVERIFY(Main(f.app));
+        QVERIFY(startsShown(f));
         const Module1 &m = f.app.module1();
         QCOMPARE(m.MesesLetras[5], QString("Mayo"));
         QCOMPARE(m.MesesLetras[1], QString("Enero"));
@@ -413,7 +420,7 @@ private slots:
             ticked = wizard.Check1->isChecked();
             mainShown = f.app.frmMainForm().isVisible();
         }));
-        QVERIFY(Main(f.app));
+        QVERIFY(startsShown(f));
         QVERIFY(messages(f).isEmpty());
         const QList<Question> shown = modals(f);
         QCOMPARE(shown.size(), 2);
@@ -434,7 +441,7 @@ private slots:
         f.workstation.setScreenSizeOverride(QSize(640, 480));
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction(
             [](QDialog &d) { door(static_cast<agente &>(d)).continuar->click(); }));
-        QVERIFY(Main(f.app));
+        QVERIFY(startsShown(f));
         QVERIFY(f.app.module1().ComprobacionFallida);
         const QList<Question> asked = messages(f);
         QCOMPARE(asked.size(), 1);
@@ -461,17 +468,33 @@ private slots:
         QVERIFY(!f.app.helpers().resumenLoaded());
     }
 
+    void wizardMarksChanges_data()
+    {
+        QTest::addColumn<bool>("tick"); // else the year typed
+        QTest::newRow("the tick") << true;
+        QTest::newRow("the year typed") << false;
+    }
     void wizardMarksChanges()
     {
+        QFETCH(bool, tick);
         StartupFixture f;
-        QVERIFY(Main(f.app));
-        Asistente &wizard = f.app.asistenteForm();
-        QVERIFY(!wizard.amodifica);
-        wizard.Check1->setChecked(true);
-        QVERIFY(wizard.amodifica);
-        wizard.amodifica = false;
-        wizard.Agno->setText("2031");
-        QVERIFY(wizard.amodifica);
+        f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &) {})); // the checks
+        bool before = true;
+        bool after = false;
+        f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
+            auto &wizard = static_cast<Asistente &>(d);
+            QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+            before = wizard.amodifica;
+            if (tick)
+                marca(wizard.Check1);
+            else
+                teclea(wizard.Agno, QStringLiteral("2031"));
+            after = wizard.amodifica;
+        }));
+        QVERIFY(startsShown(f));
+        QCOMPARE(modals(f).size(), 2);
+        QVERIFY(!before);
+        QVERIFY(after);
     }
 };
 

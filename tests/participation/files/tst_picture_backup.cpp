@@ -6,6 +6,7 @@
 #include "participation/window/resumen.h"
 #include "platform/codepage1252.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -57,6 +58,17 @@ struct PictureFixture : StartupFixture {
         return false;
     }
     QStringList log() { return app.resumen().lines(); }
+    // The user double-clicks picture k on the slip.
+    void dobleClic(int k) { QTest::mouseDClick(door(w).Image1[k], Qt::LeftButton); }
+    // The toolbar's "insertar": the logo's chooser, reached without pressing on the slip.
+    void insertar()
+    {
+        QAction *a = w.Button(QStringLiteral("insertar"));
+        QVERIFY(a);
+        QWidget *b = door(w).tbToolBar->widgetForAction(a);
+        QVERIFY(b && b->isVisible());
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
 
     frmMain &w;
     QString fotos;
@@ -300,7 +312,7 @@ private slots:
         f.dialogs.answer(platform::FileChoice{f.fotos + "/Falta.bmp", 1});
         f.dialogs.answer(vbYes);
         f.dialogs.answer(platform::FileChoice{good, 1});
-        door(f.w).Image1_DblClick(0);
+        f.dobleClic(0);
         QCOMPARE(f.dialogs.pending(), 0);
         QCOMPARE(f.w.datos.FicheroIMG1, good);
         const ImageBox &box = *door(f.w).Image1[0];
@@ -316,7 +328,7 @@ private slots:
         f.dialogs.answer(platform::FileChoice{f.fotos + "/Falta.bmp", 1});
         f.dialogs.answer(vbYes);
         f.dialogs.answer(platform::FileChoice{});
-        door(f.w).Image1_DblClick(1);
+        f.dobleClic(1);
         QCOMPARE(f.w.datos.FicheroIMG2, QStringLiteral("Ninguno"));
         QCOMPARE(door(f.w).Image1[1]->picture().cacheKey(), door(f.w).Image5[1]->picture().cacheKey());
         QVERIFY(door(f.w).Image1[1]->Visible());
@@ -416,7 +428,7 @@ private slots:
         QVERIFY(makePicture(logo, 100, 200));
         const QString before = f.app.module1().CarpetaImagenes;
         f.dialogs.answer(platform::FileChoice{logo, 1});
-        door(f.w).Image1_DblClick(0);
+        f.dobleClic(0);
         const auto &q = f.dialogs.questions.at(0);
         QCOMPARE(q.kind, ScriptedDialogs::Kind::Open);
         QCOMPARE(q.title, QStringLiteral("Abrir"));
@@ -438,8 +450,8 @@ private slots:
         PictureFixture f;
         const QString before = f.app.module1().CarpetaImagenes;
         const QString recorded = f.w.datos.FicheroIMG1;
-        f.w.datos.modifica = false;
-        door(f.w).Image1_DblClick(0);
+        QVERIFY(!f.w.datos.modifica); // as the start-up leaves it
+        f.insertar();
         QCOMPARE(f.dialogs.questions.size(), 1);
         QVERIFY(!f.w.datos.modifica);
         QCOMPARE(f.app.module1().CarpetaImagenes, before);
