@@ -69,35 +69,30 @@ public:
     // each other.
     DatosParticipacion datos;
 
+    // Shape1 .. Shape4 and Line1 .. Line6 take the document's figures.
+    void muestraFiguras() override;
+
+    DalvoraApp &app() const { return app_; }
+
+private:
     // The shapes and lines of the slip from the back to the front (shadow, panel, bars,
     // lines, rubber band), on the screen and the printer alike; text boxes and pictures
     // lie above them. `devicePerTwip`: 1/15 on the screen, 1 for a device in twips.
     void drawSlipGraphics(QPainter &painter, double devicePerTwip) const;
-    // Shape1 .. Shape4 and Line1 .. Line6 take the document's figures.
-    void muestraFiguras() override;
-
     // ---- Procedures ----
     void Form_Initialize();
     void Form_Load();
     // The reader of design files and basic models.
     void LeeArchivo(const QString &path);
 
-    DalvoraApp &app() const { return app_; }
-
     // ==== Design files, file commands, load and close ====
     // (frmMain_files.cpp, frmMain_commands.cpp, frmMain_load_close.cpp)
 public:
-    // Writes the design to `ficheroLOT`, whole or not at all. True when it was written;
-    // a failure is reported and leaves `modifica` and the earlier file as they were.
-    bool GuardaArchivo();
-
     void mnuFileNew_Click() override;
     void FileOpen_CLICK() override;
     void mnuFileOpen_Click() override;
     // True when the design was written (in place or through Save As).
     bool FileSave_Click() override;
-    bool mnuArchivo_Click();
-    bool mnuPlantilla_Click();
 
     // The save question before the design is dropped. False when the command must stop:
     // "Cancelar", or a "Si" whose save did not go through.
@@ -109,6 +104,11 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    // Writes the design to `ficheroLOT`, whole or not at all. True when it was written;
+    // a failure is reported and leaves `modifica` and the earlier file as they were.
+    bool GuardaArchivo();
+    bool mnuArchivo_Click();
+    bool mnuPlantilla_Click();
     bool DialogoGuardar();
     // Part of Form_Load: the window where the user left it.
     void colocaVentana();
@@ -129,11 +129,6 @@ public:
     void RichTextBox2_MouseDown(int Index, int Button, int Shift, float X, float Y) override;
     void RichTextBox2_MouseMove(int Index, int Button, int Shift, float X, float Y) override;
     void RichTextBox2_MouseUp(int Index, int Button, int Shift, float X, float Y) override;
-    // The participation pictures (Index 0, 1) and the two lottery pictures; twips.
-    void Image1_MouseDown(int Index, int Button, int Shift, float X, float Y);
-    void Image1_MouseMove(int Index, int Button, int Shift, float X, float Y);
-    void Image2_MouseMove(int Button, int Shift, float X, float Y);
-    void Image3_MouseMove(int Button, int Shift, float X, float Y);
 
     // The main toolbar (tbToolBar, Buttons[1] .. Buttons[31], the font lists' room
     // among them): SlipWindow.
@@ -154,6 +149,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+    // The participation pictures (Index 0, 1) and the two lottery pictures; twips.
+    void Image1_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void Image1_MouseMove(int Index, int Button, int Shift, float X, float Y);
+    void Image2_MouseMove(int Button, int Shift, float X, float Y);
+    void Image3_MouseMove(int Button, int Shift, float X, float Y);
     void setUpSurface(); // after Form_Initialize: the toolbar and the handlers
     void buildToolbar();
     void connectSurface();
@@ -164,23 +164,23 @@ private:
     // ==== end of the design surface, toolbar, formatting and box editor =========
     // ==== Print run (frmMain_print.cpp) ====
 public:
-    // The print command: dialog, warning, history record and the sheets of the run.
-    void mnuFilePrint_Click();
     // The print set-up on the program's printer; cancelling it changes nothing.
     void mnuFilePrintConfig_Click() override;
-    // The print-parameters dialog, loaded on first use and then only hidden.
-    participation::Imprimir &ImprimirForm();
-    bool isImprimirLoaded() const { return Imprimir_ != nullptr; }
-    // What the print dialogs read and set of the window.
-    participation::VentanaImpresion ventanaImpresion();
 
-    // The values of the last run, and what the window passes to the run.
-    const participation::ValoresTirada &valoresTirada() const { return tirada_; }
     // What the print run prints beside the slip document: the advertiser's pictures
     // the window shows, the slip backgrounds and the layout.
     participation::PiezasFoto piezasFoto() const;
 
 private:
+    // The print command: dialog, warning, history record and the sheets of the run.
+    void mnuFilePrint_Click();
+    // The print-parameters dialog, loaded on first use and then only hidden.
+    participation::Imprimir &ImprimirForm();
+    bool isImprimirLoaded() const { return Imprimir_ != nullptr; }
+    // What the print dialogs read and set of the window.
+    participation::VentanaImpresion ventanaImpresion();
+    // The values of the last run, and what the window passes to the run.
+    const participation::ValoresTirada &valoresTirada() const { return tirada_; }
     // Nothing of the run came out: the box whose text ran off the first sheet is named.
     void AbortaDesborde(const QString &textoCaja);
     participation::Imprimir *Imprimir_ = nullptr; // child of the window
@@ -190,16 +190,17 @@ private:
     // ==== end of the print run ====
     // ==== Menus and shortcut bar (frmMain_menus.cpp) ====
 public:
-    // The shortcut bar's button by key ("CL"), null for none.
-    QAction *Toolbar2Button(const QString &key) const;
-    void Toolbar2_ButtonClick(QAction *Button);
-
     // The menus' own commands; a run-time error they raise goes back to the caller (a
     // menu entry reports it through the error agent, the toolbar skips it).
     void mnuFileExit_Click() override;
     void mnuTama_Click() override;
     void mnuAling_Click() override;
     void mnuModoAutomatico_Click() override; // traps its own errors
+
+private:
+    // The shortcut bar's button by key ("CL"), null for none.
+    QAction *Toolbar2Button(const QString &key) const;
+    void Toolbar2_ButtonClick(QAction *Button);
     void mnuViewToolbar_Click();
     void mnuViewAccesos_Click();
     void vp_Click();
@@ -207,18 +208,10 @@ public:
     void mnutabla_Click();
     void mnuHelpAbout_Click(); // traps its own errors
     void Lic_Click();
-
-private:
     void buildMenus();
     void buildShortcutBar();
     void placeMenuBar();
     // ==== end of the menus and shortcut bar ====
-
-public:
-    // The client area, below the menu bar: the slip and every control of the window
-    // stand on it, at their design positions measured from its corner, as the old
-    // toolkit measured them (a form's menu bar is outside its client area).
-    QWidget *clientArea() const { return client_; }
 
 protected:
     void paintEvent(QPaintEvent *e) override;
@@ -228,6 +221,10 @@ private:
     // The picture-size dialog works on the window's pictures and slip outline.
     friend participation::TamanoDestino destinoTamano(frmMain &w);
     friend void BorrarImagen2(frmMain &w);
+    // The client area, below the menu bar: the slip and every control of the window
+    // stand on it, at their design positions measured from its corner, as the old
+    // toolkit measured them (a form's menu bar is outside its client area).
+    QWidget *clientArea() const { return client_; }
     void Image1_MouseUp(int Index, int Button, int Shift, float X, float Y);
     void ListPtr_Click();
     void RichTextBox2_Click(int Index);
@@ -321,18 +318,18 @@ private:
 
     // ---- Participation pictures (frmMain_pictures.cpp) ----
 public:
+    // Puts picture k into its frame (Ancho/Alto/Lef or Ancho2/Alto2/lef2).
+    void representa(QString &path, std::int32_t k);
+
+private:
     // The picture backup agent: loads picture k (0 or 1) into Image1(k), hidden and
     // with Stretch off, keeping a backup of every picture a slip used; `path` comes
     // back as loaded, as copied out of the backup folder, or "Ninguno".
     void representacion(QString &path, std::int32_t k);
-    // Puts picture k into its frame (Ancho/Alto/Lef or Ancho2/Alto2/lef2).
-    void representa(QString &path, std::int32_t k);
     // The picture chooser of picture Index.
     void Image1_DblClick(int Index);
     static QString COGENOMBRE(const QString &path);
     static QString COGEruta(const QString &path);
-
-private:
     // The chooser; false when no file was picked.
     bool eligeImagen(int Index);
     // Picture k without a picture of its own: the layout's holder and measures.

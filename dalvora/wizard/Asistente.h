@@ -73,9 +73,44 @@ public:
     Asistente(DalvoraServices &app, MainWindowAccess &main, QWidget *parent = nullptr);
     ~Asistente() override;
 
-    // ---- Public variables ----
-    bool Aok = false;
     bool amodifica = false; // the wizard's data have been changed
+
+    // The check box of the advertiser block, which the main window and the start-up
+    // clear, and the year of the draw, which the start-up sets.
+    QCheckBox *Check1 = nullptr;
+    QLineEdit *Agno = nullptr;
+
+    // ---- What the spoken guide (tour_asistente.h) points at and drives ----
+    QTabBar *TabStrip1 = nullptr;
+    std::array<PanelAsistente *, 2> vt1{};
+    QLabel *Label3 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label8 = nullptr;
+    QGroupBox *Frame5 = nullptr;
+    std::array<QRadioButton *, 2> Option1{};
+    QGroupBox *Frame6 = nullptr;
+    QGroupBox *Frame4 = nullptr;
+    QPushButton *CambiarLogo = nullptr;
+    QGroupBox *Frame2 = nullptr;
+    QGroupBox *Frame3 = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    PanelAsistente *ContextAyuda = nullptr;
+    QLabel *Label26 = nullptr;
+    std::array<QLabel *, 5> Label27{};
+    ReproductorNarracion MediaPlayer1;
+    QToolButton *puntosClave = nullptr; // Toolbar2's button "PC"
+    QTimer *Timer2 = nullptr;
+    // The toolbar button of a key ("Aceptar", "Cancelar", "Modelo", "Archivo", "Ayuda").
+    QAction *botonToolbar1(const QString &key) const;
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    friend class AsistenteTestDoor;
+
+    bool Aok = false;
 
     // ---- Window geometry, in twips ----
     static constexpr int AlturaSinAyuda = 5610;
@@ -88,23 +123,15 @@ public:
 
     // ---- Top ----
     QToolBar *Toolbar1 = nullptr;
-    QTabBar *TabStrip1 = nullptr;
-    std::array<PanelAsistente *, 2> vt1{};
 
     // ---- Page vt1(0): "Datos económicos" ----
-    QLabel *Label3 = nullptr;
     QPlainTextEdit *Numero = nullptr;
-    QLabel *Label1 = nullptr;
     QLineEdit *Coste = nullptr;
-    QLabel *Label8 = nullptr;
     QLineEdit *Total = nullptr;
     QLabel *Label7 = nullptr, *Label24 = nullptr;
-    QGroupBox *Frame5 = nullptr;
     QLabel *Label2 = nullptr;
-    std::array<QRadioButton *, 2> Option1{};
     QLabel *Label6 = nullptr;
     QLineEdit *Donativo = nullptr;
-    QGroupBox *Frame6 = nullptr;
     QLabel *Label11 = nullptr;
     QPlainTextEdit *depositario = nullptr;
     QLabel *Label13 = nullptr;
@@ -112,40 +139,28 @@ public:
     QLabel *Label25 = nullptr;
 
     // ---- Page vt1(1): "Datos publicitarios" ----
-    QGroupBox *Frame4 = nullptr;
     QLabel *Label4 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label18 = nullptr, *Label19 = nullptr,
            *Label16 = nullptr, *Label17 = nullptr;
     QLineEdit *Razon = nullptr, *direccion = nullptr, *localidad = nullptr, *cp = nullptr,
               *provincia = nullptr, *telefono = nullptr, *fax = nullptr;
-    QCheckBox *Check1 = nullptr;
     QLabel *Label20 = nullptr;
     QLineEdit *logo = nullptr;
-    QPushButton *CambiarLogo = nullptr;
     QPushButton *sinimagen = nullptr;
     participation::ImageBox *Image1 = nullptr; // the logo preview
     participation::ImageBox *Image2 = nullptr; // size of the empty preview, no picture
     participation::ShapeObject Shape1, Shape2;
 
     // ---- Under both tabs ----
-    QGroupBox *Frame2 = nullptr;
-    QLineEdit *Dia = nullptr, *Mes = nullptr, *Agno = nullptr;
+    QLineEdit *Dia = nullptr, *Mes = nullptr;
     QLabel *Label5 = nullptr;
-    QGroupBox *Frame3 = nullptr;
     QLineEdit *Bas = nullptr;
     QLabel *Label23 = nullptr;
-    QGroupBox *Frame1 = nullptr;
     QLabel *Label9 = nullptr, *CosteTotal = nullptr;
     QLabel *Label10 = nullptr, *boletos = nullptr;
     QLabel *Label12 = nullptr, *resto = nullptr;
 
     // ---- Help panel ----
-    PanelAsistente *ContextAyuda = nullptr;
-    QLabel *Label26 = nullptr;
-    std::array<QLabel *, 5> Label27{};
-    ReproductorNarracion MediaPlayer1;
     QToolBar *Toolbar2 = nullptr;
-    QToolButton *puntosClave = nullptr; // Toolbar2's button "PC"
-    QTimer *Timer2 = nullptr;
     // Element 0 is the toolbar's "Ayuda" (it calls ayuda_Click with 0); 1 is the panel's.
     std::array<QPushButton *, 2> ayuda{};
     QPushButton *ayude = nullptr;
@@ -158,8 +173,6 @@ public:
     void ayuda_Click(int index);
     void ayude_Click();
     void Toolbar1_ButtonClick(const QString &key);
-    // The toolbar button of a key ("Aceptar", "Cancelar", "Modelo", "Archivo", "Ayuda").
-    QAction *botonToolbar1(const QString &key) const;
     void TabStrip1_Click();
     void CambiarLogo_Click();
     void sinimagen_Click();
@@ -181,11 +194,6 @@ public:
     // ---- Spoken guide: player, Toolbar2 and the follow-up (tour_asistente.h) ----
     std::unique_ptr<VisitaAsistente> visita;
 
-protected:
-    void resizeEvent(QResizeEvent *e) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     void buildWindow();
     void buildPages();
     void buildFrames();

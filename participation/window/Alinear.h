@@ -30,6 +30,9 @@ public:
         float Left = 0, Top = 0, Width = 0, Height = 0;
     };
 
+private:
+    friend class AlinearTestDoor;
+
     // 1 tops, 2 middles, 3 bottoms, 4 none (Top); 1 lefts, 2 centres, 3 rights, 4 none (Left).
     std::int16_t modoVertical = 4;
     std::int16_t modoHorizontal = 4;
@@ -47,7 +50,6 @@ public:
     // The close box and Escape close without change, as "&Cancelar".
     void reject() override;
 
-private:
     void ponVertical(std::int16_t modo);
     void ponHorizontal(std::int16_t modo);
     void dibujaMuestra(QGroupBox &marco);

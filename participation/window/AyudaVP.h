@@ -15,6 +15,9 @@ class AyudaVP : public QDialog {
 public:
     explicit AyudaVP(QSize screen = QSize(), QWidget *parent = nullptr);
 
+private:
+    friend class AyudaVPTestDoor;
+
     QLabel *Label1;
     std::array<QLabel *, 3> Label2;
     QPushButton *Command1;

@@ -20,14 +20,17 @@ public:
     // Takes the question from TextoDialogo.
     void Form_Load();
 
+    bool dok = false;    // answered "Si"
+    bool cierra = false; // took a decision ("Si" or "No")
+
+private:
+    friend class DialogTestDoor;
+
     QLabel *Label1;
     QFrame *Frame1;
     QPushButton *OKButton;     // "Si"
     QPushButton *CancelButton; // "Cancelar"
     QPushButton *Command1;     // "No"
-
-    bool dok = false;    // answered "Si"
-    bool cierra = false; // took a decision ("Si" or "No")
 
     void OKButton_Click();
     void Command1_Click();
@@ -36,7 +39,6 @@ public:
     // Escape or the close box count as "Cancelar".
     void reject() override;
 
-private:
     HelperWindows &host_;
 };
 

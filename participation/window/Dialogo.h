@@ -21,11 +21,15 @@ public:
     void Form_Load();
 
     QLabel *Label1;
+    bool dok = false;
+
+private:
+    friend class DialogoTestDoor;
+
     QFrame *Frame1;
     QPushButton *OKButton; // "Si"
     QPushButton *Command1; // "No"
 
-    bool dok = false;
     bool cierra = false;
 
     void OKButton_Click();
@@ -34,7 +38,6 @@ public:
     // Escape or the close box: no decision, as a cancelled question.
     void reject() override;
 
-private:
     HelperWindows &host_;
 };
 

@@ -47,6 +47,11 @@ public:
     // A missing history file lists nothing; one that cannot be read is told in a message box.
     explicit Form1(ServiciosHistorial servicios, QWidget *parent = nullptr);
 
+    static constexpr int Columnas = 15;
+
+private:
+    friend class Form1TestDoor;
+
     // The text without its trailing blanks.
     static QString QUITAESPACIOS(const QString &texto);
 
@@ -55,7 +60,6 @@ public:
     int Rows() const;
     QString TextMatrix(int row, int col) const;
 
-    static constexpr int Columnas = 15;
     static constexpr int AnchoColumnaTwips = 960; // the flex grid's default width
 
     QTableWidget *fgrid1 = nullptr;

@@ -25,6 +25,9 @@ public:
 
     void Form_Load();
 
+private:
+    friend class LISTARTestDoor;
+
     QLabel *modo;
     QLabel *Label1;
     QLineEdit *numerr;

@@ -27,6 +27,9 @@ public:
     Licencia(QString programFolder, platform::Printer &printer, platform::Dialogs &dialogs,
              QSize screen = QSize(), QWidget *parent = nullptr);
 
+private:
+    friend class LicenciaTestDoor;
+
     platform::RichTextBox *RichTextBox1;
     std::array<QPushButton *, 2> Command1; // 0 "&Cerrar", 1 "&Imprimir"
     QLabel *Image1;                        // hidden; holds the licence page picture
@@ -43,7 +46,6 @@ public:
 
     QString rutaLicencia() const;
 
-private:
     void pintaImagen();
     void imprime();
 

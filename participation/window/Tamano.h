@@ -48,6 +48,9 @@ public:
     Tamano(TamanoDestino destino, platform::Dialogs &dialogs, QSize screen = QSize(),
            QWidget *parent = nullptr);
 
+private:
+    friend class TamanoTestDoor;
+
     std::array<QRadioButton *, 2> Option1{}; // "Imagen 1", "Imagen 2" (null in Korvad)
     QFrame *Frame2, *Frame1;
     QLabel *X, *Label2, *Label1, *Label3;
@@ -82,7 +85,6 @@ public:
     // the picture would be larger than any window can be.
     static constexpr double MedidaMaxima = 400000;
 
-private:
     ImageBox &imagen() const { return *d_.Image1[elegida()]; }
     double &ancho() const { return *d_.Ancho[elegida()]; }
     double &alto() const { return *d_.Alto[elegida()]; }

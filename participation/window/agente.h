@@ -27,9 +27,21 @@ public:
 
     // Places the window, runs the checks and writes the report.
     void Form_Load();
-
     QLabel *etiqueta;
     QProgressBar *ProgressBar1;
+    // The marker's place in twips (the step rows are 350 twips apart; 300 in the
+    // professional program).
+    int Image1Left() const { return image1Left_; }
+    int Image1Top() const { return image1Top_; }
+    void setImage1Left(int twips);
+    void setImage1Top(int twips);
+    // Shows the window modeless again as the start-up's progress display (after
+    // its modal show); no activation step runs then.
+    void showProgress();
+
+private:
+    friend class agenteTestDoor;
+
     QFrame *Frame1;
     std::array<QLabel *, 8> Label1{};
     QLabel *Image1;
@@ -42,12 +54,6 @@ public:
 
     bool DetallesVisibles = false;
 
-    // The marker's place in twips (the step rows are 350 twips apart; 300 in the
-    // professional program).
-    int Image1Left() const { return image1Left_; }
-    int Image1Top() const { return image1Top_; }
-    void setImage1Left(int twips);
-    void setImage1Top(int twips);
     // The rows' spacing of this program's step list.
     int stepTwips() const;
 
@@ -56,10 +62,6 @@ public:
     int Top() const { return top_; }
     int Width() const;
     int Height() const { return height_; }
-
-    // Shows the window modeless again as the start-up's progress display (after
-    // its modal show); no activation step runs then.
-    void showProgress();
 
     void REPRE();
     void CompruebaIdioma();

@@ -14,7 +14,9 @@ struct ProgramProfile;
 
 class AyudaVentana : public QDialog {
     Q_OBJECT
-public:
+private:
+    friend class AyudaVentanaTestDoor;
+
     QLabel *Image1;
     QLabel *Label1; // "DESCRIPCIÓN:"
     QLabel *Label2; // the problem

@@ -86,6 +86,30 @@ public:
 
     bool justi = false;
     bool maxim = false;
+    // What the box editor's opening and closing (editar_caja.h) sets and reads.
+    QAction *AlineacionIzquierda;
+    QAction *Centrar;
+    QAction *AlineacionDerecha;
+    QAction *Justificar;
+    QAction *Maximizar;
+    QComboBox *Combo1;
+    QComboBox *Combo2;
+    platform::RichTextBox *RichTextBox1;
+    QLineEdit *Text1; // width, mm
+    UpDown *UpDown1;
+    QLineEdit *Text2; // height, mm
+    UpDown *UpDown2;
+    // The main window's initialisation fills the two font lists with its own entries;
+    // the texts of the lists stay as they are.
+    void addFontNames(const QStringList &names);
+    void addFontSizes(const QStringList &sizes);
+    void setDestino(Destino destino) { destino_ = std::move(destino); }
+    void RichTextBox1_SelChange();
+    void layoutFullWindow();
+    void setSizeControlsEnabled(bool enabled);
+
+private:
+    friend class editarTestDoor;
 
     // "Edición" menu; all null in Korvad.
     QMenuBar *menuBar = nullptr;
@@ -102,24 +126,12 @@ public:
     QAction *Negrita;
     QAction *Italica;
     QAction *Subrayada;
-    QAction *AlineacionIzquierda;
-    QAction *Centrar;
-    QAction *AlineacionDerecha;
-    QAction *Justificar;
-    QAction *Maximizar;
-    QComboBox *Combo1;
-    QComboBox *Combo2;
-    platform::RichTextBox *RichTextBox1;
     QWidget *Toolbar2;
     QPushButton *Command1; // "&Aceptar"
     QPushButton *Command2; // "&Cancelar"
     QGroupBox *Frame1;
     QLabel *Image1;
-    QLineEdit *Text1; // width, mm
-    UpDown *UpDown1;
     QLabel *Image2;
-    QLineEdit *Text2; // height, mm
-    UpDown *UpDown2;
 
     // The key of a button ("" for the placeholder and the separators).
     static QString Key(const QAction *button);
@@ -127,12 +139,6 @@ public:
     bool ButtonDown(int index) const;
     void setButtonDown(int index, bool down);
 
-    // The main window's initialisation fills the two font lists with its own entries;
-    // the texts of the lists stay as they are.
-    void addFontNames(const QStringList &names);
-    void addFontSizes(const QStringList &sizes);
-
-    void setDestino(Destino destino) { destino_ = std::move(destino); }
     const Destino &destino() const { return destino_; }
 
     // Inner width and height of the window, and the height of the two bars (mm).
@@ -145,7 +151,6 @@ public:
     // The number at the start of a field's text ("12a" is 12, "abc" 0).
     static double fieldValue(const QString &text);
 
-    void RichTextBox1_SelChange();
     void Toolbar1_ButtonClick(QAction *Button);
     void Combo1_Click();
     void Combo2_Click();
@@ -161,9 +166,7 @@ public:
     void Copy_Click();
     void Paste_Click();
 
-    void layoutFullWindow();
     void layoutRealSize();
-    void setSizeControlsEnabled(bool enabled);
 
 protected:
     void resizeEvent(QResizeEvent *e) override;

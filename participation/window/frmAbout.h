@@ -27,6 +27,9 @@ public:
     frmAbout(const ProgramProfile &profile, platform::Processes &processes, platform::Dialogs &dialogs,
              QSize screen, QWidget *owner = nullptr);
 
+private:
+    friend class frmAboutTestDoor;
+
     QPushButton *cmdOK;
     QPushButton *cmdSysInfo;
     QLabel *lblVersion;

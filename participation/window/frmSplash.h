@@ -18,8 +18,12 @@ public:
     // `screenWidthPixels`: the width of the screen it centres itself on (0: the
     // primary screen's). Without a profile, DalvoraV4's splash.
     explicit frmSplash(int screenWidthPixels = 0, QWidget *parent = nullptr);
+
     // The splash of the program `profile` describes: its pictures and texts.
     frmSplash(const ProgramProfile &profile, int screenWidthPixels, QWidget *parent = nullptr);
+
+private:
+    friend class frmSplashTestDoor;
 
     ImageBox *imgLogo = nullptr;
     QLabel *lblWarning = nullptr;

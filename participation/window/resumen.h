@@ -21,6 +21,13 @@ class resumen : public QDialog {
 public:
     explicit resumen(HelperWindows &host);
 
+    // Appends `line` as written (leading blanks kept; "" is a blank row).
+    void addLine(const QString &line);
+    QStringList lines() const;
+
+private:
+    friend class resumenTestDoor;
+
     QMenuBar *menuBar;
     QMenu *mnuayud;
     QAction *espacio;
@@ -29,10 +36,6 @@ public:
     QLabel *Label1;
     QListWidget *List1;
     QPushButton *Command1;
-
-    // Appends `line` as written (leading blanks kept; "" is a blank row).
-    void addLine(const QString &line);
-    QStringList lines() const;
 
     void Command1_Click();
     void espacio_Click();

@@ -8,6 +8,7 @@
 #include "dalvora/window/frmMain.h"
 #include "frmMain_test_door.h"
 #include "participation/window/Dialog.h"
+#include "participation/window/dialog_test_door.h"
 #include "participation/window/startup_windows.h"
 #include "platform/number_format.h"
 #include "startup_fixture.h"
@@ -38,15 +39,15 @@ struct Session : DalvoraSession {
     // The save question's answers.
     void answerSi()
     {
-        dialogs.answer(clickOn([](participation::Dialog &d) { return d.OKButton; }));
+        dialogs.answer(clickOn([](participation::Dialog &d) { return door(d).OKButton; }));
     }
     void answerNo()
     {
-        dialogs.answer(clickOn([](participation::Dialog &d) { return d.Command1; }));
+        dialogs.answer(clickOn([](participation::Dialog &d) { return door(d).Command1; }));
     }
     void answerCancelar()
     {
-        dialogs.answer(clickOn([](participation::Dialog &d) { return d.CancelButton; }));
+        dialogs.answer(clickOn([](participation::Dialog &d) { return door(d).CancelButton; }));
     }
     // A file dialog: the path chosen, or Cancel for an empty one.
     void answerFile(const QString &path) { dialogs.answer(platform::FileChoice{path, 1}); }

@@ -7,6 +7,8 @@
 #include "dalvora/window/frmMain.h"
 #include "support/slip_window_test_door.h"
 
+#include <utility>
+
 namespace dalvora {
 
 class frmMainTestDoor : public participation::SlipWindowTestDoor {
@@ -84,6 +86,47 @@ public:
     decltype(frmMain::TamanoOcultar) &TamanoOcultar;
     decltype(frmMain::dlgCommonDialog) &dlgCommonDialog;
     decltype(frmMain::RegistroHistorial) &RegistroHistorial;
+
+    // ---- The window's own procedures a test runs as its commands and handlers do.
+    template <class... A> decltype(auto) LeeArchivo(A &&...a)
+    {
+        return window.LeeArchivo(std::forward<A>(a)...);
+    }
+    bool GuardaArchivo() { return window.GuardaArchivo(); }
+    bool mnuArchivo_Click() { return window.mnuArchivo_Click(); }
+    bool mnuPlantilla_Click() { return window.mnuPlantilla_Click(); }
+    void mnuFilePrint_Click() { window.mnuFilePrint_Click(); }
+    void mnuViewToolbar_Click() { window.mnuViewToolbar_Click(); }
+    void mnuViewAccesos_Click() { window.mnuViewAccesos_Click(); }
+    QAction *Toolbar2Button(const QString &key) const { return window.Toolbar2Button(key); }
+    void Toolbar2_ButtonClick(QAction *button) { window.Toolbar2_ButtonClick(button); }
+    template <class... A> decltype(auto) Image1_MouseDown(A &&...a)
+    {
+        return window.Image1_MouseDown(std::forward<A>(a)...);
+    }
+    template <class... A> decltype(auto) Image1_MouseMove(A &&...a)
+    {
+        return window.Image1_MouseMove(std::forward<A>(a)...);
+    }
+    template <class... A> decltype(auto) Image2_MouseMove(A &&...a)
+    {
+        return window.Image2_MouseMove(std::forward<A>(a)...);
+    }
+    void Image1_DblClick(int index) { window.Image1_DblClick(index); }
+    template <class... A> decltype(auto) representacion(A &&...a)
+    {
+        return window.representacion(std::forward<A>(a)...);
+    }
+    static QString COGENOMBRE(const QString &path) { return frmMain::COGENOMBRE(path); }
+    static QString COGEruta(const QString &path) { return frmMain::COGEruta(path); }
+    participation::Imprimir &ImprimirForm() { return window.ImprimirForm(); }
+    participation::VentanaImpresion ventanaImpresion() { return window.ventanaImpresion(); }
+    const participation::ValoresTirada &valoresTirada() const { return window.valoresTirada(); }
+    QWidget *clientArea() const { return window.clientArea(); }
+    void drawSlipGraphics(QPainter &painter, double devicePerTwip) const
+    {
+        window.drawSlipGraphics(painter, devicePerTwip);
+    }
 };
 
 // A door on `w`, for a test that reaches in once.

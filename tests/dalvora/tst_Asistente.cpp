@@ -1,13 +1,18 @@
+#include "asistente_test_door.h"
 #include "dalvora/startup.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/wizard/Asistente.h"
 #include "frmMain_test_door.h"
 #include "participation/window/Dialog.h"
+#include "participation/window/dialog_test_door.h"
 #include "participation/window/resumen.h"
+#include "participation/window/resumen_test_door.h"
 #include "startup_fixture.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -48,16 +53,30 @@ struct Programa : StartupFixture {
             QTest::qFail("the main window is not on screen", __FILE__, __LINE__);
     }
     frmMain &main() { return app.frmMainForm(); }
-    Asistente &wizard() { return app.asistenteForm(); }
+    // The wizard, put on screen over the main window the first time it is asked for.
+    Asistente &wizard()
+    {
+        Asistente &w = app.asistenteForm();
+        if (!wizardShown_) {
+            wizardShown_ = true;
+            w.show();
+            if (!QTest::qWaitForWindowExposed(&w))
+                QTest::qFail("the wizard is not on screen", __FILE__, __LINE__);
+        }
+        return w;
+    }
     void pulsa(const QString &key) { wizard().botonToolbar1(key)->trigger(); }
     QString caja(int i) { return main().RichTextBox2[std::size_t(i)]->Text(); }
     QStringList log()
     {
         QStringList lines;
-        for (int i = 0; i < app.resumen().List1->count(); ++i)
-            lines << app.resumen().List1->item(i)->text();
+        for (int i = 0; i < door(app.resumen()).List1->count(); ++i)
+            lines << door(app.resumen()).List1->item(i)->text();
         return lines;
     }
+
+private:
+    bool wizardShown_ = false;
 };
 
 void sale(QWidget *w)
@@ -66,10 +85,49 @@ void sale(QWidget *w)
     QCoreApplication::sendEvent(w, &e);
 }
 
+// Types `text` key by key; a letter outside ASCII comes as the text of its key.
+void teclea(QWidget *w, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(w, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 void escribe(QLineEdit *e, const QString &text)
 {
     e->clear();
-    QTest::keyClicks(e, text);
+    teclea(e, text);
+}
+
+// Puts `text` over what the field holds at once, as pasting it does.
+void pega(QLineEdit *e, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Types `text` over what the box holds, a line at a time.
+void escribe(QPlainTextEdit *e, const QString &text)
+{
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Delete);
+    const QStringList lines = text.split('\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(e, Qt::Key_Return);
+        teclea(e, lines[i]);
+    }
+}
+
+// Clicks the box or option when it is not as wanted, on its mark.
+void marca(QAbstractButton *b, bool on)
+{
+    if (b->isChecked() != on)
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
 }
 
 } // namespace
@@ -96,24 +154,24 @@ private slots:
         PONTEXTO("Depositario:\r\nJuan", *m.RichTextBox2[12]);
         Asistente &w = p.wizard();
         QCOMPARE(w.windowTitle(), QString("Asistente para crear participaciones"));
-        QCOMPARE(w.Bas->text(), QString("250"));
-        QCOMPARE(w.Razon->text(), QString("Bar Pepe"));
-        QCOMPARE(w.direccion->text(), QString("C/ Mayor, 3"));
-        QCOMPARE(w.cp->text(), QString("28013"));
-        QCOMPARE(w.telefono->text(), QString("910000000"));
-        QCOMPARE(w.fax->text(), QString("910000001"));
-        QCOMPARE(w.localidad->text(), QString("Madrid"));
-        QCOMPARE(w.provincia->text(), QString("Madrid (prov.)"));
-        QCOMPARE(w.Numero->toPlainText(), QString("40532"));
-        QCOMPARE(w.Autorizacion->toPlainText(), QString("Autorización:"));
-        QCOMPARE(w.depositario->toPlainText(), QString("Depositario:\nJuan"));
-        QCOMPARE(w.Dia->text(), QString("7"));
-        QCOMPARE(w.Mes->text(), QString("3"));
+        QCOMPARE(door(w).Bas->text(), QString("250"));
+        QCOMPARE(door(w).Razon->text(), QString("Bar Pepe"));
+        QCOMPARE(door(w).direccion->text(), QString("C/ Mayor, 3"));
+        QCOMPARE(door(w).cp->text(), QString("28013"));
+        QCOMPARE(door(w).telefono->text(), QString("910000000"));
+        QCOMPARE(door(w).fax->text(), QString("910000001"));
+        QCOMPARE(door(w).localidad->text(), QString("Madrid"));
+        QCOMPARE(door(w).provincia->text(), QString("Madrid (prov.)"));
+        QCOMPARE(door(w).Numero->toPlainText(), QString("40532"));
+        QCOMPARE(door(w).Autorizacion->toPlainText(), QString("Autorización:"));
+        QCOMPARE(door(w).depositario->toPlainText(), QString("Depositario:\nJuan"));
+        QCOMPARE(door(w).Dia->text(), QString("7"));
+        QCOMPARE(door(w).Mes->text(), QString("3"));
         QCOMPARE(w.Agno->text(), QString("2009"));
-        QCOMPARE(w.logo->text(), QString("Ninguno"));
+        QCOMPARE(door(w).logo->text(), QString("Ninguno"));
         QVERIFY(w.amodifica); // as the main window's changed flag
-        QVERIFY(w.Toolbar2->isEnabled());
-        QCOMPARE(w.Height(), Asistente::AlturaSinAyuda);
+        QVERIFY(door(w).Toolbar2->isEnabled());
+        QCOMPARE(door(w).Height(), AsistenteTestDoor::AlturaSinAyuda);
         QVERIFY(!w.ContextAyuda->isVisible());
     }
 
@@ -163,10 +221,10 @@ private slots:
         Asistente &w = p.wizard();
         QCOMPARE(w.Option1[0]->isChecked(), recargo);
         QCOMPARE(w.Option1[1]->isChecked(), !recargo);
-        QTEST(w.Donativo->text(), "donativoCampo");
-        QTEST(w.CosteTotal->text(), "costeTotal");
-        QTEST(w.boletos->text(), "boletos");
-        QTEST(w.resto->text(), "resto");
+        QTEST(door(w).Donativo->text(), "donativoCampo");
+        QTEST(door(w).CosteTotal->text(), "costeTotal");
+        QTEST(door(w).boletos->text(), "boletos");
+        QTEST(door(w).resto->text(), "resto");
     }
 
     void priceZeroShowsNoLogo()
@@ -174,7 +232,7 @@ private slots:
         Programa p;
         p.main().datos.Coste = 0;
         p.main().datos.FicheroIMG1 = "C:\\LOGOS\\BAR.BMP";
-        QCOMPARE(p.wizard().logo->text(), QString("Ninguno"));
+        QCOMPARE(door(p.wizard()).logo->text(), QString("Ninguno"));
     }
 
     void typingRecomputesTheSummary()
@@ -182,39 +240,39 @@ private slots:
         Programa p;
         Asistente &w = p.wizard();
         w.amodifica = false;
-        escribe(w.Coste, "6");
-        escribe(w.Donativo, "1");
-        QCOMPARE(w.CosteTotal->text(), QString("7"));
-        QCOMPARE(w.boletos->text(), QString("1000"));
-        QCOMPARE(w.resto->text(), QString("0"));
+        escribe(door(w).Coste, "6");
+        escribe(door(w).Donativo, "1");
+        QCOMPARE(door(w).CosteTotal->text(), QString("7"));
+        QCOMPARE(door(w).boletos->text(), QString("1000"));
+        QCOMPARE(door(w).resto->text(), QString("0"));
         QVERIFY(w.amodifica);
-        escribe(w.Coste, "5.4");
-        escribe(w.Donativo, "0.6");
-        QCOMPARE(w.CosteTotal->text(), QString("6"));
-        QCOMPARE(w.boletos->text(), QString("1111"));
-        QCOMPARE(w.resto->text(), QString("0.6"));
+        escribe(door(w).Coste, "5.4");
+        escribe(door(w).Donativo, "0.6");
+        QCOMPARE(door(w).CosteTotal->text(), QString("6"));
+        QCOMPARE(door(w).boletos->text(), QString("1111"));
+        QCOMPARE(door(w).resto->text(), QString("0.6"));
         // Letters in the price leave the summary alone.
-        escribe(w.Coste, "abc");
-        QCOMPARE(w.boletos->text(), QString("1111"));
+        escribe(door(w).Coste, "abc");
+        QCOMPARE(door(w).boletos->text(), QString("1111"));
     }
 
     void totalKeepsWhatIsTypedAndRoundsWhenLeft()
     {
         Programa p;
         Asistente &w = p.wizard();
-        escribe(w.Total, "600.5");
-        QCOMPARE(w.Total->text(), QString("600.5"));
+        escribe(door(w).Total, "600.5");
+        QCOMPARE(door(w).Total->text(), QString("600.5"));
         QCOMPARE(p.main().datos.Total, 601.0);
-        QCOMPARE(w.boletos->text(), QString("111"));
-        sale(w.Total);
-        QCOMPARE(w.Total->text(), QString("601"));
+        QCOMPARE(door(w).boletos->text(), QString("111"));
+        sale(door(w).Total);
+        QCOMPARE(door(w).Total->text(), QString("601"));
         // An emptied field shows the total again when left; the record keeps it.
-        w.Total->clear();
+        door(w).Total->clear();
         QCOMPARE(p.main().datos.Total, 601.0);
-        sale(w.Total);
-        QCOMPARE(w.Total->text(), QString("601"));
+        sale(door(w).Total);
+        QCOMPARE(door(w).Total->text(), QString("601"));
         // "Cancelar" keeps the new total in the record.
-        escribe(w.Total, "3000");
+        escribe(door(w).Total, "3000");
         p.pulsa("Cancelar");
         QVERIFY(w.isHidden());
         QCOMPARE(p.main().datos.Total, 3000.0);
@@ -224,15 +282,15 @@ private slots:
     {
         Programa p;
         Asistente &w = p.wizard();
-        escribe(w.Donativo, "2");
-        w.Option1[1]->setChecked(true);
+        escribe(door(w).Donativo, "2");
+        marca(w.Option1[1], true);
         QVERIFY(!p.main().datos.DONATIVOS);
-        QCOMPARE(w.Donativo->text(), QString("0"));
-        QCOMPARE(w.CosteTotal->text(), QString("5.4"));
-        w.Option1[0]->setChecked(true);
+        QCOMPARE(door(w).Donativo->text(), QString("0"));
+        QCOMPARE(door(w).CosteTotal->text(), QString("5.4"));
+        marca(w.Option1[0], true);
         QVERIFY(p.main().datos.DONATIVOS);
-        QCOMPARE(w.Donativo->text(), QString("0.6")); // the record's, not the typed one
-        QCOMPARE(w.CosteTotal->text(), QString("6"));
+        QCOMPARE(door(w).Donativo->text(), QString("0.6")); // the record's, not the typed one
+        QCOMPARE(door(w).CosteTotal->text(), QString("6"));
     }
 
     void februaryFollowsTheGregorianRule_data()
@@ -253,17 +311,17 @@ private slots:
         QFETCH(QString, agno);
         Programa p;
         Asistente &w = p.wizard();
-        w.Agno->setText("2024");
-        w.Mes->setText("2");
-        w.Dia->setText("29");
-        sale(w.Mes);
-        QCOMPARE(w.Dia->text(), QString("29"));
-        w.Agno->setText(agno);
-        QTEST(w.Dia->text(), "dia");
+        escribe(w.Agno, "2024");
+        escribe(door(w).Mes, "2");
+        escribe(door(w).Dia, "29");
+        sale(door(w).Mes);
+        QCOMPARE(door(w).Dia->text(), QString("29"));
+        pega(w.Agno, agno);
+        QTEST(door(w).Dia->text(), "dia");
         // A day beyond the month, on leaving, goes back to the record's day.
-        w.Dia->setText("30");
-        sale(w.Dia);
-        QCOMPARE(w.Dia->text(), p.main().datos.Dia);
+        escribe(door(w).Dia, "30");
+        sale(door(w).Dia);
+        QCOMPARE(door(w).Dia->text(), p.main().datos.Dia);
     }
 
     void acceptWritesRecordAndBoxes()
@@ -271,23 +329,23 @@ private slots:
         Programa p;
         frmMain &m = p.main();
         Asistente &w = p.wizard();
-        w.Numero->setPlainText("12345");
-        w.Bas->setText("100");
-        escribe(w.Coste, "3");
-        escribe(w.Donativo, "1");
-        escribe(w.Total, "3000");
-        w.Dia->setText("5");
-        w.Mes->setText("6");
-        w.Agno->setText("2010");
-        w.depositario->setPlainText("Depositario:\nJuan");
-        w.Autorizacion->setPlainText("Autorización: 12");
-        w.Razon->setText("Bar Pepe");
-        w.localidad->setText("Madrid");
-        w.Check1->setChecked(false);
+        escribe(door(w).Numero, "12345");
+        escribe(door(w).Bas, "100");
+        escribe(door(w).Coste, "3");
+        escribe(door(w).Donativo, "1");
+        escribe(door(w).Total, "3000");
+        escribe(door(w).Dia, "5");
+        escribe(door(w).Mes, "6");
+        escribe(w.Agno, "2010");
+        escribe(door(w).depositario, "Depositario:\nJuan");
+        escribe(door(w).Autorizacion, "Autorización: 12");
+        escribe(door(w).Razon, "Bar Pepe");
+        escribe(door(w).localidad, "Madrid");
+        marca(w.Check1, false);
         p.pulsa("Aceptar");
 
         QVERIFY(w.isHidden());
-        QVERIFY(w.Aok);
+        QVERIFY(door(w).Aok);
         QVERIFY(!m.datos.IMPRIMIENDO);
         QCOMPARE(m.datos.BaseNum, 100);
         QCOMPARE(m.datos.Coste, 3.0);
@@ -323,12 +381,12 @@ private slots:
         Programa p;
         frmMain &m = p.main();
         const auto rellena = [&](Asistente &w) {
-            w.Numero->setPlainText("777");
-            escribe(w.Coste, "2.5");
-            escribe(w.Donativo, "0.5");
-            escribe(w.Total, "5000");
-            w.Mes->setText("4");
-            w.Razon->setText("Estanco");
+            escribe(door(w).Numero, "777");
+            escribe(door(w).Coste, "2.5");
+            escribe(door(w).Donativo, "0.5");
+            escribe(door(w).Total, "5000");
+            escribe(door(w).Mes, "4");
+            escribe(door(w).Razon, "Estanco");
         };
         rellena(p.wizard());
         p.pulsa("Aceptar");
@@ -369,10 +427,11 @@ private slots:
         Programa p;
         PONTEXTO("Otra cosa", *p.main().RichTextBox2[6]);
         Asistente &w = p.wizard();
-        for (QLineEdit *e : {w.Razon, w.direccion, w.localidad, w.cp, w.provincia, w.telefono, w.fax})
+        for (QLineEdit *e : {door(w).Razon, door(w).direccion, door(w).localidad, door(w).cp,
+                             door(w).provincia, door(w).telefono, door(w).fax})
             e->clear();
-        w.Razon->setText(razon);
-        w.Check1->setChecked(check1);
+        escribe(door(w).Razon, razon);
+        marca(w.Check1, check1);
         p.pulsa("Aceptar");
         if (check1)
             QCOMPARE(p.caja(6), QString("Otra cosa"));
@@ -398,14 +457,14 @@ private slots:
         m.datos.modifica = true;
         door(m).Label2->setText("Archivo: [BAR.LOT]");
         Asistente &w = p.wizard();
-        w.Agno->setText("2011");
-        w.Check1->setChecked(true);
+        escribe(w.Agno, "2011");
+        marca(w.Check1, true);
         QVERIFY(w.amodifica);
         // The main window's open command asks about the unsaved design first: "No".
         p.dialogs.answer([](QDialog &d) {
             auto *question = qobject_cast<participation::Dialog *>(&d);
             QVERIFY(question);
-            question->Command1->click();
+            door(*question).Command1->click();
         });
         p.dialogs.answer(platform::FileChoice{});
         p.pulsa(key);
@@ -433,17 +492,17 @@ private slots:
         door(m).dlgCommonDialog.FileName = p.programFile("Archivos/ANTERIOR.LOT");
         door(m).Label2->setText("Archivo: [BAR.LOT]");
         Asistente &w = p.wizard();
-        w.Check1->setChecked(false);
-        w.Razon->setText("Otro anunciante");
+        marca(w.Check1, false);
+        escribe(door(w).Razon, "Otro anunciante");
         p.dialogs.answer([](QDialog &d) {
             auto *question = qobject_cast<participation::Dialog *>(&d);
             QVERIFY(question);
-            question->CancelButton->click();
+            door(*question).CancelButton->click();
         });
         p.pulsa("Archivo");
         QCOMPARE(p.dialogs.questions.size(), 1);
         QVERIFY(!w.Check1->isChecked());
-        QCOMPARE(w.Razon->text(), QString("Otro anunciante"));
+        QCOMPARE(door(w).Razon->text(), QString("Otro anunciante"));
         QCOMPARE(door(m).Label2->text(), QString("Archivo: [BAR.LOT]"));
         QVERIFY(w.amodifica);
     }
@@ -453,8 +512,8 @@ private slots:
         Programa p;
         frmMain &m = p.main();
         Asistente &w = p.wizard();
-        w.Check1->setChecked(true);
-        w.Agno->setText("1999");
+        marca(w.Check1, true);
+        escribe(w.Agno, "1999");
         const QString modelo = p.programFile("Modelos/BASICO.MBS");
         p.dialogs.answer(platform::FileChoice{modelo, 1});
         p.pulsa("Modelo");
@@ -474,7 +533,7 @@ private slots:
         frmMain &m = p.main();
         const qint64 antes = door(m).Image1[0]->picture().cacheKey();
         Asistente &w = p.wizard();
-        w.logo->setText(p.dir.filePath("no-such-logo.bmp"));
+        escribe(door(w).logo, p.dir.filePath("no-such-logo.bmp"));
         p.pulsa("Aceptar");
         QCOMPARE(m.datos.FicheroIMG1, QString("Ninguno"));
         QCOMPARE(door(m).Image1[0]->picture().cacheKey(), antes);
@@ -494,16 +553,16 @@ private slots:
         w.amodifica = false;
         p.dialogs.answer(platform::FileChoice{file, 1});
         w.CambiarLogo->click();
-        QCOMPARE(p.dialogs.questions[0].filter, Asistente::filtroImagenes());
+        QCOMPARE(p.dialogs.questions[0].filter, AsistenteTestDoor::filtroImagenes());
         // The path keeps its real case; the folder is remembered the old way, in capitals.
-        QCOMPARE(w.logo->text(), file);
+        QCOMPARE(door(w).logo->text(), file);
         QCOMPARE(p.app.module1().CarpetaImagenes, p.dir.filePath("Logos").toUpper());
         QVERIFY(w.amodifica);
         // 120 x 60 pixels is 3.17 x 1.59 cm: 3 cm wide in the preview, centred in its frame.
-        QVERIFY(std::abs(w.Image1->Width() - 3.0f) < 0.001f);
-        QVERIFY(std::abs(w.Image1->Left() + w.Image1->Width() / 2 - (w.Shape2.Left + w.Shape2.Width / 2)) <
-                0.001f);
-        QVERIFY(!w.Image1->isHidden());
+        QVERIFY(std::abs(door(w).Image1->Width() - 3.0f) < 0.001f);
+        QVERIFY(std::abs(door(w).Image1->Left() + door(w).Image1->Width() / 2 -
+                         (door(w).Shape2.Left + door(w).Shape2.Width / 2)) < 0.001f);
+        QVERIFY(!door(w).Image1->isHidden());
 
         p.pulsa("Aceptar");
         QCOMPARE(m.datos.FicheroIMG1, file);
@@ -515,11 +574,11 @@ private slots:
         p.app.unloadAsistente();
         Asistente &w3 = p.wizard();
         w3.amodifica = false;
-        w3.sinimagen->click();
-        QCOMPARE(w3.logo->text(), QString("Ninguno"));
+        door(w3).sinimagen->click();
+        QCOMPARE(door(w3).logo->text(), QString("Ninguno"));
         QVERIFY(!w3.amodifica);
-        QCOMPARE(w3.Image1->Left(), 13.758f);
-        QCOMPARE(w3.Image1->Top(), 4.868f);
+        QCOMPARE(door(w3).Image1->Left(), 13.758f);
+        QCOMPARE(door(w3).Image1->Top(), 4.868f);
     }
 
     void cancelledLogoChoiceChangesNothing()
@@ -529,7 +588,7 @@ private slots:
         w.amodifica = false;
         const QString carpeta = p.app.module1().CarpetaImagenes;
         w.CambiarLogo->click(); // no answer: Cancel
-        QCOMPARE(w.logo->text(), QString("Ninguno"));
+        QCOMPARE(door(w).logo->text(), QString("Ninguno"));
         QCOMPARE(p.app.module1().CarpetaImagenes, carpeta);
         QVERIFY(!w.amodifica);
     }
@@ -539,7 +598,7 @@ private slots:
         Programa p;
         Asistente &w = p.wizard();
         w.show();
-        for (QLineEdit *e : {w.Razon, w.Coste, w.logo})
+        for (QLineEdit *e : {door(w).Razon, door(w).Coste, door(w).logo})
             QTest::keyClick(e, Qt::Key_Return);
         QVERIFY(p.dialogs.questions.isEmpty());
         QVERIFY(w.isVisible());
@@ -550,16 +609,16 @@ private slots:
         Programa p;
         Asistente &w = p.wizard();
         const int fondo = 1024 * 15 - 500;
-        QVERIFY(std::abs(w.Top() + w.Height() - fondo) < 15);
-        QCOMPARE(w.Left(), (1280 * 15 - w.Width()) / 2 / 15 * 15);
+        QVERIFY(std::abs(door(w).Top() + door(w).Height() - fondo) < 15);
+        QCOMPARE(door(w).Left(), (1280 * 15 - door(w).Width()) / 2 / 15 * 15);
         p.pulsa("Ayuda");
-        QCOMPARE(w.Height(), Asistente::AlturaConAyuda);
+        QCOMPARE(door(w).Height(), AsistenteTestDoor::AlturaConAyuda);
         QVERIFY(!w.ContextAyuda->isHidden());
-        QVERIFY(std::abs(w.Top() + w.Height() - fondo) < 15);
-        w.ayuda[1]->click();
-        QCOMPARE(w.Height(), Asistente::AlturaSinAyuda);
+        QVERIFY(std::abs(door(w).Top() + door(w).Height() - fondo) < 15);
+        door(w).ayuda[1]->click();
+        QCOMPARE(door(w).Height(), AsistenteTestDoor::AlturaSinAyuda);
         QVERIFY(w.ContextAyuda->isHidden());
-        QVERIFY(std::abs(w.Top() + w.Height() - fondo) < 15);
+        QVERIFY(std::abs(door(w).Top() + door(w).Height() - fondo) < 15);
         // The narration is not shipped: its key points are off, the rest works.
         QVERIFY(!w.puntosClave->isEnabled());
         QVERIFY(!w.Timer2->isActive());
@@ -569,7 +628,7 @@ private slots:
     {
         Programa p;
         Asistente &w = p.wizard();
-        w.ayude->click();
+        door(w).ayude->click();
         QVERIFY(p.main().datos.CDOK);
         const bool shipped = QFileInfo(p.app.programFolder() + "/ayuda/ayuda.htm").isFile();
         if (shipped) {
@@ -600,7 +659,7 @@ private slots:
         Programa p;
         Asistente &w = p.wizard();
         QStringList captions, keys;
-        for (QAction *a : w.Toolbar1->actions()) {
+        for (QAction *a : door(w).Toolbar1->actions()) {
             captions << a->text();
             keys << a->data().toString();
         }
@@ -614,7 +673,7 @@ private slots:
     {
         Programa p;
         Asistente &w = p.wizard();
-        w.ayuda_Click(0);
+        door(w).ayuda_Click(0);
         const QString grabs = qEnvironmentVariable("ASISTENTE_GRABS");
         QList<QWidget *> parents{&w, w.vt1[0], w.vt1[1], w.ContextAyuda};
         for (QWidget *parent : parents)

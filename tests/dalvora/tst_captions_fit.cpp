@@ -7,6 +7,7 @@
 #include "participation/window/Dialogo.h"
 #include "participation/window/Imprimir.h"
 #include "participation/window/agente.h"
+#include "participation/window/agente_test_door.h"
 #include "participation/window/aviso.h"
 #include "participation/window/frmSplash.h"
 #include "participation/window/helper_windows.h"
@@ -132,7 +133,7 @@ private slots:
             // As the start-up shows it while the checks run, then with its details.
             f.app.startupWindows().showChecks();
             f.showAndCheck(f.app.agente(), row);
-            f.app.agente().Detalles->click();
+            door(f.app.agente()).Detalles->click();
             f.check(f.app.agente(), QStringLiteral("agente con detalles"));
         } else if (row == "ayudas del agente") {
             f.checkModal("ayuda idioma");
@@ -197,7 +198,7 @@ private slots:
             f.checkModal("localizar");
             f.trigger("mnuFilePrint");
         } else if (row == "aviso") {
-            aviso window(w.ventanaImpresion(), &w);
+            aviso window(door(w).ventanaImpresion(), &w);
             f.showAndCheck(window, row);
         }
         QCOMPARE(f.seen, expected);

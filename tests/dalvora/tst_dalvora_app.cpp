@@ -1,6 +1,7 @@
 #include "dalvora/dalvora_app.h"
 #include "dalvora/wizard/scripted_narration_player.h"
 #include "participation/window/frmSplash.h"
+#include "participation/window/frmsplash_test_door.h"
 #include "platform/dialogs.h"
 #include "platform/processes.h"
 #include "platform/regional.h"
@@ -94,7 +95,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         QCOMPARE(s.x(), 1280 / 2 - s.width() / 2);
         QCOMPARE(s.y(), 0);
-        QCOMPARE(s.lblVersion->text(), QString(" Versión 4.0"));
+        QCOMPARE(door(s).lblVersion->text(), QString(" Versión 4.0"));
         f.app.unloadFrmSplash();
         QVERIFY(!f.app.isFrmSplashLoaded());
     }

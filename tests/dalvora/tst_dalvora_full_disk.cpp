@@ -7,11 +7,13 @@
 
 #include "commands_fixture.h"
 #include "dalvora/files/design_file.h"
+#include "dalvora/frmMain_test_door.h"
 #include "dalvora/window/shared_windows.h"
 #include "participation/files/picture_backup.h"
 #include "participation/printing/params_dat.h"
 #include "participation/printing/registro_trabajo.h"
 #include "participation/window/LISTAR.h"
+#include "participation/window/listar_test_door.h"
 #include "participation/window/window_place.h"
 #include "platform/settings_store.h"
 
@@ -112,7 +114,7 @@ platform::ScriptedDialogs::ModalAction lookAtAgent(QString &shownError)
     return [&shownError](QDialog &d) {
         auto *agent = qobject_cast<LISTAR *>(&d);
         QVERIFY(agent);
-        shownError = agent->lerror->text();
+        shownError = door(*agent).lerror->text();
     };
 }
 
@@ -226,7 +228,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QString path = f->programFile("Archivos/pena.LOT");
         w.datos.ficheroLOT = path;
-        QVERIFY(w.GuardaArchivo());
+        QVERIFY(door(w).GuardaArchivo());
         const QByteArray earlier = readAll(path);
         QVERIFY(earlier.size() > 1000);
         const QStringList before = filesIn(QFileInfo(path).absolutePath());

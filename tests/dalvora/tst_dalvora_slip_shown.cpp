@@ -2,6 +2,7 @@
 // design: every line of the boxes the wizard writes is one the user sees, inside its
 // box, as the page prints it.
 
+#include "asistente_test_door.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/wizard/Asistente.h"
 #include "participation/window/slip_objects.h"
@@ -78,10 +79,10 @@ private slots:
         Asistente &w = p.app.asistenteForm();
         p.dialogs.answer(platform::FileChoice{p.programFile(design), 1});
         w.botonToolbar1(design.startsWith("Modelos") ? "Modelo" : "Archivo")->trigger();
-        escribe(w.Coste, "3");
-        escribe(w.Donativo, "0.75");
-        escribe(w.Total, "3000");
-        w.Numero->setPlainText("40532");
+        escribe(door(w).Coste, "3");
+        escribe(door(w).Donativo, "0.75");
+        escribe(door(w).Total, "3000");
+        door(w).Numero->setPlainText("40532");
         w.botonToolbar1("Aceptar")->trigger();
         QVERIFY(w.isHidden());
         QCoreApplication::processEvents();

@@ -3,6 +3,7 @@
 // shows its text as after a start that read the same design, and a print run prints
 // the same characters at the same places.
 
+#include "asistente_test_door.h"
 #include "dalvora/startup.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/wizard/Asistente.h"
@@ -150,7 +151,7 @@ private slots:
                 wizard = qobject_cast<Asistente *>(&d);
                 QVERIFY(wizard);
                 QVERIFY(QTest::qWaitForWindowExposed(wizard));
-                click(wizard->Toolbar1, wizard->botonToolbar1(way));
+                click(door(*wizard).Toolbar1, wizard->botonToolbar1(way));
             }));
             p.dialogs.answer(platform::FileChoice{path, 1});
             p.boton(QStringLiteral("Modo automático"));

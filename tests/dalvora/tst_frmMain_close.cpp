@@ -57,8 +57,9 @@ private slots:
         frmMain &w = f->w();
         if (geometry.size().isEmpty()) {
             QCOMPARE(w.pos(), geometry.topLeft());
-            QCOMPARE(w.clientArea()->size(), screenRect({0, 0, twipsToCmF(12472), twipsToCmF(9990)}).size());
-            QCOMPARE(w.height(), w.clientArea()->height() + door(w).MenuBar->height());
+            QCOMPARE(door(w).clientArea()->size(),
+                     screenRect({0, 0, twipsToCmF(12472), twipsToCmF(9990)}).size());
+            QCOMPARE(w.height(), door(w).clientArea()->height() + door(w).MenuBar->height());
         } else {
             QCOMPARE(QRect(w.pos(), w.size()), geometry);
         }

@@ -85,7 +85,7 @@ private slots:
         designSomething(w);
         const QString path = f->programFile("Archivos/pena.LOT");
         f->answerFile(path);
-        QVERIFY(w.mnuArchivo_Click());
+        QVERIFY(door(w).mnuArchivo_Click());
         QVERIFY(!w.datos.modifica);
         QCOMPARE(w.datos.ficheroLOT, path);
         QCOMPARE(door(w).Label2->text(), "Archivo: [" + path + "]");
@@ -119,7 +119,7 @@ private slots:
         frmMain &w = f->w();
         const QString path = f->programFile("Archivos/nuevo.LOT");
         f->answerFile(path);
-        QVERIFY(w.mnuArchivo_Click());
+        QVERIFY(door(w).mnuArchivo_Click());
         const QStringList lines = platform::readAllLines(path);
         QVERIFY(lines.size() > 77);
         QCOMPARE(lines[31], QStringLiteral(" 60.58958 ")); // Shape1.Left, 3435 twips
@@ -145,7 +145,7 @@ private slots:
         frmMain &w = f->w();
         const QString path = f->programFile("Archivos/cifras.LOT");
         f->answerFile(path);
-        QVERIFY(w.mnuArchivo_Click());
+        QVERIFY(door(w).mnuArchivo_Click());
         // Every figure from Shape1 to Image1(0) replaced, as another program wrote them.
         QStringList lines = platform::readAllLines(path);
         for (int i = 30; i <= 77; ++i)
@@ -178,7 +178,7 @@ private slots:
         frmMain &w = f->w();
         const QString path = f->programFile("Archivos/lineas.LOT");
         f->answerFile(path);
-        QVERIFY(w.mnuArchivo_Click());
+        QVERIFY(door(w).mnuArchivo_Click());
         const QStringList escritas = platform::readAllLines(path);
         QStringList lines;
         int cajas = 0;
@@ -226,7 +226,7 @@ private slots:
         frmMain &w = f->w();
         const QString path = f->programFile("Archivos/cifras.LOT");
         f->answerFile(path);
-        QVERIFY(w.mnuArchivo_Click());
+        QVERIFY(door(w).mnuArchivo_Click());
         // The window's own design as it saved it, with the figures of the row.
         DisenoArchivo d;
         QVERIFY(dalvora::leeDiseno(testsupport::readAll(path), d).errores.isEmpty());
@@ -240,9 +240,9 @@ private slots:
                      [&](const QByteArray &archivo) {
                          if (!testsupport::writeAll(path, archivo))
                              return QByteArray();
-                         w.LeeArchivo(path);
+                         door(w).LeeArchivo(path);
                          touchSlip(w);
-                         return w.GuardaArchivo() ? testsupport::readAll(path) : QByteArray();
+                         return door(w).GuardaArchivo() ? testsupport::readAll(path) : QByteArray();
                      }),
                  0);
     }
@@ -518,7 +518,7 @@ private slots:
         frmMain &w = f->w();
         const QString chosen = f->programFile("Archivos/sinextension");
         f->answerFile(chosen);
-        QVERIFY(w.mnuArchivo_Click());
+        QVERIFY(door(w).mnuArchivo_Click());
         QVERIFY(QFile::exists(chosen));
         QCOMPARE(w.datos.ficheroLOT, chosen);
     }
@@ -533,7 +533,7 @@ private slots:
         w.datos.filtro = QStringLiteral("otro |*.*");
         const QString model = f->programFile("Modelos/mio.MBS");
         f->answerFile(model);
-        QVERIFY(w.mnuPlantilla_Click());
+        QVERIFY(door(w).mnuPlantilla_Click());
         QCOMPARE(f->dialogs.questions[0].filter, QStringLiteral("Modelo Básico |*.MBS"));
         QCOMPARE(f->dialogs.questions[0].initialFolder, f->app.module1().CarpetaModelos);
         const QStringList lines = fileLines(model);
@@ -804,8 +804,8 @@ private slots:
     void pathProceduresAreTheShared()
     {
         QFETCH(QString, path);
-        QCOMPARE(frmMain::COGENOMBRE(path), participation::COGENOMBRE(path));
-        QCOMPARE(frmMain::COGEruta(path), participation::COGEruta(path));
+        QCOMPARE(frmMainTestDoor::COGENOMBRE(path), participation::COGENOMBRE(path));
+        QCOMPARE(frmMainTestDoor::COGEruta(path), participation::COGEruta(path));
     }
 
     // The model picked in the start-model window is what New reads afterwards.

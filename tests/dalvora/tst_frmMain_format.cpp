@@ -286,8 +286,8 @@ private slots:
             w.RichTextBox2_MouseDown(6, 2, 0, 10, 10);
             w.RichTextBox2_MouseMove(6, 2, 0, 10, 10);
         } else if (edit == "picture drag") {
-            w.Image1_MouseDown(0, 2, 0, 10, 10);
-            w.Image1_MouseMove(0, 2, 0, 20, 20);
+            door(w).Image1_MouseDown(0, 2, 0, 10, 10);
+            door(w).Image1_MouseMove(0, 2, 0, 20, 20);
         } else if (edit == "line") {
             w.tbToolBar_ButtonClick(w.Button("Linea"));
             w.Form_MouseDown(1, 0, 1, 1);

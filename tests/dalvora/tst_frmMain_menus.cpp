@@ -4,6 +4,7 @@
 #include "frmMain_test_door.h"
 #include "participation/window/Tamano.h"
 #include "participation/window/startup_windows.h"
+#include "participation/window/tamano_test_door.h"
 #include "print_fixture.h"
 
 #include <QApplication>
@@ -236,7 +237,7 @@ private slots:
             w.show();
             QVERIFY(QTest::qWaitForWindowActive(&w));
             if (!toolbar)
-                w.mnuViewToolbar_Click();
+                door(w).mnuViewToolbar_Click();
             QCOMPARE(door(w).tbToolBar->isVisible(), toolbar);
             // Typed in a box of the slip or with no box focused, the key is the entry's.
             QWidget *target = toolbar ? static_cast<QWidget *>(&w) : w.RichTextBox2[1]->viewport();
@@ -252,7 +253,7 @@ private slots:
         frmMain &w = *f.main;
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        w.mnuViewToolbar_Click();
+        door(w).mnuViewToolbar_Click();
         w.datos.modifica = false;
         QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
         QVERIFY(f.app.startupWindows().logLines().contains(
@@ -415,7 +416,7 @@ private slots:
             QVERIFY(door(w).Picture1->isVisible());
         }
         for (bool on : {false, true}) {
-            w.mnuViewAccesos_Click();
+            door(w).mnuViewAccesos_Click();
             QCOMPARE(door(w).mnuViewAccesos->isChecked(), on);
             QCOMPARE(door(w).Picture1->isVisible(), on);
             QCOMPARE(door(w).Toolbar2->isVisible(), on);
@@ -467,7 +468,7 @@ private slots:
         frmMain &w = *f.main;
         emptyHistory(f);
         w.show();
-        QAction *a = w.Toolbar2Button(command);
+        QAction *a = door(w).Toolbar2Button(command);
         QVERIFY(a);
         QWidget *button = door(w).Toolbar2->widgetForAction(a);
         QVERIFY(button && button->isVisible());
@@ -482,7 +483,7 @@ private slots:
         QAction stray;
         for (const char *k : {"imp", "IMPR", "Brasolin", ""}) {
             stray.setProperty("toolbarKey", QString::fromLatin1(k));
-            w.Toolbar2_ButtonClick(&stray);
+            door(w).Toolbar2_ButtonClick(&stray);
         }
         QVERIFY(effects(f).isEmpty());
     }
@@ -494,7 +495,7 @@ private slots:
         door(w).Image1[1]->setPicture(door(w).Image1[0]->picture());
         w.datos.FicheroIMG2 = QStringLiteral("C:\\Imágenes\\segunda.bmp");
         w.datos.modifica = false;
-        w.Toolbar2Button("CL")->trigger();
+        door(w).Toolbar2Button("CL")->trigger();
         QCOMPARE(w.datos.FicheroIMG2, QString("Ninguno"));
         QCOMPARE(door(w).Image1[1]->picture().toImage(), door(w).Image4[1]->picture().toImage());
         // The design has changed: closing asks whether to save it.
@@ -609,7 +610,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(door(w).MenuBar->geometry().top(), 0);
         QCOMPARE(door(w).MenuBar->width(), w.width());
-        QWidget &client = *w.clientArea();
+        QWidget &client = *door(w).clientArea();
         QCOMPARE(client.geometry().top(), door(w).MenuBar->geometry().bottom() + 1);
         QCOMPARE(client.size(), screenRect({0, 0, twipsToCmF(12472), twipsToCmF(9990)}).size());
         QCOMPARE(door(w).tbToolBar->parentWidget(), &client);
@@ -668,8 +669,8 @@ private slots:
         const double lef = w.datos.Lef;
         QString title;
         f.dialogs.answer(ScriptedDialogs::ModalAction([&](QDialog &d) {
-            auto &t = static_cast<participation::Tamano &>(d);
-            title = t.windowTitle();
+            auto t = door(static_cast<participation::Tamano &>(d));
+            title = t.window.windowTitle();
             QVERIFY(t.Option1[1]);
             t.Command4->click();
             t.Command1->click();

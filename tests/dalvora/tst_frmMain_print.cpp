@@ -79,11 +79,11 @@ private slots:
         f.main->datos.concero = false;
         f.aceptaDialogo();
         f.enAviso(QStringLiteral("Command2")); // sheets 1 to 38 get the warning; go on
-        f.main->mnuFilePrint_Click();
+        door(*f.main).mnuFilePrint_Click();
 
         QCOMPARE(f.main->datos.boletos, 150);
         QCOMPARE(f.main->datos.maximo, 38.0);
-        Imprimir &d = f.main->ImprimirForm();
+        Imprimir &d = door(*f.main).ImprimirForm();
         QCOMPARE(d.Hasta->text(), QStringLiteral(" 38"));
         QCOMPARE(d.pf->text(), QStringLiteral("150"));
         QCOMPARE(d.Label7->text(), QStringLiteral("300"));
@@ -91,7 +91,7 @@ private slots:
         QVERIFY(d.Frame6->isVisibleTo(&d));
         QVERIFY(!d.Frame5->isVisibleTo(&d));
 
-        const auto &v = f.main->valoresTirada();
+        const auto &v = door(*f.main).valoresTirada();
         QVERIFY(v.hojaParcial);
         QCOMPARE(v.r, 2);
         QCOMPARE(v.c3, 0);
@@ -140,13 +140,13 @@ private slots:
         f.main->datos.Coste = 2.5;
         f.main->datos.corre = true; // from an earlier run
         f.aceptaDialogo();
-        f.main->mnuFilePrint_Click();
+        door(*f.main).mnuFilePrint_Click();
         QCOMPARE(f.main->datos.boletos, 12);
         QCOMPARE(f.main->datos.maximo, 4.0);
-        Imprimir &d = f.main->ImprimirForm();
+        Imprimir &d = door(*f.main).ImprimirForm();
         QVERIFY(!d.corre->isEnabled());
         QVERIFY(d.Frame5->isVisibleTo(&d));
-        QVERIFY(!f.main->valoresTirada().hojaParcial);
+        QVERIFY(!door(*f.main).valoresTirada().hojaParcial);
         const QList<HojaImpresa> hojas = hojasImpresas(*f.recorder);
         QCOMPARE(int(hojas.size()), 4);
         QCOMPARE(hojas.front().numeros, (QList<qint64>{1, 5, 9})); // stacked, not correlative
@@ -163,7 +163,7 @@ private slots:
             d.Aceptar->click();
         });
         f.enAviso(QStringLiteral("Command2"));
-        f.main->mnuFilePrint_Click();
+        door(*f.main).mnuFilePrint_Click();
         const QList<HojaImpresa> hojas = hojasImpresas(*f.recorder);
         QCOMPARE(int(hojas.size()), 6);
         const HojaImpresa &first = hojas.front();
@@ -257,20 +257,20 @@ private slots:
             if (abierto)
                 QTest::mouseClick(d.Cancelar, Qt::LeftButton);
         });
-        f.main->mnuFilePrint_Click();
+        door(*f.main).mnuFilePrint_Click();
         const auto mensajes = f.preguntas(Kind::Message);
         if (!mensaje.isEmpty()) {
             QVERIFY(abierto);
             QCOMPARE(mensajes.size(), 1);
             QCOMPARE(mensajes[0].text, mensaje);
-            QVERIFY(!f.main->ImprimirForm().valores()); // cancelled with a base that is no number
-            QCOMPARE(f.main->datos.BaseNum, wantBase);  // the program keeps the one it had
+            QVERIFY(!door(*f.main).ImprimirForm().valores()); // cancelled with a base that is no number
+            QCOMPARE(f.main->datos.BaseNum, wantBase);        // the program keeps the one it had
             QVERIFY(f.recorder->calls.isEmpty());
             QVERIFY(!QFile::exists(f.historial()));
             return;
         }
         QVERIFY(mensajes.isEmpty());
-        const std::optional<participation::PrintValues> &v = f.main->ImprimirForm().valores();
+        const std::optional<participation::PrintValues> &v = door(*f.main).ImprimirForm().valores();
         QVERIFY(v);
         QCOMPARE(v->base, wantBase);
         QCOMPARE(v->desde, double(desde.toInt()));
@@ -344,7 +344,7 @@ private slots:
             escribe(d.BASE, QStringLiteral("1001"));
             QTest::mouseClick(d.Aceptar, Qt::LeftButton);
         });
-        f.main->mnuFilePrint_Click();
+        door(*f.main).mnuFilePrint_Click();
         QVERIFY(refusedStaysOpen);
         const auto mensajes = f.preguntas(Kind::Message);
         if (rechazada.isEmpty()) {
@@ -389,9 +389,9 @@ private slots:
         f.main->datos.concero = concero;
         f.aceptaDialogo();
         f.enAviso(QStringLiteral("Command2"));
-        f.main->mnuFilePrint_Click();
-        QCOMPARE(f.main->valoresTirada().formatoNumero, formato);
-        QCOMPARE(f.main->valoresTirada().muestraNumero, QStringLiteral("Nº ") + formato);
+        door(*f.main).mnuFilePrint_Click();
+        QCOMPARE(door(*f.main).valoresTirada().formatoNumero, formato);
+        QCOMPARE(door(*f.main).valoresTirada().muestraNumero, QStringLiteral("Nº ") + formato);
         QCOMPARE(hojasImpresas(*f.recorder).value(0).numeros.value(0), qint64(base));
         QCOMPARE(f.main->datos.BaseNum, base);
         QVERIFY(HistorialTrabajos(f.historial()).lee(door(*f.main).RegistroHistorial).Resultado);
@@ -411,7 +411,7 @@ private slots:
         PrintFixture f;
         f.main->datos.Total = total;
         f.main->datos.Coste = coste;
-        f.main->mnuFilePrint_Click();
+        door(*f.main).mnuFilePrint_Click();
         const auto messages = f.preguntas(Kind::Message);
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages[0].text, QStringLiteral("¡Con el importe jugado no puede hacer participaciones!"));
@@ -427,7 +427,7 @@ private slots:
         PrintFixture f;
         f.main->datos.Total = 1e12;
         f.main->datos.Coste = 1;
-        f.main->mnuFilePrint_Click();
+        door(*f.main).mnuFilePrint_Click();
         const auto messages = f.preguntas(Kind::Message);
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages[0].title, QStringLiteral("ERROR DE CONFIGURACION"));
@@ -450,7 +450,7 @@ private slots:
         PrintFixture f;
         f.app.printer().setPaperSize(paper);
         f.main->datos.Tipo = std::int16_t(tipo);
-        f.main->mnuFilePrint_Click();
+        door(*f.main).mnuFilePrint_Click();
         const auto messages = f.preguntas(Kind::Message);
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages[0].text,
@@ -511,7 +511,7 @@ private slots:
             teclea(d.prueba, QStringLiteral("2"));
             d.Command2->click();
         });
-        f.main->mnuFilePrint_Click();
+        door(*f.main).mnuFilePrint_Click();
         const auto messages = f.preguntas(Kind::Message);
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages[0].title, QStringLiteral("CONFIGURACION DE IMPRESORA"));
@@ -538,9 +538,9 @@ private slots:
             if (closeButton)
                 d.close();
         });
-        f.main->mnuFilePrint_Click();
+        door(*f.main).mnuFilePrint_Click();
         QVERIFY(!f.main->datos.sigue);
-        QVERIFY(!f.main->ImprimirForm().Aok);
+        QVERIFY(!door(*f.main).ImprimirForm().Aok);
         QCOMPARE(modales(f, avisoTitulo), 0);
         QVERIFY(f.recorder->calls.isEmpty());
         QVERIFY(!QFile::exists(f.historial()));
@@ -553,7 +553,7 @@ private slots:
             teclea(d.prueba, QStringLiteral("7"));
             d.Command2->click();
         });
-        f.main->mnuFilePrint_Click();
+        door(*f.main).mnuFilePrint_Click();
         QCOMPARE(modales(f, avisoTitulo), 0); // a test sheet is never warned about
         // Sheet 7 alone: it carries participation 7 at its top.
         const QList<HojaImpresa> hojas = hojasImpresas(*f.recorder);
@@ -584,7 +584,7 @@ private slots:
             f.workstation.systemFolder() + QStringLiteral("\\no existe\\OIEMRUT3.INF");
         f.aceptaDialogo();
         f.enAviso(QStringLiteral("Command2"));
-        f.main->mnuFilePrint_Click();
+        door(*f.main).mnuFilePrint_Click();
         QVERIFY(f.app.module1().ErrorRegistrado);
         QVERIFY(f.app.module1().NumeroError != 0);
         const QStringList log = f.app.resumen().lines();
@@ -608,7 +608,7 @@ private slots:
             teclea(d.Hasta, QStringLiteral("2"));
             d.Aceptar->click();
         });
-        f.main->mnuFilePrint_Click();
+        door(*f.main).mnuFilePrint_Click();
         QVERIFY(f.app.module1().ErrorRegistrado);
         QCOMPARE(f.app.module1().NumeroError, platform::err::PrinterError);
         QCOMPARE(int(hojasImpresas(failing).size()), 2);
@@ -628,7 +628,7 @@ private slots:
                 teclea(d.Hasta, QStringLiteral("5"));
                 d.Aceptar->click();
             });
-            f.main->mnuFilePrint_Click();
+            door(*f.main).mnuFilePrint_Click();
         }
         QCOMPARE(door(*f.main).RegistroHistorial, 3);
         QCOMPARE(HistorialTrabajos(f.historial()).cuenta(), 3);
@@ -638,8 +638,8 @@ private slots:
             if (h.documento == 2)
                 segunda.append(h.numeros.value(0));
         QCOMPARE(segunda, (QList<qint64>{3, 4, 5}));
-        QCOMPARE(f.main->valoresTirada().desfase, 2);
-        QVERIFY(!f.main->valoresTirada().rangoHastaFinal);
+        QCOMPARE(door(*f.main).valoresTirada().desfase, 2);
+        QVERIFY(!door(*f.main).valoresTirada().rangoHastaFinal);
     }
 
     // The warning before a long range, as the print command shows it: its texts follow
@@ -665,7 +665,7 @@ private slots:
         QString shown1, shown2;
         if (!texto1.isEmpty())
             f.enAviso(QStringLiteral("Command3"), &shown1, &shown2); // Abortar
-        f.main->mnuFilePrint_Click();
+        door(*f.main).mnuFilePrint_Click();
         if (texto1.isEmpty()) {
             QCOMPARE(avisos(f), 0);
             QCOMPARE(int(testsupport::hojasImpresas(*f.recorder).size()), hasta);
@@ -685,7 +685,7 @@ private slots:
         PrintFixture f;
         rango(f, 1, 12);
         f.enAviso(QStringLiteral("Command1")); // HOJA DE PRUEBA
-        f.main->mnuFilePrint_Click();
+        door(*f.main).mnuFilePrint_Click();
         QVERIFY(f.main->datos.hojaprueba);
         // Sheet 1 alone: it carries participation 1 at its top.
         const QList<testsupport::HojaImpresa> hojas = testsupport::hojasImpresas(*f.recorder);
@@ -713,7 +713,7 @@ private slots:
             f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &d) { d.close(); }));
         else
             f.enAviso(QStringLiteral("Command2"));
-        f.main->mnuFilePrint_Click();
+        door(*f.main).mnuFilePrint_Click();
         QVERIFY(!f.main->datos.hojaprueba);
         QVERIFY(f.main->datos.sigue);
         QCOMPARE(int(testsupport::hojasImpresas(*f.recorder).size()), 12);

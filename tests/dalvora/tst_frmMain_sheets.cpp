@@ -79,7 +79,7 @@ void imprime(PrintFixture &f, std::function<void(Imprimir &)> dialogo = {})
             dialogo(d);
         d.Aceptar->click();
     });
-    f.main->mnuFilePrint_Click();
+    door(*f.main).mnuFilePrint_Click();
 }
 
 struct Numero {
@@ -239,7 +239,7 @@ void tst_frmMain_sheets::defaultSlipAtEveryPosition()
         QVERIFY(near(ns[j].at, QPointF(ns[0].at.x(), std::nearbyint(5415 - 795 - 170.1) + j * 5613.3)));
         QVERIFY(near(ns[j + 3].at, QPointF(ns[3].at.x(), std::nearbyint(4095 - 795 - 170.1) + j * 5613.3)));
     }
-    const auto &v = f.main->valoresTirada();
+    const auto &v = door(*f.main).valoresTirada();
     QCOMPARE(ns[0].at.x(), std::nearbyint(v.x8 - 283.5));
     QCOMPARE(ns[3].at.x(), std::nearbyint(v.x9 - 283.5));
 }
@@ -360,7 +360,7 @@ void tst_frmMain_sheets::numberCentredInItsPrintedSize()
         }
         selectFirst(box, int(box.Text().size()));
         imprime(f);
-        return f.main->valoresTirada().x9;
+        return door(*f.main).valoresTirada().x9;
     };
     const std::int32_t doce = lugar(0);
     const std::int32_t catorce = lugar(-1);
@@ -442,7 +442,7 @@ void tst_frmMain_sheets::boxBelowTheSlipIsRefusedEitherNumbering()
         d.Aceptar->click();
     });
     f.enAviso(QStringLiteral("Command2")); // the 38 sheets get the warning; go on
-    f.main->mnuFilePrint_Click();
+    door(*f.main).mnuFilePrint_Click();
     QCOMPARE(f.main->datos.corre, correlativa);
 
     const auto q = f.preguntas(Kind::Message);
@@ -475,7 +475,7 @@ void tst_frmMain_sheets::layoutGivenUpKillsTheDocument()
     f.dialogs.answer(platform::vb::vbYes);
     f.dialogs.answer(platform::ScriptedDialogs::ModalAction(nada));
     f.dialogs.answer(platform::vb::vbNo);
-    f.main->mnuFilePrint_Click();
+    door(*f.main).mnuFilePrint_Click();
 
     int preguntas = 0;
     for (const auto &q : f.preguntas(Kind::Message)) {
@@ -509,7 +509,7 @@ void tst_frmMain_sheets::stackedRunAcrossDocuments()
     trabajo(f, boletos);
     f.enDialogo([](Imprimir &d) { d.Aceptar->click(); });
     f.enAviso(QStringLiteral("Command2"));
-    f.main->mnuFilePrint_Click();
+    door(*f.main).mnuFilePrint_Click();
 
     QCOMPARE(b.docs.size(), 2);
     QCOMPARE(b.docs[0].pages, 2502);
@@ -539,7 +539,7 @@ void tst_frmMain_sheets::correlativeRunInDocumentsOf100()
         d.Aceptar->click();
     });
     f.enAviso(QStringLiteral("Command2"));
-    f.main->mnuFilePrint_Click();
+    door(*f.main).mnuFilePrint_Click();
 
     QCOMPARE(b.docs.size(), 5);
     for (int d = 0; d < 4; ++d)

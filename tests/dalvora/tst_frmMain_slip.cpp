@@ -264,7 +264,7 @@ private slots:
         img.fill(Qt::white);
         {
             QPainter p(&img);
-            w.drawSlipGraphics(p, perTwip);
+            door(w).drawSlipGraphics(p, perTwip);
         }
         auto at = [&](int x, int y) { return img.pixelColor(int(x * perTwip), int(y * perTwip)); };
         QCOMPARE(at(8000, 1077), QColor(Qt::blue));         // top of the blue frame

@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(grabbed.Left(), 3.0f);
         QVERIFY(std::abs(w.RichTextBox2[2]->Left() - (3.0f + gap)) < 1e-5f);
         // Passing over a lottery picture keeps the grab point under the pointer.
-        w.Image2_MouseMove(2, 0, 567 * 2, 0);
+        door(w).Image2_MouseMove(2, 0, 567 * 2, 0);
         QVERIFY(std::abs(grabbed.Left() - (door(w).Image2->Left() + 2 - 1)) < 1e-5f);
     }
 
@@ -262,7 +262,7 @@ private slots:
             clickButton(w, QStringLiteral("Añadir"));
         frame(w, before);
         // The surface is the client area; its points are the design's.
-        QWidget *surface = w.clientArea();
+        QWidget *surface = door(w).clientArea();
         QVERIFY(!surface->childAt(from));
         QTest::mousePress(surface, Qt::LeftButton, {}, from);
         QVERIFY(w.datos.SELECCIONA);
@@ -325,9 +325,9 @@ private slots:
 
         // Drawn with the mouse, the single line moves to the new place.
         const QPoint from = twipsPoint(9400, 4000), to = twipsPoint(11700, 4000);
-        QTest::mousePress(w.clientArea(), Qt::LeftButton, {}, from);
-        QTest::mouseMove(w.clientArea(), to);
-        QTest::mouseRelease(w.clientArea(), Qt::LeftButton, {}, to);
+        QTest::mousePress(door(w).clientArea(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(door(w).clientArea(), to);
+        QTest::mouseRelease(door(w).clientArea(), Qt::LeftButton, {}, to);
         QCOMPARE(door(w).Line1.X1, pxToCm(from.x()));
         QCOMPARE(door(w).Line1.X2, pxToCm(to.x()));
         QCOMPARE(door(w).Line1.Y2, pxToCm(to.y()));
@@ -341,7 +341,7 @@ private slots:
         w.Form_MouseMove(0, 0, 3.456f, door(w).Shape3.Top + 2);
         QCOMPARE(door(w).Label4->text(), QString("Posición X: 3.46   Posición Y: 2.00"));
         QCOMPARE(door(w).ScaleMode, 7);
-        w.Image2_MouseMove(0, 0, 567, 567);
+        door(w).Image2_MouseMove(0, 0, 567, 567);
         QCOMPARE(door(w).Label4->text(),
                  QString("Posición X: %1   Posición Y: %2")
                      .arg(double(door(w).Image2->Left()) + 1, 0, 'f', 2)
@@ -410,15 +410,15 @@ private slots:
         } else {
             clickButton(w, QStringLiteral("Linea"));
             const QPoint from = twipsPoint(9400, 4000), to = twipsPoint(11700, 4500);
-            QTest::mousePress(w.clientArea(), Qt::LeftButton, {}, from);
-            QTest::mouseMove(w.clientArea(), to);
-            QTest::mouseRelease(w.clientArea(), Qt::LeftButton, {}, to);
+            QTest::mousePress(door(w).clientArea(), Qt::LeftButton, {}, from);
+            QTest::mouseMove(door(w).clientArea(), to);
+            QTest::mouseRelease(door(w).clientArea(), Qt::LeftButton, {}, to);
             QCOMPARE(door(w).Line1.X2, pxToCm(to.x()));
         }
         QVERIFY(w.datos.modifica);
         const QString path = f.programFile("Archivos/movido.LOT");
         f.dialogs.answer(platform::FileChoice{path, 1});
-        QVERIFY(w.mnuArchivo_Click());
+        QVERIFY(door(w).mnuArchivo_Click());
 
         DisenoArchivo d;
         QVERIFY(dalvora::LeeArchivo(path, d).errores.isEmpty());
@@ -471,7 +471,7 @@ private slots:
             shot.save(folder + "/frmMain_group.png");
         // A framed box shows a dark frame on its edge; an unframed one shows the slip.
         for (int i : {0, 1, 2, 3}) {
-            const QRect r = w.RichTextBox2[i]->geometry().translated(w.clientArea()->pos());
+            const QRect r = w.RichTextBox2[i]->geometry().translated(door(w).clientArea()->pos());
             const QColor edge = shot.pixelColor(r.left(), r.center().y());
             QCOMPARE(edge.lightness() < 100, i != 1);
         }

@@ -1,6 +1,7 @@
 #include "dalvora/window/frmMain.h"
 #include "frmMain_test_door.h"
 #include "participation/window/editar.h"
+#include "participation/window/editar_test_door.h"
 #include "startup_fixture.h"
 
 #include <QAction>
@@ -294,7 +295,7 @@ private slots:
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
             auto &e = static_cast<editar &>(d);
             shown = e.RichTextBox1->Text();
-            e.Command2->click();
+            door(e).Command2->click();
         }));
         w.datos.modifica = false;
         QCOMPARE(w.datos.indice, std::int16_t(0));
@@ -314,7 +315,7 @@ private slots:
             auto &e = static_cast<editar &>(d);
             shown = e.RichTextBox1->Text();
             e.RichTextBox1->setText(QStringLiteral("Otro texto"));
-            e.Command1->click();
+            door(e).Command1->click();
         }));
         w.datos.modifica = false;
         w.RichTextBox2_DblClick(5);

@@ -4,6 +4,7 @@
 // wizard's guide switched off and its short note. Run over a stuck JACK lock
 // (SUITE_SOUND_STUCK=1), sound must be given up, never waited on.
 
+#include "asistente_test_door.h"
 #include "dalvora/startup.h"
 #include "dalvora/wizard/Asistente.h"
 #include "dalvora/wizard/narration_player.h"
@@ -186,7 +187,7 @@ private slots:
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &) {})); // the checks
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
             auto &w = static_cast<Asistente &>(d);
-            auto *real = qobject_cast<QtNarrationPlayer *>(&w.visita->player());
+            auto *real = qobject_cast<QtNarrationPlayer *>(&door(w).visita->player());
             if (!real)
                 return;
             shown = w.isVisible();
@@ -200,7 +201,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!w.puntosClave->isEnabled() || real->position() > 0.5, kSettle);
             played = real->position() > 0.5;
             guideAfter = w.puntosClave->isEnabled();
-            playAfter = w.visita->botonPlay->isEnabled();
+            playAfter = door(w).visita->botonPlay->isEnabled();
             note = w.Label26->text();
             tip = w.Label26->toolTip();
             w.botonToolbar1(QStringLiteral("Cancelar"))->trigger();

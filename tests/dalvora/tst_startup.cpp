@@ -6,6 +6,7 @@
 #include "participation/printing/registro_trabajo.h"
 #include "participation/window/Imprimir.h"
 #include "participation/window/agente.h"
+#include "participation/window/agente_test_door.h"
 #include "participation/window/startup_windows.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"
@@ -374,7 +375,7 @@ private slots:
             teclea(dialogo.prueba, QStringLiteral("1"));
             dialogo.Command2->click();
         }));
-        w.mnuFilePrint_Click();
+        door(w).mnuFilePrint_Click();
         QCOMPARE(int(testsupport::hojasImpresas(*recorder).size()), 1);
         const RegistroTrabajo r =
             HistorialTrabajos(f.workstation.systemFolder() + QStringLiteral("/OIEMRUT3.INF"))
@@ -439,7 +440,7 @@ private slots:
         StartupFixture f;
         f.workstation.setScreenSizeOverride(QSize(640, 480));
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction(
-            [](QDialog &d) { static_cast<agente &>(d).continuar->click(); }));
+            [](QDialog &d) { door(static_cast<agente &>(d)).continuar->click(); }));
         QVERIFY(startsShown(f));
         QVERIFY(f.app.module1().ComprobacionFallida);
         const QList<Question> asked = messages(f);
@@ -457,7 +458,7 @@ private slots:
         StartupFixture f;
         f.workstation.setScreenSizeOverride(QSize(640, 480));
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction(
-            [](QDialog &d) { static_cast<agente &>(d).salir->click(); }));
+            [](QDialog &d) { door(static_cast<agente &>(d)).salir->click(); }));
         QVERIFY(!Main(f.app));
         QVERIFY(f.app.module1().SalidaSolicitada);
         QVERIFY(messages(f).isEmpty());

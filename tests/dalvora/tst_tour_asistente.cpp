@@ -1,6 +1,7 @@
 // The spoken guide inside the wizard window: Toolbar2's button and menu start it, the
 // window's tabs, frames and toolbar pictures follow it, "Cancelar" and closing stop it.
 
+#include "asistente_test_door.h"
 #include "dalvora/wizard/Asistente.h"
 #include "dalvora/wizard/scripted_narration_player.h"
 #include "dalvora/wizard/tour_asistente.h"
@@ -36,8 +37,8 @@ class TestTourAsistente : public QObject {
         Asistente &w = f->app.asistenteForm();
         auto scripted = std::make_unique<ScriptedNarrationPlayer>();
         player = scripted.get();
-        w.visita.reset();
-        w.visita = std::make_unique<VisitaAsistente>(w, std::move(scripted));
+        door(w).visita.reset();
+        door(w).visita = std::make_unique<VisitaAsistente>(w, std::move(scripted));
         return w;
     }
 
@@ -55,14 +56,14 @@ private slots:
     {
         Asistente &w = openWizard(true);
         QVERIFY(w.puntosClave->isEnabled());
-        QVERIFY(w.visita->botonPlay->isEnabled());
+        QVERIFY(door(w).visita->botonPlay->isEnabled());
         w.puntosClave->click();
         QCOMPARE(player->playState(), NarrationPlayer::Playing);
         QVERIFY(w.Timer2->isActive());
 
         w.TabStrip1->setCurrentIndex(1); // the user looks at the other tab
         player->advanceTo(13.0);
-        w.visita->recorrido().Timer2_Timer();
+        door(w).visita->recorrido().Timer2_Timer();
         QCOMPARE(w.TabStrip1->currentIndex(), 0);
         QVERIFY(lit(w.Frame2));
         QCOMPARE(w.Frame2->palette().color(QPalette::Window),
@@ -70,16 +71,16 @@ private slots:
 
         player->advanceTo(255.0);
         const QIcon before = w.botonToolbar1(QStringLiteral("Archivo"))->icon();
-        w.visita->recorrido().Timer2_Timer();
+        door(w).visita->recorrido().Timer2_Timer();
         QCOMPARE(w.TabStrip1->currentIndex(), 1);
         QVERIFY(!lit(w.Frame2));
         QVERIFY(w.botonToolbar1(QStringLiteral("Archivo"))->icon().cacheKey() != before.cacheKey());
-        QVERIFY(w.visita->highlighted(TourControl::Archivo));
+        QVERIFY(door(w).visita->highlighted(TourControl::Archivo));
 
-        w.Toolbar1_ButtonClick(QStringLiteral("Cancelar"));
+        w.botonToolbar1(QStringLiteral("Cancelar"))->trigger();
         QCOMPARE(player->playState(), NarrationPlayer::Paused);
         QVERIFY(!w.Timer2->isActive());
-        QVERIFY(!w.visita->highlighted(TourControl::Archivo));
+        QVERIFY(!door(w).visita->highlighted(TourControl::Archivo));
     }
 
     void menuPlaysAKeyPoint()
@@ -100,10 +101,10 @@ private slots:
     void seekBarEndsAKeyPoint()
     {
         Asistente &w = openWizard(true);
-        w.visita->recorrido().Toolbar2_ButtonMenuClick(QStringLiteral("Ampliar"));
-        w.visita->barra->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        door(w).visita->recorrido().Toolbar2_ButtonMenuClick(QStringLiteral("Ampliar"));
+        door(w).visita->barra->triggerAction(QAbstractSlider::SliderPageStepAdd);
         QCOMPARE(player->playState(), NarrationPlayer::Paused);
-        QVERIFY(!w.visita->recorrido().finCapitulo());
+        QVERIFY(!door(w).visita->recorrido().finCapitulo());
     }
 
     void closingMidTourIsClean()
@@ -111,7 +112,7 @@ private slots:
         Asistente &w = openWizard(true);
         w.puntosClave->click();
         player->advanceTo(45.0);
-        w.visita->recorrido().Timer2_Timer();
+        door(w).visita->recorrido().Timer2_Timer();
         QVERIFY(lit(w.Frame1));
         f->app.unloadAsistente(); // the player goes with the window
         // And a fresh showing starts silent.
@@ -134,7 +135,7 @@ private slots:
         QVERIFY(w.Timer2->isActive());
         player->fail(QStringLiteral("El sistema de sonido no responde."));
         QVERIFY(!w.puntosClave->isEnabled());
-        QVERIFY(!w.visita->botonPlay->isEnabled());
+        QVERIFY(!door(w).visita->botonPlay->isEnabled());
         QVERIFY(!w.Timer2->isActive());
         QCOMPARE(w.Label26->text(), QString("No se puede reproducir la ayuda hablada del asistente."));
         QCOMPARE(w.Label26->toolTip(), QString("No se puede reproducir la ayuda hablada del asistente.\n"
@@ -150,7 +151,7 @@ private slots:
     {
         Asistente &w = openWizard(false);
         QVERIFY(!w.puntosClave->isEnabled());
-        QVERIFY(!w.visita->botonPlay->isEnabled());
+        QVERIFY(!door(w).visita->botonPlay->isEnabled());
     }
 };
 

@@ -3,7 +3,7 @@
 // gives them, to click as the user would and to read what the user sees.
 
 #include "korvad/Entrada.h"
-#include "named_control.h"
+#include "support/named_control.h"
 
 #include <QLabel>
 #include <QPushButton>

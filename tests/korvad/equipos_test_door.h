@@ -4,7 +4,7 @@
 
 #include "korvad/pool_wizard/Equipos.h"
 #include "korvad/pool_wizard/Partidos.h"
-#include "named_control.h"
+#include "support/named_control.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -8,9 +8,9 @@
 #include "korvad/lottery_wizard/Form11.h"
 #include "korvad/lottery_wizard/rejillas.h"
 #include "korvad/pool_wizard/paneles_ayuda.h"
-#include "named_control.h"
 #include "participation/window/slip_objects.h"
 #include "platform/rich_text.h"
+#include "support/named_control.h"
 
 #include <QCalendarWidget>
 #include <QFrame>

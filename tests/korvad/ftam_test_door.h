@@ -4,7 +4,7 @@
 // tests type into them there.
 
 #include "korvad/ftam.h"
-#include "named_control.h"
+#include "support/named_control.h"
 
 #include <QLabel>
 #include <QPushButton>

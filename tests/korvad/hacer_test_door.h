@@ -3,7 +3,7 @@
 // design gives them, to click as the user would and to read what the user sees.
 
 #include "korvad/hacer.h"
-#include "named_control.h"
+#include "support/named_control.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -8,6 +8,7 @@
 #include "korvad_fixture.h"
 #include "participation/window/LISTAR.h"
 #include "participation/window/helper_windows.h"
+#include "participation/window/listar_test_door.h"
 #include "participation/window/resumen.h"
 
 #include <QDataStream>
@@ -98,7 +99,7 @@ inline Modal agente(bool acepta = false)
         auto *agent = qobject_cast<participation::LISTAR *>(&d);
         QVERIFY(agent);
         if (acepta)
-            QTest::mouseClick(agent->Command1[1], Qt::LeftButton);
+            QTest::mouseClick(door(*agent).Command1[1], Qt::LeftButton);
         else
             d.close();
     };

@@ -11,8 +11,8 @@
 #include "korvad/pool_wizard/pagina_numeracion.h"
 #include "korvad/pool_wizard/pagina_publicidad.h"
 #include "korvad/pool_wizard/paneles_ayuda.h"
-#include "named_control.h"
 #include "platform/rich_text.h"
+#include "support/named_control.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -3,7 +3,7 @@
 // gives them, to tick, type into and click as the user would.
 
 #include "korvad/pool_wizard/reglas.h"
-#include "named_control.h"
+#include "support/named_control.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 // names its design gives them, to type into and click as the user would.
 
 #include "korvad/lottery_wizard/setin.h"
-#include "named_control.h"
+#include "support/named_control.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

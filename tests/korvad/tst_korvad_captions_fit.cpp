@@ -15,6 +15,7 @@
 #include "korvad_fixture.h"
 #include "moduloadjunto_test_door.h"
 #include "participation/window/agente.h"
+#include "participation/window/agente_test_door.h"
 #include "participation/window/frmSplash.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/startup_windows.h"
@@ -136,7 +137,7 @@ private slots:
         } else if (row == "agente") {
             f.app.startupWindows().showChecks();
             f.showAndCheck(f.app.helpers().agente(), row);
-            f.app.helpers().agente().Detalles->click();
+            door(f.app.helpers().agente()).Detalles->click();
             f.check(f.app.helpers().agente(), QStringLiteral("agente con detalles"));
         } else if (row == "ayudas del agente") {
             f.checkModal("ayuda idioma");

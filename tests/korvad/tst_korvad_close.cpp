@@ -10,7 +10,9 @@
 #include "main_window_roads.h"
 #include "participation/window/Dialog.h"
 #include "participation/window/LISTAR.h"
+#include "participation/window/dialog_test_door.h"
 #include "participation/window/helper_windows.h"
+#include "participation/window/listar_test_door.h"
 #include "participation/window/window_place.h"
 
 #include <QDir>
@@ -32,7 +34,9 @@ Modal answer(const char *boton)
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         auto *q = qobject_cast<participation::Dialog *>(&d);
         QVERIFY(q);
-        QPushButton *b = which == "Si" ? q->OKButton : which == "No" ? q->Command1 : q->CancelButton;
+        QPushButton *b = which == "Si"   ? door(*q).OKButton
+                         : which == "No" ? door(*q).Command1
+                                         : door(*q).CancelButton;
         QCOMPARE(b->text(), which);
         QTest::mouseClick(b, Qt::LeftButton);
     };
@@ -149,7 +153,7 @@ private slots:
         f.dialogs.answer(answer("Si"));
         f.dialogs.answer(platform::FileChoice{destino, 1});
         f.dialogs.answer(Modal([](QDialog &d) { // the error agent's "&Aceptar"
-            QTest::mouseClick(qobject_cast<participation::LISTAR *>(&d)->Command1[1], Qt::LeftButton);
+            QTest::mouseClick(door(*qobject_cast<participation::LISTAR *>(&d)).Command1[1], Qt::LeftButton);
         }));
         f.dialogs.answer(Modal([eleccion](QDialog &d) {
             QTest::mouseClick(door(*qobject_cast<korvad::hacer *>(&d)).Command1[std::size_t(eleccion)],

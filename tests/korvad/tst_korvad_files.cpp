@@ -26,7 +26,9 @@
 #include "participation/window/Dialog.h"
 #include "participation/window/LISTAR.h"
 #include "participation/window/PONTEXTO.h"
+#include "participation/window/dialog_test_door.h"
 #include "participation/window/helper_windows.h"
+#include "participation/window/listar_test_door.h"
 #include "participation/window/resumen.h"
 #include "participation/window/slip_objects.h"
 #include "platform/number_format.h"
@@ -301,7 +303,9 @@ Modal pregunta(const char *boton)
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         auto *q = qobject_cast<participation::Dialog *>(&d);
         QVERIFY(q);
-        QPushButton *b = which == "Si" ? q->OKButton : which == "No" ? q->Command1 : q->CancelButton;
+        QPushButton *b = which == "Si"   ? door(*q).OKButton
+                         : which == "No" ? door(*q).Command1
+                                         : door(*q).CancelButton;
         QCOMPARE(b->text(), which);
         QTest::mouseClick(b, Qt::LeftButton);
     };
@@ -316,7 +320,7 @@ Modal aceptarAgente(std::function<void()> antes = {})
         QVERIFY(QTest::qWaitForWindowExposed(agente));
         if (antes)
             antes();
-        QTest::mouseClick(agente->Command1[1], Qt::LeftButton);
+        QTest::mouseClick(door(*agente).Command1[1], Qt::LeftButton);
     };
 }
 
@@ -1297,8 +1301,8 @@ private slots:
             f.dialogs.answer(Modal([&](QDialog &d) {
                 auto *agente = qobject_cast<participation::LISTAR *>(&d);
                 QVERIFY(agente);
-                mostrado = agente->lerror->text();
-                QTest::mouseClick(agente->Command1[1], Qt::LeftButton);
+                mostrado = door(*agente).lerror->text();
+                QTest::mouseClick(door(*agente).Command1[1], Qt::LeftButton);
             }));
             f.dialogs.answer(elegir(2)); // &Cancelar
         }

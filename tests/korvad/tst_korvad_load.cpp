@@ -9,6 +9,7 @@
 #include "korvad_fixture.h"
 #include "participation/window/LISTAR.h"
 #include "participation/window/helper_windows.h"
+#include "participation/window/listar_test_door.h"
 #include "participation/window/resumen.h"
 
 #include <QFrame>
@@ -26,7 +27,7 @@ void answerTrap(KorvadFixture &f, int boton)
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         auto *agent = qobject_cast<participation::LISTAR *>(&d);
         QVERIFY(agent);
-        QTest::mouseClick(agent->Command1[1], Qt::LeftButton);
+        QTest::mouseClick(door(*agent).Command1[1], Qt::LeftButton);
     });
     f.dialogs.answer([boton](QDialog &d) {
         QVERIFY(QTest::qWaitForWindowExposed(&d));

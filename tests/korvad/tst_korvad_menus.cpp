@@ -13,9 +13,12 @@
 #include "participation/window/Dialog.h"
 #include "participation/window/LISTAR.h"
 #include "participation/window/Tamano.h"
+#include "participation/window/dialog_test_door.h"
 #include "participation/window/editar.h"
 #include "participation/window/helper_windows.h"
+#include "participation/window/listar_test_door.h"
 #include "participation/window/resumen.h"
+#include "participation/window/tamano_test_door.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"
 #include "platform/printer_backends.h"
@@ -97,10 +100,10 @@ void choose(korvad::frmMain &w, QMenu *menu, QAction *entry)
     QTest::mouseClick(holder, Qt::LeftButton, {}, holder->actionGeometry(entry).center());
 }
 
-void ask(platform::ScriptedDialogs &d, QPushButton *participation::Dialog::*button)
+void ask(platform::ScriptedDialogs &d, QPushButton *const participation::DialogTestDoor::*button)
 {
     d.answer(platform::ScriptedDialogs::ModalAction([button](QDialog &w) {
-        QTest::mouseClick(static_cast<participation::Dialog &>(w).*button, Qt::LeftButton);
+        QTest::mouseClick(door(static_cast<participation::Dialog &>(w)).*button, Qt::LeftButton);
     }));
 }
 
@@ -399,15 +402,15 @@ private slots:
             tecleaEnCaja(w, 13, QStringLiteral("x"));
         QCOMPARE(w.datos.modifica, changed);
         if (answer.startsWith(QStringLiteral("Si")))
-            ask(f.dialogs, &participation::Dialog::OKButton);
+            ask(f.dialogs, &participation::DialogTestDoor::OKButton);
         if (answer == QStringLiteral("Si saved")) // named in Save As
             f.dialogs.answer(platform::FileChoice{f.programFile("archivos/PRUEBA.MPL"), 1});
         else if (answer == QStringLiteral("Si"))
             f.dialogs.answer(platform::FileChoice{});
         else if (answer == QStringLiteral("No"))
-            ask(f.dialogs, &participation::Dialog::Command1);
+            ask(f.dialogs, &participation::DialogTestDoor::Command1);
         else if (answer == QStringLiteral("Cancelar"))
-            ask(f.dialogs, &participation::Dialog::CancelButton);
+            ask(f.dialogs, &participation::DialogTestDoor::CancelButton);
         bool coveredAtChooser = false;
         if (chooser == QStringLiteral("modal"))
             f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &) {
@@ -466,8 +469,8 @@ private slots:
         QString question;
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
             auto &q = static_cast<participation::Dialog &>(d);
-            question = q.Label1->text();
-            QTest::mouseClick(cancel ? q.CancelButton : q.Command1, Qt::LeftButton);
+            question = door(q).Label1->text();
+            QTest::mouseClick(cancel ? door(q).CancelButton : door(q).Command1, Qt::LeftButton);
         }));
         w.mnuFileNew_Click();
         QCOMPARE(f.app.module1().TextoDialogo, QStringLiteral("¿Desea guardar los cambios en el archivo") +
@@ -509,7 +512,7 @@ private slots:
         f.app.module1().ErrorRegistrado = true;
         QString mode;
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction(
-            [&](QDialog &d) { mode = static_cast<participation::LISTAR &>(d).modo->text(); }));
+            [&](QDialog &d) { mode = door(static_cast<participation::LISTAR &>(d)).modo->text(); }));
         choose(w, door(w).mnuHelp, door(w).mnutabla);
         QTRY_COMPARE(mode, QStringLiteral("APERTURA MANUAL DEL AGENTE DE ERRORES"));
         QVERIFY(!f.app.module1().ErrorRegistrado);
@@ -521,7 +524,7 @@ private slots:
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
-            auto &t = static_cast<participation::Tamano &>(d);
+            auto t = door(static_cast<participation::Tamano &>(d));
             QVERIFY(!t.Option1[1] || !t.Option1[1]->isVisible());
             t.Text1->selectAll();
             QTest::keyClicks(t.Text1, QStringLiteral("3"));
@@ -622,11 +625,11 @@ private slots:
         korvad::frmMain &w = shown(f);
         tecleaEnCaja(w, 13, QStringLiteral("x"));
         QVERIFY(w.datos.modifica);
-        ask(f.dialogs, &participation::Dialog::CancelButton);
+        ask(f.dialogs, &participation::DialogTestDoor::CancelButton);
         choose(w, door(w).mnufile, door(w).mnuFileExit);
         QTRY_COMPARE(modalTitles(f.dialogs), QStringList{QStringLiteral(" Sistema Korvad")});
         QVERIFY(w.isVisible());
-        ask(f.dialogs, &participation::Dialog::Command1); // "No"
+        ask(f.dialogs, &participation::DialogTestDoor::Command1); // "No"
         choose(w, door(w).mnufile, door(w).mnuFileExit);
         QTRY_VERIFY(!w.isVisible());
     }

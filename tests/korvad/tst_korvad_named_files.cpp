@@ -13,6 +13,7 @@
 #include "korvad_fixture.h"
 #include "participation/window/LISTAR.h"
 #include "participation/window/helper_windows.h"
+#include "participation/window/listar_test_door.h"
 #include "participation/window/resumen.h"
 #include "platform/pictures.h"
 
@@ -54,7 +55,7 @@ Modal aceptarAgente()
         auto *agente = qobject_cast<participation::LISTAR *>(&d);
         QVERIFY(agente);
         QVERIFY(QTest::qWaitForWindowExposed(agente));
-        QTest::mouseClick(agente->Command1[1], Qt::LeftButton);
+        QTest::mouseClick(door(*agente).Command1[1], Qt::LeftButton);
     };
 }
 

@@ -11,6 +11,7 @@
 #include "participation/printing/numeracion.h"
 #include "participation/window/Form1.h"
 #include "participation/window/Imprimir.h"
+#include "participation/window/form1_test_door.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/localizar.h"
 #include "participation/window/resumen.h"
@@ -933,16 +934,16 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.windowTitle(), QStringLiteral("Listado de tareas realizadas"));
-        QCOMPARE(w.Rows(), 2);
-        QCOMPARE(w.TextMatrix(1, 0), QStringLiteral("1"));
-        QCOMPARE(w.TextMatrix(1, 3), f.main->datos.ficheroLOT);
-        QCOMPARE(w.TextMatrix(1, 4), QStringLiteral("1"));
-        QCOMPARE(w.TextMatrix(1, 5), QStringLiteral("3"));
-        QCOMPARE(w.TextMatrix(1, 8), QStringLiteral("A4"));
-        QCOMPARE(w.TextMatrix(1, 9), QStringLiteral("3"));
-        QCOMPARE(w.TextMatrix(1, 10), QStringLiteral("Válido"));
-        QCOMPARE(w.TextMatrix(1, 11), QStringLiteral("Ninguno"));
-        QCOMPARE(w.TextMatrix(1, 14), QStringLiteral("True"));
+        QCOMPARE(door(w).Rows(), 2);
+        QCOMPARE(door(w).TextMatrix(1, 0), QStringLiteral("1"));
+        QCOMPARE(door(w).TextMatrix(1, 3), f.main->datos.ficheroLOT);
+        QCOMPARE(door(w).TextMatrix(1, 4), QStringLiteral("1"));
+        QCOMPARE(door(w).TextMatrix(1, 5), QStringLiteral("3"));
+        QCOMPARE(door(w).TextMatrix(1, 8), QStringLiteral("A4"));
+        QCOMPARE(door(w).TextMatrix(1, 9), QStringLiteral("3"));
+        QCOMPARE(door(w).TextMatrix(1, 10), QStringLiteral("Válido"));
+        QCOMPARE(door(w).TextMatrix(1, 11), QStringLiteral("Ninguno"));
+        QCOMPARE(door(w).TextMatrix(1, 14), QStringLiteral("True"));
     }
 
     // The pools ticket grid once per sheet, over the pictures and the line, under the texts.

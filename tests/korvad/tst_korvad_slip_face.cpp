@@ -11,6 +11,7 @@
 #include "logo_fixture.h"
 #include "moduloadjunto_test_door.h"
 #include "participation/window/Dialog.h"
+#include "participation/window/dialog_test_door.h"
 #include "participation/window/slip_objects.h"
 #include "platform/picture_box.h"
 
@@ -156,7 +157,7 @@ void answerNoIfAsked(KorvadFixture &f, korvad::frmMain &w)
     f.dialogs.answer(Modal([](QDialog &d) {
         auto *q = qobject_cast<participation::Dialog *>(&d);
         QVERIFY(q);
-        QTest::mouseClick(q->Command1, Qt::LeftButton);
+        QTest::mouseClick(door(*q).Command1, Qt::LeftButton);
     }));
 }
 

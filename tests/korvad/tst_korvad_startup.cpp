@@ -10,7 +10,9 @@
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
 #include "participation/window/agente.h"
+#include "participation/window/agente_test_door.h"
 #include "participation/window/frmSplash.h"
+#include "participation/window/frmsplash_test_door.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/resumen.h"
 #include "participation/window/slip_objects.h"
@@ -121,7 +123,7 @@ private slots:
             shownAtTheTop = s.isVisible() && s.y() == 0;
             for (const QLabel *l : s.findChildren<QLabel *>())
                 texts.append(l->text());
-            logo = s.imgLogo->grab().toImage();
+            logo = door(s).imgLogo->grab().toImage();
             testsupport::grabForLooking(s, QStringLiteral("korvad_frmSplash"));
             d.hide();
         }));
@@ -178,7 +180,7 @@ private slots:
             // No key: the window must go by itself.
             seFue = QTest::qWaitFor([&] { return !d.isVisible(); }, 5000);
             estado = agente->etiqueta->text();
-            ayudaIdioma = agente->Command1[0]->isVisible();
+            ayudaIdioma = door(*agente).Command1[0]->isVisible();
         }));
         bool chooser = false;
         f.dialogs.answer(Modal([&](QDialog &d) {
@@ -305,8 +307,8 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&d));
             auto *checks = qobject_cast<participation::agente *>(&d);
             QVERIFY(checks);
-            QVERIFY(checks->salir->isVisible());
-            QTest::mouseClick(checks->salir, Qt::LeftButton);
+            QVERIFY(door(*checks).salir->isVisible());
+            QTest::mouseClick(door(*checks).salir, Qt::LeftButton);
         }));
         QVERIFY(!korvad::Main(f.app));
         QVERIFY(f.app.module1().AbandonarCarga);

@@ -2,6 +2,7 @@
 // command, "Localizar participación" in its print dialog. Both programs in one table,
 // so that what each program's configuration makes of the same keys reads side by side.
 
+#include "dalvora/frmMain_test_door.h"
 #include "dalvora/print_fixture.h"
 #include "korvad/files/composicion_archivo.h"
 #include "korvad_print_fixture.h"
@@ -21,6 +22,16 @@ namespace {
 // and then in the locator it opens.
 using EnDialogo = std::function<void(Imprimir &, platform::Printer &)>;
 using EnLocalizador = std::function<void(localizar &)>;
+
+// Each program's print command, as its menu entry runs it.
+void printCommand(dalvora::frmMain &w)
+{
+    dalvora::door(w).mnuFilePrint_Click();
+}
+void printCommand(korvad::frmMain &w)
+{
+    w.mnuFilePrint_Click();
+}
 
 // A job of 30 participations at 1 each on the shown window. DalvoraV4's record takes
 // it as its print fixture does; Korvad opens it as a shop's composition, its example
@@ -75,7 +86,7 @@ imprimeYLocalizaEn(Fixture &f, const EnDialogo &antes, const EnLocalizador &en, 
             en(window);
             QTest::mouseClick(window.Command1, Qt::LeftButton);
         }));
-    f.main->mnuFilePrint_Click();
+    printCommand(*f.main);
     return f.dialogs.questions;
 }
 

@@ -8,6 +8,7 @@
 #include "participation/window/LISTAR.h"
 #include "participation/window/error_trap.h"
 #include "participation/window/helper_windows.h"
+#include "participation/window/listar_test_door.h"
 #include "participation/window/resumen.h"
 
 #include <QPushButton>
@@ -28,7 +29,7 @@ Modal agente(bool acepta)
         auto *agent = qobject_cast<participation::LISTAR *>(&d);
         QVERIFY(agent);
         if (acepta)
-            QTest::mouseClick(agent->Command1[1], Qt::LeftButton);
+            QTest::mouseClick(door(*agent).Command1[1], Qt::LeftButton);
         else
             d.close();
     };

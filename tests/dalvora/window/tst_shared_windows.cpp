@@ -10,8 +10,12 @@
 #include "participation/window/Dialog.h"
 #include "participation/window/Dialogo.h"
 #include "participation/window/LISTAR.h"
+#include "participation/window/dialog_test_door.h"
 #include "participation/window/error_trap.h"
+#include "participation/window/form1_test_door.h"
 #include "participation/window/frmAbout.h"
+#include "participation/window/frmabout_test_door.h"
+#include "participation/window/listar_test_door.h"
 #include "participation/window/resumen.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -98,11 +102,11 @@ private slots:
 
         platform::Printer printer(std::make_unique<platform::RecordingBackend>());
         Form1 w(serviciosHistorial(p.app, printer));
-        w.Check1->setChecked(true);
+        door(w).Check1->setChecked(true);
         QVERIFY(p.dialogs.questions.isEmpty());
         QCOMPARE(w.windowTitle(), "Trabajos realizados");
-        QCOMPARE(w.TextMatrix(1, 3), QString("C:\\LOTERIA\\RUN1.LOT"));
-        QCOMPARE(w.TextMatrix(1, 6), word);
+        QCOMPARE(door(w).TextMatrix(1, 3), QString("C:\\LOTERIA\\RUN1.LOT"));
+        QCOMPARE(door(w).TextMatrix(1, 6), word);
     }
 
     // The calculator is DalvoraV4's module's: the main window's closing ends it
@@ -174,7 +178,7 @@ private slots:
         Program p;
         p.app.module1().TextoDialogo = QStringLiteral("¿Seguro?");
         QCOMPARE(p.app.dialog().windowTitle(), QStringLiteral(" Sistema Dalvora"));
-        QCOMPARE(p.app.dialog().Label1->text(), QStringLiteral("¿Seguro?"));
+        QCOMPARE(door(p.app.dialog()).Label1->text(), QStringLiteral("¿Seguro?"));
         QCOMPARE(p.app.dialogo().windowTitle(), QStringLiteral("Sistema Dalvora"));
         p.app.unloadDialog();
         QVERIFY(!p.app.helpers().dialogLoaded());
@@ -190,7 +194,7 @@ private slots:
         p.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
             auto *agent = qobject_cast<LISTAR *>(&d);
             QVERIFY(agent);
-            shownNumber = agent->lerror->text();
+            shownNumber = door(*agent).lerror->text();
         }));
         QVERIFY(!trapError(p.app, QStringLiteral("..¿Cuando? x"),
                            [] { platform::raise(platform::err::FileNotFound); }));
@@ -211,7 +215,7 @@ private slots:
         QWidget *parent = nullptr;
         p.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
             parent = d.parentWidget();
-            static_cast<frmAbout &>(d).cmdOK->click();
+            door(static_cast<frmAbout &>(d)).cmdOK->click();
         }));
         mnuHelpAbout_Click(outsidePrograms(p.app), &owner);
         QCOMPARE(testsupport::modalsShown(p.dialogs), QStringList{"Acerca de Dalvora"});

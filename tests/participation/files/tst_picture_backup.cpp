@@ -87,7 +87,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(f.programFile("COPIA DE IMÁGENES")));
 
         QString path = logo;
-        f.w.representacion(path, 0);
+        door(f.w).representacion(path, 0);
         QCOMPARE(path, logo); // the real case is kept
         QCOMPARE(f.w.datos.FicheroIMG1, logo);
         QVERIFY(!f.w.datos.erroneo);
@@ -103,7 +103,7 @@ private slots:
         // Again, with the file changed: the list stays, the copy follows the file.
         QVERIFY(makePicture(logo, 30, 40, Qt::blue));
         path = logo;
-        f.w.representacion(path, 0);
+        door(f.w).representacion(path, 0);
         QCOMPARE(bytesOf(f.rutas()), (logo + "\r\n").toUtf8());
         QCOMPARE(bytesOf(f.backup("LOGO.BMP")), bytesOf(logo));
         QVERIFY(f.dialogs.questions.isEmpty());
@@ -116,11 +116,11 @@ private slots:
         QVERIFY(makePicture(logo, 60, 30));
         const QByteArray original = bytesOf(logo);
         QString path = logo;
-        f.w.representacion(path, 1);
+        door(f.w).representacion(path, 1);
         QVERIFY(QFile::remove(logo));
 
         path = logo;
-        f.w.representacion(path, 1);
+        door(f.w).representacion(path, 1);
         QCOMPARE(f.messages(),
                  QStringList({platform::errorDescription(53),
                               " Se va a recuperar el archivo de las copias de seguridad de DALVORA."}));
@@ -142,11 +142,11 @@ private slots:
         QVERIFY(makePicture(logo, 60, 30));
         const QByteArray good = bytesOf(logo);
         QString path = logo;
-        f.w.representacion(path, 0);
+        door(f.w).representacion(path, 0);
         QVERIFY(testsupport::writeAll(logo, "not a picture"));
 
         path = logo;
-        f.w.representacion(path, 0);
+        door(f.w).representacion(path, 0);
         QCOMPARE(f.messages().value(0), platform::errorDescription(481));
         QCOMPARE(bytesOf(logo), QByteArray("not a picture"));
         QCOMPARE(bytesOf(f.backup("LOGO.BMP")), good);
@@ -165,7 +165,7 @@ private slots:
                                       (logo + "\r\n" + other + "\r\n" + logo.toUpper() + "\r\n").toUtf8()));
 
         QString path = logo;
-        f.w.representacion(path, 0);
+        door(f.w).representacion(path, 0);
         const QStringList m = f.messages();
         QCOMPARE(m.size(), 3);
         const QString folder = (f.app.programFolder() + "/COPIA DE IMÁGENES/").toUpper();
@@ -195,7 +195,7 @@ private slots:
         QVERIFY(makePicture(inside, 20, 20));
         f.dialogs.answer(answer);
         QString path = inside;
-        f.w.representacion(path, 0);
+        door(f.w).representacion(path, 0);
         QCOMPARE(f.dialogs.questions.at(0).title, QStringLiteral("Agente de seguridad"));
         QVERIFY(f.dialogs.questions.at(0).text.startsWith("¡No se permite trabajar directamente"));
         if (answer == vbNo) {
@@ -235,7 +235,7 @@ private slots:
 
         f.dialogs.answer(answer);
         QString path = logo;
-        f.w.representacion(path, 0);
+        door(f.w).representacion(path, 0);
         QCOMPARE(f.messages(),
                  QStringList("Existe una copia de seguridad con el nombre: LOGO.BMP, que procede de "
                              "una ruta diferente.¿Está seguro de que se trata de la misma imagen?"));
@@ -268,7 +268,7 @@ private slots:
         f.w.datos.Tipo = std::int16_t(tipo);
         door(f.w).Image1[k]->Move(1, 1, 1, 1);
         QString path;
-        f.w.representacion(path, k);
+        door(f.w).representacion(path, k);
         QCOMPARE(path, QStringLiteral("Ninguno"));
         QVERIFY(f.w.datos.erroneo);
         QVERIFY(f.dialogs.questions.isEmpty());
@@ -294,7 +294,7 @@ private slots:
         PictureFixture f;
         f.dialogs.answer(vbNo);
         QString path = f.fotos + "/Nada.bmp";
-        f.w.representacion(path, 0);
+        door(f.w).representacion(path, 0);
         QCOMPARE(f.messages().size(), 1);
         QCOMPARE(f.dialogs.questions.at(0).title, QStringLiteral("Agente de errores"));
         QVERIFY(f.messages().at(0).startsWith(" Ha ocurrido un problema al acceder a la imagen de esta"));
@@ -342,7 +342,7 @@ private slots:
         QVERIFY(makePicture(logo, 10, 10));
         for (int i = 0; i < 2; ++i) {
             QString path = logo;
-            f.w.representacion(path, 0);
+            door(f.w).representacion(path, 0);
             QCOMPARE(path, logo);
         }
         QCOMPARE(bytesOf(f.rutas()), (logo + "\r\n").toUtf8());
@@ -357,7 +357,7 @@ private slots:
         const QString logo = f.fotos + "/Logo.bmp";
         QVERIFY(makePicture(logo, 10, 10));
         QString path = logo;
-        f.w.representacion(path, 0);
+        door(f.w).representacion(path, 0);
         QCOMPARE(path, QStringLiteral("Ninguno"));
         QVERIFY(f.w.datos.erroneo);
         QVERIFY(f.agentShown());
@@ -477,7 +477,7 @@ private slots:
         // The list as the Windows program wrote it, in code page 1252.
         QVERIFY(testsupport::writeAll(f.rutas(), platform::cp1252::encode(path + "\r\n")));
         QString p = path;
-        f.w.representacion(p, 0);
+        door(f.w).representacion(p, 0);
         QCOMPARE(p, path);
         QCOMPARE(f.w.datos.FicheroIMG1, path);
         QVERIFY(f.dialogs.questions.isEmpty());
@@ -494,7 +494,7 @@ private slots:
         QVERIFY(makePicture(f.dir.filePath("fuera.bmp"), 10, 10));
         f.dialogs.answer(vbNo);
         QString path = "C:\\..\\..\\..\\fuera.bmp";
-        f.w.representacion(path, 0);
+        door(f.w).representacion(path, 0);
         QCOMPARE(path, QStringLiteral("Ninguno"));
         QVERIFY(f.w.datos.erroneo);
     }

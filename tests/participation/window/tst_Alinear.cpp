@@ -1,3 +1,4 @@
+#include "alinear_test_door.h"
 #include "dalvora/startup_fixture.h"
 #include "dalvora/window/frmMain.h"
 #include "participation/window/Alinear.h"
@@ -30,19 +31,23 @@ void preparaGrupo(frmMain &w)
     w.datos.modifica = false;
 }
 
-QRadioButton *opcion(Alinear &a, const QString &name)
+QRadioButton *opcion(AlinearTestDoor &a, const QString &name)
 {
-    auto *b = a.findChild<QRadioButton *>(name);
+    auto *b = a.window.findChild<QRadioButton *>(name);
     if (!b)
         qFatal("no option %s", qPrintable(name));
     return b;
 }
 
-// Opens the dialog from the main window and runs `action` on it while it is shown.
-void abre(StartupFixture &f, std::function<void(Alinear &)> action)
+// Opens the dialog from the main window and runs `action` on it once it is on screen.
+void abre(StartupFixture &f, std::function<void(AlinearTestDoor &)> action)
 {
-    f.dialogs.answer(
-        ScriptedDialogs::ModalAction([action](QDialog &d) { action(static_cast<Alinear &>(d)); }));
+    f.dialogs.answer(ScriptedDialogs::ModalAction([action](QDialog &d) {
+        if (!QTest::qWaitForWindowExposed(&d))
+            QTest::qFail("the dialog is not on screen", __FILE__, __LINE__);
+        AlinearTestDoor a = door(static_cast<Alinear &>(d));
+        action(a);
+    }));
     mostrarAlinear(f.shownMain());
 }
 
@@ -54,16 +59,16 @@ private slots:
     void window()
     {
         StartupFixture f;
-        abre(f, [](Alinear &a) {
-            QCOMPARE(a.windowTitle(), QStringLiteral("Alinear objetos"));
-            QCOMPARE(a.size(), QSize(187, 236));
+        abre(f, [](AlinearTestDoor &a) {
+            QCOMPARE(a.window.windowTitle(), QStringLiteral("Alinear objetos"));
+            QCOMPARE(a.window.size(), QSize(187, 236));
             QCOMPARE(a.Command1->text(), QStringLiteral("&Aceptar"));
             QCOMPARE(a.Command2->text(), QStringLiteral("&Cancelar"));
             QVERIFY(a.Option7->isChecked());
             QVERIFY(a.Option8->isChecked());
             QCOMPARE(a.modoVertical, 4);
             QCOMPARE(a.modoHorizontal, 4);
-            for (QRadioButton *b : a.findChildren<QRadioButton *>())
+            for (QRadioButton *b : a.window.findChildren<QRadioButton *>())
                 QVERIFY(b->text().isEmpty());
         });
         QCOMPARE(f.dialogs.questions.size(), 1);
@@ -89,9 +94,9 @@ private slots:
         StartupFixture f;
         frmMain &w = f.shownMain();
         preparaGrupo(w);
-        abre(f, [&](Alinear &a) {
+        abre(f, [&](AlinearTestDoor &a) {
             opcion(a, option)->click();
-            const Alinear::Muestra *m[3] = {&a.Shape2, &a.Shape3, &a.Shape4};
+            const AlinearTestDoor::Muestra *m[3] = {&a.Shape2, &a.Shape3, &a.Shape4};
             for (int k = 0; k < 3; ++k) {
                 QCOMPARE(m[k]->Left, expected[2 * k]);
                 QCOMPARE(m[k]->Top, expected[2 * k + 1]);
@@ -147,11 +152,11 @@ private slots:
         StartupFixture f;
         frmMain &w = f.shownMain();
         preparaGrupo(w);
-        abre(f, [&](Alinear &a) {
+        abre(f, [&](AlinearTestDoor &a) {
             opcion(a, vertical)->click();
             opcion(a, horizontal)->click();
             a.Command1->click();
-            QVERIFY(!a.isVisible());
+            QVERIFY(!a.window.isVisible());
         });
         for (int k = 0; k < 3; ++k) {
             const SlipBox &box = *w.RichTextBox2[grupo[k]];
@@ -182,7 +187,7 @@ private slots:
         const float left1 = w.RichTextBox2[1]->Left(); // largest right: 6645 + 4965 twips
         const double bottom5 = double(top5) + double(w.RichTextBox2[5]->Height());
         const double right1 = double(left1) + double(w.RichTextBox2[1]->Width());
-        abre(f, [](Alinear &a) {
+        abre(f, [](AlinearTestDoor &a) {
             a.Option3->click();
             a.Option5->click();
             a.Command1->click();
@@ -200,7 +205,7 @@ private slots:
         frmMain &w = f.shownMain();
         preparaGrupo(w);
         w.RichTextBox2[9]->Move(-2, -1.5f, 3, 2);
-        abre(f, [](Alinear &a) {
+        abre(f, [](AlinearTestDoor &a) {
             a.Option1->click();
             a.Option2->click();
             a.Command1->click();
@@ -218,7 +223,7 @@ private slots:
         preparaGrupo(w);
         for (SlipBox *box : w.RichTextBox2)
             box->setBorderStyle(0);
-        abre(f, [](Alinear &a) {
+        abre(f, [](AlinearTestDoor &a) {
             a.Option3->click();
             a.Option6->click();
             a.Command1->click();
@@ -237,7 +242,7 @@ private slots:
         preparaGrupo(w);
         w.RichTextBox2[0]->setBorderStyle(0);
         w.RichTextBox2[9]->setBorderStyle(0);
-        abre(f, [](Alinear &a) {
+        abre(f, [](AlinearTestDoor &a) {
             a.Option4->click();
             a.Command1->click();
         });
@@ -261,23 +266,23 @@ private slots:
         StartupFixture f;
         frmMain &w = f.shownMain();
         preparaGrupo(w);
-        abre(f, [how](Alinear &a) {
+        abre(f, [how](AlinearTestDoor &a) {
             a.Option1->click();
             a.Option5->click();
             if (how == 0)
                 a.Command2->click();
             else if (how == 1)
-                a.close();
+                a.window.close();
             else
-                QTest::keyClick(&a, Qt::Key_Escape);
-            QVERIFY(!a.isVisible());
+                QTest::keyClick(&a.window, Qt::Key_Escape);
+            QVERIFY(!a.window.isVisible());
         });
         for (int k = 0; k < 3; ++k) {
             QCOMPARE(w.RichTextBox2[grupo[k]]->Left(), geometria[k].Left);
             QCOMPARE(w.RichTextBox2[grupo[k]]->Top(), geometria[k].Top);
         }
         QVERIFY(!w.datos.modifica);
-        abre(f, [](Alinear &a) {
+        abre(f, [](AlinearTestDoor &a) {
             QVERIFY(a.Option7->isChecked());
             QVERIFY(a.Option8->isChecked());
             QCOMPARE(a.Shape3.Top, 1530.f);
@@ -291,11 +296,11 @@ private slots:
         if (folder.isEmpty())
             QSKIP("SHOTS not set");
         StartupFixture f;
-        abre(f, [&](Alinear &a) {
-            QVERIFY(a.grab().save(folder + "/Alinear.png"));
+        abre(f, [&](AlinearTestDoor &a) {
+            QVERIFY(a.window.grab().save(folder + "/Alinear.png"));
             a.Option3->click();
             a.Option6->click();
-            QVERIFY(a.grab().save(folder + "/Alinear_abajo_centro.png"));
+            QVERIFY(a.window.grab().save(folder + "/Alinear_abajo_centro.png"));
         });
     }
 };

@@ -1,5 +1,6 @@
 #include "participation/printing/registro_trabajo.h"
 #include "participation/window/Form1.h"
+#include "participation/window/form1_test_door.h"
 #include "platform/dialogs.h"
 #include "platform/number_format.h"
 #include "platform/printer.h"
@@ -79,8 +80,8 @@ struct Fixture {
     QStringList column(int col) const
     {
         QStringList out;
-        for (int r = 1; r < window->Rows(); ++r)
-            out << window->TextMatrix(r, col);
+        for (int r = 1; r < door(*window).Rows(); ++r)
+            out << door(*window).TextMatrix(r, col);
         return out;
     }
     QList<PrintCall> texts() const { return recorder->callsOf(PrintCall::Text); }
@@ -130,27 +131,27 @@ private slots:
         Form1 &w = f.open();
         QCOMPARE(w.objectName(), QString("Form1"));
         QCOMPARE(w.windowTitle(), QString("Trabajos realizados"));
-        QCOMPARE(w.fgrid1->columnCount(), 15);
+        QCOMPARE(door(w).fgrid1->columnCount(), 15);
         const QStringList headers = {"ID Proceso", "Fecha",  "Hora",  "Fichero", "Desde",
                                      "Hasta",      "Prueba", "Base",  "Papel",   "Tipo (ppp)",
                                      "Resultado",  "Imagen", "TOTAL", "COSTE",   "IDENT"};
         for (int c = 0; c < 15; ++c) {
-            QCOMPARE(w.TextMatrix(0, c), headers[c]);
-            QCOMPARE(w.fgrid1->columnWidth(c), Form1::AnchoColumnaTwips / 15);
+            QCOMPARE(door(w).TextMatrix(0, c), headers[c]);
+            QCOMPARE(door(w).fgrid1->columnWidth(c), Form1TestDoor::AnchoColumnaTwips / 15);
         }
-        QCOMPARE(w.Text1->text(), QString("1"));
-        QCOMPARE(w.Text2->text(), QString("XX"));
-        QCOMPARE(w.an->text(), QString("09"));
-        QVERIFY(!w.Command2->isEnabled());
-        QCOMPARE(w.Label1->text(), QString("Registro inicial:"));
-        QCOMPARE(w.Label2->text(), QString("Registro final:"));
-        QCOMPARE(w.Label3->text(), QString("Año:"));
-        QCOMPARE(w.Label4->text(), QString("Para poder imprimir, el valor de Año tiene que ser: XX"));
-        QCOMPARE(w.Check1->text(), QString("Mostrar &todo"));
-        QCOMPARE(w.Command1->text(), QString("&Salir"));
-        QCOMPARE(w.Command2->text(), QString("Imprimir"));
-        QVERIFY(w.Command3->text().isEmpty());
-        QVERIFY(!w.Command3->icon().isNull());
+        QCOMPARE(door(w).Text1->text(), QString("1"));
+        QCOMPARE(door(w).Text2->text(), QString("XX"));
+        QCOMPARE(door(w).an->text(), QString("09"));
+        QVERIFY(!door(w).Command2->isEnabled());
+        QCOMPARE(door(w).Label1->text(), QString("Registro inicial:"));
+        QCOMPARE(door(w).Label2->text(), QString("Registro final:"));
+        QCOMPARE(door(w).Label3->text(), QString("Año:"));
+        QCOMPARE(door(w).Label4->text(), QString("Para poder imprimir, el valor de Año tiene que ser: XX"));
+        QCOMPARE(door(w).Check1->text(), QString("Mostrar &todo"));
+        QCOMPARE(door(w).Command1->text(), QString("&Salir"));
+        QCOMPARE(door(w).Command2->text(), QString("Imprimir"));
+        QVERIFY(door(w).Command3->text().isEmpty());
+        QVERIFY(!door(w).Command3->icon().isNull());
         QVERIFY(f.dialogs.questions.isEmpty());
         // The listing's font is set as the window loads.
         QCOMPARE(f.printer->fontName(), QString("Times New Roman"));
@@ -188,16 +189,16 @@ private slots:
             runs << run(d, int(runs.size()) + 1);
         f.write(history(runs, false));
         Form1 &w = f.open();
-        if (year != w.an->text()) {
-            w.an->setText(year);
-            QTest::mouseClick(w.Command3, Qt::LeftButton);
+        if (year != door(w).an->text()) {
+            door(w).an->setText(year);
+            QTest::mouseClick(door(w).Command3, Qt::LeftButton);
         }
         QCOMPARE(f.column(1), listed);
         QStringList numbers;
         for (int i = 1; i <= listed.size(); ++i)
             numbers << QString::number(i);
         QCOMPARE(f.column(0), numbers);
-        QCOMPARE(w.Rows(), int(listed.size()) + 1);
+        QCOMPARE(door(w).Rows(), int(listed.size()) + 1);
         QVERIFY(f.dialogs.questions.isEmpty());
     }
 
@@ -208,19 +209,19 @@ private slots:
         Form1 &w = f.open();
         QCOMPARE(f.column(1), QStringList{"03/04/2009"});
 
-        w.Check1->setChecked(true);
-        QCOMPARE(w.an->text(), QString("XX"));
-        QVERIFY(w.Command2->isEnabled());
+        door(w).Check1->setChecked(true);
+        QCOMPARE(door(w).an->text(), QString("XX"));
+        QVERIFY(door(w).Command2->isEnabled());
         QCOMPARE(f.column(1), (QStringList{"01/02/2008", "03/04/2009", "05/06/2007"}));
         QCOMPARE(f.column(0), (QStringList{"1", "2", "3"}));
         QCOMPARE(f.column(3),
                  (QStringList{"C:\\LOTERIA\\RUN1.LOT", "C:\\LOTERIA\\RUN2.LOT", "C:\\LOTERIA\\RUN3.LOT"}));
 
-        w.Check1->setChecked(false);
-        QCOMPARE(w.an->text(), QString("09"));
-        QVERIFY(!w.Command2->isEnabled());
+        door(w).Check1->setChecked(false);
+        QCOMPARE(door(w).an->text(), QString("09"));
+        QVERIFY(!door(w).Command2->isEnabled());
         QCOMPARE(f.column(1), QStringList{"03/04/2009"});
-        QCOMPARE(w.Rows(), 2);
+        QCOMPARE(door(w).Rows(), 2);
     }
 
     void typingXXEnablesPrintingWithoutListing()
@@ -228,14 +229,14 @@ private slots:
         Fixture f;
         f.write(history({run("01/02/2008", 1), run("03/04/2009", 2)}));
         Form1 &w = f.open();
-        QTest::keyClicks(w.an, "XX");
-        QCOMPARE(w.an->text(), QString("09XX"));
-        QVERIFY(!w.Command2->isEnabled());
-        w.an->clear();
-        QTest::keyClicks(w.an, "XX");
-        QVERIFY(w.Command2->isEnabled());
+        QTest::keyClicks(door(w).an, "XX");
+        QCOMPARE(door(w).an->text(), QString("09XX"));
+        QVERIFY(!door(w).Command2->isEnabled());
+        door(w).an->clear();
+        QTest::keyClicks(door(w).an, "XX");
+        QVERIFY(door(w).Command2->isEnabled());
         QCOMPARE(f.column(1), QStringList{"03/04/2009"});
-        QTest::mouseClick(w.Command3, Qt::LeftButton);
+        QTest::mouseClick(door(w).Command3, Qt::LeftButton);
         QCOMPARE(f.column(1), (QStringList{"01/02/2008", "03/04/2009"}));
     }
 
@@ -282,9 +283,9 @@ private slots:
         slot.replace(offset, bytes.size(), bytes);
         f.write(QByteArray(Slot, '\0') + slot);
         Form1 &w = f.open();
-        QCOMPARE(w.Rows(), 2);
-        QCOMPARE(w.TextMatrix(1, col), shown);
-        QCOMPARE(w.fgrid1->item(0, col)->textAlignment(), int(Qt::AlignCenter));
+        QCOMPARE(door(w).Rows(), 2);
+        QCOMPARE(door(w).TextMatrix(1, col), shown);
+        QCOMPARE(door(w).fgrid1->item(0, col)->textAlignment(), int(Qt::AlignCenter));
     }
 
     void missingFileListsNothing()
@@ -293,16 +294,16 @@ private slots:
         // window that only reads it.
         Fixture f;
         Form1 &w = f.open();
-        QCOMPARE(w.Rows(), 2);
-        QCOMPARE(w.TextMatrix(1, 0), QString("1"));
-        QCOMPARE(w.TextMatrix(1, 1), QString());
+        QCOMPARE(door(w).Rows(), 2);
+        QCOMPARE(door(w).TextMatrix(1, 0), QString("1"));
+        QCOMPARE(door(w).TextMatrix(1, 1), QString());
         QVERIFY(f.dialogs.questions.isEmpty());
         QVERIFY(!QFile::exists(f.path));
 
         // The listing is its page header alone.
-        w.Check1->setChecked(true);
+        door(w).Check1->setChecked(true);
         QVERIFY(f.dialogs.questions.isEmpty());
-        QTest::mouseClick(w.Command2, Qt::LeftButton);
+        QTest::mouseClick(door(w).Command2, Qt::LeftButton);
         QVERIFY(f.dialogs.questions.isEmpty());
         QCOMPARE(f.recorder->callsOf(PrintCall::BeginDoc).size(), 1);
         QCOMPARE(f.recorder->callsOf(PrintCall::EndDoc).size(), 1);
@@ -323,9 +324,9 @@ private slots:
         QCOMPARE(f.dialogs.questions.size(), 1);
         QVERIFY(f.dialogs.questions[0].text.contains("dañado"));
 
-        w.Check1->setChecked(true);
+        door(w).Check1->setChecked(true);
         QCOMPARE(f.dialogs.questions.size(), 2);
-        QTest::mouseClick(w.Command2, Qt::LeftButton);
+        QTest::mouseClick(door(w).Command2, Qt::LeftButton);
         QCOMPARE(f.processes(), QStringList{" 1"});
     }
 
@@ -334,11 +335,11 @@ private slots:
         Fixture f;
         QVERIFY(QDir().mkpath(f.path)); // a folder where the file should be
         Form1 &w = f.open();
-        QCOMPARE(w.Rows(), 2);
+        QCOMPARE(door(w).Rows(), 2);
         QCOMPARE(f.dialogs.questions.size(), 1);
         QVERIFY(f.dialogs.questions[0].text.startsWith("No se puede leer"));
-        w.Check1->setChecked(true);
-        QTest::mouseClick(w.Command2, Qt::LeftButton);
+        door(w).Check1->setChecked(true);
+        QTest::mouseClick(door(w).Command2, Qt::LeftButton);
         QVERIFY(f.recorder->calls.isEmpty());
     }
 
@@ -379,10 +380,10 @@ private slots:
             runs << run("01/01/2008", i); // no year filter applies to the listing
         f.write(history(runs));
         Form1 &w = f.open();
-        w.Check1->setChecked(true);
-        w.Text1->setText(first);
-        w.Text2->setText(last);
-        QTest::mouseClick(w.Command2, Qt::LeftButton);
+        door(w).Check1->setChecked(true);
+        door(w).Text1->setText(first);
+        door(w).Text2->setText(last);
+        QTest::mouseClick(door(w).Command2, Qt::LeftButton);
         QCOMPARE(f.processes(), listed);
         QCOMPARE(f.recorder->callsOf(PrintCall::BeginDoc).size(), 1);
         QCOMPARE(f.recorder->callsOf(PrintCall::EndDoc).size(), 1);
@@ -411,9 +412,9 @@ private slots:
         r.IDENT = "CORRELATIVA";
         f.write(history({run("01/01/2009", 1), run("02/01/2009", 2), r}));
         Form1 &w = f.open();
-        w.Check1->setChecked(true);
-        w.Text1->setText("3");
-        QTest::mouseClick(w.Command2, Qt::LeftButton);
+        door(w).Check1->setChecked(true);
+        door(w).Text1->setText("3");
+        QTest::mouseClick(door(w).Command2, Qt::LeftButton);
 
         const QList<PrintCall> t = f.texts();
         // Page header, title, then one block: blank line, two paths, heading, 13 values.
@@ -458,8 +459,8 @@ private slots:
             runs << run("01/01/2009", i);
         f.write(history(runs));
         Form1 &w = f.open();
-        w.Check1->setChecked(true);
-        QTest::mouseClick(w.Command2, Qt::LeftButton);
+        door(w).Check1->setChecked(true);
+        QTest::mouseClick(door(w).Command2, Qt::LeftButton);
         QCOMPARE(f.processes(), signedNumbers(1, 40));
 
         const QList<PrintCall> t = f.texts();
@@ -502,8 +503,8 @@ private slots:
         runs[5].Papel = 8;
         runs[7].IDENT = "CORRELATIVA";
         recorded.write(history(runs));
-        recorded.open().Check1->setChecked(true);
-        QTest::mouseClick(recorded.window->Command2, Qt::LeftButton);
+        door(recorded.open()).Check1->setChecked(true);
+        QTest::mouseClick(door(*recorded.window).Command2, Qt::LeftButton);
         const int pages = recorded.texts().last().page;
 
         QTemporaryDir dir;
@@ -512,8 +513,8 @@ private slots:
         platform::Printer printer(std::move(backend));
         platform::ScriptedDialogs dialogs;
         Form1 w(ServiciosHistorial{ProgramaHistorial::DalvoraV4, recorded.path, dialogs, printer, {}, Hoy});
-        w.Check1->setChecked(true);
-        QTest::mouseClick(w.Command2, Qt::LeftButton);
+        door(w).Check1->setChecked(true);
+        QTest::mouseClick(door(w).Command2, Qt::LeftButton);
         QVERIFY(dialogs.questions.isEmpty());
         QCOMPARE(pdf->documents().size(), 1);
         QVERIFY(QFileInfo(pdf->documents()[0]).size() > 0);
@@ -545,9 +546,9 @@ private slots:
         Fixture f;
         f.write(history({run("01/01/2009", 1), run("01/01/2009", 2)}));
         Form1 &w = f.open();
-        w.Check1->setChecked(true);
-        w.Text1->setText(first);
-        QTest::mouseClick(w.Command2, Qt::LeftButton);
+        door(w).Check1->setChecked(true);
+        door(w).Text1->setText(first);
+        QTest::mouseClick(door(w).Command2, Qt::LeftButton);
         QVERIFY(f.recorder->calls.isEmpty());
         QCOMPARE(f.dialogs.questions.size(), 1);
         const auto &q = f.dialogs.questions[0];
@@ -559,8 +560,8 @@ private slots:
         QCOMPARE(q.buttons, platform::vb::vbOKOnly);
 
         // Corrected, the same window prints.
-        w.Text1->setText("2");
-        QTest::mouseClick(w.Command2, Qt::LeftButton);
+        door(w).Text1->setText("2");
+        QTest::mouseClick(door(w).Command2, Qt::LeftButton);
         QCOMPARE(f.processes(), QStringList{" 2"});
     }
 
@@ -569,9 +570,9 @@ private slots:
         Fixture f;
         f.write(history({run("01/01/2009", 1)}));
         Form1 &w = f.open();
-        w.Check1->setChecked(true);
-        w.Text2->setText("99999999999");
-        QTest::mouseClick(w.Command2, Qt::LeftButton);
+        door(w).Check1->setChecked(true);
+        door(w).Text2->setText("99999999999");
+        QTest::mouseClick(door(w).Command2, Qt::LeftButton);
         QVERIFY(f.recorder->calls.isEmpty());
         QCOMPARE(f.dialogs.questions.size(), 1);
         QCOMPARE(f.dialogs.questions[0].title, QString("Agente de impresión"));
@@ -584,17 +585,17 @@ private slots:
         f.write(history({run("01/02/2008", 1), run("03/04/2009", 2), run("", 3)}));
         Form1 &w = f.open();
         QCOMPARE(w.windowTitle(), QString("Listado de tareas realizadas"));
-        QCOMPARE(w.Command1->text(), QString("Aceptar"));
-        QCOMPARE(w.Label1->text(), QString("Registro INI:"));
-        QCOMPARE(w.Label2->text(), QString("Registro FIN:"));
-        QVERIFY(!w.an && !w.Check1 && !w.Command3 && !w.Label3 && !w.Label4);
-        QVERIFY(w.Command2->isEnabled());
+        QCOMPARE(door(w).Command1->text(), QString("Aceptar"));
+        QCOMPARE(door(w).Label1->text(), QString("Registro INI:"));
+        QCOMPARE(door(w).Label2->text(), QString("Registro FIN:"));
+        QVERIFY(!door(w).an && !door(w).Check1 && !door(w).Command3 && !door(w).Label3 && !door(w).Label4);
+        QVERIFY(door(w).Command2->isEnabled());
         QCOMPARE(f.column(0), (QStringList{"1", "2", "3"}));
         QCOMPARE(f.column(1), (QStringList{"01/02/2008", "03/04/2009", ""}));
-        QCOMPARE(w.TextMatrix(0, 14), QString("IDENT"));
+        QCOMPARE(door(w).TextMatrix(0, 14), QString("IDENT"));
 
-        w.Text1->setText("2");
-        QTest::mouseClick(w.Command2, Qt::LeftButton);
+        door(w).Text1->setText("2");
+        QTest::mouseClick(door(w).Command2, Qt::LeftButton);
         QCOMPARE(f.processes(), signedNumbers(2, 3));
     }
 
@@ -612,15 +613,15 @@ private slots:
         Form1 &w = f.open();
         w.show();
         w.resize(900, 500);
-        QCOMPARE(w.fgrid1->pos(), QPoint(7, 7));
-        QVERIFY(w.fgrid1->geometry().bottom() < w.Frame1->geometry().top());
-        QVERIFY(w.Frame1->geometry().bottom() < w.height());
-        QVERIFY(w.Command1->geometry().right() < w.width());
-        QVERIFY(w.Command1->geometry().left() > w.Frame1->geometry().right());
+        QCOMPARE(door(w).fgrid1->pos(), QPoint(7, 7));
+        QVERIFY(door(w).fgrid1->geometry().bottom() < door(w).Frame1->geometry().top());
+        QVERIFY(door(w).Frame1->geometry().bottom() < w.height());
+        QVERIFY(door(w).Command1->geometry().right() < w.width());
+        QVERIFY(door(w).Command1->geometry().left() > door(w).Frame1->geometry().right());
         // Smaller than its margins: nothing goes negative.
         w.resize(10, 10);
-        QVERIFY(w.fgrid1->width() >= 0 && w.fgrid1->height() >= 0);
-        QVERIFY(w.Command1->x() >= 0 && w.Frame1->y() >= 0);
+        QVERIFY(door(w).fgrid1->width() >= 0 && door(w).fgrid1->height() >= 0);
+        QVERIFY(door(w).Command1->x() >= 0 && door(w).Frame1->y() >= 0);
     }
 
     void closes()
@@ -629,7 +630,7 @@ private slots:
         f.write(history({}));
         Form1 &w = f.open();
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction(
-            [](QDialog &d) { QTest::mouseClick(static_cast<Form1 &>(d).Command1, Qt::LeftButton); }));
+            [](QDialog &d) { QTest::mouseClick(door(static_cast<Form1 &>(d)).Command1, Qt::LeftButton); }));
         f.dialogs.showModal(w);
         QVERIFY(!w.isVisible());
         QCOMPARE(w.result(), int(QDialog::Rejected));

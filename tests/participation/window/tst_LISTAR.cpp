@@ -5,7 +5,9 @@
 #include "participation/window/Dialogo.h"
 #include "participation/window/LISTAR.h"
 #include "participation/window/agents_inf.h"
+#include "participation/window/dialogo_test_door.h"
 #include "participation/window/error_trap.h"
+#include "participation/window/listar_test_door.h"
 #include "participation/window/resumen.h"
 #include "support/test_support.h"
 
@@ -41,26 +43,27 @@ Modal look(Seen &seen)
     return [&seen](QDialog &d) {
         QVERIFY(qobject_cast<LISTAR *>(&d));
         auto &l = static_cast<LISTAR &>(d);
-        seen.modo = l.modo->text();
-        seen.lerror = l.lerror->isHidden() ? QString() : l.lerror->text();
-        seen.descripcion = l.descripcion->text();
-        seen.causa = l.causa->text();
-        seen.solucion = l.solucion->text();
-        seen.textsShown = !l.descripcion->isHidden() && !l.Label2->isHidden() && !l.solucion->isHidden();
-        seen.noticeShown = !l.Text1->isHidden();
-        seen.pictureShown = !l.Image1->isHidden();
-        seen.searchShown = !l.numerr->isHidden() && !l.buscar->isHidden();
+        seen.modo = door(l).modo->text();
+        seen.lerror = door(l).lerror->isHidden() ? QString() : door(l).lerror->text();
+        seen.descripcion = door(l).descripcion->text();
+        seen.causa = door(l).causa->text();
+        seen.solucion = door(l).solucion->text();
+        seen.textsShown =
+            !door(l).descripcion->isHidden() && !door(l).Label2->isHidden() && !door(l).solucion->isHidden();
+        seen.noticeShown = !door(l).Text1->isHidden();
+        seen.pictureShown = !door(l).Image1->isHidden();
+        seen.searchShown = !door(l).numerr->isHidden() && !door(l).buscar->isHidden();
     };
 }
 
-Modal press(QPushButton *Dialogo::*button)
+Modal press(QPushButton *const DialogoTestDoor::*button)
 {
     return [button](QDialog &d) {
         QVERIFY(qobject_cast<Dialogo *>(&d));
         auto &q = static_cast<Dialogo &>(d);
         QCOMPARE(q.windowTitle(), QStringLiteral("Agente de errores"));
         QCOMPARE(q.Label1->text(), Question);
-        (q.*button)->click();
+        (door(q).*button)->click();
     };
 }
 
@@ -125,7 +128,7 @@ private slots:
         QFETCH(bool, yes);
         Fixture f;
         const platform::RuntimeError error(53, QStringLiteral("No se ha encontrado el archivo"));
-        f.dialogs.answer(press(yes ? &Dialogo::OKButton : &Dialogo::Command1));
+        f.dialogs.answer(press(yes ? &DialogoTestDoor::OKButton : &DialogoTestDoor::Command1));
         if (yes)
             f.dialogs.answer(platform::vb::vbOK);
         f.dialogs.answer(platform::vb::vbOK);
@@ -183,7 +186,7 @@ private slots:
         QByteArray bytes = testsupport::readAll(testsupport::fixture("agents/dos_registros.inf"));
         bytes.append("torn");
         QVERIFY(testsupport::writeAll(f.basePath(), bytes));
-        f.dialogs.answer(press(&Dialogo::Command1));
+        f.dialogs.answer(press(&DialogoTestDoor::Command1));
         reportError(f.helpers(), platform::RuntimeError(61), QString());
         const QByteArray after = testsupport::readAll(f.basePath());
         QCOMPARE(after.size(), 4 * 769);
@@ -218,20 +221,20 @@ private slots:
         const QByteArray before = testsupport::readAll(f.basePath());
         f.ErrorRegistrado() = false;
         LISTAR &l = f.helpers().listar();
-        QCOMPARE(l.modo->text(), QStringLiteral("APERTURA MANUAL DEL AGENTE DE ERRORES"));
-        QVERIFY(l.lerror->isHidden());
-        QVERIFY(!l.numerr->isHidden());
-        l.numerr->setText(typed);
-        l.buscar->click();
+        QCOMPARE(door(l).modo->text(), QStringLiteral("APERTURA MANUAL DEL AGENTE DE ERRORES"));
+        QVERIFY(door(l).lerror->isHidden());
+        QVERIFY(!door(l).numerr->isHidden());
+        door(l).numerr->setText(typed);
+        door(l).buscar->click();
 
         if (refused)
             QCOMPARE(f.messages(), QStringList{"Agente de errores|Código de error no válido."});
         else
             QVERIFY(f.messages().isEmpty());
-        QCOMPARE(!l.descripcion->isHidden(), found);
-        QCOMPARE(!l.Text1->isHidden(), !refused && !found);
+        QCOMPARE(!door(l).descripcion->isHidden(), found);
+        QCOMPARE(!door(l).Text1->isHidden(), !refused && !found);
         if (found)
-            QCOMPARE(l.descripcion->text(), QStringLiteral("Archivo no encontrado"));
+            QCOMPARE(door(l).descripcion->text(), QStringLiteral("Archivo no encontrado"));
         // A manual search never asks nor registers.
         QVERIFY(f.modals().isEmpty());
         QCOMPARE(testsupport::readAll(f.basePath()), before);
@@ -241,13 +244,13 @@ private slots:
     {
         Fixture f;
         LISTAR &l = f.helpers().listar();
-        l.numerr->setText("77");
-        l.buscar->click();
-        QVERIFY(!l.Text1->isHidden());
-        QVERIFY(!l.Image1->isHidden());
-        l.numerr->setText("7");
-        QVERIFY(l.Text1->isHidden());
-        QVERIFY(l.Image1->isHidden());
+        door(l).numerr->setText("77");
+        door(l).buscar->click();
+        QVERIFY(!door(l).Text1->isHidden());
+        QVERIFY(!door(l).Image1->isHidden());
+        door(l).numerr->setText("7");
+        QVERIFY(door(l).Text1->isHidden());
+        QVERIFY(door(l).Image1->isHidden());
     }
 
     void unreadableBaseIsReported()
@@ -271,7 +274,7 @@ private slots:
         Fixture f;
         LISTAR &l = f.helpers().listar();
         QVERIFY(QDir().mkpath(f.basePath()));
-        QVERIFY(!l.RegistraError(53, "x"));
+        QVERIFY(!door(l).RegistraError(53, "x"));
         QCOMPARE(f.messages().size(), 1);
         QVERIFY(f.messages().first().startsWith("Agente de errores|No se ha podido registrar el error"));
         QVERIFY(!f.messages().contains(Registered));
@@ -281,7 +284,7 @@ private slots:
     {
         Fixture f;
         f.helpers().resumen().addLine("una línea");
-        f.dialogs.answer(Modal([](QDialog &d) { static_cast<LISTAR &>(d).Command1[0]->click(); }));
+        f.dialogs.answer(Modal([](QDialog &d) { door(static_cast<LISTAR &>(d)).Command1[0]->click(); }));
         f.ErrorRegistrado() = false;
         f.helpers().showListar();
         QCOMPARE(f.modals(), (QStringList{"Agente de errores", "Lista de la ejecución del sistema Dalvora"}));
@@ -294,12 +297,12 @@ private slots:
     void korvadRegistersTheNumberLookedUp()
     {
         Fixture f(true);
-        f.dialogs.answer(press(&Dialogo::OKButton));
+        f.dialogs.answer(press(&DialogoTestDoor::OKButton));
         LISTAR &l = f.helpers().listar();
         QCOMPARE(f.helpers().dialogo().windowTitle(), QStringLiteral("Sistema Korvad"));
         f.helpers().unloadDialogo();
-        l.numerr->setText("77");
-        l.buscar->click();
+        door(l).numerr->setText("77");
+        door(l).buscar->click();
         QCOMPARE(f.messages(), (QStringList{"Central de errores|Error: [ 77] ", Registered}));
         const auto r = agents::find(f.basePath(), 77);
         QVERIFY(r);
@@ -315,7 +318,7 @@ private slots:
             records.append({1000 + i, "otro", "c", "s"});
         records.append({7, "centésimo", "c", "s"});
         QVERIFY(testsupport::writeAll(f.basePath(), agents::bytesOf(records)));
-        f.dialogs.answer(press(&Dialogo::Command1));
+        f.dialogs.answer(press(&DialogoTestDoor::Command1));
         f.dialogs.answer(platform::vb::vbOK);
         Seen seen;
         f.dialogs.answer(look(seen));
@@ -346,7 +349,7 @@ private slots:
         f.helpers().setAgentAcceptHook([&hook] { ++hook; });
         f.dialogs.answer(Modal([accept](QDialog &d) {
             if (accept)
-                static_cast<LISTAR &>(d).Command1[1]->click();
+                door(static_cast<LISTAR &>(d)).Command1[1]->click();
         }));
         if (automatic) {
             reportError(f.helpers(), platform::RuntimeError(53), QString());

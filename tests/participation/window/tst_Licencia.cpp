@@ -3,6 +3,7 @@
 
 #include "helper_fixture.h"
 #include "participation/window/Licencia.h"
+#include "participation/window/licencia_test_door.h"
 #include "participation/window/programas_externos.h"
 #include "platform/errors.h"
 #include "platform/printer.h"
@@ -52,22 +53,22 @@ private slots:
         Licencia w(f.program.programFolder(), f.printer, f.dialogs, QSize(1024, 768));
         QCOMPARE(w.windowTitle(), "Licencia de uso");
         QCOMPARE(w.size(), QSize(794, 413));
-        QCOMPARE(w.RichTextBox1->geometry(), QRect(3, 4, 788, 372));
-        QCOMPARE(w.Command1[0]->text(), "&Cerrar");
-        QCOMPARE(w.Command1[1]->text(), "&Imprimir");
-        QCOMPARE(w.Command1[1]->geometry(), QRect(603, 384, 86, 24));
-        QVERIFY(!w.Image1->isVisibleTo(&w));
+        QCOMPARE(door(w).RichTextBox1->geometry(), QRect(3, 4, 788, 372));
+        QCOMPARE(door(w).Command1[0]->text(), "&Cerrar");
+        QCOMPARE(door(w).Command1[1]->text(), "&Imprimir");
+        QCOMPARE(door(w).Command1[1]->geometry(), QRect(603, 384, 86, 24));
+        QVERIFY(!door(w).Image1->isVisibleTo(&w));
         QVERIFY(f.messages().isEmpty());
 
-        const QString text = w.RichTextBox1->Text();
+        const QString text = door(w).RichTextBox1->Text();
         QVERIFY(text.startsWith("CONTRATO DE LICENCIA DE USO\r\n"));
         QVERIFY(text.contains("participaciones de lotería"));
         QVERIFY(text.contains("legislación española"));
         QVERIFY(!text.contains('\\'));
-        w.RichTextBox1->setSelStart(0);
-        QCOMPARE(w.RichTextBox1->SelAlignment(), platform::RichTextBox::rtfCenter);
-        QCOMPARE(w.RichTextBox1->SelBold(), true);
-        QVERIFY(w.RichTextBox1->isReadOnly());
+        door(w).RichTextBox1->setSelStart(0);
+        QCOMPARE(door(w).RichTextBox1->SelAlignment(), platform::RichTextBox::rtfCenter);
+        QCOMPARE(door(w).RichTextBox1->SelBold(), true);
+        QVERIFY(door(w).RichTextBox1->isReadOnly());
     }
 
     void licenceFileIsWindowsRichEditRtf()
@@ -83,7 +84,7 @@ private slots:
     {
         LicenceFixture f;
         Licencia w(f.program.programFolder(), f.printer, f.dialogs, {});
-        QCOMPARE(w.RichTextBox1->Text(), QString());
+        QCOMPARE(door(w).RichTextBox1->Text(), QString());
         QCOMPARE(f.messages(),
                  QStringList{"Agente de errores|No se encuentra el archivo de la licencia de uso."});
     }
@@ -93,8 +94,8 @@ private slots:
         LicenceFixture f;
         f.program.prepareProgramFolder(assets);
         Licencia w(f.program.programFolder(), f.printer, f.dialogs, {});
-        QCOMPARE(w.imagenLicencia().toImage().size(), QSize(1134, 1588));
-        w.Command1[1]->click();
+        QCOMPARE(door(w).imagenLicencia().toImage().size(), QSize(1134, 1588));
+        door(w).Command1[1]->click();
         const QList<PrintCall> &calls = f.recorder().calls;
         QVERIFY(!calls.isEmpty());
         QCOMPARE(calls.first().kind, PrintCall::BeginDoc);
@@ -104,7 +105,7 @@ private slots:
         QCOMPARE(pictures[0].at, QPointF(0, 0));
         QCOMPARE(pictures[0].size, QSizeF(11310.7, 15996.1));
         QCOMPARE(pictures[0].page, 1);
-        QCOMPARE(pictures[0].pictureKey, w.imagenLicencia().cacheKey());
+        QCOMPARE(pictures[0].pictureKey, door(w).imagenLicencia().cacheKey());
         QVERIFY(f.recorder().callsOf(PrintCall::NewPage).isEmpty());
         // The licence's text goes on the page only as the picture.
         for (const PrintCall &c : calls)
@@ -119,7 +120,7 @@ private slots:
         LicenceFixture f;
         f.program.prepareProgramFolder(assets);
         Licencia w(f.program.programFolder(), f.printer, f.dialogs, {});
-        const QImage image = w.imagenLicencia().toImage();
+        const QImage image = door(w).imagenLicencia().toImage();
         const auto inked = [&](QRect r) {
             int n = 0;
             for (int y = r.top(); y <= r.bottom(); ++y)
@@ -144,7 +145,7 @@ private slots:
         platform::PdfBackend *pdf = backend.get();
         platform::Printer printer(std::move(backend));
         Licencia w(f.program.programFolder(), printer, f.dialogs, {});
-        w.Command1[1]->click();
+        door(w).Command1[1]->click();
         QCOMPARE(pdf->documents(), QStringList{dir.filePath("licencia.pdf")});
         QProcess render;
         render.start("pdftoppm",
@@ -166,7 +167,7 @@ private slots:
         f.program.prepareProgramFolder(assets);
         platform::Printer printer(std::make_unique<FailingPicturePrinter>());
         Licencia w(f.program.programFolder(), printer, f.dialogs, {});
-        w.Command1_Click(1);
+        door(w).Command1_Click(1);
         const auto &calls = static_cast<platform::RecordingBackend &>(printer.backend()).calls;
         QCOMPARE(calls.last().kind, PrintCall::KillDoc);
         QCOMPARE(f.messages().size(), 1);
@@ -183,8 +184,8 @@ private slots:
         bool filled = false;
         f.dialogs.answer(Modal([&](QDialog &d) {
             auto &w = static_cast<Licencia &>(d);
-            filled = w.RichTextBox1->Text().startsWith("CONTRATO DE LICENCIA DE USO");
-            w.Command1[0]->click();
+            filled = door(w).RichTextBox1->Text().startsWith("CONTRATO DE LICENCIA DE USO");
+            door(w).Command1[0]->click();
             closed = !w.isVisible() && w.result() == QDialog::Accepted;
         }));
         Lic_Click(f.outsidePrograms(), f.printer);
@@ -205,7 +206,7 @@ private slots:
         Licencia w(f.program.programFolder(), f.printer, f.dialogs, {});
         w.show();
         QVERIFY(w.grab().save(folder + "/Licencia.png"));
-        QVERIFY(w.imagenLicencia().toImage().save(folder + "/Licencia_pagina.png"));
+        QVERIFY(door(w).imagenLicencia().toImage().save(folder + "/Licencia_pagina.png"));
     }
 };
 

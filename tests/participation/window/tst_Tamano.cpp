@@ -6,6 +6,7 @@
 #include "helper_workplace.h"
 #include "participation/window/Tamano.h"
 #include "participation/window/slip_objects.h"
+#include "tamano_test_door.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -90,7 +91,7 @@ void comparaImagen(const ImageBox &img, float left, float top, float width, floa
 // Steps on the open dialog: "1=6" sets Text1's text, "2=2.5" Text2's, "k1=0.5" types
 // into Text1 key by key over its selected text, "p=0" unticks "Proporcional",
 // "img=1" chooses "Imagen 2".
-void ejecuta(Tamano &t, const QStringList &steps)
+void ejecuta(TamanoTestDoor &t, const QStringList &steps)
 {
     for (const QString &s : steps) {
         const QString key = s.section(u'=', 0, 0);
@@ -113,12 +114,13 @@ void ejecuta(Tamano &t, const QStringList &steps)
 
 // Opens the dialog over the slip, as its window's size command does, and runs
 // `action` on it while it is shown.
-void abre(Slip &w, std::function<void(Tamano &)> action)
+void abre(Slip &w, std::function<void(TamanoTestDoor &)> action)
 {
     w.dialogs.answer(ScriptedDialogs::ModalAction([action](QDialog &d) {
         if (!QTest::qWaitForWindowExposed(&d))
             QTest::qFail("the dialog is not on screen", __FILE__, __LINE__);
-        action(static_cast<Tamano &>(d));
+        TamanoTestDoor t = door(static_cast<Tamano &>(d));
+        action(t);
     }));
     mostrarTamano(w.destino(), w.dialogs, w.workplace.workstation.screenSize(), &w);
 }
@@ -141,10 +143,10 @@ private slots:
         Slip w;
         preparaImagenes(w);
         w.Image1[0]->setBorderStyle(1);
-        abre(w, [](Tamano &t) {
-            QCOMPARE(t.windowTitle(), QStringLiteral("Tamaño del logotipo"));
-            QCOMPARE(t.size(), QSize(329, 174));
-            QCOMPARE(t.pos(), QPoint((1280 - 329) / 2, (1024 - 174) / 2));
+        abre(w, [](TamanoTestDoor &t) {
+            QCOMPARE(t.window.windowTitle(), QStringLiteral("Tamaño del logotipo"));
+            QCOMPARE(t.window.size(), QSize(329, 174));
+            QCOMPARE(t.window.pos(), QPoint((1280 - 329) / 2, (1024 - 174) / 2));
             QCOMPARE(t.Option1[0]->text(), QStringLiteral("Imagen 1"));
             QCOMPARE(t.Option1[1]->text(), QStringLiteral("Imagen 2"));
             QVERIFY(t.Option1[0]->isChecked());
@@ -246,13 +248,13 @@ private slots:
         QFETCH(QString, text2);
         Slip w;
         preparaImagenes(w);
-        abre(w, [&](Tamano &t) {
+        abre(w, [&](TamanoTestDoor &t) {
             ejecuta(t, steps);
             QCOMPARE(t.Text1->text(), text1);
             QCOMPARE(t.Text2->text(), text2);
             QVERIFY(w.datos.modifica); // the slip has changed already
             t.Command1->click();
-            QVERIFY(!t.isVisible());
+            QVERIFY(!t.window.isVisible());
         });
         const ImageBox &img = *w.Image1[picture];
         QCOMPARE(img.Width(), float(size[0]));
@@ -284,12 +286,12 @@ private slots:
         QFETCH(QStringList, steps);
         Slip w;
         preparaImagenes(w);
-        abre(w, [&](Tamano &t) {
+        abre(w, [&](TamanoTestDoor &t) {
             ejecuta(t, steps);
             comparaImagen(*w.Image1[0], 6, 2, 4, 5);
             QCOMPARE(mensajes(w), 0);
             t.Command1->click();
-            QVERIFY(t.isVisible());
+            QVERIFY(t.window.isVisible());
             QCOMPARE(mensajes(w), 1);
             const auto &q = w.dialogs.questions.last();
             QCOMPARE(q.text, Refusal);
@@ -299,7 +301,7 @@ private slots:
             t.proporcional->setChecked(true);
             t.Text1->setText(QStringLiteral("2"));
             t.Command1->click();
-            QVERIFY(!t.isVisible());
+            QVERIFY(!t.window.isVisible());
         });
         QCOMPARE(mensajes(w), 1);
         comparaImagen(*w.Image1[0], 6, 2, 2, 2.5);
@@ -326,7 +328,7 @@ private slots:
         preparaImagenes(w);
         w.datos.Alto = 4.5; // the frame of a fitting, not the picture's own height
         w.datos.modifica = modificaBefore;
-        abre(w, [&](Tamano &t) {
+        abre(w, [&](TamanoTestDoor &t) {
             t.Text1->setText(QStringLiteral("6"));
             t.Check1->click();
             t.Command4->click();
@@ -336,10 +338,10 @@ private slots:
             if (how == 0)
                 t.Command2->click();
             else if (how == 1)
-                t.close();
+                t.window.close();
             else
-                QTest::keyClick(&t, Qt::Key_Escape);
-            QVERIFY(!t.isVisible());
+                QTest::keyClick(&t.window, Qt::Key_Escape);
+            QVERIFY(!t.window.isVisible());
         });
         comparaImagen(*w.Image1[0], 6, 2, 4, 5);
         QCOMPARE(w.Image1[0]->BorderStyle(), 0);
@@ -354,7 +356,7 @@ private slots:
     {
         Slip w;
         preparaImagenes(w);
-        abre(w, [&](Tamano &t) {
+        abre(w, [&](TamanoTestDoor &t) {
             t.Text1->setText(QStringLiteral("3"));
             t.Option1[1]->click();
             QCOMPARE(t.Text1->text(), QStringLiteral("5."));
@@ -362,7 +364,7 @@ private slots:
             QVERIFY(t.proporcional->isChecked());
             t.Text2->setText(QStringLiteral("3"));
             comparaImagen(*w.Image1[1], 4, 8, 7.5, 3);
-            t.close();
+            t.window.close();
         });
         comparaImagen(*w.Image1[0], 6, 2, 3, 3.75);
         comparaImagen(*w.Image1[1], 4, 8, 5, 2);
@@ -377,7 +379,7 @@ private slots:
     {
         Slip w;
         preparaImagenes(w);
-        abre(w, [](Tamano &t) { t.Command1->click(); });
+        abre(w, [](TamanoTestDoor &t) { t.Command1->click(); });
         comparaImagen(*w.Image1[0], 6, 2, 4, 5);
         QVERIFY(w.datos.modifica);
     }
@@ -387,7 +389,7 @@ private slots:
     {
         Slip w;
         preparaImagenes(w);
-        abre(w, [&](Tamano &t) {
+        abre(w, [&](TamanoTestDoor &t) {
             QVERIFY(!t.Check1->isChecked());
             t.Check1->click();
             QCOMPARE(w.Image1[0]->BorderStyle(), 1);
@@ -402,7 +404,7 @@ private slots:
         Slip w;
         preparaImagenes(w);
         w.Image1[0]->hide();
-        abre(w, [](Tamano &t) {
+        abre(w, [](TamanoTestDoor &t) {
             t.Command4->click();
             t.Command1->click();
         });
@@ -443,7 +445,7 @@ private slots:
         preparaImagenes(w);
         w.datos.Tipo = std::int16_t(tipo);
         w.Image1[picture]->hide();
-        abre(w, [&](Tamano &t) {
+        abre(w, [&](TamanoTestDoor &t) {
             if (picture == 1)
                 t.Option1[1]->click();
             t.proporcional->setChecked(proportional);
@@ -451,7 +453,7 @@ private slots:
             QCOMPARE(t.Text1->text(), text1);
             QCOMPARE(t.Text2->text(), text2);
             t.Command1->click();
-            QVERIFY(!t.isVisible());
+            QVERIFY(!t.window.isVisible());
         });
         QCOMPARE(mensajes(w), 0);
         comparaImagen(*w.Image1[picture], w.Shape3.Left, w.Shape3.Top, float(size[0]), float(size[1]));
@@ -466,13 +468,13 @@ private slots:
         preparaImagenes(w);
         w.Image1[0]->Move(6, 2, 4.419f, 5);
         w.datos.Ancho = 4.419;
-        abre(w, [&](Tamano &t) {
+        abre(w, [&](TamanoTestDoor &t) {
             QCOMPARE(t.Text1->text(), QStringLiteral("4.419"));
             t.Text1->setText(QStringLiteral("6"));
             t.Check1->click();
             t.Command4->click();
             t.Command5->click();
-            QVERIFY(t.isVisible());
+            QVERIFY(t.window.isVisible());
             comparaImagen(*w.Image1[0], 6, 2, 4.419f, 5);
             QCOMPARE(w.Image1[0]->BorderStyle(), 0);
             QVERIFY(t.Check1->isChecked()); // keeps its state
@@ -494,9 +496,10 @@ private slots:
     {
         Slip w;
         preparaImagenes(w);
-        Tamano t(w.destino(true), w.dialogs, {}, &w);
-        t.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        Tamano dialogo(w.destino(true), w.dialogs, {}, &w);
+        dialogo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialogo));
+        TamanoTestDoor t = door(dialogo);
         QVERIFY(!t.Option1[0]);
         QVERIFY(!t.Option1[1]);
         QCOMPARE(t.elegida(), 0);
@@ -513,8 +516,8 @@ private slots:
         if (folder.isEmpty())
             QSKIP("SHOTS not set");
         Slip w;
-        abre(w, [&](Tamano &t) {
-            QVERIFY(t.grab().save(folder + "/Tamano.png"));
+        abre(w, [&](TamanoTestDoor &t) {
+            QVERIFY(t.window.grab().save(folder + "/Tamano.png"));
             t.Option1[1]->click();
             t.Check1->click();
             t.proporcional->setChecked(false);

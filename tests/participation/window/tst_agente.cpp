@@ -4,7 +4,9 @@
 
 #include "helper_fixture.h"
 #include "participation/window/agente.h"
+#include "participation/window/agente_test_door.h"
 #include "participation/window/ayuda.h"
+#include "participation/window/ayudaventana_test_door.h"
 #include "participation/window/resumen.h"
 
 #include <QLabel>
@@ -21,11 +23,11 @@ namespace {
 const QString Title = QStringLiteral(" Información detallada de la configuración del sistema:");
 const QString Storage = QStringLiteral("       Capacidad de almacenamiento:");
 
-QStringList infoLines(const agente &a)
+QStringList infoLines(agente &a)
 {
     QStringList all;
-    for (int i = 0; i < a.INFO->count(); ++i)
-        all.append(a.INFO->item(i)->text());
+    for (int i = 0; i < door(a).INFO->count(); ++i)
+        all.append(door(a).INFO->item(i)->text());
     return all;
 }
 
@@ -75,12 +77,13 @@ private slots:
         const QString size = QString::number(screen.width()) + " x" + QString::number(screen.height());
 
         QCOMPARE(f.ComprobacionFallida(), fails);
-        QCOMPARE(a.Command1[1]->isHidden(), !fails);
-        QVERIFY(a.Command1[0]->isHidden());
-        QVERIFY(a.Command1[2]->isHidden());
-        QVERIFY(!a.Image1->isHidden());
+        QCOMPARE(door(a).Command1[1]->isHidden(), !fails);
+        QVERIFY(door(a).Command1[0]->isHidden());
+        QVERIFY(door(a).Command1[2]->isHidden());
+        QVERIFY(!door(a).Image1->isHidden());
         QCOMPARE(a.Image1Top(), 735 + 2 * 350);
-        QVERIFY(a.Detalles->isEnabled() && a.salir->isEnabled() && a.continuar->isEnabled());
+        QVERIFY(door(a).Detalles->isEnabled() && door(a).salir->isEnabled() &&
+                door(a).continuar->isEnabled());
         if (fails) {
             const QString l1 = "        La resolución no es la adecuada:";
             const QString l2 = "           Res. actual:" + size + "      Res. mínima para Dalvora: 800 x 600";
@@ -93,7 +96,7 @@ private slots:
                              "           2.- Seleccionar la solapa de configuración e indique la resolución "
                              "de 800x600 en área de la pantalla.",
                              Storage}));
-            QCOMPARE(a.INFO->width(), qMax(0, qRound((screen.width() * 15 - 800) / 15.0)));
+            QCOMPARE(door(a).INFO->width(), qMax(0, qRound((screen.width() * 15 - 800) / 15.0)));
             QCOMPARE(a.etiqueta->text(),
                      QStringLiteral("EJECUCIÓN DETENIDA: consulte en detalles para más información."));
         } else {
@@ -105,7 +108,7 @@ private slots:
                      QStringLiteral("Si lo desea puede consultar en detalle el proceso de carga.."));
         }
         // The main program checks nothing more.
-        QVERIFY(a.Command1[0]->isHidden());
+        QVERIFY(door(a).Command1[0]->isHidden());
     }
 
     void passingChecksGoByThemselves()
@@ -122,7 +125,8 @@ private slots:
         QVERIFY(visibleBeforeActivation);
         QVERIFY(!a.isVisible());
         QVERIFY(!f.SalidaSolicitada());
-        QVERIFY(!a.continuar->isEnabled() && !a.salir->isEnabled() && !a.Detalles->isEnabled());
+        QVERIFY(!door(a).continuar->isEnabled() && !door(a).salir->isEnabled() &&
+                !door(a).Detalles->isEnabled());
         QCOMPARE(f.dialogs.questions.first().title, QStringLiteral("Agente de configuración"));
     }
 
@@ -141,8 +145,8 @@ private slots:
         f.dialogs.answer(Modal([&](QDialog &d) {
             auto &a = static_cast<agente &>(d);
             QCoreApplication::sendPostedEvents(&d, QEvent::MetaCall);
-            waited = a.isVisible() && a.salir->isEnabled();
-            (leave ? a.salir : a.continuar)->click();
+            waited = a.isVisible() && door(a).salir->isEnabled();
+            (leave ? door(a).salir : door(a).continuar)->click();
         }));
         agente &a = f.helpers().agente();
         f.dialogs.showModal(a);
@@ -150,7 +154,7 @@ private slots:
         QVERIFY(!a.isVisible());
         QCOMPARE(f.SalidaSolicitada(), leave);
         QVERIFY(f.ComprobacionFallida());
-        QCOMPARE(a.salir->isEnabled(), leave);
+        QCOMPARE(door(a).salir->isEnabled(), leave);
         QVERIFY(f.helpers().agenteLoaded());
     }
 
@@ -159,21 +163,21 @@ private slots:
         Fixture f;
         agente &a = f.helpers().agente();
         const int screenHeight = 768 * 15;
-        QCOMPARE(a.Height(), 3105);
-        QCOMPARE(a.Top(), screenHeight - 3105 - 500);
-        QCOMPARE(a.Left(), 1024 * 15 / 2 - a.Width() / 2);
-        a.Detalles->click();
-        QCOMPARE(a.Detalles->text(), QStringLiteral("Ocultar detalles"));
-        QCOMPARE(a.Height(), 5625);
-        QCOMPARE(a.Top(), screenHeight - 5625 - 500);
-        QVERIFY(a.INFO->geometry().bottom() < a.height());
-        a.Detalles->click();
-        QCOMPARE(a.Detalles->text(), QStringLiteral("Mostrar detalles"));
-        QCOMPARE(a.Height(), 3105);
-        QCOMPARE(a.Top(), screenHeight - 3105 - 500);
-        QVERIFY(!a.DetallesVisibles);
+        QCOMPARE(door(a).Height(), 3105);
+        QCOMPARE(door(a).Top(), screenHeight - 3105 - 500);
+        QCOMPARE(door(a).Left(), 1024 * 15 / 2 - door(a).Width() / 2);
+        door(a).Detalles->click();
+        QCOMPARE(door(a).Detalles->text(), QStringLiteral("Ocultar detalles"));
+        QCOMPARE(door(a).Height(), 5625);
+        QCOMPARE(door(a).Top(), screenHeight - 5625 - 500);
+        QVERIFY(door(a).INFO->geometry().bottom() < a.height());
+        door(a).Detalles->click();
+        QCOMPARE(door(a).Detalles->text(), QStringLiteral("Mostrar detalles"));
+        QCOMPARE(door(a).Height(), 3105);
+        QCOMPARE(door(a).Top(), screenHeight - 3105 - 500);
+        QVERIFY(!door(a).DetallesVisibles);
         // Closed, the details lie below the client area.
-        QVERIFY(a.INFO->geometry().top() >= a.height());
+        QVERIFY(door(a).INFO->geometry().top() >= a.height());
     }
 
     void helpButtonsOpenTheirWindows()
@@ -183,10 +187,10 @@ private slots:
         agente &a = f.helpers().agente();
         QString solution;
         f.dialogs.answer(Modal([&](QDialog &d) {
-            solution = static_cast<AyudaVentana &>(d).Label4->text();
-            static_cast<AyudaVentana &>(d).Command1->click();
+            solution = door(static_cast<AyudaVentana &>(d)).Label4->text();
+            door(static_cast<AyudaVentana &>(d)).Command1->click();
         }));
-        a.Command1[1]->click();
+        door(a).Command1[1]->click();
         QCOMPARE(f.modals(), QStringList{"Ayuda sobre la pantalla"});
         QCOMPARE(solution,
                  QStringLiteral("DEBE CONFIGURAR LA RESOLUCIÓN DE SU MONITOR A UN MÍNIMO DE 800 x 600"));
@@ -206,7 +210,7 @@ private slots:
         QCOMPARE(a.Image1Top(), 735 + 3 * 350);
         a.setImage1Left(5070);
         a.setImage1Top(735);
-        QCOMPARE(a.Image1->pos(), QPoint(338, 49));
+        QCOMPARE(door(a).Image1->pos(), QPoint(338, 49));
         a.etiqueta->setText("Comprobando impresora");
         a.hide();
         f.helpers().unloadAgente();
@@ -228,7 +232,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, result);
-        QCOMPARE(agente::LPSTRToVBString(text), result);
+        QCOMPARE(agenteTestDoor::LPSTRToVBString(text), result);
     }
 
     void korvadRegionalCheck_data()
@@ -292,10 +296,10 @@ private slots:
                  QStringLiteral(
                      "        Resolución:1024 x768. Esta resolución es válida para trabajar con Korvad."));
         QCOMPARE(f.k.ComprobacionFallida, fails);
-        QCOMPARE(a.Command1[0]->isHidden(), !fails);
+        QCOMPARE(door(a).Command1[0]->isHidden(), !fails);
         QCOMPARE(a.Image1Top(), 735 + 2 * 300);
-        QCOMPARE(a.Detalles->text(), QStringLiteral("&Detalles >>"));
-        QCOMPARE(a.Height(), 3615);
+        QCOMPARE(door(a).Detalles->text(), QStringLiteral("&Detalles >>"));
+        QCOMPARE(door(a).Height(), 3615);
     }
 
     void korvadScreenFailureLogsThreeLines()
@@ -305,7 +309,7 @@ private slots:
         f.workstation.setScreenSizeOverride(QSize(799, 600));
         agente &a = f.helpers().agente();
         const int widthBefore = 9960 / 15;
-        QCOMPARE(a.INFO->width(), widthBefore);
+        QCOMPARE(door(a).INFO->width(), widthBefore);
         const QStringList info = infoLines(a);
         const qsizetype at = info.indexOf("        La resolución no es la adecuada:");
         QVERIFY(at > 0);
@@ -368,7 +372,7 @@ private slots:
         QCOMPARE(rest.contains(notice), warning);
         const bool fails = !verdict.isEmpty() || warning;
         QCOMPARE(f.k.ComprobacionFallida, fails);
-        QCOMPARE(a.Command1[2]->isHidden(), !fails);
+        QCOMPARE(door(a).Command1[2]->isHidden(), !fails);
         // The details hold the same lines.
         QCOMPARE(infoLines(a).mid(infoLines(a).indexOf(Storage)), log.mid(at));
     }

@@ -3,6 +3,8 @@
 #include "helper_fixture.h"
 #include "participation/window/Dialog.h"
 #include "participation/window/Dialogo.h"
+#include "participation/window/dialog_test_door.h"
+#include "participation/window/dialogo_test_door.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -33,22 +35,23 @@ private slots:
         Fixture f;
         f.TextoDialogo() = QStringLiteral("¿Desea guardar los cambios en el archivo\rC:\\A.LOT ?");
         Dialog &d = f.helpers().dialog();
-        QCOMPARE(d.Label1->text(), QStringLiteral("¿Desea guardar los cambios en el archivo\nC:\\A.LOT ?"));
+        QCOMPARE(door(d).Label1->text(),
+                 QStringLiteral("¿Desea guardar los cambios en el archivo\nC:\\A.LOT ?"));
         QCOMPARE(d.windowTitle(), QStringLiteral(" Sistema Dalvora"));
-        QCOMPARE(d.OKButton->text(), QStringLiteral("Si"));
-        QCOMPARE(d.CancelButton->text(), QStringLiteral("Cancelar"));
-        QCOMPARE(d.Command1->text(), QStringLiteral("No"));
+        QCOMPARE(door(d).OKButton->text(), QStringLiteral("Si"));
+        QCOMPARE(door(d).CancelButton->text(), QStringLiteral("Cancelar"));
+        QCOMPARE(door(d).Command1->text(), QStringLiteral("No"));
         // An earlier decision must not carry over.
         d.dok = !dok;
         d.cierra = !cierra;
         f.dialogs.answer(Modal([button](QDialog &w) {
             auto &dlg = static_cast<Dialog &>(w);
             if (button == "OKButton")
-                dlg.OKButton->click();
+                door(dlg).OKButton->click();
             else if (button == "Command1")
-                dlg.Command1->click();
+                door(dlg).Command1->click();
             else if (button == "CancelButton")
-                dlg.CancelButton->click();
+                door(dlg).CancelButton->click();
         }));
         f.dialogs.showModal(d);
         QVERIFY(!d.isVisible());
@@ -74,11 +77,11 @@ private slots:
         QCOMPARE(d.windowTitle(), QStringLiteral("Sistema Dalvora"));
         f.dialogs.answer(Modal([yes](QDialog &w) {
             auto &dlg = static_cast<Dialogo &>(w);
-            (yes ? dlg.OKButton : dlg.Command1)->click();
+            (yes ? door(dlg).OKButton : door(dlg).Command1)->click();
         }));
         f.dialogs.showModal(d);
         QCOMPARE(d.dok, yes);
-        QVERIFY(d.cierra); // no cancel button: either answer is a decision
+        QVERIFY(door(d).cierra); // no cancel button: either answer is a decision
     }
 
     void questionIsTakenWhenLoaded()
@@ -87,9 +90,9 @@ private slots:
         f.TextoDialogo() = "primera";
         Dialog &d = f.helpers().dialog();
         f.TextoDialogo() = "segunda";
-        QCOMPARE(d.Label1->text(), QStringLiteral("primera"));
+        QCOMPARE(door(d).Label1->text(), QStringLiteral("primera"));
         f.helpers().unloadDialog();
-        QCOMPARE(f.helpers().dialog().Label1->text(), QStringLiteral("segunda"));
+        QCOMPARE(door(f.helpers().dialog()).Label1->text(), QStringLiteral("segunda"));
     }
 
     void layout()
@@ -97,12 +100,12 @@ private slots:
         Fixture f;
         Dialog &d = f.helpers().dialog();
         QCOMPARE(d.size(), QSize(410, 149));
-        QCOMPARE(d.OKButton->geometry(), QRect(41, 114, 81, 25));
-        QVERIFY(!d.OKButton->isDefault() && !d.OKButton->autoDefault());
+        QCOMPARE(door(d).OKButton->geometry(), QRect(41, 114, 81, 25));
+        QVERIFY(!door(d).OKButton->isDefault() && !door(d).OKButton->autoDefault());
         Dialogo &q = f.helpers().dialogo();
         QCOMPARE(q.size(), QSize(408, 158));
-        QCOMPARE(q.Command1->geometry(), QRect(312, 128, 81, 25));
-        QCOMPARE(d.Label1->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(door(q).Command1->geometry(), QRect(312, 128, 81, 25));
+        QCOMPARE(door(d).Label1->font().family(), QStringLiteral("Arial"));
     }
 
     void korvadCaptions()

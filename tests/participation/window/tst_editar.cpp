@@ -3,6 +3,7 @@
 
 #include "participation/window/editar.h"
 #include "participation/window/editar_caja.h"
+#include "participation/window/editar_test_door.h"
 #include "participation/window/program_profile.h"
 #include "platform/dialogs.h"
 #include "platform/rich_text.h"
@@ -85,9 +86,9 @@ struct Editor {
     editar window;
 };
 
-QString keyOf(const editar &w, int index)
+QString keyOf(editar &w, int index)
 {
-    return editar::Key(w.Buttons.value(index));
+    return participation::editarTestDoor::Key(door(w).Buttons.value(index));
 }
 
 void click(QAction *button)
@@ -162,31 +163,31 @@ void tst_editar::design()
                            "Centrar",    "Alineación derecha",
                            "Justificar", "",
                            "Maximizar"};
-    QCOMPARE(w.Buttons.size(), 12);
+    QCOMPARE(door(w).Buttons.size(), 12);
     for (int i = 1; i <= 11; ++i) {
         QCOMPARE(keyOf(w, i), keys[i - 1]);
         if (!keys[i - 1].isEmpty()) {
-            QCOMPARE(w.Buttons[i]->toolTip(), keys[i - 1]);
-            QCOMPARE(w.Button(keys[i - 1]), w.Buttons[i]);
+            QCOMPARE(door(w).Buttons[i]->toolTip(), keys[i - 1]);
+            QCOMPARE(door(w).Button(keys[i - 1]), door(w).Buttons[i]);
         }
     }
-    QVERIFY(w.Buttons[5]->isSeparator());
-    QVERIFY(w.Buttons[10]->isSeparator());
+    QVERIFY(door(w).Buttons[5]->isSeparator());
+    QVERIFY(door(w).Buttons[10]->isSeparator());
     QCOMPARE(w.Combo1->geometry(), QRect(8, 0, 256, 21));
     QCOMPARE(w.Combo2->geometry(), QRect(267, 0, 48, 21));
     QCOMPARE(w.Combo1->currentText(), QStringLiteral("Combo1"));
     QCOMPARE(w.Combo2->currentText(), QStringLiteral("Combo2"));
     QCOMPARE(w.Combo1->toolTip(), QStringLiteral("Seleccione fuente"));
     QCOMPARE(w.RichTextBox1->Text(), QStringLiteral("RichTextBox1"));
-    QCOMPARE(w.Toolbar1->height(), 28);
-    QCOMPARE(w.Toolbar2->height(), 61);
+    QCOMPARE(door(w).Toolbar1->height(), 28);
+    QCOMPARE(door(w).Toolbar2->height(), 61);
     QCOMPARE(w.width(), 528);
-    QCOMPARE(w.height() - (w.menuBar ? w.menuBar->height() : 0), 343);
-    QCOMPARE(w.Command1->text(), QStringLiteral("&Aceptar"));
-    QCOMPARE(w.Command2->text(), QStringLiteral("&Cancelar"));
-    QVERIFY(w.Command1->font().bold());
-    QCOMPARE(w.Command1->geometry(), QRect(21, 20, 97, 25));
-    QCOMPARE(w.Frame1->title(), QStringLiteral("Ancho y alto de la caja de texto"));
+    QCOMPARE(w.height() - (door(w).menuBar ? door(w).menuBar->height() : 0), 343);
+    QCOMPARE(door(w).Command1->text(), QStringLiteral("&Aceptar"));
+    QCOMPARE(door(w).Command2->text(), QStringLiteral("&Cancelar"));
+    QVERIFY(door(w).Command1->font().bold());
+    QCOMPARE(door(w).Command1->geometry(), QRect(21, 20, 97, 25));
+    QCOMPARE(door(w).Frame1->title(), QStringLiteral("Ancho y alto de la caja de texto"));
     QCOMPARE(w.Text1->geometry(), QRect(53, 23, 65, 19));
     QCOMPARE(w.Text1->text(), QStringLiteral("Text1"));
     QCOMPARE(w.Text2->text(), QStringLiteral("Text1"));
@@ -194,16 +195,16 @@ void tst_editar::design()
     QCOMPARE(w.UpDown1->Max, 1000);
     QCOMPARE(w.UpDown2->geometry(), QRect(248, 23, 16, 19));
     if (korvad) {
-        QVERIFY(!w.menuBar);
-        QVERIFY(!w.Edit && !w.Undo && !w.Cut && !w.Copy && !w.Paste);
+        QVERIFY(!door(w).menuBar);
+        QVERIFY(!door(w).Edit && !door(w).Undo && !door(w).Cut && !door(w).Copy && !door(w).Paste);
     } else {
-        QCOMPARE(w.Edit->title(), QStringLiteral("Edición"));
+        QCOMPARE(door(w).Edit->title(), QStringLiteral("Edición"));
         QStringList entries;
-        for (QAction *a : w.Edit->actions())
+        for (QAction *a : door(w).Edit->actions())
             entries.append(a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(entries,
                  (QStringList{"&Deshacer", "-", "C&ortar sin formato", "&Copiar sin formato", "&Pegar"}));
-        QCOMPARE(w.sp1, w.Edit->actions().at(1));
+        QCOMPARE(door(w).sp1, door(w).Edit->actions().at(1));
     }
 }
 
@@ -217,7 +218,7 @@ void tst_editar::opensBoxInFullWindow()
         seen = true;
         QVERIFY(w.isVisible());
         QVERIFY(w.maxim);
-        QVERIFY(w.ButtonDown(11));
+        QVERIFY(door(w).ButtonDown(11));
         QCOMPARE(w.Text1->text(), QStringLiteral("30"));
         QCOMPARE(w.Text2->text(), QStringLiteral("12")); // 12.5 goes to the even 12
         QCOMPARE(w.UpDown1->Value(), 30);
@@ -226,12 +227,12 @@ void tst_editar::opensBoxInFullWindow()
         QVERIFY(!w.UpDown1->isEnabled() && !w.UpDown2->isEnabled());
         QCOMPARE(w.RichTextBox1->Text(), slip.box.Text());
         // The caret is in the first paragraph: Arial 14 bold, left.
-        QVERIFY(w.ButtonDown(2));
-        QVERIFY(!w.ButtonDown(3));
+        QVERIFY(door(w).ButtonDown(2));
+        QVERIFY(!door(w).ButtonDown(3));
         QCOMPARE(w.Combo1->currentText(), QStringLiteral("Arial"));
         QCOMPARE(w.Combo2->currentText(), QStringLiteral("14"));
-        QVERIFY(w.ButtonDown(6));
-        QVERIFY(!w.ButtonDown(7) && !w.ButtonDown(8) && !w.ButtonDown(9));
+        QVERIFY(door(w).ButtonDown(6));
+        QVERIFY(!door(w).ButtonDown(7) && !door(w).ButtonDown(8) && !door(w).ButtonDown(9));
         QVERIFY(!w.justi);
     });
     QVERIFY(seen);
@@ -248,7 +249,7 @@ void tst_editar::roundTrip()
     Slip slip;
     slip.box.setSelStart(20); // in the centred paragraph
     const QByteArray before = slip.box.TextRTF();
-    QVERIFY(e.open(slip, [](editar &w) { w.Command1_Click(); }));
+    QVERIFY(e.open(slip, [](editar &w) { door(w).Command1_Click(); }));
     QCOMPARE(slip.box.TextRTF(), before);
     QCOMPARE(slip.Width, 3.0f);
     QCOMPARE(slip.Height, 1.2f);
@@ -258,7 +259,7 @@ void tst_editar::roundTrip()
     QVERIFY(e.open(slip, [](editar &w) {
         QVERIFY(w.maxim);
         QCOMPARE(w.Text2->text(), QStringLiteral("12"));
-        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QTest::mouseClick(door(w).Command1, Qt::LeftButton);
     }));
     QCOMPARE(slip.box.TextRTF(), before);
     QCOMPARE(slip.Height, 1.2f);
@@ -282,8 +283,8 @@ void tst_editar::acceptWritesEdits()
         const int size = w.Combo2->findText(QStringLiteral("20"));
         w.Combo2->setCurrentIndex(size);
         emit w.Combo2->activated(size);
-        click(w.Subrayada);
-        w.Command1->click();
+        click(door(w).Subrayada);
+        door(w).Command1->click();
     }));
     QCOMPARE(slip.Width, 4.5f);
     QCOMPARE(slip.Height, 2.0f);
@@ -324,7 +325,7 @@ void tst_editar::cancelChangesNothing()
         click(w.Maximizar);
         type(w.Text1, QStringLiteral("70"));
         if (leaveBy == QLatin1String("Cancelar"))
-            QTest::mouseClick(w.Command2, Qt::LeftButton);
+            QTest::mouseClick(door(w).Command2, Qt::LeftButton);
         else if (leaveBy == QLatin1String("close box"))
             w.close();
         else
@@ -361,8 +362,8 @@ void tst_editar::acceptTakesJustification()
     slip.CajaJustificada = justified;
     QVERIFY(e.open(slip, [&](editar &w) {
         for (const QString &key : button.split(u',', Qt::SkipEmptyParts))
-            click(w.Button(key));
-        w.Command1_Click();
+            click(door(w).Button(key));
+        door(w).Command1_Click();
     }));
     QCOMPARE(slip.CajaJustificada, expected);
 }
@@ -375,8 +376,8 @@ void tst_editar::justifiedBoxOpensJustified()
     slip.CajaJustificada = true;
     e.open(slip, [](editar &w) {
         QVERIFY(w.justi);
-        QVERIFY(w.ButtonDown(9));
-        QVERIFY(!w.ButtonDown(6) && !w.ButtonDown(7) && !w.ButtonDown(8));
+        QVERIFY(door(w).ButtonDown(9));
+        QVERIFY(!door(w).ButtonDown(6) && !door(w).ButtonDown(7) && !door(w).ButtonDown(8));
         QCOMPARE(w.RichTextBox1->SelAlignment(), std::optional<int>(RichTextBox::rtfLeft));
     });
 }
@@ -393,12 +394,13 @@ void tst_editar::mixedSelectionOpensQuietly()
     e.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &) {
         editar &w = e.window;
         QCOMPARE(w.RichTextBox1->SelLength(), slip.box.TextLength());
-        QVERIFY(!w.ButtonDown(2) && !w.ButtonDown(3) && !w.ButtonDown(4));
+        QVERIFY(!door(w).ButtonDown(2) && !door(w).ButtonDown(3) && !door(w).ButtonDown(4));
         // Two fonts and sizes: the lists keep the texts they start with.
         QCOMPARE(w.Combo1->currentText(), QStringLiteral("Combo1"));
         QCOMPARE(w.Combo2->currentText(), QStringLiteral("Combo2"));
-        QVERIFY(!w.ButtonDown(6) && !w.ButtonDown(7) && !w.ButtonDown(8) && !w.ButtonDown(9));
-        w.Command1_Click();
+        QVERIFY(!door(w).ButtonDown(6) && !door(w).ButtonDown(7) && !door(w).ButtonDown(8) &&
+                !door(w).ButtonDown(9));
+        door(w).Command1_Click();
     }));
     const QByteArray before = slip.box.TextRTF();
     QVERIFY(participation::editarCaja(e.window, e.dialogs, slip.caja(),
@@ -449,7 +451,7 @@ void tst_editar::toolbarFollowsSelection()
     e.open(slip, [&](editar &w) {
         // A state from before: every style down.
         for (int i : {2, 3, 4})
-            w.setButtonDown(i, true);
+            door(w).setButtonDown(i, true);
         w.RichTextBox1->setSelStart(start);
         if (length > 0) {
             // What the lists showed before the selection was widened.
@@ -457,9 +459,9 @@ void tst_editar::toolbarFollowsSelection()
             w.Combo2->setEditText(QStringLiteral("TAMAÑO"));
         }
         w.RichTextBox1->setSelLength(length);
-        QCOMPARE(w.ButtonDown(2), bold);
-        QCOMPARE(w.ButtonDown(3), italic);
-        QCOMPARE(w.ButtonDown(4), underline);
+        QCOMPARE(door(w).ButtonDown(2), bold);
+        QCOMPARE(door(w).ButtonDown(3), italic);
+        QCOMPARE(door(w).ButtonDown(4), underline);
         QCOMPARE(w.Combo1->currentText(), font);
         QCOMPARE(w.Combo2->currentText(), size);
     });
@@ -492,10 +494,10 @@ void tst_editar::styleButtons()
     e.open(slip, [&](editar &w) {
         w.RichTextBox1->setSelStart(start);
         w.RichTextBox1->setSelLength(length);
-        const bool wasDown = w.Button(key)->isChecked();
-        click(w.Button(key));
+        const bool wasDown = door(w).Button(key)->isChecked();
+        click(door(w).Button(key));
         // The button shows the new state only at the next selection change.
-        QCOMPARE(w.Button(key)->isChecked(), wasDown);
+        QCOMPARE(door(w).Button(key)->isChecked(), wasDown);
         auto code = [](std::optional<bool> v) { return !v ? u'?' : *v ? u'1' : u'0'; };
         const QString got = QString(code(w.RichTextBox1->SelBold())) + code(w.RichTextBox1->SelItalic()) +
                             code(w.RichTextBox1->SelUnderline());
@@ -528,17 +530,17 @@ void tst_editar::alignmentButtons()
         // Over the first two paragraphs (left and centred).
         w.RichTextBox1->setSelStart(2);
         w.RichTextBox1->setSelLength(20);
-        click(w.Button(key));
+        click(door(w).Button(key));
         QCOMPARE(w.justi, justi);
         for (int i = 6; i <= 9; ++i)
-            QCOMPARE(w.ButtonDown(i), i == down);
+            QCOMPARE(door(w).ButtonDown(i), i == down);
         QCOMPARE(w.RichTextBox1->SelAlignment(), std::optional<int>(alignment));
         // Clicking the button that is already down keeps it down.
-        click(w.Button(key));
-        QVERIFY(w.ButtonDown(down));
+        click(door(w).Button(key));
+        QVERIFY(door(w).ButtonDown(down));
         w.RichTextBox1->setSelStart(40); // the third paragraph was not touched
         QCOMPARE(w.RichTextBox1->SelAlignment(), std::optional<int>(RichTextBox::rtfLeft));
-        QVERIFY(w.ButtonDown(down));
+        QVERIFY(door(w).ButtonDown(down));
     });
 }
 
@@ -566,8 +568,8 @@ void tst_editar::modes()
     slip.Width = 4.0f;
     slip.Height = 2.0f;
     e.open(slip, [&](editar &w) {
-        const double W = w.ScaleWidth(), H = w.ScaleHeight();
-        const double T1 = w.Toolbar1Height(), T2 = w.Toolbar2Height();
+        const double W = door(w).ScaleWidth(), H = door(w).ScaleHeight();
+        const double T1 = door(w).Toolbar1Height(), T2 = door(w).Toolbar2Height();
         QCOMPARE(W, pxMm(528));
         QCOMPARE(H, pxMm(343));
         QCOMPARE(T1, pxMm(28));
@@ -583,30 +585,30 @@ void tst_editar::modes()
             QVERIFY(std::abs(pxMm(g.width()) - b.Width) < 0.27);
             QVERIFY(std::abs(pxMm(g.x()) - b.Left) < 0.27);
         };
-        same(w.RichTextBox1Place(), full);
+        same(door(w).RichTextBox1Place(), full);
         click(w.Maximizar);
         QVERIFY(!w.maxim);
-        QVERIFY(!w.ButtonDown(11));
+        QVERIFY(!door(w).ButtonDown(11));
         QVERIFY(w.Text1->isEnabled() && w.UpDown2->isEnabled());
-        same(w.RichTextBox1Place(), real);
+        same(door(w).RichTextBox1Place(), real);
         click(w.Maximizar);
         QVERIFY(w.maxim);
-        QVERIFY(w.ButtonDown(11));
+        QVERIFY(door(w).ButtonDown(11));
         QVERIFY(!w.Text1->isEnabled() && !w.UpDown2->isEnabled());
-        same(w.RichTextBox1Place(), full);
+        same(door(w).RichTextBox1Place(), full);
 
         // A bigger window: the bars follow its edges, the frame its right end, and
         // the text area stays centred at the box's size.
         click(w.Maximizar);
-        w.resize(800, 600 + (w.menuBar ? w.menuBar->height() : 0));
+        w.resize(800, 600 + (door(w).menuBar ? door(w).menuBar->height() : 0));
         QVERIFY(!w.maxim);
-        const double W2 = w.ScaleWidth(), H2 = w.ScaleHeight();
-        QCOMPARE(w.Toolbar1->width(), 800);
-        QCOMPARE(w.Toolbar2->geometry(), QRect(0, 600 - 61, 800, 61));
-        QCOMPARE(w.Frame1->x(), w.frameGeometry().width() - w.Frame1->width() - 10);
-        same(w.RichTextBox1Place(),
+        const double W2 = door(w).ScaleWidth(), H2 = door(w).ScaleHeight();
+        QCOMPARE(door(w).Toolbar1->width(), 800);
+        QCOMPARE(door(w).Toolbar2->geometry(), QRect(0, 600 - 61, 800, 61));
+        QCOMPARE(door(w).Frame1->x(), w.frameGeometry().width() - door(w).Frame1->width() - 10);
+        same(door(w).RichTextBox1Place(),
              {float((W2 - 40) / 2), float((H2 - T1 - T2 - 20) / 2 + T1), 40.0f, 20.0f});
-        w.resize(528, 343 + (w.menuBar ? w.menuBar->height() : 0));
+        w.resize(528, 343 + (door(w).menuBar ? door(w).menuBar->height() : 0));
     });
 }
 
@@ -665,9 +667,9 @@ void tst_editar::widthField()
         QTest::keyClicks(w.Text1, then);
         QCOMPARE(w.Text1->text(), field);
         QCOMPARE(w.UpDown1->Value(), upDown);
-        QCOMPARE(w.RichTextBox1Place().Width, float(width));
-        QCOMPARE(w.RichTextBox1Place().Left, float((w.ScaleWidth() - width) / 2));
-        w.Command1_Click();
+        QCOMPARE(door(w).RichTextBox1Place().Width, float(width));
+        QCOMPARE(door(w).RichTextBox1Place().Left, float((door(w).ScaleWidth() - width) / 2));
+        door(w).Command1_Click();
     });
     QVERIFY(accepted);
     QCOMPARE(slip.Width, float(width / 10));
@@ -683,23 +685,24 @@ void tst_editar::heightFieldAndUpDown()
         QTest::mouseClick(w.UpDown1->upButton, Qt::LeftButton);
         QCOMPARE(w.UpDown1->Value(), 31);
         QCOMPARE(w.Text1->text(), QStringLiteral("31"));
-        QCOMPARE(w.RichTextBox1Place().Width, 31.0f);
+        QCOMPARE(door(w).RichTextBox1Place().Width, 31.0f);
         QTest::mouseClick(w.UpDown2->downButton, Qt::LeftButton);
         QCOMPARE(w.Text2->text(), QStringLiteral("11"));
-        QCOMPARE(w.RichTextBox1Place().Height, 11.0f);
+        QCOMPARE(door(w).RichTextBox1Place().Height, 11.0f);
         // Typed key by key: 2, 25, 25. and 25.6, which ends as 26.
         type(w.Text2, QStringLiteral("25.6"));
         QCOMPARE(w.Text2->text(), QStringLiteral("26"));
         QCOMPARE(w.UpDown2->Value(), 26);
-        QCOMPARE(w.RichTextBox1Place().Height, 26.0f);
+        QCOMPARE(door(w).RichTextBox1Place().Height, 26.0f);
         QCOMPARE(
-            w.RichTextBox1Place().Top,
-            float((w.ScaleHeight() - w.Toolbar1Height() - w.Toolbar2Height() - 26) / 2 + w.Toolbar1Height()));
+            door(w).RichTextBox1Place().Top,
+            float((door(w).ScaleHeight() - door(w).Toolbar1Height() - door(w).Toolbar2Height() - 26) / 2 +
+                  door(w).Toolbar1Height()));
         // A half that rounds to the value the arrows hold stays as typed.
         type(w.Text2, QStringLiteral("26.5"));
         QCOMPARE(w.Text2->text(), QStringLiteral("26.5"));
         QCOMPARE(w.UpDown2->Value(), 26);
-        QCOMPARE(w.RichTextBox1Place().Height, 26.5f);
+        QCOMPARE(door(w).RichTextBox1Place().Height, 26.5f);
         // Down to 0 with the arrow is the smallest box again.
         type(w.Text1, QStringLiteral("1"));
         QTest::mouseClick(w.UpDown1->downButton, Qt::LeftButton);
@@ -717,11 +720,11 @@ void tst_editar::fullWindowIgnoresFields()
     Editor e;
     Slip slip;
     e.open(slip, [](editar &w) {
-        const editar::Place before = w.RichTextBox1Place();
+        const editar::Place before = door(w).RichTextBox1Place();
         w.Text1->setText(QStringLiteral("0"));
         QCOMPARE(w.Text1->text(), QStringLiteral("0"));
         QCOMPARE(w.UpDown1->Value(), 30);
-        QCOMPARE(w.RichTextBox1Place().Width, before.Width);
+        QCOMPARE(door(w).RichTextBox1Place().Width, before.Width);
         QTest::mouseClick(w.UpDown2->upButton, Qt::LeftButton);
         QCOMPARE(w.UpDown2->Value(), 12);
     });
@@ -735,8 +738,8 @@ void tst_editar::korvadPlacesAtWholeMillimetre()
         e.open(slip, [&](editar &w) {
             click(w.Maximizar);
             type(w.Text1, QStringLiteral("31"));
-            const double exact = (w.ScaleWidth() - 31) / 2;
-            QCOMPARE(w.RichTextBox1Place().Left, float(korvad ? std::nearbyint(exact) : exact));
+            const double exact = (door(w).ScaleWidth() - 31) / 2;
+            QCOMPARE(door(w).RichTextBox1Place().Left, float(korvad ? std::nearbyint(exact) : exact));
         });
     }
 }
@@ -812,7 +815,7 @@ void tst_editar::acceptRepaints()
     slip.box.viewport()->installEventFilter(&counter);
     e.open(slip, [&](editar &w) {
         counter.paints = 0;
-        w.Command1_Click();
+        door(w).Command1_Click();
         QCOMPARE(counter.paints > 0, repainted);
     });
 }
@@ -826,29 +829,29 @@ void tst_editar::editMenu()
         RichTextBox &r = *w.RichTextBox1;
         r.setSelStart(0);
         r.setSelLength(7);
-        w.Copy->trigger();
+        door(w).Copy->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Lotería"));
         QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasHtml());
         r.setSelStart(18);
         r.setSelLength(6);
-        w.Cut->trigger();
+        door(w).Cut->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Sorteo"));
         QCOMPARE(r.Text(), QStringLiteral("Lotería Nacional\r\n de Navidad\r\nDonativo"));
         r.setSelStart(0);
-        w.Paste->trigger();
+        door(w).Paste->trigger();
         QVERIFY(r.Text().startsWith(QStringLiteral("SorteoLotería")));
-        w.Undo->trigger();
+        door(w).Undo->trigger();
         QCOMPARE(r.Text(), QStringLiteral("Lotería Nacional\r\n de Navidad\r\nDonativo"));
         // A paragraph break goes out as a line break.
         r.setSelStart(8);
         r.setSelLength(14);
-        w.Copy->trigger();
+        door(w).Copy->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Nacional\n de "));
         // Pasting with nothing on the clipboard deletes the selection.
         QGuiApplication::clipboard()->clear();
         r.setSelStart(0);
         r.setSelLength(8);
-        w.Paste->trigger();
+        door(w).Paste->trigger();
         QCOMPARE(r.Text(), QStringLiteral("Nacional\r\n de Navidad\r\nDonativo"));
     });
 }
@@ -864,7 +867,7 @@ void tst_editar::screenshots()
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         // All eleven buttons fit the designed width: none is pushed into an overflow menu.
         for (int i = 2; i <= 11; ++i) {
-            const QWidget *b = w.Toolbar1->widgetForAction(w.Buttons[i]);
+            const QWidget *b = door(w).Toolbar1->widgetForAction(door(w).Buttons[i]);
             QVERIFY(b && b->isVisible() && b->geometry().right() < w.width());
         }
         QVERIFY(w.grab().save(QStringLiteral("/tmp/editar_full.png")));

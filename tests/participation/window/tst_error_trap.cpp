@@ -4,6 +4,7 @@
 #include "helper_fixture.h"
 #include "participation/window/LISTAR.h"
 #include "participation/window/error_trap.h"
+#include "participation/window/listar_test_door.h"
 #include "participation/window/resumen.h"
 
 #include <QLabel>
@@ -56,8 +57,8 @@ private slots:
         f.dialogs.answer(Modal([&](QDialog &d) {
             auto *agent = qobject_cast<LISTAR *>(&d);
             QVERIFY(agent);
-            shownNumber = agent->lerror->text();
-            mode = agent->modo->text();
+            shownNumber = door(*agent).lerror->text();
+            mode = door(*agent).modo->text();
         }));
         bool after = false;
         const bool ran = trapError(
@@ -101,7 +102,7 @@ private slots:
         QString description;
         f.dialogs.answer(Modal([&](QDialog &d) {
             QVERIFY(qobject_cast<LISTAR *>(&d));
-            description = qobject_cast<LISTAR *>(&d)->descripcion->text();
+            description = door(*qobject_cast<LISTAR *>(&d)).descripcion->text();
         }));
         reportError(f.helpers(), platform::RuntimeError(platform::err::PathNotFound), QString());
         QCOMPARE(description, QStringLiteral("No se ha encontrado la ruta de acceso."));

@@ -3,6 +3,7 @@
 
 #include "helper_fixture.h"
 #include "participation/window/frmAbout.h"
+#include "participation/window/frmabout_test_door.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -47,14 +48,14 @@ private slots:
         const ProgramProfile profile = korvad ? ProgramProfile::korvad() : ProgramProfile::dalvora();
         frmAbout w(profile, f.processes, f.dialogs, QSize(1024, 768));
         QCOMPARE(w.windowTitle(), caption);
-        QCOMPARE(w.lblVersion->text(), version);
-        QCOMPARE(w.lblDescription->text(), description);
-        QCOMPARE(w.cmdOK->text(), "Aceptar");
-        QCOMPARE(w.cmdSysInfo->text(), "Info. del &sistema...");
-        QVERIFY(w.lblWarning->text().contains("derechos de autor"));
-        QVERIFY(w.lblWarning->text().contains("responsabilidades civiles y penales"));
-        QCOMPARE(w.lblWarning->parentWidget(), w.Frame1);
-        for (QLabel *l : {w.Label1, w.Label2, w.Label3, w.Label4})
+        QCOMPARE(door(w).lblVersion->text(), version);
+        QCOMPARE(door(w).lblDescription->text(), description);
+        QCOMPARE(door(w).cmdOK->text(), "Aceptar");
+        QCOMPARE(door(w).cmdSysInfo->text(), "Info. del &sistema...");
+        QVERIFY(door(w).lblWarning->text().contains("derechos de autor"));
+        QVERIFY(door(w).lblWarning->text().contains("responsabilidades civiles y penales"));
+        QCOMPARE(door(w).lblWarning->parentWidget(), door(w).Frame1);
+        for (QLabel *l : {door(w).Label1, door(w).Label2, door(w).Label3, door(w).Label4})
             QVERIFY(!l->text().isEmpty());
         QCOMPARE(w.size(), QSize(478, 305));
         QCOMPARE(w.pos(), QPoint((1024 - 478) / 2, (768 - 305) / 2));
@@ -81,9 +82,9 @@ private slots:
         if (!available)
             f.processes.failingNames.insert("MSINFO32.EXE");
         frmAbout w(korvad ? ProgramProfile::korvad() : ProgramProfile::dalvora(), f.processes, f.dialogs, {});
-        w.cmdSysInfo->click();
+        door(w).cmdSysInfo->click();
         QCOMPARE(f.processes.starts.size(), 1);
-        QCOMPARE(f.processes.starts[0].programPath, frmAbout::rutaSysInfo());
+        QCOMPARE(f.processes.starts[0].programPath, frmAboutTestDoor::rutaSysInfo());
         QCOMPARE(f.processes.starts[0].style, platform::WindowStyle::NormalFocus);
         if (available) {
             QVERIFY(f.messages().isEmpty());
@@ -105,17 +106,17 @@ private slots:
         f.settings.saveSetting(platform::SystemProcesses::settingsApplication(),
                                platform::SystemProcesses::settingsSection(), "MSINFO32.EXE",
                                "/usr/bin/hardinfo -r");
-        const platform::Command c = system.resolve(frmAbout::rutaSysInfo(), {});
+        const platform::Command c = system.resolve(frmAboutTestDoor::rutaSysInfo(), {});
         QCOMPARE(c.program, "/usr/bin/hardinfo");
         QCOMPARE(c.arguments, QStringList{"-r"});
         frmAbout w(ProgramProfile::dalvora(), system, f.dialogs, {});
         f.settings.saveSetting(platform::SystemProcesses::settingsApplication(),
                                platform::SystemProcesses::settingsSection(), "MSINFO32.EXE", "/bin/true");
-        w.StartSysInfo();
+        door(w).StartSysInfo();
         QVERIFY(f.messages().isEmpty());
         f.settings.saveSetting(platform::SystemProcesses::settingsApplication(),
                                platform::SystemProcesses::settingsSection(), "MSINFO32.EXE", "/no/such/tool");
-        w.StartSysInfo();
+        door(w).StartSysInfo();
         QCOMPARE(f.messages(),
                  QStringList{"DALVORA|La información del sistema no está disponible en este momento"});
     }
@@ -128,7 +129,7 @@ private slots:
         bool closed = false;
         f.dialogs.answer(Modal([&](QDialog &d) {
             parent = d.parentWidget();
-            static_cast<frmAbout &>(d).cmdOK->click();
+            door(static_cast<frmAbout &>(d)).cmdOK->click();
             closed = !d.isVisible() && d.result() == QDialog::Accepted;
         }));
         mnuHelpAbout_Click(f.outsidePrograms(), &owner);

@@ -2,6 +2,7 @@
 // DalvoraV4's by default and each program's from its profile.
 
 #include "participation/window/frmSplash.h"
+#include "participation/window/frmsplash_test_door.h"
 #include "participation/window/program_profile.h"
 
 #include <QLabel>
@@ -42,11 +43,11 @@ private slots:
         s.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         QCOMPARE(s.x(), 1280 / 2 - s.width() / 2);
-        QCOMPARE(s.lblVersion->text(), QString(" Versión 4.0"));
-        QCOMPARE(s.lblPlatform->text(), QString("Para Windows 98SE/Me/XP"));
-        QVERIFY(s.lblTrademarks->text().contains("Microsoft Corporation"));
-        QVERIFY(!s.lblWarning->text().isEmpty());
-        QVERIFY(!s.lblCopyright->text().isEmpty());
+        QCOMPARE(door(s).lblVersion->text(), QString(" Versión 4.0"));
+        QCOMPARE(door(s).lblPlatform->text(), QString("Para Windows 98SE/Me/XP"));
+        QVERIFY(door(s).lblTrademarks->text().contains("Microsoft Corporation"));
+        QVERIFY(!door(s).lblWarning->text().isEmpty());
+        QVERIFY(!door(s).lblCopyright->text().isEmpty());
     }
 };
 

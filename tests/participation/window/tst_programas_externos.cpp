@@ -3,7 +3,9 @@
 // DalvoraV4 and for Korvad, which carries the calculator and the help.
 
 #include "participation/window/AyudaVP.h"
+#include "participation/window/ayudavp_test_door.h"
 #include "participation/window/frmAbout.h"
+#include "participation/window/frmabout_test_door.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/programas_externos.h"
 #include "platform/dialogs.h"
@@ -467,13 +469,14 @@ private slots:
         f.dialogs.answer(Modal([&](QDialog &d) {
             auto &w = static_cast<AyudaVP &>(d);
             caption = w.windowTitle();
-            first = w.Label2[0]->geometry();
-            third = w.Label2[2]->text();
-            QCOMPARE(w.Command1->text(), "&Cerrar");
+            first = door(w).Label2[0]->geometry();
+            third = door(w).Label2[2]->text();
+            QCOMPARE(door(w).Command1->text(), "&Cerrar");
             QCOMPARE(w.size(), QSize(435, 281));
-            QVERIFY(w.Label1->text().startsWith("   Para obtener vistas previas de sus trabajos"));
-            QCOMPARE(w.Label2[0]->text(), "1.- En el menú <Programas>, seleccione instalar PDF Factory.");
-            w.Command1->click();
+            QVERIFY(door(w).Label1->text().startsWith("   Para obtener vistas previas de sus trabajos"));
+            QCOMPARE(door(w).Label2[0]->text(),
+                     "1.- En el menú <Programas>, seleccione instalar PDF Factory.");
+            door(w).Command1->click();
             closed = !w.isVisible() && w.result() == QDialog::Accepted;
         }));
         vp_Click(f.programs());
@@ -504,7 +507,7 @@ private slots:
         f.dialogs.answer(Modal([&](QDialog &d) {
             QVERIFY(QTest::qWaitForWindowExposed(&d));
             parent = d.parentWidget();
-            QTest::mouseClick(static_cast<frmAbout &>(d).cmdOK, Qt::LeftButton);
+            QTest::mouseClick(door(static_cast<frmAbout &>(d)).cmdOK, Qt::LeftButton);
         }));
         mnuHelpAbout_Click(f.programs(), &owner);
         QCOMPARE(f.modals(), QStringList{caption});

@@ -3,7 +3,9 @@
 
 #include "helper_fixture.h"
 #include "participation/window/ayuda.h"
+#include "participation/window/ayudaventana_test_door.h"
 #include "participation/window/resumen.h"
+#include "participation/window/resumen_test_door.h"
 
 #include <QAction>
 #include <QLabel>
@@ -31,8 +33,8 @@ private slots:
         r.addLine("PROCESO DE EJECUCIÓN");
         QCOMPARE(r.lines(),
                  (QStringList{"       Impresora predeterminada del sistema:", "", "PROCESO DE EJECUCIÓN"}));
-        QCOMPARE(r.List1->count(), 3);
-        QCOMPARE(r.List1->item(1)->text(), QString());
+        QCOMPARE(door(r).List1->count(), 3);
+        QCOMPARE(door(r).List1->item(1)->text(), QString());
     }
 
     void shownAgainWithTheSameLines()
@@ -44,7 +46,7 @@ private slots:
         f.dialogs.answer(Modal([&](QDialog &d) {
             auto &w = static_cast<resumen &>(d);
             seen = w.lines();
-            w.Command1->click();
+            door(w).Command1->click();
         }));
         f.helpers().showResumen();
         QVERIFY(!r.isVisible());
@@ -61,13 +63,13 @@ private slots:
     {
         Fixture f;
         resumen &r = f.helpers().resumen();
-        QCOMPARE(r.Command1->text(), QStringLiteral("&Salir"));
-        QVERIFY(r.Label1->text().startsWith(
+        QCOMPARE(door(r).Command1->text(), QStringLiteral("&Salir"));
+        QVERIFY(door(r).Label1->text().startsWith(
             "     Si ha tenido algún problema durante la carga del sistema Dalvora, "));
-        QCOMPARE(r.List1->toolTip(), QStringLiteral("Detalle del proceso de ejecución actual"));
-        QCOMPARE(r.List1->geometry(), QRect(3, 65, 664, 329));
-        QCOMPARE(r.mnuayud->title(), QStringLiteral("Consultar &ayuda sobre.."));
-        QVERIFY(!r.List1->isSortingEnabled());
+        QCOMPARE(door(r).List1->toolTip(), QStringLiteral("Detalle del proceso de ejecución actual"));
+        QCOMPARE(door(r).List1->geometry(), QRect(3, 65, 664, 329));
+        QCOMPARE(door(r).mnuayud->title(), QStringLiteral("Consultar &ayuda sobre.."));
+        QVERIFY(!door(r).List1->isSortingEnabled());
     }
 
     void helpMenuOpensTheHelpWindows_data()
@@ -97,12 +99,14 @@ private slots:
         QString shown;
         f.dialogs.answer(Modal([&](QDialog &d) {
             auto &help = static_cast<AyudaVentana &>(d);
-            shown = help.Label2->text();
-            QCOMPARE(help.Label1->text(), QStringLiteral("DESCRIPCIÓN:"));
-            QCOMPARE(help.Label3->text(), QStringLiteral("SOLUCIÓN:"));
-            help.Command1->click();
+            shown = door(help).Label2->text();
+            QCOMPARE(door(help).Label1->text(), QStringLiteral("DESCRIPCIÓN:"));
+            QCOMPARE(door(help).Label3->text(), QStringLiteral("SOLUCIÓN:"));
+            door(help).Command1->click();
         }));
-        QAction *action = entry == "espacio" ? r.espacio : entry == "monit" ? r.monit : r.idioma;
+        QAction *action = entry == "espacio" ? door(r).espacio
+                          : entry == "monit" ? door(r).monit
+                                             : door(r).idioma;
         action->trigger();
         QCOMPARE(f.modals(), QStringList{caption});
         QCOMPARE(shown, description);
@@ -112,11 +116,12 @@ private slots:
     {
         Fixture f;
         AYUDAIDIOMA help(f.helpers().profile());
-        QCOMPARE(help.Label4->text(), QStringLiteral("DEBE SELECCIONAR EL IDIOMA <Español (Alfabetización "
-                                                     "Internacional)> EN CONFIGURACIÓN REGIONAL "));
-        QCOMPARE(help.Label4->textFormat(), Qt::PlainText);
-        QVERIFY(help.Label6->text().startsWith("NORMALMENTE DEBERÁ CAMBIAR"));
-        QCOMPARE(help.Command1->text(), QStringLiteral("&Aceptar"));
+        QCOMPARE(door(help).Label4->text(),
+                 QStringLiteral("DEBE SELECCIONAR EL IDIOMA <Español (Alfabetización "
+                                "Internacional)> EN CONFIGURACIÓN REGIONAL "));
+        QCOMPARE(door(help).Label4->textFormat(), Qt::PlainText);
+        QVERIFY(door(help).Label6->text().startsWith("NORMALMENTE DEBERÁ CAMBIAR"));
+        QCOMPARE(door(help).Command1->text(), QStringLiteral("&Aceptar"));
     }
 
     void korvadCaptions()
@@ -124,8 +129,8 @@ private slots:
         Fixture f(true);
         resumen &r = f.helpers().resumen();
         QCOMPARE(r.windowTitle(), QStringLiteral("Lista de la ejecución del Sistema Korvad"));
-        QCOMPARE(r.Command1->text(), QStringLiteral("&Aceptar"));
-        QVERIFY(r.Label1->text().contains("del sistema Korvad,"));
+        QCOMPARE(door(r).Command1->text(), QStringLiteral("&Aceptar"));
+        QVERIFY(door(r).Label1->text().contains("del sistema Korvad,"));
     }
 };
 
