@@ -9,6 +9,7 @@
 #include "korvad/window/Imprimir.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
+#include "main_window_roads.h"
 #include "moduloadjunto_test_door.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/slip_objects.h"
@@ -287,7 +288,7 @@ private slots:
             QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
         }));
         const QDateTime since = QDateTime::currentDateTime();
-        main.mnuFilePrint_Click();
+        eligeImprimir(main);
         QCOMPARE(f.dialogs.pending(), 0);
 
         const QString pdf = testsupport::waitForCupsPdf(docName, since);
