@@ -1,9 +1,10 @@
 #pragma once
 // DalvoraV4 ready to print: the start-up fixture with a recording printer on A4, a
 // scripted print set-up, the print history in the workstation's system folder and a
-// main window on screen holding a job of 300 euros at 2 a participation, four slips a
-// sheet unless told three.
+// main window on screen that opened a shop's design file holding a job of 300 euros at
+// 2 a participation, four slips a sheet unless told three.
 
+#include "dalvora/files/design_file.h"
 #include "dalvora/window/frmMain.h"
 #include "frmMain_test_door.h"
 #include "participation/printing/registro_trabajo.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <optional>
 
 // The user clicks into a box of a dialog and types `text` over what it held.
 inline void teclea(QLineEdit *box, const QString &text)
@@ -40,9 +42,39 @@ inline void marca(QAbstractButton *button)
     QVERIFY(button->isChecked());
 }
 
+// The user clears a check box, unless it is clear already.
+inline void desmarca(QAbstractButton *button)
+{
+    if (button->isChecked())
+        QTest::mouseClick(button, Qt::LeftButton, {},
+                          QPoint(std::min(6, button->width() / 2), button->height() / 2));
+    QVERIFY(!button->isChecked());
+}
+
 struct PrintFixture : StartupFixture {
+    // What the shop's design file holds of the job; `abreArchivo` writes and opens it.
+    // The file carries no donation.
+    struct Archivo {
+        double Total = 300;
+        double Coste = 2;
+        std::int16_t Tipo = 4;
+        std::int32_t BaseNum = 1;
+    };
+
     // `tipo` 3 keeps the window's own design, a slip of a third of a sheet.
-    explicit PrintFixture(int tipo = 4)
+    explicit PrintFixture(int tipo = 4) : cuarto(tipo == 4)
+    {
+        muestraVentana();
+        archivo.Tipo = std::int16_t(tipo);
+        abreArchivo();
+    }
+
+    // The window's new design as the start-up leaves it, never saved, with the job its
+    // record starts with.
+    struct DisenoNuevo {};
+    explicit PrintFixture(DisenoNuevo) : cuarto(false) { muestraVentana(); }
+
+    void muestraVentana()
     {
         auto backend = std::make_unique<platform::RecordingBackend>();
         recorder = backend.get();
@@ -53,19 +85,45 @@ struct PrintFixture : StartupFixture {
         QDir().mkpath(workstation.systemFolder());
         app.module1().FicheroHistorial = workstation.systemFolder() + QStringLiteral("/OIEMRUT3.INF");
         main = &app.frmMainForm();
-        main->datos.Total = 300;
-        main->datos.Coste = 2;
-        main->datos.Donativo = 0;
-        main->datos.Tipo = std::int16_t(tipo);
-        main->datos.BaseNum = 1;
-        main->datos.ficheroLOT = QStringLiteral("Nuevo.LOT");
-        main->datos.FicheroIMG1 = QStringLiteral("Ninguno");
-        main->datos.FicheroIMG2 = QStringLiteral("Ninguno");
-        if (tipo == 4)
-            cuatroPorHoja();
         main->show();
         if (!QTest::qWaitForWindowExposed(main))
             QTest::qFail("the main window is not on screen", __FILE__, __LINE__);
+    }
+
+    // The job as a shop brings it: the shipped example, which shows the window's own
+    // slip, saved with `archivo`'s figures and opened with Ctrl+O, the file dialog
+    // answered, so the window's record is what its reader makes of the file. The
+    // questions asked so far are forgotten.
+    void abreArchivo()
+    {
+        dalvora::DisenoArchivo d;
+        if (!dalvora::LeeArchivo(programFile(QStringLiteral("Archivos/Ejemplo.LOT")), d).errores.isEmpty())
+            QTest::qFail("the shipped example cannot be read", __FILE__, __LINE__);
+        d.datos.Total = archivo.Total;
+        d.datos.Coste = archivo.Coste;
+        d.datos.Donativo = 0;
+        d.datos.Tipo = archivo.Tipo;
+        d.datos.BaseNum = archivo.BaseNum;
+        const QString path = programFile(QStringLiteral("Archivos/Trabajo.LOT"));
+        try {
+            dalvora::GuardaArchivo(path, d);
+        } catch (const std::exception &) {
+            QTest::qFail("the job's design file cannot be written", __FILE__, __LINE__);
+            return;
+        }
+        // Opening would first ask whether to keep the changes.
+        if (main->datos.modifica)
+            QTest::qFail("the design was changed before the job's file was opened", __FILE__, __LINE__);
+        dialogs.answer(platform::FileChoice{path, 1});
+        QApplication::setActiveWindow(main);
+        if (!QTest::qWaitForWindowActive(main))
+            QTest::qFail("the main window is not active", __FILE__, __LINE__);
+        QTest::keyClick(main, Qt::Key_O, Qt::ControlModifier);
+        if (main->datos.ficheroLOT != path)
+            QTest::qFail("the job's design file was not opened", __FILE__, __LINE__);
+        if (cuarto)
+            cuatroPorHoja();
+        dialogs.questions.clear();
     }
 
     // The window's own design is a slip of a third of a sheet; printed four to a sheet
@@ -88,11 +146,17 @@ struct PrintFixture : StartupFixture {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    // Queues an answer for the print dialog.
+    // Queues an answer for the print dialog: first the zeros box as `ceros` wants it,
+    // when it wants it, then `f`.
     template <class F> void enDialogo(F &&f)
     {
-        dialogs.answer(platform::ScriptedDialogs::ModalAction(
-            [f = std::forward<F>(f)](QDialog &d) mutable { f(static_cast<participation::Imprimir &>(d)); }));
+        dialogs.answer(
+            platform::ScriptedDialogs::ModalAction([this, f = std::forward<F>(f)](QDialog &d) mutable {
+                auto &dialogo = static_cast<participation::Imprimir &>(d);
+                if (ceros)
+                    *ceros ? marca(dialogo.conceros) : desmarca(dialogo.conceros);
+                f(dialogo);
+            }));
     }
     void aceptaDialogo()
     {
@@ -119,6 +183,12 @@ struct PrintFixture : StartupFixture {
         return r;
     }
 
+    Archivo archivo;
+    // Whether the user ticks or clears the print dialog's "Añadir un cero a la izquierda
+    // de la numeración" in the answers `enDialogo` queues; left as proposed when unset.
+    std::optional<bool> ceros;
+    // The slip keeps the texts of a quarter sheet.
+    bool cuarto = true;
     platform::RecordingBackend *recorder = nullptr;
     platform::ScriptedPrintSetup *printSetup = nullptr;
     dalvora::frmMain *main = nullptr;

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QToolBar>
 #include <QtTest>
+#include <memory>
 
 using namespace dalvora;
 using namespace participation;
@@ -94,6 +95,16 @@ void emptyHistory(PrintFixture &f)
 {
     QFile h(f.historial());
     QVERIFY(h.open(QIODevice::WriteOnly));
+}
+
+// The main window for a command's row: a shop's design file opened, so that printing
+// has its job; a design never saved for the rows that expect the save dialog, which
+// "Guardar" shows only for such a design.
+std::unique_ptr<PrintFixture> ventanaPara(const QString &effect)
+{
+    if (effect.startsWith(QStringLiteral("save:")))
+        return std::make_unique<PrintFixture>(PrintFixture::DisenoNuevo{});
+    return std::make_unique<PrintFixture>();
 }
 
 const QString lotFilter = QStringLiteral("Archivo de lotería |*.LOT");
@@ -232,7 +243,8 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, effect);
         for (bool toolbar : {true, false}) {
-            PrintFixture f;
+            const std::unique_ptr<PrintFixture> ventana = ventanaPara(effect);
+            PrintFixture &f = *ventana;
             frmMain &w = *f.main;
             w.show();
             QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -318,7 +330,8 @@ private slots:
     {
         QFETCH(QString, command);
         QFETCH(QString, effect);
-        PrintFixture f;
+        const std::unique_ptr<PrintFixture> ventana = ventanaPara(effect);
+        PrintFixture &f = *ventana;
         frmMain &w = *f.main;
         emptyHistory(f);
         w.datos.modifica = false;
@@ -526,7 +539,8 @@ private slots:
     {
         QFETCH(QString, command);
         QFETCH(QString, effect);
-        PrintFixture f;
+        const std::unique_ptr<PrintFixture> ventana = ventanaPara(effect);
+        PrintFixture &f = *ventana;
         frmMain &w = *f.main;
         w.show();
         QAction *a = w.Button(command);

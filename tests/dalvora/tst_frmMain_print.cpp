@@ -53,8 +53,9 @@ int avisos(const PrintFixture &f)
 // A job of 600 sheets, four slips each, printed from sheet `desde` to `hasta`.
 void rango(PrintFixture &f, int desde, int hasta)
 {
-    f.main->datos.Total = 2400;
-    f.main->datos.Coste = 1;
+    f.archivo.Total = 2400;
+    f.archivo.Coste = 1;
+    f.abreArchivo();
     f.enDialogo([=](Imprimir &d) {
         marca(d.Option2[1]);
         teclea(d.Desde, QString::number(desde));
@@ -76,7 +77,7 @@ private slots:
     void fullRunCountsSheetsAndCompletesRecord()
     {
         PrintFixture f;
-        f.main->datos.concero = false;
+        f.ceros = false;
         f.aceptaDialogo();
         f.enAviso(QStringLiteral("Command2")); // sheets 1 to 38 get the warning; go on
         door(*f.main).mnuFilePrint_Click();
@@ -135,9 +136,10 @@ private slots:
     void threeSlipsDisableCorrelative()
     {
         PrintFixture f;
-        f.main->datos.Tipo = 3;
-        f.main->datos.Total = 30;
-        f.main->datos.Coste = 2.5;
+        f.archivo.Tipo = 3;
+        f.archivo.Total = 30;
+        f.archivo.Coste = 2.5;
+        f.abreArchivo();
         f.main->datos.corre = true; // from an earlier run
         f.aceptaDialogo();
         door(*f.main).mnuFilePrint_Click();
@@ -383,10 +385,11 @@ private slots:
         QFETCH(bool, concero);
         QFETCH(QString, formato);
         PrintFixture f;
-        f.main->datos.Total = total;
-        f.main->datos.Coste = 1;
-        f.main->datos.BaseNum = base;
-        f.main->datos.concero = concero;
+        f.archivo.Total = total;
+        f.archivo.Coste = 1;
+        f.archivo.BaseNum = base;
+        f.abreArchivo();
+        f.ceros = concero;
         f.aceptaDialogo();
         f.enAviso(QStringLiteral("Command2"));
         door(*f.main).mnuFilePrint_Click();
@@ -409,8 +412,9 @@ private slots:
         QFETCH(double, total);
         QFETCH(double, coste);
         PrintFixture f;
-        f.main->datos.Total = total;
-        f.main->datos.Coste = coste;
+        f.archivo.Total = total;
+        f.archivo.Coste = coste;
+        f.abreArchivo();
         door(*f.main).mnuFilePrint_Click();
         const auto messages = f.preguntas(Kind::Message);
         QCOMPARE(messages.size(), 1);
@@ -425,8 +429,9 @@ private slots:
     void tooManyParticipationsIsRefused()
     {
         PrintFixture f;
-        f.main->datos.Total = 1e12;
-        f.main->datos.Coste = 1;
+        f.archivo.Total = 1e12;
+        f.archivo.Coste = 1;
+        f.abreArchivo();
         door(*f.main).mnuFilePrint_Click();
         const auto messages = f.preguntas(Kind::Message);
         QCOMPARE(messages.size(), 1);
@@ -449,7 +454,8 @@ private slots:
         QFETCH(int, tipo);
         PrintFixture f;
         f.app.printer().setPaperSize(paper);
-        f.main->datos.Tipo = std::int16_t(tipo);
+        f.archivo.Tipo = std::int16_t(tipo);
+        f.abreArchivo();
         door(*f.main).mnuFilePrint_Click();
         const auto messages = f.preguntas(Kind::Message);
         QCOMPARE(messages.size(), 1);

@@ -34,12 +34,14 @@ bool near(const QPointF &a, const QPointF &b)
     return std::abs(a.x() - b.x()) < Tol && std::abs(a.y() - b.y()) < Tol;
 }
 
-// A job of `boletos` participations at 2 euros, printed whole by the dialog's Aceptar.
+// A job of `boletos` participations at 2 euros in the design file the window opens,
+// printed whole by the dialog's Aceptar with no leading zero.
 void trabajo(PrintFixture &f, int boletos)
 {
-    f.main->datos.Total = 2.0 * boletos;
-    f.main->datos.Coste = 2;
-    f.main->datos.concero = false;
+    f.archivo.Total = 2.0 * boletos;
+    f.archivo.Coste = 2;
+    f.abreArchivo();
+    f.ceros = false;
 }
 
 // The user selects the first `n` characters of a box with the keyboard.
@@ -287,8 +289,8 @@ void tst_frmMain_sheets::partialLastSheetAlone()
 {
     // Three to a sheet, 10 from 101, only the last sheet: one slip, Nº 104, on page 1.
     PrintFixture f(3);
+    f.archivo.BaseNum = 101;
     trabajo(f, 10);
-    f.main->datos.BaseNum = 101;
     imprime(f, [](Imprimir &d) {
         marca(d.Option2[1]);
         teclea(d.Desde, QStringLiteral("4"));
@@ -384,10 +386,10 @@ void tst_frmMain_sheets::overflowCancelsTheRun()
     // The window's three-to-a-sheet slip printed four to a sheet runs off the page;
     // with the texts of a quarter sheet, only box 8's number, at its own place, does.
     PrintFixture f(soloNumero ? 4 : 3);
-    f.main->datos.Tipo = 4;
+    f.archivo.Tipo = 4;
+    trabajo(f, 8);
     if (soloNumero)
         f.main->RichTextBox2[8]->setTop(platform::units::twipsToCmF(5415));
-    trabajo(f, 8);
     imprime(f);
     const platform::RecordingBackend &r = *f.recorder;
     QCOMPARE(r.callsOf(PrintCall::KillDoc).size(), 1);
@@ -574,9 +576,10 @@ void tst_frmMain_sheets::cupsPdfRunReadsBack()
     auto backend = std::make_unique<platform::CupsBackend>(cupsPdfQueue);
     backend->setDocName(docName);
     f.app.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
-    f.main->datos.Total = 54;
-    f.main->datos.Coste = 6;
-    f.main->datos.concero = true;
+    f.archivo.Total = 54;
+    f.archivo.Coste = 6;
+    f.abreArchivo();
+    f.ceros = true;
     const QDateTime since = QDateTime::currentDateTime();
     imprime(f);
     QVERIFY(HistorialTrabajos(f.historial()).lee(door(*f.main).RegistroHistorial).Resultado);

@@ -33,13 +33,15 @@ void printCommand(korvad::frmMain &w)
     eligeImprimir(w);
 }
 
-// A job of 30 participations at 1 each on the shown window. DalvoraV4's record takes
-// it as its print fixture does; Korvad opens it as a shop's composition, its example
-// saved with that job.
+// A job of 30 participations at 1 each on the shown window, opened as a shop's file,
+// the program's example saved with that job: DalvoraV4's design, Korvad's composition.
 void trabajoDeTreinta(PrintFixture &f)
 {
-    f.main->datos.Total = 30;
-    f.main->datos.Coste = 1;
+    f.archivo.Total = 30;
+    f.archivo.Coste = 1;
+    f.abreArchivo();
+    QCOMPARE(f.main->datos.Total, 30.0);
+    QCOMPARE(f.main->datos.Coste, 1.0);
 }
 void trabajoDeTreinta(KorvadPrintFixture &f)
 {
