@@ -98,34 +98,12 @@ public:
     // The pools blocks, slip boxes 0 and 11 and `seleccionado`, for the grid drawing.
     PizarrasJornada pizarrasJornada() override;
 
-    // ---- Print run ----
-    // The menu's "I&mprimir..." and the toolbar's "Imprimir": the print parameters, the
-    // warning, the job, the history record and the sheets.
-    void mnuFilePrint_Click();
-    // The print-parameters dialog, loaded on first use and only hidden afterwards.
-    Imprimir &ImprimirForm();
-    // What the dialogs of the run reach of the window.
-    participation::VentanaImpresion ventanaImpresion();
     // What the run prints beside the slip document: the pictures the window shows in
     // its frames and the slip outline's place.
     participation::PiezasFoto piezasFoto() const;
-    // The pools ticket grid of a football-pool run: made once as the run begins its
-    // sheets, on the run's printer with the dialog's offset boxes, then called once per
-    // sheet. It is the block of the composition on the window unless a test hands in
-    // another; an empty one prints no grid.
-    using FabricaConfecBol = std::function<LlamadaConfecBol(platform::Printer &printer, const QString &offset,
-                                                            const QString &OFFSETY, bool hojaprueba)>;
-    LlamadaConfecBol boletoDeTirada(platform::Printer &printer, const QString &offset, const QString &OFFSETY,
-                                    bool hojaprueba) const;
-    // ---- end of the print run ----
 
     // ---- The advertiser's logo and the game pictures' sizes (frmMain_pictures.cpp) ----
     //
-    // Loads the logo at `path` into `Image1` through the picture backups, hidden and at
-    // the picture's own size, and records it in `ficheroIMG`. When no logo can be used
-    // the slip shows the placeholder in the frame of `Image5`, `erroneo` is set and
-    // `path` becomes "Ninguno". Errors are reported here.
-    void representacion(QString &path);
     // Loads the logo (through a copy of `path`) and fits it into the frame `ancho` x
     // `alto` at `LEF`: keeping its proportions while `proporcion` is set, centred on
     // the frame with its top kept, else stretched to the frame. Without a logo
@@ -136,14 +114,6 @@ public:
     // (frmMain_surface.cpp, frmMain_toolbar.cpp, frmMain_menus.cpp,
     // frmMain_commands.cpp, frmMain_slip_window.cpp)
 public:
-    // The client area below the menu bar: the slip and every control stand on it, at
-    // their design places measured from its corner.
-    QWidget *clientArea() const { return client_; }
-    // The named shapes and line of `shapes` and `lines`, in centimetres.
-    participation::ShapeObject &Shape3();
-    participation::ShapeObject &Shape5();
-    participation::LineObject &Line1();
-
     // The free surface; X and Y in centimetres of the surface.
     void Form_MouseDown(int Button, int Shift, float X, float Y) override;
     void Form_MouseMove(int Button, int Shift, float X, float Y) override;
@@ -180,6 +150,35 @@ protected:
 
 private:
     // ---- What only the window itself runs: its own commands and the steps they share.
+
+    // The menu's "I&mprimir..." and the toolbar's "Imprimir": the print parameters, the
+    // warning, the job, the history record and the sheets.
+    void mnuFilePrint_Click();
+    // The print-parameters dialog, loaded on first use and only hidden afterwards.
+    Imprimir &ImprimirForm();
+    // What the dialogs of the run reach of the window.
+    participation::VentanaImpresion ventanaImpresion();
+    // The pools ticket grid of a football-pool run: made once as the run begins its
+    // sheets, on the run's printer with the dialog's offset boxes, then called once per
+    // sheet. It is the block of the composition on the window unless a test hands in
+    // another; an empty one prints no grid.
+    using FabricaConfecBol = std::function<LlamadaConfecBol(platform::Printer &printer, const QString &offset,
+                                                            const QString &OFFSETY, bool hojaprueba)>;
+    LlamadaConfecBol boletoDeTirada(platform::Printer &printer, const QString &offset, const QString &OFFSETY,
+                                    bool hojaprueba) const;
+
+    // Loads the logo at `path` into `Image1` through the picture backups, hidden and at
+    // the picture's own size, and records it in `ficheroIMG`. When no logo can be used
+    // the slip shows the placeholder in the frame of `Image5`, `erroneo` is set and
+    // `path` becomes "Ninguno". Errors are reported here.
+    void representacion(QString &path);
+    // The client area below the menu bar: the slip and every control stand on it, at
+    // their design places measured from its corner.
+    QWidget *clientArea() const { return client_; }
+    // The named shapes and line of `shapes` and `lines`, in centimetres.
+    participation::ShapeObject &Shape3();
+    participation::ShapeObject &Shape5();
+    participation::LineObject &Line1();
 
     void mnuArchivo_Click();
     // The composition on the window, the wizards' state and the shared tables as the

@@ -105,6 +105,12 @@ public:
     void insertarLogo() { window.insertarLogo(); }
     void representaLogo(bool proporcion) { window.representaLogo(proporcion); }
     void RS_Click() { window.RS_Click(); }
+    participation::Imprimir &ImprimirForm() { return window.ImprimirForm(); }
+    void representacion(QString &path) { window.representacion(path); }
+    QWidget *clientArea() const { return window.clientArea(); }
+    participation::ShapeObject &Shape3() { return window.Shape3(); }
+    participation::ShapeObject &Shape5() { return window.Shape5(); }
+    participation::LineObject &Line1() { return window.Line1(); }
 };
 
 // A door on `w`, for a test that reaches in once.

@@ -5,7 +5,9 @@
 
 #include "korvad/window/frmMain.h"
 #include "platform/dialogs.h"
+#include "support/named_control.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QtTest>
 
@@ -17,6 +19,13 @@ inline void teclaDeOrden(korvad::frmMain &w, Qt::Key k)
     if (!QTest::qWaitForWindowActive(&w))
         QTest::qFail("the main window is not the active window", __FILE__, __LINE__);
     QTest::keyClick(&w, k, Qt::ControlModifier);
+}
+
+// "I&mprimir..." chosen in the "&Archivo" menu: the run as the user starts it, with
+// the window shown or not.
+inline void eligeImprimir(korvad::frmMain &w)
+{
+    testsupport::namedControl<QAction>(w, QStringLiteral("mnuFilePrint"))->trigger();
 }
 
 // "Abrir" (Ctrl+O) with `archivo` chosen in its dialog.

@@ -504,7 +504,7 @@ private slots:
             QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
         }));
         const QDateTime since = QDateTime::currentDateTime();
-        e.main->mnuFilePrint_Click();
+        eligeImprimir(*e.main);
         QCOMPARE(e.f.dialogs.pending(), 0);
 
         const QString pdf = testsupport::waitForCupsPdf(docName, since);

@@ -9,6 +9,7 @@
 #include "korvad/window/Imprimir.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
+#include "main_window_roads.h"
 #include "moduloadjunto_test_door.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/slip_objects.h"
@@ -98,7 +99,6 @@ private slots:
         QTest::mouseClick(door(w).C_pronos[21], Qt::LeftButton);
         QCOMPARE(door(w).Label1[0]->palette().color(QPalette::Window),
                  korvad::ModuloadjuntoTestDoor::colorAlerta());
-        door(w).amodifica = false;
         if (como == 0) {
             QAction *cancelar = door(w).Toolbar1->findChild<QAction *>(QStringLiteral("Cancelar"));
             QVERIFY(cancelar);
@@ -287,7 +287,7 @@ private slots:
             QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
         }));
         const QDateTime since = QDateTime::currentDateTime();
-        main.mnuFilePrint_Click();
+        eligeImprimir(main);
         QCOMPARE(f.dialogs.pending(), 0);
 
         const QString pdf = testsupport::waitForCupsPdf(docName, since);

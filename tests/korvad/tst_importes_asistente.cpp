@@ -10,6 +10,7 @@
 #include "korvad/window/Imprimir.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
+#include "main_window_roads.h"
 #include "moduloadjunto_test_door.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/resumen.h"
@@ -144,7 +145,7 @@ struct Escena {
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &d) {
             QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
         }));
-        main->mnuFilePrint_Click();
+        eligeImprimir(*main);
         QCOMPARE(f.dialogs.pending(), 0);
     }
 };

@@ -500,7 +500,7 @@ struct BoletoQuiniela {
         f.dialogs.answer(Modal([](QDialog &d) {
             QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
         }));
-        main->mnuFilePrint_Click();
+        eligeImprimir(*main);
         QCOMPARE(f.dialogs.pending(), 0);
     }
 
@@ -704,7 +704,7 @@ private slots:
         c.documento.Shape1.Left = 5;
         c.documento.Line[0].X1 = 2;
         door(w).aplicaComposicion(c, true);
-        QCOMPARE(qRound(platform::units::cmToTwips(w.Line1().X1)), qRound(2 * T));
+        QCOMPARE(qRound(platform::units::cmToTwips(door(w).Line1().X1)), qRound(2 * T));
         for (const auto &shape : door(w).shapes)
             if (shape.Name == QStringLiteral("Shape1"))
                 QCOMPARE(qRound(platform::units::cmToTwips(shape.Left)), qRound(5 * T));

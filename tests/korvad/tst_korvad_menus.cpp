@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(m->title(), title);
         QCOMPARE(captions(m), entries);
         // The bar above the slip, the slip where it was designed below it.
-        QCOMPARE(w.clientArea()->y(), door(w).MenuBar->height());
+        QCOMPARE(door(w).clientArea()->y(), door(w).MenuBar->height());
     }
 
     // "&Archivo" with its separators where the design has them: after "A&brir..." and

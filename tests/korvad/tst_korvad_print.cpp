@@ -8,6 +8,7 @@
 #include "korvad/module1.h"
 #include "korvad/printing/foto_quiniela.h"
 #include "korvad_print_fixture.h"
+#include "main_window_roads.h"
 #include "participation/printing/numeracion.h"
 #include "participation/window/Form1.h"
 #include "participation/window/Imprimir.h"
@@ -101,7 +102,7 @@ private slots:
             capturado = d.prueba->text();
             QTest::mouseClick(d.Cancelar, Qt::LeftButton);
         });
-        f.main->mnuFilePrint_Click();
+        eligeImprimir(*f.main);
         QCOMPARE(visto, hasta);
         QCOMPARE(f.main->datos.MAXIMO, maximo);
         QCOMPARE(coste6, QString(" " + QString::number(coste + 0.5)));
@@ -147,7 +148,7 @@ private slots:
         f.main->datos.Coste = coste;
         f.main->datos.tipo = std::int16_t(tipo);
         f.app.printer().setPaperSize(papel);
-        f.main->mnuFilePrint_Click();
+        eligeImprimir(*f.main);
         const auto m = f.mensajes();
         QCOMPARE(m.size(), 1);
         QCOMPARE(m[0].title, titulo);
@@ -193,7 +194,7 @@ private slots:
         else
             f.rango(desde, hasta);
         f.continuar();
-        f.main->mnuFilePrint_Click();
+        eligeImprimir(*f.main);
         QCOMPARE(f.numerosPorPagina(), numeros);
         const int paginas = int(numeros.count(QLatin1Char('|'))) + 1;
         QCOMPARE(f.paginas(), paginas);
@@ -227,7 +228,7 @@ private slots:
             KorvadPrintFixture::escribe(d.prueba, QStringLiteral("7"));
             QTest::mouseClick(d.Command2, Qt::LeftButton);
         });
-        f.main->mnuFilePrint_Click();
+        eligeImprimir(*f.main);
         QStringList impresos;
         for (const PrintCall &c : f.recorder->callsOf(PrintCall::Text))
             if (c.text.startsWith(QStringLiteral("Nº ")))
@@ -299,7 +300,7 @@ private slots:
         });
         if (mensaje.isEmpty())
             f.enAviso(QStringLiteral("Command3")); // "Abortar": nothing is printed
-        f.main->mnuFilePrint_Click();
+        eligeImprimir(*f.main);
         const auto m = f.mensajes();
         if (mensaje.isEmpty()) {
             QVERIFY(m.isEmpty());
@@ -332,7 +333,7 @@ private slots:
             KorvadPrintFixture::escribe(d.prueba, QStringLiteral("3"));
             QTest::mouseClick(d.Cancelar, Qt::LeftButton);
         });
-        f.main->mnuFilePrint_Click();
+        eligeImprimir(*f.main);
         QString base, offset, desde, hasta, prueba;
         bool todo = false, cerrado = false;
         f.enDialogo([&](korvad::Imprimir &d) {
@@ -345,7 +346,7 @@ private slots:
             cerrado = !d.Desde->isEnabled() && !d.Hasta->isEnabled();
             QTest::mouseClick(d.Cancelar, Qt::LeftButton);
         });
-        f.main->mnuFilePrint_Click();
+        eligeImprimir(*f.main);
         QCOMPARE(base, QStringLiteral("5"));
         QCOMPARE(offset, QStringLiteral("7"));
         QCOMPARE(desde, QStringLiteral(" 1"));
@@ -366,7 +367,7 @@ private slots:
             abierto = d.isVisible() && !d.Aok;
             QTest::mouseClick(d.Cancelar, Qt::LeftButton);
         });
-        f.main->mnuFilePrint_Click();
+        eligeImprimir(*f.main);
         QVERIFY(abierto);
         const auto m = f.mensajes();
         QCOMPARE(m.size(), 1);
@@ -401,7 +402,7 @@ private slots:
             caption = d.Command2->text();
             QTest::mouseClick(d.Cancelar, Qt::LeftButton);
         });
-        f.main->mnuFilePrint_Click();
+        eligeImprimir(*f.main);
         QCOMPARE(texto, queda);
         QCOMPARE(caption,
                  QStringLiteral("PRUEBA DE PÁGINA") + participation::Imprimir::conBlanco(queda.toDouble()));
@@ -429,7 +430,7 @@ private slots:
         f.dialogs.answer(platform::vb::vbOK); // the two messages
         f.dialogs.answer(platform::vb::vbOK);
         f.continuar();
-        f.main->mnuFilePrint_Click();
+        eligeImprimir(*f.main);
         QVERIFY(!prueba0);
         QCOMPARE(tras0, QStringLiteral("1"));
         QVERIFY(!pruebaRango);
@@ -465,7 +466,7 @@ private slots:
             QTest::mouseClick(d.Aceptar, Qt::LeftButton);
         });
         f.enAviso(QStringLiteral("Command1"));
-        f.main->mnuFilePrint_Click();
+        eligeImprimir(*f.main);
         QCOMPARE(f.numerosPorPagina(), numeros);
         if (numeros.isEmpty()) {
             const auto m = f.mensajes();
@@ -516,7 +517,7 @@ private slots:
         f.rango(1, hasta);
         QString t1, t2;
         f.enAviso(QStringLiteral("Command3"), &t1, &t2);
-        f.main->mnuFilePrint_Click();
+        eligeImprimir(*f.main);
         QCOMPARE(t1, esesto1);
         QCOMPARE(t2, esesto2);
         QVERIFY(!f.main->datos.SIGUE);
@@ -557,8 +558,8 @@ private slots:
             });
         if (acepta)
             f.enAviso(QStringLiteral("Command3"));
-        f.main->mnuFilePrint_Click(); // unanswered, the dialog is closed by its close box
-        QCOMPARE(f.main->ImprimirForm().Aok, acepta);
+        eligeImprimir(*f.main); // unanswered, the dialog is closed by its close box
+        QCOMPARE(door(*f.main).ImprimirForm().Aok, acepta);
         QCOMPARE(f.modales(avisoTitulo), acepta ? 1 : 0);
         QVERIFY(f.recorder->calls.isEmpty());
         QVERIFY(!QFile::exists(f.historial()));
@@ -649,7 +650,7 @@ private slots:
         });
         if (mensaje.isEmpty() && !hojaDePrueba)
             f.continuar();
-        f.main->mnuFilePrint_Click();
+        eligeImprimir(*f.main);
         const auto m = f.mensajes();
         if (!mensaje.isEmpty()) {
             QVERIFY(abierto);
@@ -660,7 +661,7 @@ private slots:
             return;
         }
         QVERIFY(m.isEmpty());
-        const std::optional<participation::PrintValues> &v = f.main->ImprimirForm().valores();
+        const std::optional<participation::PrintValues> &v = door(*f.main).ImprimirForm().valores();
         QVERIFY(v);
         QCOMPARE(v->base, wantBase);
         QCOMPARE(v->desde, double(desde.toInt()));
@@ -693,7 +694,7 @@ private slots:
             testsupport::grabForLooking(l, QStringLiteral("korvad_localizar"));
             QTest::mouseClick(l.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
         }));
-        f.main->mnuFilePrint_Click();
+        eligeImprimir(*f.main);
         QVERIFY2(dialogo.isEmpty(), qPrintable(dialogo.join('\n')));
         QVERIFY2(locator.isEmpty(), qPrintable(locator.join('\n')));
     }
@@ -719,7 +720,7 @@ private slots:
             enCero = d.OFFSETY->text();
             QTest::mouseClick(d.Cancelar, Qt::LeftButton);
         });
-        f.main->mnuFilePrint_Click();
+        eligeImprimir(*f.main);
         QCOMPARE(valor, 5);
         QCOMPARE(tecleado, QStringLiteral("12"));
         QCOMPARE(tras, QStringLiteral(" 6"));
@@ -765,7 +766,7 @@ private slots:
             QTest::mouseClick(d.Aceptar, Qt::LeftButton);
         });
         f.enAviso(QStringLiteral("Command3"));
-        f.main->mnuFilePrint_Click();
+        eligeImprimir(*f.main);
         QCOMPARE(x, offset);
         QCOMPARE(y, offsety);
         QFile in(ruta);
@@ -781,7 +782,7 @@ private slots:
         f.aceptaDialogo();
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &) {})); // the error agent
         f.continuar();
-        f.main->mnuFilePrint_Click();
+        eligeImprimir(*f.main);
         const QStringList log = f.app.helpers().resumen().lines();
         QVERIFY2(std::any_of(log.cbegin(), log.cend(),
                              [](const QString &l) {
@@ -803,7 +804,7 @@ private slots:
             KorvadPrintFixture::escribe(d.prueba, QStringLiteral("2"));
             QTest::mouseClick(d.Command2, Qt::LeftButton);
         });
-        f.main->mnuFilePrint_Click();
+        eligeImprimir(*f.main);
         QCOMPARE(f.modales(avisoTitulo), 0);
         QCOMPARE(f.numerosPorPagina(), QStringLiteral("2 5 7"));
 
@@ -858,7 +859,7 @@ private slots:
         };
         f.aceptaDialogo();
         f.continuar();
-        f.main->mnuFilePrint_Click();
+        eligeImprimir(*f.main);
         const participation::RegistroTrabajo r = f.registro(2);
         QCOMPARE(r.Fichero, f.programFile(QStringLiteral("archivos/Ejemplo.MPQ")));
         QCOMPARE(r.Imagen, f.programFile(QStringLiteral("archivos/Logo.BMP")));
@@ -883,7 +884,7 @@ private slots:
         };
         f.aceptaDialogo();
         f.continuar();
-        f.main->mnuFilePrint_Click();
+        eligeImprimir(*f.main);
         QVERIFY(enCurso);
         QVERIFY(!door(*f.main).ImpresionEnCurso);
         QVERIFY(!durante.Resultado);
@@ -913,7 +914,7 @@ private slots:
         // A second run goes after it.
         f.aceptaDialogo();
         f.continuar();
-        f.main->mnuFilePrint_Click();
+        eligeImprimir(*f.main);
         QCOMPARE(door(*f.main).RegistroHistorial, 3);
         QVERIFY(f.registro(3).Resultado);
     }
@@ -926,7 +927,7 @@ private slots:
         f.main->datos.modifica = true;
         f.aceptaDialogo();
         f.continuar();
-        f.main->mnuFilePrint_Click();
+        eligeImprimir(*f.main);
 
         participation::ServiciosHistorial s{participation::ProgramaHistorial::Korvad, f.historial(),
                                             f.dialogs, f.app.printer(), participation::PalabrasVerdad{}};
@@ -977,7 +978,7 @@ private slots:
         };
         f.aceptaDialogo();
         f.continuar();
-        f.main->mnuFilePrint_Click();
+        eligeImprimir(*f.main);
         QCOMPARE(preparados, 1);
         QCOMPARE(offset, QStringLiteral("5"));
         QCOMPARE(offsety, QStringLiteral("3"));
@@ -1003,7 +1004,7 @@ private slots:
         f.main->datos.Total = 15;
         f.aceptaDialogo();
         f.continuar();
-        f.main->mnuFilePrint_Click();
+        eligeImprimir(*f.main);
         QVERIFY(f.mensajes().isEmpty());
         QMap<int, int> apuestas;
         for (const PrintCall &c : f.recorder->calls)
@@ -1109,7 +1110,7 @@ private slots:
         }
         f.aceptaDialogo();
         f.continuar();
-        f.main->mnuFilePrint_Click();
+        eligeImprimir(*f.main);
         const auto m = f.mensajes();
         QCOMPARE(m.size(), 1);
         QCOMPARE(m[0].title, QStringLiteral("Agente de seguridad"));
@@ -1139,7 +1140,7 @@ private slots:
         caja.setText(QStringLiteral("Una\ndos\ntres\ncuatro\ncinco\nseis"));
         f.aceptaDialogo();
         f.continuar();
-        f.main->mnuFilePrint_Click();
+        eligeImprimir(*f.main);
         const auto m = f.mensajes();
         QCOMPARE(m.size(), 2);
         QCOMPARE(m[0].title, QStringLiteral("Agente de seguridad"));
@@ -1188,7 +1189,7 @@ private slots:
                                                 platform::units::TwipsPerPixel / korvad::TwipsPorCmVentana));
         f.aceptaDialogo();
         f.continuar();
-        f.main->mnuFilePrint_Click();
+        eligeImprimir(*f.main);
         const auto p = f.recorder->callsOf(PrintCall::Picture);
         QCOMPARE(int(p.size()), pintadas);
         for (int i = 0; i < p.size(); i += 3) {
@@ -1216,7 +1217,7 @@ private slots:
             platform::loadPicture(QStringLiteral(SUITE_SOURCE_DIR "/assets/korvad/Euromillones90.WMF")));
         f.aceptaDialogo();
         f.continuar();
-        f.main->mnuFilePrint_Click();
+        eligeImprimir(*f.main);
         QVERIFY(f.registro(2).Resultado);
         QCOMPARE(testsupport::pdfPageCount(path), 3);
         QCOMPARE(testsupport::pdfImageObjects(path), 3);
@@ -1245,7 +1246,7 @@ private slots:
             QTest::mouseClick(l.findChild<QPushButton *>(QStringLiteral("Command4")), Qt::LeftButton);
             QTest::mouseClick(l.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
         }));
-        f.main->mnuFilePrint_Click();
+        eligeImprimir(*f.main);
         // 7 participations: 5 is the second slip of sheet 2.
         QCOMPARE(desde, QStringLiteral(" 2"));
         QVERIFY(bloque);
@@ -1281,7 +1282,7 @@ private slots:
                 QTest::mouseClick(l->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
             QTest::mouseClick(d.Cancelar, Qt::LeftButton);
         });
-        f.main->mnuFilePrint_Click();
+        eligeImprimir(*f.main);
         QVERIFY2(picture.width() >= 50 && picture.height() >= 60,
                  qPrintable(QStringLiteral("%1 x %2").arg(picture.width()).arg(picture.height())));
         QVERIFY(frame.contains(picture));
@@ -1312,7 +1313,7 @@ private slots:
             trasCancelar = d.Label10->text();
             QTest::mouseClick(d.Cancelar, Qt::LeftButton);
         });
-        f.main->mnuFilePrint_Click();
+        eligeImprimir(*f.main);
         QCOMPARE(f.printSetup->shown, 3);
         const auto m = f.mensajes();
         QCOMPARE(m.size(), 1);
@@ -1338,7 +1339,7 @@ private slots:
         });
         f.dialogs.answer(platform::vb::vbOK); // the A4-only message
         f.continuar();
-        f.main->mnuFilePrint_Click();
+        eligeImprimir(*f.main);
         const auto m = f.mensajes();
         QCOMPARE(m.size(), 2);
         QCOMPARE(m[1].title, QStringLiteral("CONFIGURACION DE IMPRESORA"));
@@ -1365,7 +1366,7 @@ private slots:
         const QDateTime since = QDateTime::currentDateTime();
         f.aceptaDialogo();
         f.continuar();
-        f.main->mnuFilePrint_Click();
+        eligeImprimir(*f.main);
         QVERIFY(f.mensajes().isEmpty());
         QVERIFY(f.registro(2).Resultado);
 

@@ -48,7 +48,7 @@ QImage shot(QWidget &w)
 // A point of the slip in the design's twips, in pixels of the window.
 QPoint onWindow(korvad::frmMain &w, int x, int y)
 {
-    return w.clientArea()->mapTo(&w, QPoint(x / 15, y / 15));
+    return door(w).clientArea()->mapTo(&w, QPoint(x / 15, y / 15));
 }
 
 // The pixels of `block`'s drawing (its solid ink) that the window does not show.
@@ -110,7 +110,7 @@ QStringList visibleBlocks(korvad::frmMain &w)
 // The control the mouse reaches at the centre of `target`.
 QWidget *topAt(korvad::frmMain &w, QWidget *target)
 {
-    return w.clientArea()->childAt(target->mapTo(w.clientArea(), target->rect().center()));
+    return door(w).clientArea()->childAt(target->mapTo(door(w).clientArea(), target->rect().center()));
 }
 
 // A click on the wizard's check box `box`, on the page that holds it.
@@ -276,7 +276,7 @@ private slots:
         const QImage before = shot(w);
         const QPoint from = door(w).Image1->rect().center();
         const int up =
-            door(w).Image1->mapTo(w.clientArea(), from).y() - door(w).Toolbar1->geometry().center().y();
+            door(w).Image1->mapTo(door(w).clientArea(), from).y() - door(w).Toolbar1->geometry().center().y();
         const QPoint globalFrom = door(w).Image1->mapToGlobal(from);
         QTest::mousePress(door(w).Image1, Qt::RightButton, {}, from);
         // The moves reach the picture pressed, measured from where it stands at each.
@@ -292,13 +292,13 @@ private slots:
         keepShot(w, QStringLiteral("logo_bajo_la_barra"));
         // The strip's pixels over the logo are the strip's as they were.
         const QRect over = door(w).Image1->geometry().intersected(door(w).Toolbar1->geometry());
-        const QRect onW(w.clientArea()->mapTo(&w, over.topLeft()), over.size());
+        const QRect onW(door(w).clientArea()->mapTo(&w, over.topLeft()), over.size());
         int changed = 0;
         for (int y = onW.top(); y <= onW.bottom(); ++y)
             for (int x = onW.left(); x <= onW.right(); ++x)
                 changed += after.pixel(x, y) != before.pixel(x, y);
         QCOMPARE(changed, 0);
-        QCOMPARE(w.clientArea()->childAt(over.center()) == door(w).Image1, false);
+        QCOMPARE(door(w).clientArea()->childAt(over.center()) == door(w).Image1, false);
     }
 
     // Box 5 put into the group keeps its last line: the mark takes no room from the

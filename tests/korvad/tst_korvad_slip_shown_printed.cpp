@@ -6,10 +6,12 @@
 // donation turned off, neither the box nor its separator line shows.
 
 #include "form11_test_door.h"
+#include "frmMain_test_door.h"
 #include "korvad/lottery_wizard/Form11.h"
 #include "korvad/lottery_wizard/rejillas.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_print_fixture.h"
+#include "main_window_roads.h"
 #include "participation/window/slip_objects.h"
 #include "platform/units.h"
 
@@ -148,7 +150,7 @@ struct Slip {
     {
         f.aceptaDialogo();
         f.continuar();
-        f.main->mnuFilePrint_Click();
+        eligeImprimir(*f.main);
         QVERIFY(f.hayTrabajo());
     }
 
@@ -277,7 +279,7 @@ private slots:
         s.f.main->repaint();
         const QImage shot = s.f.main->grab().toImage().convertToFormat(QImage::Format_RGB32);
         savedShot(*s.f.main, QStringLiteral("no_donation"));
-        const QPoint at = s.f.main->clientArea()->mapTo(
+        const QPoint at = door(*s.f.main).clientArea()->mapTo(
             s.f.main, QPoint(int(std::floor(platform::units::cmToPixels(l.X1))),
                              int(std::floor(platform::units::cmToPixels(l.Y1)))));
         // The point and its neighbours: all the slip's ground around it.

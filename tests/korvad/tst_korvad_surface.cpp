@@ -85,12 +85,12 @@ private slots:
         QFETCH(QPoint, to);
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        QWidget *surface = w.clientArea();
+        QWidget *surface = door(w).clientArea();
         QCOMPARE(surface->childAt(from), nullptr);
         QCOMPARE(surface->childAt(to), nullptr);
         drag(surface, Qt::LeftButton, from, to);
         QCOMPARE(marked(w), QList<int>{2});
-        QVERIFY(!w.Shape5().Visible);
+        QVERIFY(!door(w).Shape5().Visible);
         QVERIFY(!w.datos.SELECCIONA);
     }
 
@@ -99,12 +99,12 @@ private slots:
     {
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        QWidget *surface = w.clientArea();
+        QWidget *surface = door(w).clientArea();
         QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(459, 255));
         QTest::mouseMove(surface, QPoint(540, 330));
-        QVERIFY(w.Shape5().Visible);
-        QCOMPARE(w.Shape5().Left, cmOfPixels(459));
-        QCOMPARE(w.Shape5().Width, cmOfPixels(540) - cmOfPixels(459));
+        QVERIFY(door(w).Shape5().Visible);
+        QCOMPARE(door(w).Shape5().Left, cmOfPixels(459));
+        QCOMPARE(door(w).Shape5().Width, cmOfPixels(540) - cmOfPixels(459));
         QWidget *overlay = surface->findChild<QWidget *>(QStringLiteral("Shape5"));
         QVERIFY(overlay && overlay->isVisible());
         const QImage shot = w.grab().toImage();
@@ -173,7 +173,7 @@ private slots:
         if (addMode)
             clickKey(w, QStringLiteral("Añadir"));
         QCOMPARE(w.datos.pulsada, addMode);
-        drag(w.clientArea(), Qt::LeftButton, QPoint(459, 255), QPoint(612, 310));
+        drag(door(w).clientArea(), Qt::LeftButton, QPoint(459, 255), QPoint(612, 310));
         QCOMPARE(marked(w), after);
     }
 
@@ -261,7 +261,7 @@ private slots:
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
         QWidget *box = w.RichTextBox2[0];
-        const QObjectList &order = w.clientArea()->children();
+        const QObjectList &order = door(w).clientArea()->children();
         auto frontBox = [&] {
             QObject *last = nullptr;
             for (QObject *o : order)
@@ -292,7 +292,7 @@ private slots:
         QFETCH(QString, name);
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        auto *object = w.clientArea()->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+        auto *object = door(w).clientArea()->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
         QVERIFY(object);
         object->show();
         object->raise();
@@ -329,7 +329,7 @@ private slots:
         QFETCH(bool, marks);
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        auto *object = w.clientArea()->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+        auto *object = door(w).clientArea()->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
         object->raise();
         QTest::mousePress(object, Qt::MouseButton(button), {}, QPoint(5, 5));
         QCOMPARE(w.datos.modifica, marks);
@@ -355,7 +355,7 @@ private slots:
         f.regional.setDecimalSeparator(separator);
         korvad::frmMain &w = shown(f);
         QCOMPARE(door(w).Label4->text(), QStringLiteral("Coordenadas"));
-        w.Form_MouseMove(0, 0, 3.456f, w.Shape3().Top + 2.0f);
+        w.Form_MouseMove(0, 0, 3.456f, door(w).Shape3().Top + 2.0f);
         QCOMPARE(door(w).Label4->text(), text);
     }
 
@@ -363,10 +363,10 @@ private slots:
     {
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        QTest::mouseMove(w.clientArea(), QPoint(459, 255));
+        QTest::mouseMove(door(w).clientArea(), QPoint(459, 255));
         const QString expected = QStringLiteral("Posición X: %1   Posición Y: %2")
                                      .arg(cmOfPixels(459), 0, 'f', 2)
-                                     .arg(cmOfPixels(255) - w.Shape3().Top, 0, 'f', 2);
+                                     .arg(cmOfPixels(255) - door(w).Shape3().Top, 0, 'f', 2);
         QTRY_COMPARE(door(w).Label4->text(), expected);
     }
 
@@ -380,17 +380,17 @@ private slots:
         clickKey(w, QStringLiteral("Linea"));
         QVERIFY(w.datos.dibujar);
         const std::size_t lines = door(w).lines.size();
-        drag(w.clientArea(), Qt::LeftButton, QPoint(459, 255), QPoint(612, 310));
-        QCOMPARE(w.Line1().X1, cmOfPixels(459));
-        QCOMPARE(w.Line1().Y1, cmOfPixels(255));
-        QCOMPARE(w.Line1().X2, cmOfPixels(612));
-        QCOMPARE(w.Line1().Y2, cmOfPixels(310));
+        drag(door(w).clientArea(), Qt::LeftButton, QPoint(459, 255), QPoint(612, 310));
+        QCOMPARE(door(w).Line1().X1, cmOfPixels(459));
+        QCOMPARE(door(w).Line1().Y1, cmOfPixels(255));
+        QCOMPARE(door(w).Line1().X2, cmOfPixels(612));
+        QCOMPARE(door(w).Line1().Y2, cmOfPixels(310));
         QVERIFY(w.datos.modifica);
         QVERIFY(!w.datos.hazlinea);
-        QVERIFY(!w.Shape5().Visible);
-        drag(w.clientArea(), Qt::LeftButton, QPoint(100, 400), QPoint(300, 420));
-        QCOMPARE(w.Line1().X1, cmOfPixels(100));
-        QCOMPARE(w.Line1().Y2, cmOfPixels(420));
+        QVERIFY(!door(w).Shape5().Visible);
+        drag(door(w).clientArea(), Qt::LeftButton, QPoint(100, 400), QPoint(300, 420));
+        QCOMPARE(door(w).Line1().X1, cmOfPixels(100));
+        QCOMPARE(door(w).Line1().Y2, cmOfPixels(420));
         QCOMPARE(door(w).lines.size(), lines);
         QCOMPARE(marked(w), QList<int>{13});
     }
@@ -412,7 +412,7 @@ private slots:
         const float antes = door(w).Image1->Left();
         if (linea) {
             clickKey(w, QStringLiteral("Linea"));
-            drag(w.clientArea(), Qt::LeftButton, QPoint(459, 255), QPoint(612, 310));
+            drag(door(w).clientArea(), Qt::LeftButton, QPoint(459, 255), QPoint(612, 310));
         } else {
             drag(door(w).Image1, Qt::RightButton, QPoint(10, 10), QPoint(50, 30));
             QVERIFY(door(w).Image1->Left() != antes);
@@ -432,7 +432,7 @@ private slots:
             return std::abs(enArchivo.cm() - mostrado) < 1e-5f;
         };
         if (linea) {
-            const participation::LineObject &l = w.Line1();
+            const participation::LineObject &l = door(w).Line1();
             // The surface draws in centimetres of 567 twips.
             const auto ventana = [](float cm567) { return float(platform::units::cmToTwips(cm567) / T); };
             QVERIFY(igual(c.documento.Line[0].X1, ventana(l.X1)));
@@ -470,7 +470,7 @@ private slots:
         else
             w.RichTextBox2_MouseUp(7, 1, 0, 0, 0);
         QCOMPARE(door(w).CajaArrastrada, 100);
-        drag(w.clientArea(), Qt::LeftButton, QPoint(459, 255), QPoint(612, 310));
+        drag(door(w).clientArea(), Qt::LeftButton, QPoint(459, 255), QPoint(612, 310));
         QCOMPARE(marked(w), QList<int>{2});
     }
 };

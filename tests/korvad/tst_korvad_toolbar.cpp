@@ -297,11 +297,11 @@ private slots:
     {
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        const int before = w.Shape3().FillStyle;
-        const QPoint inside = w.clientArea()->mapTo(&w, QPoint(300, 420));
+        const int before = door(w).Shape3().FillStyle;
+        const QPoint inside = door(w).clientArea()->mapTo(&w, QPoint(300, 420));
         const QRgb plain = w.grab().toImage().pixel(inside);
         clickKey(w, QStringLiteral("CUADRO"));
-        QCOMPARE(w.Shape3().FillStyle, 6);
+        QCOMPARE(door(w).Shape3().FillStyle, 6);
         QVERIFY(w.ButtonDown(15));
         const QImage grid = w.grab().toImage();
         grid.save(QDir::temp().filePath("korvad_surface_grid.png"));
@@ -311,7 +311,7 @@ private slots:
                 lines = grid.pixel(inside + QPoint(dx, dy)) != plain;
         QVERIFY(lines);
         clickKey(w, QStringLiteral("CUADRO"));
-        QCOMPARE(w.Shape3().FillStyle, before);
+        QCOMPARE(door(w).Shape3().FillStyle, before);
         QVERIFY(!w.ButtonDown(15));
         QCOMPARE(w.grab().toImage().pixel(inside), plain);
     }

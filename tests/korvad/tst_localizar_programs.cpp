@@ -30,7 +30,7 @@ void printCommand(dalvora::frmMain &w)
 }
 void printCommand(korvad::frmMain &w)
 {
-    w.mnuFilePrint_Click();
+    eligeImprimir(w);
 }
 
 // A job of 30 participations at 1 each on the shown window, opened as a shop's file,

@@ -1,11 +1,16 @@
 // The pool wizard's bets page driven by clicks: the forecast with its row colours,
 // the single sign of match 15 and the rule warnings, the named bet columns, the
 // system choice with its pictures, the matches in the system and the conditions.
+#include "frmMain_test_door.h"
+#include "korvad/files/composicion_archivo.h"
 #include "korvad/pool_wizard/casillas_asistente.h"
 #include "korvad/pool_wizard/moduloadjunto.h"
+#include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
 #include "moduloadjunto_test_door.h"
+#include "support/test_support.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -41,6 +47,9 @@ struct Apuestas : KorvadFixture {
             qWarning("the wizard was not exposed");
         QTest::mouseClick(door(*w).TabStrip1, Qt::LeftButton, {}, door(*w).TabStrip1->tabRect(2).center());
         dialogs.questions.clear();
+        // Shown over the stand-in, the wizard's activation sets the condition boxes through
+        // their handler, which marks the job; only a composition read through "Abrir
+        // archivo" leaves it unchanged, and the stand-in reads none.
         door(*w).amodifica = false;
     }
     void clic(QAbstractButton *b) { QTest::mouseClick(b, Qt::LeftButton); }
@@ -61,6 +70,35 @@ struct Apuestas : KorvadFixture {
             }
         return t;
     }
+    moduloadjunto *w = nullptr;
+};
+
+// The bets page of the wizard over the real main window, shown, where a composition
+// is opened through the wizard's "Abrir archivo": its boxes as the file has them, and
+// the job unchanged.
+struct ApuestasDeArchivo : KorvadFixture {
+    ApuestasDeArchivo() : principal(app.frmMainForm())
+    {
+        app.setMainWindow(&principal);
+        principal.show();
+        if (!QTest::qWaitForWindowExposed(&principal))
+            qWarning("the main window was not exposed");
+        w = &app.moduloadjuntoForm();
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w))
+            qWarning("the wizard was not exposed");
+        QTest::mouseClick(door(*w).TabStrip1, Qt::LeftButton, {}, door(*w).TabStrip1->tabRect(2).center());
+    }
+    void abre(const QString &archivo)
+    {
+        dialogs.answer(platform::FileChoice{archivo, 1});
+        QAction *abrir = door(*w).Toolbar1->findChild<QAction *>(QStringLiteral("Abrir archivo"));
+        QVERIFY(abrir);
+        QTest::mouseClick(door(*w).Toolbar1->widgetForAction(abrir), Qt::LeftButton);
+        QCOMPARE(dialogs.pending(), 0);
+        dialogs.questions.clear();
+    }
+    korvad::frmMain &principal;
     moduloadjunto *w = nullptr;
 };
 
@@ -295,13 +333,30 @@ void tst_moduloadjunto_apuestas::systemChoice()
     QVERIFY(door(*a.w).amodifica);
 
     // "Personalizado.." changes no picture and leaves the table box, but marks the job.
-    door(*a.w).amodifica = false;
-    const QImage vista = door(*a.w).Image6->pixmap().toImage();
     a.clic(door(*a.w).sistema[4]);
     QCOMPARE(a.main.imagenesJuego, imagen);
-    QCOMPARE(door(*a.w).Image6->pixmap().toImage(), vista);
     QCOMPARE(door(*a.w).TablaCond->isChecked(), tabla);
-    QVERIFY(door(*a.w).amodifica);
+    {
+        // The same from a composition of that system, opened unchanged.
+        ApuestasDeArchivo b;
+        korvad::ComposicionArchivo c = korvad::leeComposicion(
+            testsupport::readAll(b.programFile(QStringLiteral("archivos/Ejemplo.MPQ"))));
+        c.ajustes.sistema = std::int16_t(opcion);
+        c.ajustes.TablaDeCond = tabla;
+        const QString archivo = b.dir.filePath(QStringLiteral("Sistema.MPQ"));
+        korvad::GuardaArchivo(archivo, c);
+        b.abre(archivo);
+        QVERIFY(door(*b.w).sistema[std::size_t(opcion)]->isChecked());
+        QCOMPARE(door(*b.w).TablaCond->isChecked(), tabla);
+        QVERIFY(!door(*b.w).amodifica);
+        const QImage vista = door(*b.w).Image6->pixmap().toImage();
+        const QImage juego = korvad::door(b.principal).Image2->picture().toImage();
+        QTest::mouseClick(door(*b.w).sistema[4], Qt::LeftButton);
+        QCOMPARE(korvad::door(b.principal).Image2->picture().toImage(), juego);
+        QCOMPARE(door(*b.w).Image6->pixmap().toImage(), vista);
+        QCOMPARE(door(*b.w).TablaCond->isChecked(), tabla);
+        QVERIFY(door(*b.w).amodifica);
+    }
 
     // "Simple" afterwards unticks the table.
     a.clic(door(*a.w).sistema[0]);
@@ -351,25 +406,44 @@ void tst_moduloadjunto_apuestas::eleventhMatchInTheSystemWarns()
 
 void tst_moduloadjunto_apuestas::clearingSystemAndConditions()
 {
-    Apuestas a;
+    {
+        Apuestas a;
+        for (int p = 1; p <= 12; ++p)
+            a.clic(door(*a.w).C_PC[std::size_t(p)]);
+        QTest::mouseClick(door(*a.w).TbsOpcion, Qt::LeftButton, {},
+                          door(*a.w).TbsOpcion->tabRect(1).center());
+        a.clic(door(*a.w).cond[1]);
+        a.clic(door(*a.w).cond[143]);
+        QVERIFY(door(*a.w).amodifica);
+    }
+
+    // A composition with twelve matches in the system and two conditions, opened
+    // unchanged: each clearing key alone marks the job.
+    ApuestasDeArchivo b;
+    korvad::ComposicionArchivo c =
+        korvad::leeComposicion(testsupport::readAll(b.programFile(QStringLiteral("archivos/Ejemplo.MPQ"))));
     for (int p = 1; p <= 12; ++p)
-        a.clic(door(*a.w).C_PC[std::size_t(p)]);
-    QTest::mouseClick(door(*a.w).TbsOpcion, Qt::LeftButton, {}, door(*a.w).TbsOpcion->tabRect(1).center());
-    a.clic(door(*a.w).cond[1]);
-    a.clic(door(*a.w).cond[143]);
-    QVERIFY(door(*a.w).amodifica);
-    door(*a.w).amodifica = false;
-    a.dialogs.questions.clear();
-    a.clic(door(*a.w).Command6);
+        c.PartidosSistema[std::size_t(p)] = true;
+    c.TablaCondiciones[1] = c.TablaCondiciones[143] = true;
+    const QString archivo = b.dir.filePath(QStringLiteral("Sistema.MPQ"));
+    korvad::GuardaArchivo(archivo, c);
+    b.abre(archivo);
+    QVERIFY(door(*b.w).C_PC[1]->isChecked() && door(*b.w).C_PC[12]->isChecked());
+    QVERIFY(!door(*b.w).amodifica);
+    QTest::mouseClick(door(*b.w).Command6, Qt::LeftButton);
     for (int p = 1; p <= korvad::kPoolMatches; ++p)
-        QVERIFY(!door(*a.w).C_PC[std::size_t(p)]->isChecked());
-    QVERIFY(a.avisos().isEmpty());
-    QVERIFY(door(*a.w).amodifica);
-    door(*a.w).amodifica = false;
-    a.clic(door(*a.w).Command7);
-    QVERIFY(!door(*a.w).cond[1]->isChecked() && !door(*a.w).cond[143]->isChecked());
-    QVERIFY((a.app.module1().CasillasQuiniela.cond == std::array<bool, 144>{}));
-    QVERIFY(door(*a.w).amodifica);
+        QVERIFY(!door(*b.w).C_PC[std::size_t(p)]->isChecked());
+    QVERIFY(b.dialogs.questions.isEmpty());
+    QVERIFY(door(*b.w).amodifica);
+
+    b.abre(archivo);
+    QTest::mouseClick(door(*b.w).TbsOpcion, Qt::LeftButton, {}, door(*b.w).TbsOpcion->tabRect(1).center());
+    QVERIFY(door(*b.w).cond[1]->isChecked() && door(*b.w).cond[143]->isChecked());
+    QVERIFY(!door(*b.w).amodifica);
+    QTest::mouseClick(door(*b.w).Command7, Qt::LeftButton);
+    QVERIFY(!door(*b.w).cond[1]->isChecked() && !door(*b.w).cond[143]->isChecked());
+    QVERIFY((b.app.module1().CasillasQuiniela.cond == std::array<bool, 144>{}));
+    QVERIFY(door(*b.w).amodifica);
 }
 
 QTEST_MAIN(tst_moduloadjunto_apuestas)

@@ -258,7 +258,7 @@ private slots:
         testsupport::grabForLooking(f.w, QStringLiteral("korvad-logo-") + QTest::currentDataTag());
         // The slip lies on the client area, below the menu bar.
         const QImage shot = f.w.grab().toImage();
-        const QPoint onWindow = f.w.clientArea()->pos();
+        const QPoint onWindow = door(f.w).clientArea()->pos();
         QCOMPARE(shot.pixelColor(img.center() + onWindow), QColor(0x20, 0x40, 0xC0));
         const QPoint outside =
             w > h ? QPoint(img.center().x(), img.bottom() + 3) : QPoint(img.right() + 3, img.center().y());

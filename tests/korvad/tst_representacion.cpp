@@ -33,7 +33,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(f.programFile("COPIA DE IMÁGENES")));
 
         QString path = logo;
-        f.w.representacion(path);
+        door(f.w).representacion(path);
         QCOMPARE(path, logo);
         QCOMPARE(f.d().ficheroIMG, logo); // the case it was given
         QVERIFY(!f.d().erroneo);
@@ -47,7 +47,7 @@ private slots:
         // Again, the file changed meanwhile: the list does not grow, the copy follows.
         QVERIFY(makeBitmap(logo, 30, 60, Qt::blue));
         path = logo;
-        f.w.representacion(path);
+        door(f.w).representacion(path);
         QCOMPARE(bytesOf(f.rutas()), (logo + "\r\n").toUtf8());
         QCOMPARE(bytesOf(f.backup("SELLO.BMP")), bytesOf(logo));
         QVERIFY(f.dialogs.questions.isEmpty());
@@ -55,7 +55,7 @@ private slots:
         // Written in another case, as an old composition may name it: the same logo.
         const QString upper = f.fotos + "/SELLO.BMP";
         path = upper;
-        f.w.representacion(path);
+        door(f.w).representacion(path);
         QVERIFY(f.dialogs.questions.isEmpty());
         QCOMPARE(bytesOf(f.rutas()), (logo + "\r\n").toUtf8());
         QCOMPARE(f.d().ficheroIMG, upper);
@@ -78,14 +78,14 @@ private slots:
         QVERIFY(makeBitmap(logo, 60, 30));
         const QByteArray original = bytesOf(logo);
         QString path = logo;
-        f.w.representacion(path);
+        door(f.w).representacion(path);
         if (damaged)
             QVERIFY(testsupport::writeAll(logo, "not a picture"));
         else
             QVERIFY(QFile::remove(logo));
 
         path = logo;
-        f.w.representacion(path);
+        door(f.w).representacion(path);
         QCOMPARE(f.messages(),
                  QStringList({platform::errorDescription(damaged ? 481 : 53),
                               " Se va a recuperar el archivo de las copias de seguridad de Korvad."}));
@@ -114,7 +114,7 @@ private slots:
         f.w.representa(path);
         QCOMPARE(f.d().ficheroIMG, otro);
         path = logo;
-        f.w.representacion(path);
+        door(f.w).representacion(path);
         // A list that names the path twice, as an older program left it.
         QVERIFY(testsupport::writeAll(f.rutas(), (logo + "\r\n" + otro + "\r\n" + logo + "\r\n").toUtf8()));
         QVERIFY(QFile::remove(logo));
@@ -161,7 +161,7 @@ private slots:
     {
         QFETCH(QString, path);
         LogoFixture f;
-        f.w.representacion(path);
+        door(f.w).representacion(path);
         QCOMPARE(path, QStringLiteral("Ninguno"));
         QVERIFY(f.d().erroneo);
         QVERIFY(f.dialogs.questions.isEmpty());
@@ -189,7 +189,7 @@ private slots:
         const participation::MarcoCm before = door(f.w).Image1->geometryCm();
         f.dialogs.answer(yes ? vbYes : vbNo);
         QString path = inside;
-        f.w.representacion(path);
+        door(f.w).representacion(path);
         QCOMPARE(f.dialogs.questions.at(0).text,
                  QStringLiteral("¡No se permite trabajar directamente con los archivos de este directorio!. "
                                 "Deberá copiar el archivo en una ruta alternativa, ¿Desea que el agente de "
@@ -236,10 +236,10 @@ private slots:
         QVERIFY(makeBitmap(first, 10, 10, Qt::red));
         QVERIFY(makeBitmap(second, 20, 10, Qt::blue));
         QString path = first;
-        f.w.representacion(path);
+        door(f.w).representacion(path);
         f.dialogs.answer(yes ? vbYes : vbNo);
         path = second;
-        f.w.representacion(path);
+        door(f.w).representacion(path);
         QCOMPARE(
             f.messages(),
             QStringList({"Existe una copia de seguridad con el nombre: SELLO.BMP, que procede de una ruta "
@@ -267,7 +267,7 @@ private slots:
         QVERIFY(makeBitmap(logo, 10, 10));
         for (int i = 0; i < 2; ++i) {
             QString path = logo;
-            f.w.representacion(path);
+            door(f.w).representacion(path);
         }
         QCOMPARE(bytesOf(f.rutas()), (logo + "\r\n").toUtf8());
         QVERIFY(f.dialogs.questions.isEmpty());
@@ -283,7 +283,7 @@ private slots:
         QVERIFY(makeBitmap(real, 10, 20));
         const QString windows = QStringLiteral("C:\\Archivos de programa\\Korvad\\IMÁGENES\\SELLO.BMP");
         QString path = windows;
-        f.w.representacion(path);
+        door(f.w).representacion(path);
         QVERIFY(!f.d().erroneo);
         QCOMPARE(f.d().ficheroIMG, windows);
         QCOMPARE(bytesOf(f.rutas()), platform::cp1252::encode(windows + "\r\n"));
@@ -387,7 +387,7 @@ private slots:
             });
         }
         QString path = logo;
-        f.w.representacion(path);
+        door(f.w).representacion(path);
         QVERIFY(f.agentShown());
         const QStringList log = f.log();
         QVERIFY(!log.isEmpty());
@@ -410,7 +410,7 @@ private slots:
         const QString logo = f.fotos + "/Sello.bmp";
         QVERIFY(makeBitmap(logo, 10, 10));
         QString path = logo;
-        f.w.representacion(path);
+        door(f.w).representacion(path);
         QVERIFY(f.agentShown());
         QVERIFY(f.log().last().endsWith(kCuando));
         QCOMPARE(bytesOf(f.rutas()), QByteArray());
