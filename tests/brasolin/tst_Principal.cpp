@@ -4,6 +4,7 @@
 #include "brasolin_fixture.h"
 #include "platform/printer.h"
 #include "platform/rich_text.h"
+#include "support/list_choice.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -32,22 +33,6 @@ void seleccionarTodo(platform::RichTextBox *box)
 {
     box->setSelStart(0);
     box->setSelLength(box->TextLength());
-}
-
-// Chooses an entry of an open list with the mouse, as the user does.
-void elegirDeLaLista(QComboBox *combo, const QString &entrada)
-{
-    const int i = combo->findText(entrada);
-    QVERIFY2(i >= 0, qPrintable(entrada));
-    combo->showPopup();
-    QAbstractItemView *list = combo->view();
-    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
-    const QModelIndex item = list->model()->index(i, 0);
-    list->scrollTo(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
-    // The window finishes with the click before the user's next move.
-    QCoreApplication::processEvents();
-    QCOMPARE(combo->currentText(), entrada);
 }
 
 QAction *boton(Principal &w, const char *key)
@@ -234,8 +219,8 @@ private slots:
         seleccionarTodo(box);
 
         QVERIFY2(d.Combo1->findText("Liberation Serif") >= 0, "fonts-liberation2 is installed");
-        elegirDeLaLista(d.Combo1, "Liberation Serif");
-        elegirDeLaLista(d.tf, "12");
+        testsupport::eligeDeLaLista(d.Combo1, "Liberation Serif");
+        testsupport::eligeDeLaLista(d.tf, "12");
 
         QCOMPARE(box->SelFontName(), std::optional<QString>("Liberation Serif"));
         QCOMPARE(box->SelFontSize(), std::optional<double>(12));
@@ -292,8 +277,8 @@ private slots:
         platform::RichTextBox *box = d.texto[1];
         box->setText("Administración 7");
         seleccionarTodo(box);
-        elegirDeLaLista(d.Combo1, "Liberation Sans");
-        elegirDeLaLista(d.tf, "10");
+        testsupport::eligeDeLaLista(d.Combo1, "Liberation Sans");
+        testsupport::eligeDeLaLista(d.tf, "10");
 
         QComboBox *combo = list == "tf" ? d.tf : d.Combo1;
         QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
@@ -332,7 +317,7 @@ private slots:
         platform::RichTextBox *box = d.texto[1];
         box->setText("Administración 7");
         seleccionarTodo(box);
-        elegirDeLaLista(d.tf, "10");
+        testsupport::eligeDeLaLista(d.tf, "10");
         QTest::mouseClick(d.tf->lineEdit(), Qt::LeftButton);
         QTRY_VERIFY(d.tf->hasFocus());
         QTest::keyClick(d.tf, Qt::Key_Down);
@@ -354,7 +339,7 @@ private slots:
         platform::RichTextBox *box = d.texto[1];
         box->setText("Administración 7");
         seleccionarTodo(box);
-        elegirDeLaLista(d.tf, "10");
+        testsupport::eligeDeLaLista(d.tf, "10");
         const int nine = d.tf->findText(QStringLiteral("9"));
         QVERIFY(nine >= 0);
         d.tf->showPopup();
