@@ -76,13 +76,9 @@ void clickAt(SlipBox &box, int position)
             QStringLiteral("the click put the caret at %1, not at %2").arg(box.SelStart()).arg(position)));
 }
 
-// "Guardar" (Ctrl+S) pressed in the box; the design's file is written in place.
-QString guarda(PrintFixture &f)
-{
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
-    return f.main->datos.ficheroLOT;
-}
-QString guarda(KorvadPrintFixture &f)
+// "Guardar" (Ctrl+S) pressed in the box: the design's file, opened before, is written
+// in place.
+template <class Fixture> QString guarda(Fixture &f)
 {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
     return f.main->datos.ficheroLOT;
