@@ -6,6 +6,7 @@
 #include "platform/units.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -126,14 +127,32 @@ RichTextBox::RichTextBox(QWidget *parent) : QTextEdit(parent)
             edited_ = true;
         }
     });
+    // Where an edit leaves the caret, known before the caret's own signals come.
+    connect(document(), &QTextDocument::contentsChange, this, [this] {
+        const QTextCursor c = textCursor();
+        editAnchor_ = c.anchor();
+        editCaret_ = c.position();
+    });
     connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
+        caretMayHaveMoved();
         if (quiet_ == 0)
             selectionMayHaveChanged();
     });
     connect(this, &QTextEdit::selectionChanged, this, [this] {
+        caretMayHaveMoved();
         if (quiet_ == 0)
             selectionMayHaveChanged();
     });
+}
+
+void RichTextBox::caretMayHaveMoved()
+{
+    const QTextCursor c = textCursor();
+    if (c.anchor() == editAnchor_ && c.position() == editCaret_)
+        return;
+    editAnchor_ = c.anchor();
+    editCaret_ = c.position();
+    endEdit();
 }
 
 void RichTextBox::contentMayHaveChanged()
@@ -329,6 +348,7 @@ void RichTextBox::setSelText(const QString &text)
     insertPlain(c, text, cf, c.blockFormat());
     c.endEditBlock();
     setTextCursor(c);
+    endEdit();
 }
 
 QByteArray RichTextBox::SelRTF() const
@@ -358,6 +378,7 @@ void RichTextBox::setSelRTF(const QByteArray &data)
         c.insertBlock();
     c.endEditBlock();
     setTextCursor(c);
+    endEdit();
 }
 
 template <class T, class Get> std::optional<T> RichTextBox::uniform(Get get) const
@@ -584,6 +605,15 @@ void RichTextBox::Undo()
 {
     Quiet q(*this);
     undo();
+    endEdit();
+}
+
+void RichTextBox::endEdit()
+{
+    // Qt merges a typed or inserted text into the undo step before it while the
+    // document counts as modified; marking it unmodified closes that step. Nothing
+    // else reads the document's modified flag: the design's changes are the window's.
+    document()->setModified(false);
 }
 
 bool RichTextBox::CanUndo() const
@@ -683,8 +713,18 @@ void RichTextBox::emitMouse(QMouseEvent *e, int which)
 
 void RichTextBox::mousePressEvent(QMouseEvent *e)
 {
+    // The mouse places the caret, even where it already was: the edit under way ends.
+    endEdit();
     QTextEdit::mousePressEvent(e);
     emitMouse(e, 0);
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent *e)
+{
+    QTextEdit::keyPressEvent(e);
+    // The box's own undo and redo keys end the edit as the menu's undo does.
+    if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo))
+        endEdit();
 }
 
 void RichTextBox::mouseMoveEvent(QMouseEvent *e)

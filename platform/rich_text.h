@@ -77,8 +77,13 @@ public:
     // The line (from 0, as the box wraps its text at its width) of a position.
     int GetLineFromChar(int position);
 
+    // Takes back the box's last edit. An edit ends when the caret is moved (by the
+    // mouse, even to where it stood, by the keys or from code), after a replacement
+    // from code (SelText, SelRTF), at an undo, and at endEdit: what is typed after
+    // that is taken back apart from what came before.
     void Undo();
     bool CanUndo() const;
+    void endEdit();
 
     QColor BackColor() const;
     void setBackColor(const QColor &color);
@@ -114,6 +119,7 @@ protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     class Quiet;
@@ -128,6 +134,7 @@ private:
     template <class T, class Get> std::optional<T> uniform(Get get) const;
     void updatePalette();
     void emitMouse(QMouseEvent *e, int which);
+    void caretMayHaveMoved();
 
     int quiet_ = 0;
     bool forceChange_ = false;
@@ -139,6 +146,10 @@ private:
     int lastSetQt_ = -1;
     int borderStyle_ = 1;
     bool hideSelection_ = true;
+    // Where the last edit left the caret (anchor and position, in the document's
+    // positions): a caret found elsewhere was moved, which ends that edit.
+    int editAnchor_ = 0;
+    int editCaret_ = 0;
 };
 
 } // namespace platform

@@ -112,6 +112,7 @@ void frmMain::LeeArchivo(const QString &path)
 
 bool frmMain::GuardaArchivo()
 {
+    endBoxEdits();
     try {
         const DisenoArchivo d = disenoDe(*this);
         // Written beside the old file and renamed over it: a failure leaves it whole.

@@ -77,6 +77,7 @@ void frmMain::mnuFilePrintConfig_Click()
 
 void frmMain::mnuFilePrint_Click()
 {
+    endBoxEdits();
     using platform::vb::vbCritical;
     using platform::vb::vbExclamation;
     platform::Printer &printer = app_.printer();

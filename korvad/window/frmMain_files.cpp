@@ -432,6 +432,7 @@ bool frmMain::DialogoGuardar()
 
 bool frmMain::GuardaArchivo()
 {
+    endBoxEdits();
     DatosParticipacion &d = datos;
     participation::HelperWindows &host = app_.helpers();
     for (;;) {

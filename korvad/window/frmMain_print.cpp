@@ -123,6 +123,7 @@ ArgumentosQuiniela frmMain::argumentosDeTirada() const
 
 void frmMain::mnuFilePrint_Click()
 {
+    endBoxEdits();
     DatosParticipacion &d = datos;
     platform::Printer &printer = app_.printer();
     platform::Dialogs &dialogs = app_.dialogs();

@@ -220,6 +220,13 @@ void SlipWindow::mnuEditUndo_Click()
         campos().modifica = true;
 }
 
+void SlipWindow::endBoxEdits()
+{
+    for (SlipBox *box : RichTextBox2)
+        if (box)
+            box->endEdit();
+}
+
 // ---- The box editor -------------------------------------------------------------------
 
 editar &SlipWindow::editarForm()

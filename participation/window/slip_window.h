@@ -162,6 +162,9 @@ public:
     void mnuCopiar_Click();
     void mnuPegar_Click();
     void mnuEditUndo_Click();
+    // A save or a print ends the edit under way in every box: what is typed after it
+    // is taken back on its own, never with text that was saved or printed.
+    void endBoxEdits();
 
     // ---- The box editor, created on first use and kept hidden between uses ----
     void EditarCaja();

@@ -414,6 +414,142 @@ private slots:
         QCOMPARE(box.Text(), QStringLiteral("hola"));
     }
 
+    // Text typed after the caret was moved, or after a replacement from code, is an
+    // edit apart from what was typed before, even where the two meet; typing without a
+    // move is one edit.
+    void anEditEndsWhenTheCaretMoves_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("between");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("afterUndo");
+        const QString kept = QStringLiteral("Publicidad Y1");
+        QTest::newRow("nothing: one edit") << "typed"
+                                           << ""
+                                           << "typed"
+                                           << "Publicidad";
+        QTest::newRow("a click elsewhere and back") << "typed"
+                                                    << "click away"
+                                                    << "typed" << kept;
+        QTest::newRow("a click where the caret is") << "typed"
+                                                    << "click in place"
+                                                    << "typed" << kept;
+        QTest::newRow("the arrow keys away and back") << "typed"
+                                                      << "arrows"
+                                                      << "typed" << kept;
+        QTest::newRow("Home and End") << "typed"
+                                      << "home end"
+                                      << "typed" << kept;
+        QTest::newRow("the caret set from code and back") << "typed"
+                                                          << "code"
+                                                          << "typed" << kept;
+        QTest::newRow("the edit ended") << "typed"
+                                        << "endEdit"
+                                        << "typed" << kept;
+        QTest::newRow("a replacement from code after typing") << "typed"
+                                                              << ""
+                                                              << "setSelText" << kept;
+        QTest::newRow("rich text put in after typing") << "typed"
+                                                       << ""
+                                                       << "setSelRTF" << kept;
+        QTest::newRow("typing after a replacement from code") << "setSelText"
+                                                              << ""
+                                                              << "typed" << kept;
+        QTest::newRow("typing after rich text put in") << "setSelRTF"
+                                                       << ""
+                                                       << "typed" << kept;
+    }
+    void anEditEndsWhenTheCaretMoves()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, between);
+        QFETCH(QString, second);
+        QFETCH(QString, afterUndo);
+        auto put = [](RichTextBox &box, const QString &how, const QString &text) {
+            if (how == "typed")
+                QTest::keyClicks(&box, text);
+            else if (how == "setSelText")
+                box.setSelText(text);
+            else
+                box.setSelRTF("{\\rtf1\\ansi {\\fonttbl{\\f0 MS Sans Serif;}}\\f0\\fs16 " + text.toLatin1() +
+                              "}");
+        };
+        RichTextBox box;
+        box.resize(300, 80);
+        box.setText(QStringLiteral("Publicidad"));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.setFocus();
+        const int end = box.TextLength();
+        auto caretAt = [&](int position) {
+            QTextCursor c(box.document());
+            c.setPosition(box.toQtPosition(position));
+            return box.cursorRect(c).center();
+        };
+        QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, caretAt(end));
+        QCOMPARE(box.SelStart(), end);
+        put(box, first, QStringLiteral(" Y1"));
+        QCOMPARE(box.Text(), QStringLiteral("Publicidad Y1"));
+        const int typedEnd = box.TextLength();
+        if (between == "click away") {
+            QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, caretAt(3));
+            QCOMPARE(box.SelStart(), 3);
+            QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, caretAt(typedEnd));
+        } else if (between == "click in place") {
+            QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, caretAt(typedEnd));
+        } else if (between == "arrows") {
+            QTest::keyClick(&box, Qt::Key_Left);
+            QTest::keyClick(&box, Qt::Key_Left);
+            QTest::keyClick(&box, Qt::Key_Right);
+            QTest::keyClick(&box, Qt::Key_Right);
+        } else if (between == "home end") {
+            QTest::keyClick(&box, Qt::Key_Home);
+            QTest::keyClick(&box, Qt::Key_End);
+        } else if (between == "code") {
+            box.setSelStart(0);
+            box.setSelStart(typedEnd);
+        } else if (between == "endEdit") {
+            box.endEdit();
+        }
+        QCOMPARE(box.SelStart(), typedEnd);
+        put(box, second, QStringLiteral(" Y2"));
+        QCOMPARE(box.Text(), QStringLiteral("Publicidad Y1 Y2"));
+        box.Undo();
+        QCOMPARE(box.Text(), afterUndo);
+    }
+
+    // An undo ends the edit too: what is typed after it is taken back on its own, and
+    // never takes with it what the undo left.
+    void typingAfterAnUndoIsANewEdit_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("Undo") << false;
+        QTest::newRow("the undo key") << true;
+    }
+    void typingAfterAnUndoIsANewEdit()
+    {
+        QFETCH(bool, byKey);
+        RichTextBox box;
+        box.resize(300, 80);
+        box.setText(QStringLiteral("Publicidad"));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.setFocus();
+        QTest::keyClick(&box, Qt::Key_End);
+        QTest::keyClicks(&box, QStringLiteral(" Y1"));
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        QCOMPARE(box.Text(), QStringLiteral("Publicidad Y"));
+        if (byKey)
+            QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+        else
+            box.Undo();
+        QCOMPARE(box.Text(), QStringLiteral("Publicidad Y1"));
+        QCOMPARE(box.SelStart(), box.TextLength());
+        QTest::keyClicks(&box, QStringLiteral(" Y3"));
+        box.Undo();
+        QCOMPARE(box.Text(), QStringLiteral("Publicidad Y1"));
+    }
+
     void frameColourAndMouse()
     {
         RichTextBox box;
