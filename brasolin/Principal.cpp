@@ -628,12 +628,14 @@ void Principal::boton_Click(int Index)
     case 2: {
         platform::FileDialogRequest request;
         request.title = QStringLiteral("Abrir");
-        request.filter = QStringLiteral(
-            "Archivos de imágenes |*.BMP;*.JPG;*.GIF;*.WMF;*.EFM;*.ICO;*.CUR|Bitmap de windows (*.BMP)|*.BMP|"
-            "Archivo comprimido JPEG (*.JPG)|*.JPG|CompuServe GIF (*.GIF)|*.GIF|Meta-Archivo de windows "
-            "(*.WMF)|*.WMF|Meta-Archivo mejorado (*.EFM)|*.EFM|Archivo de icono (*.ICO)|*.ICO|Archivo de "
-            "cursor "
-            "(*.CUR)|*.CUR");
+        // "*.EMF" beside the "*.EFM" the captions always named, so enhanced metafiles show,
+        // as in the other programs' picture dialogs.
+        request.filter =
+            QStringLiteral("Archivos de imágenes |*.BMP;*.JPG;*.GIF;*.WMF;*.EFM;*.EMF;*.ICO;*.CUR|"
+                           "Bitmap de windows (*.BMP)|*.BMP|Archivo comprimido JPEG (*.JPG)|*.JPG|"
+                           "CompuServe GIF (*.GIF)|*.GIF|Meta-Archivo de windows (*.WMF)|*.WMF|"
+                           "Meta-Archivo mejorado (*.EFM)|*.EFM;*.EMF|Archivo de icono (*.ICO)|*.ICO|"
+                           "Archivo de cursor (*.CUR)|*.CUR");
         request.filterIndex = 1;
         const platform::FileChoice choice = dialogs.openFile(request);
         if (choice.fileName.isEmpty())

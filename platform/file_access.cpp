@@ -27,7 +27,11 @@ void raiseOpenError(const QString &path, bool forInput)
     raise(err::PathFileAccessError);
 }
 
-QByteArray readRegularFile(const QString &path, qint64 maxBytes, int notAFile, int tooLarge)
+namespace {
+
+// The descriptor of `path` opened for reading when it is a regular file; raises
+// otherwise. `st` receives what fstat says of it.
+int openRegularDescriptor(const QString &path, int notAFile, struct stat &st)
 {
     if (path.isEmpty())
         raiseOpenError(path, true);
@@ -39,17 +43,48 @@ QByteArray readRegularFile(const QString &path, qint64 maxBytes, int notAFile, i
             raise(notAFile);
         raiseOpenError(path, true);
     }
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        raise(err::DeviceIOError);
+    }
+    if (S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        raiseOpenError(path, true);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        raise(notAFile);
+    }
+    return fd;
+}
+
+} // namespace
+
+void openRegularFile(QFile &file, const QString &path, int notAFile)
+{
+    struct stat st {};
+    const int fd = openRegularDescriptor(path, notAFile, st);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        raiseOpenError(path, true);
+    }
+}
+
+bool isRegularFile(const QString &path, qint64 maxBytes)
+{
+    struct stat st {};
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+           st.st_size <= maxBytes;
+}
+
+QByteArray readRegularFile(const QString &path, qint64 maxBytes, int notAFile, int tooLarge)
+{
+    struct stat st {};
+    const int fd = openRegularDescriptor(path, notAFile, st);
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0)
-        raise(err::DeviceIOError);
-    if (S_ISDIR(st.st_mode))
-        raiseOpenError(path, true);
-    if (!S_ISREG(st.st_mode))
-        raise(notAFile);
     if (st.st_size > maxBytes)
         raise(tooLarge);
     // The size is only a hint: a file may grow while it is read, and files under /proc
@@ -174,7 +209,12 @@ bool CheckedSaveFile::open(OpenMode mode)
     QFileInfo target(final_);
     for (int depth = 0; depth < 128 && target.isSymLink(); ++depth)
         target.setFile(target.symLinkTarget());
-    if (final_.isEmpty() || target.isDir()) {
+    // Only a regular file is replaced: a FIFO or a device of that name (or a link to one)
+    // is no file of ours to put a copy in place of.
+    struct stat kind {};
+    if (final_.isEmpty() || target.isDir() ||
+        (::stat(QFile::encodeName(target.absoluteFilePath()).constData(), &kind) == 0 &&
+         !S_ISREG(kind.st_mode))) {
         failure_ = OpenError;
         return false;
     }

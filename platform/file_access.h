@@ -23,6 +23,15 @@ namespace platform::fileaccess {
 // socket, `tooLarge` beyond maxBytes, and 57 when reading fails.
 QByteArray readRegularFile(const QString &path, qint64 maxBytes, int notAFile, int tooLarge);
 
+// Opens `path` into `file` for reading, as readRegularFile opens it (never waiting, and
+// only a regular file), for a reader that takes a part of the file alone. Raises what
+// readRegularFile raises, save `tooLarge`.
+void openRegularFile(QFile &file, const QString &path, int notAFile);
+
+// Whether `path` names a regular file (links followed) of at most `maxBytes` bytes,
+// found without opening it: for a reader that opens a file by its name itself.
+bool isRegularFile(const QString &path, qint64 maxBytes);
+
 // The error number for a failed write or commit: 61 disk full, 70 permission
 // denied, 75 otherwise.
 int writeErrorNumber(QFileDevice::FileError error);
@@ -46,8 +55,9 @@ public:
 
     // The file this replaces (a link is written through: the file it names is replaced).
     QString fileName() const override { return final_; }
-    // Begins the copy; false, with error() saying why, when it cannot be made (a folder
-    // of that name, a file that may not be written, a folder that takes no new file).
+    // Begins the copy; false, with error() saying why, when it cannot be made (a folder,
+    // FIFO or device of that name, a file that may not be written, a folder that takes
+    // no new file).
     bool open(OpenMode mode) override;
     // Why the last open or commit failed, or a write's failure.
     FileError error() const { return failure_ != NoError ? failure_ : QFile::error(); }

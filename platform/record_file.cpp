@@ -106,8 +106,13 @@ RecordFile::RecordFile(const QString &path, int recordLength, Open open) : path_
     const QFileInfo info(path);
     if (info.isDir())
         fileaccess::raiseOpenError(path, false);
-    if (info.exists())
+    if (info.exists()) {
+        // A FIFO or a device in the file's place is refused here, before a read waits
+        // on it or a write replaces it.
+        QFile file;
+        fileaccess::openRegularFile(file, path, err::FileNotFound);
         return;
+    }
     if (open == Open::MustExist)
         fileaccess::raiseOpenError(path, true);
     QFile file(path);
@@ -117,10 +122,9 @@ RecordFile::RecordFile(const QString &path, int recordLength, Open open) : path_
 
 qint64 RecordFile::fileSize() const
 {
-    const QFileInfo info(path_);
-    if (!info.exists() || info.isDir())
-        fileaccess::raiseOpenError(path_, true);
-    return info.size();
+    QFile file;
+    fileaccess::openRegularFile(file, path_, err::FileNotFound);
+    return file.size();
 }
 
 qint64 RecordFile::recordCount() const
@@ -137,9 +141,8 @@ Record RecordFile::read(qint64 number) const
 {
     if (number < 1)
         raise(err::BadRecordNumber);
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly))
-        fileaccess::raiseOpenError(path_, true);
+    QFile file;
+    fileaccess::openRegularFile(file, path_, err::FileNotFound);
     const qint64 offset = (number - 1) * length_;
     QByteArray bytes;
     if (offset < file.size()) {
@@ -159,14 +162,9 @@ void RecordFile::write(qint64 number, const Record &record)
     if (record.length() != length_)
         raise(err::BadRecordLength);
     QByteArray contents;
-    {
-        QFile old(path_);
-        if (old.exists()) {
-            if (!old.open(QIODevice::ReadOnly))
-                fileaccess::raiseOpenError(path_, false);
-            contents = old.readAll();
-        }
-    }
+    if (QFileInfo::exists(path_))
+        contents = fileaccess::readRegularFile(path_, MaxRecordFileBytes, err::FileNotFound,
+                                               err::InputPastEndOfFile);
     const qint64 offset = (number - 1) * length_;
     if (contents.size() < offset + length_)
         contents.append(QByteArray(offset + length_ - contents.size(), '\0'));

@@ -44,6 +44,10 @@ private:
     QByteArray bytes_;
 };
 
+// Far beyond any file of records the programs keep (a print history of 100 000 runs
+// is 164 MB); a write holds the whole file in memory.
+inline constexpr qint64 MaxRecordFileBytes = 256 * 1024 * 1024;
+
 // A file of records of one length. Every operation opens the file, works and closes
 // it again, as the programs did; writes replace the file through a new copy written
 // beside it, so a failure never leaves a half-written record.
@@ -55,7 +59,8 @@ public:
     };
 
     // Raises 59 for a length below 1, 76 when the folder is missing, 53 for a missing
-    // file under MustExist, 75 when the file cannot be created or is a folder.
+    // file under MustExist or one that is no regular file (a FIFO, a device), 75 when
+    // the file cannot be created or is a folder. The reads and writes raise the same.
     RecordFile(const QString &path, int recordLength, Open open = Open::CreateIfMissing);
 
     const QString &path() const { return path_; }

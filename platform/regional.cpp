@@ -1,6 +1,7 @@
 #include "platform/regional.h"
 
 #include "platform/errors.h"
+#include "platform/file_access.h"
 #include "platform/settings_store.h"
 
 #include <QDir>
@@ -76,6 +77,10 @@ void Regional::seedIfNeeded() const
 QString Regional::value(const char *key) const
 {
     seedIfNeeded();
+    // A FIFO or a device in the file's place would hold the reader for good: it reads
+    // as empty, as a file that could not be seeded does.
+    if (!fileaccess::isRegularFile(file_, 1024 * 1024))
+        return QString();
     QSettings s(file_, QSettings::IniFormat);
     return s.value(QLatin1String(key)).toString();
 }

@@ -36,6 +36,17 @@ QString findNoCase(const QStringList &names, const QString &wanted)
     return QString();
 }
 
+// Far beyond any settings file of the programs.
+constexpr qint64 kMaxSettingsBytes = 16 * 1024 * 1024;
+
+// The settings reader opens its file by name and reads it whole: a FIFO in the file's
+// place would hold the program for good, a device never end. Such a file reads as no
+// settings at all, as a missing one does, and a save refuses it (75).
+bool readable(const QString &path)
+{
+    return fileaccess::isRegularFile(path, kMaxSettingsBytes);
+}
+
 QByteArray readBytes(const QString &path)
 {
     QFile file(path);
@@ -94,7 +105,10 @@ void updateIniFile(const QString &path, const std::function<void(QSettings &)> &
     if (info.isDir())
         raise(err::PathFileAccessError);
     const bool existed = info.exists();
-    const QByteArray earlier = existed ? readBytes(path) : QByteArray();
+    const QByteArray earlier =
+        existed ? fileaccess::readRegularFile(path, kMaxSettingsBytes, err::PathFileAccessError,
+                                              err::PathFileAccessError)
+                : QByteArray();
     QDateTime earlierTime = existed ? info.lastModified() : QDateTime();
 
     QTemporaryDir scratch;
@@ -157,6 +171,8 @@ QString SettingsStore::getSetting(const QString &application, const QString &sec
     requireName(application);
     requireName(section);
     requireName(key);
+    if (!readable(fileFor(application)))
+        return defaultValue;
     QSettings s(fileFor(application), QSettings::IniFormat);
     const QString group = findNoCase(s.childGroups(), section);
     if (group.isEmpty())
@@ -205,6 +221,8 @@ void SettingsStore::deleteSetting(const QString &application, const QString &sec
     if (!key.isEmpty())
         requireName(key);
     // What is missing is found before anything is written.
+    if (!readable(fileFor(application)))
+        raise(err::InvalidProcedureCall);
     {
         QSettings r(fileFor(application), QSettings::IniFormat);
         const QString group = findNoCase(r.childGroups(), section);
@@ -234,6 +252,8 @@ QList<QPair<QString, QString>> SettingsStore::getAllSettings(const QString &appl
     requireName(application);
     requireName(section);
     QList<QPair<QString, QString>> all;
+    if (!readable(fileFor(application)))
+        return all;
     QSettings s(fileFor(application), QSettings::IniFormat);
     const QString group = findNoCase(s.childGroups(), section);
     if (group.isEmpty())

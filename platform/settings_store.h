@@ -30,7 +30,8 @@ public:
     const QString &folder() const { return folder_; }
 
     // The stored text, or `defaultValue` when the application, section or key is missing.
-    // Empty names raise error 5.
+    // A file that is no regular file (a FIFO, a device) reads as missing, never waited
+    // on; saving over it raises 75. Empty names raise error 5.
     QString getSetting(const QString &application, const QString &section, const QString &key,
                        const QString &defaultValue = QString()) const;
 

@@ -119,12 +119,9 @@ QStringList readAllValues(const QString &path)
 TextFileWriter::TextFileWriter(const QString &path, Mode mode) : file_(path)
 {
     QByteArray earlier;
-    if (mode == Mode::Append && QFileInfo::exists(path)) {
-        QFile old(path);
-        if (!old.open(QIODevice::ReadOnly))
-            fileaccess::raiseOpenError(path, false);
-        earlier = old.readAll();
-    }
+    if (mode == Mode::Append && QFileInfo::exists(path))
+        earlier = fileaccess::readRegularFile(path, MaxTextFileBytes, err::PathFileAccessError,
+                                              err::InputPastEndOfFile);
     if (QFileInfo(path).isDir() || !file_.open(QIODevice::WriteOnly))
         fileaccess::raiseOpenError(path, false);
     file_.write(earlier);

@@ -79,7 +79,7 @@ public:
     enum class Mode { Output, Append };
 
     // Raises 76 when the folder does not exist, 75 when the file cannot be created
-    // there (a folder of that name, a read-only folder).
+    // there (a folder, FIFO or device of that name, a read-only folder).
     explicit TextFileWriter(const QString &path, Mode mode = Mode::Output);
     TextFileWriter(const TextFileWriter &) = delete;
     TextFileWriter &operator=(const TextFileWriter &) = delete;

@@ -472,6 +472,9 @@ bool frmMain::PreguntaGuardar()
     participation::HelperWindows &host = app_.helpers();
     app_.module1().TextoDialogo = QStringLiteral("¿Desea guardar los cambios en el archivo") + QChar(13) +
                                   d.ficheroLOT + QStringLiteral(" ?");
+    // "Si" whose save is cancelled or fails stops the command as "Cancelar" does: going
+    // on would open or begin another composition and drop the changes the user wanted
+    // kept, which the old program did.
     if (!preguntaGuardarCambios())
         return false;
     host.log(QString());
@@ -529,15 +532,15 @@ void frmMain::mnuFileNew_Click()
     d.modifica = false;
     host.log(QString());
     // The wizard's load begins the new composition from its basic model.
-    QDialog *asistente = nullptr;
     if (d.TIPOAS) {
         app_.unloadModuloadjunto();
-        asistente = &app_.moduloadjuntoForm();
+        app_.moduloadjuntoForm();
     } else {
         app_.unloadForm11();
-        asistente = &app_.form11Form();
+        app_.form11Form();
     }
-    app_.dialogs().showModal(*asistente);
+    // Shown as the toolbar's wizard key shows it, so its trap covers a failure here too.
+    mnuModoAutomatico_Click();
     host.log(QStringLiteral("------------------------------->> SE HA SOLICITADO NUEVO FICHERO "
                             "<<----------------------------------"));
     host.log(QStringLiteral("PROCESO DE EJECUCIÓN"));

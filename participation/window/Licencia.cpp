@@ -4,12 +4,13 @@
 #include "participation/window/twips.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/file_access.h"
 #include "platform/printer.h"
 #include "platform/rich_text.h"
+#include "platform/text_file.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -57,9 +58,19 @@ QString Licencia::rutaLicencia() const
 
 void Licencia::Form_Load()
 {
-    QFile file(rutaLicencia());
-    if (file.open(QIODevice::ReadOnly)) {
-        RichTextBox1->setTextRTF(file.readAll());
+    QByteArray rtf;
+    bool leida = true;
+    try {
+        // Read as any outside file: a FIFO, a device or a folder in its place is no
+        // licence, and is never waited on.
+        rtf = platform::fileaccess::readRegularFile(rutaLicencia(), platform::MaxTextFileBytes,
+                                                    platform::err::FileNotFound,
+                                                    platform::err::InputPastEndOfFile);
+    } catch (const platform::RuntimeError &) {
+        leida = false;
+    }
+    if (leida) {
+        RichTextBox1->setTextRTF(rtf);
         RichTextBox1->moveCursor(QTextCursor::Start);
     } else {
         // A missing licence leaves the viewer empty instead of ending the program.

@@ -125,6 +125,35 @@ private slots:
         QCOMPARE(d.Image3[0]->Width(), width);
     }
 
+    // The chooser lists enhanced metafiles by either ending, in all pictures and in
+    // their own entry, and such a picture fills the previews.
+    void enhancedMetafileIsListedAndLoads()
+    {
+        BrasolinFixture f;
+        brasolin::PrincipalTestDoor d = f.door();
+        const QString path = f.dir.filePath("sello.emf");
+        QVERIFY(QFile::copy(testsupport::fixture("pictures/frame.emf"), path));
+        elegirImagen(f, path);
+        const platform::ScriptedDialogs::Question &q = f.dialogs.questions.last();
+        QCOMPARE(q.kind, platform::ScriptedDialogs::Kind::Open);
+        QCOMPARE(q.title, "Abrir");
+        const QList<platform::FileFilter> filters = platform::parseFilter(q.filter);
+        QCOMPARE(filters.size(), 8);
+        QCOMPARE(filters.at(0).description, "Archivos de imágenes ");
+        QCOMPARE(filters.at(5).description, "Meta-Archivo mejorado (*.EFM)");
+        for (int i : {0, 5})
+            for (const char *name : {"sello.emf", "SELLO.EMF", "SELLO.EFM"})
+                QVERIFY2(platform::matchesFilter(name, filters.at(i).patterns), name);
+        QVERIFY(!platform::matchesFilter("sello.emf", filters.at(4).patterns));
+        QCOMPARE(d.RutaImagen, path.toUpper());
+        for (ImageControl *image : {d.Image1[0], d.Image2[0], d.Image3[0]}) {
+            QVERIFY(image->Picture().isMetafile());
+            QVERIFY(image->Visible());
+        }
+        // Twice as wide as high, as the metafile's frame is.
+        QVERIFY(qAbs(d.Image3[0]->Width() - 2 * d.Image3[0]->Height()) < 0.001);
+    }
+
     void failedFirstLoadLeavesNoPath()
     {
         BrasolinFixture f;

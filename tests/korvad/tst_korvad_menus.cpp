@@ -5,7 +5,9 @@
 // box editor's font lists, the about box and the exit.
 
 #include "frmMain_test_door.h"
+#include "hacer_test_door.h"
 #include "korvad/Entrada.h"
+#include "korvad/hacer.h"
 #include "korvad/lottery_wizard/Form11.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
@@ -479,6 +481,78 @@ private slots:
         // "No" goes on to the new design: the wizard of its kind.
         QCOMPARE(modalTitles(f.dialogs).size(), cancel ? 1 : 2);
         QCOMPARE(f.app.module1().MostrarEquipos, 0);
+    }
+
+    // "Nuevo" from the menu, its shortcut or the toolbar shows the wizard as its own key
+    // does: a failure while it is shown is that key's trap, and "Nuevo" then ends.
+    void newShowsTheWizardThroughItsTrap_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("fails");
+        for (const char *road : {"menu", "Ctrl+N", "toolbar"}) {
+            QTest::newRow(qPrintable(QString(road) + ", shown")) << road << false;
+            QTest::newRow(qPrintable(QString(road) + ", fails")) << road << true;
+        }
+    }
+    void newShowsTheWizardThroughItsTrap()
+    {
+        QFETCH(QString, road);
+        QFETCH(bool, fails);
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        QVERIFY(!w.datos.modifica);
+        const QString titulo =
+            QStringLiteral("Asistente para crear participaciones de La Primitiva y Bono Loto");
+        bool visto = false;
+        f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
+            QVERIFY(qobject_cast<korvad::Form11 *>(&d));
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            visto = true;
+            if (fails) {
+                d.hide();
+                platform::raise(platform::err::FileNotFound);
+            }
+        }));
+        if (fails) {
+            // The error agent's "&Aceptar", then "&Ignorar" in the choice.
+            f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &d) {
+                QTest::mouseClick(door(static_cast<participation::LISTAR &>(d)).Command1[1], Qt::LeftButton);
+            }));
+            f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &d) {
+                QTest::mouseClick(door(static_cast<korvad::hacer &>(d)).Command1[1], Qt::LeftButton);
+            }));
+        }
+        f.dialogs.questions.clear();
+        const qsizetype antes = f.app.helpers().resumen().lines().size();
+        if (road == QStringLiteral("menu"))
+            choose(w, door(w).mnufile, testsupport::namedControl<QAction>(w, QStringLiteral("mnuFileNew")));
+        else if (road == QStringLiteral("Ctrl+N"))
+            teclaDeOrden(w, Qt::Key_N);
+        else
+            QTest::mouseClick(door(w).tbToolBar->widgetForAction(w.Button(QStringLiteral("Nuevo"))),
+                              Qt::LeftButton);
+        QTRY_VERIFY(visto);
+        QTRY_COMPARE(f.dialogs.pending(), 0);
+        const QStringList titles = modalTitles(f.dialogs);
+        QCOMPARE(titles.first(), titulo);
+        QCOMPARE(titles.size(), fails ? 3 : 1);
+        const QStringList nuevo{
+            QStringLiteral("------------------------------->> SE HA SOLICITADO NUEVO FICHERO "
+                           "<<----------------------------------"),
+            QStringLiteral("PROCESO DE EJECUCIÓN"), QString()};
+        const QStringList log = f.app.helpers().resumen().lines().mid(antes);
+        QCOMPARE(log.mid(log.size() - 3), nuevo);
+        const QString trampa =
+            QStringLiteral("Error: [ 53]No se ha encontrado el archivo..¿Cuando? En plena ejecución, al "
+                           "intentar abrir el asistente desde la barra de herramientas.");
+        QCOMPARE(log.count(trampa), fails ? 1 : 0);
+        if (fails) {
+            QCOMPARE(f.app.module1().NumeroError, 53);
+            QCOMPARE(log.indexOf(trampa), log.size() - 4);
+        }
+        // Not the trap of the toolbar's "Nuevo" key nor of the menu's entry: the
+        // wizard's own.
+        QVERIFY(!log.join('\n').contains(QStringLiteral("al pulsar Nuevo")));
     }
 
     // The wizard of the current kind, shown modally.

@@ -19,6 +19,7 @@
 #include "platform/errors.h"
 #include "platform/printer_backends.h"
 #include "support/captions_fit.h"
+#include "support/not_a_file.h"
 #include "support/pdf_support.h"
 
 #include <QApplication>
@@ -1128,6 +1129,42 @@ private slots:
         QVERIFY(!door(*f.main).ImpresionEnCurso);
         if (!historialRoto)
             QVERIFY(!f.registro(2).Resultado);
+    }
+
+    // A FIFO, a link to a device or a folder where the history goes: the run's trap
+    // reports it at once, nothing comes out and nothing replaces what stands there.
+    void historyThatIsNoFile_data()
+    {
+        QTest::addColumn<testsupport::NotAFile>("kind");
+        QTest::addColumn<int>("error");
+        QTest::newRow("FIFO") << testsupport::NotAFile::Fifo << 53;
+        QTest::newRow("link to /dev/zero") << testsupport::NotAFile::DeviceLink << 53;
+        QTest::newRow("folder") << testsupport::NotAFile::Folder << 75;
+    }
+    void historyThatIsNoFile()
+    {
+        QFETCH(testsupport::NotAFile, kind);
+        QFETCH(int, error);
+        KorvadPrintFixture f;
+        QVERIFY(testsupport::place(kind, f.historial()));
+        f.aceptaDialogo();
+        f.continuar();
+        {
+            const testsupport::Watchdog watch(QStringLiteral("The print run"));
+            eligeImprimir(*f.main);
+        }
+        const auto m = f.mensajes();
+        QCOMPARE(m.size(), 1);
+        QCOMPARE(m[0].text, inesperado);
+        const QStringList lineas = lineasError(f);
+        QCOMPARE(lineas.size(), 1);
+        QVERIFY2(lineas[0].startsWith(QStringLiteral("Se ha producido el error: [ %1]").arg(error)),
+                 qPrintable(lineas[0]));
+        QCOMPARE(f.app.module1().NumeroError, error);
+        QCOMPARE(llamadas(f, PrintCall::EndDoc), 0);
+        QCOMPARE(llamadas(f, PrintCall::KillDoc), 1);
+        QVERIFY(!door(*f.main).ImpresionEnCurso);
+        QVERIFY(testsupport::stillThere(kind, f.historial()));
     }
 
     // A text run below the first sheet's end: both messages, the job dropped, the

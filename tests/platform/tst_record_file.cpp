@@ -1,5 +1,6 @@
 #include "platform/errors.h"
 #include "platform/record_file.h"
+#include "support/not_a_file.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -219,6 +220,38 @@ private slots:
         QVERIFY(QDir(dir.filePath("sistema")).removeRecursively());
         QCOMPARE(errorOf([&] { gone.append(Record(HistoryLength)); }), err::PathNotFound);
         QCOMPARE(errorOf([&] { gone.read(1); }), err::PathNotFound);
+    }
+
+    // A FIFO, a device or a folder where the history goes: every operation answers at
+    // once with an error, and nothing replaces what stands there.
+    void noFileInItsPlace_data()
+    {
+        QTest::addColumn<testsupport::NotAFile>("kind");
+        QTest::addColumn<int>("error");
+        QTest::newRow("FIFO") << testsupport::NotAFile::Fifo << err::FileNotFound;
+        QTest::newRow("link to /dev/zero") << testsupport::NotAFile::DeviceLink << err::FileNotFound;
+        QTest::newRow("folder") << testsupport::NotAFile::Folder << err::PathFileAccessError;
+    }
+    void noFileInItsPlace()
+    {
+        QFETCH(testsupport::NotAFile, kind);
+        QFETCH(int, error);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("OIEMRUT3.INF");
+        RecordFile earlier(path, HistoryLength);
+        earlier.append(Record(HistoryLength));
+        QVERIFY(testsupport::place(kind, path));
+        const testsupport::Watchdog watch(QStringLiteral("The history"));
+        for (auto open : {RecordFile::Open::CreateIfMissing, RecordFile::Open::MustExist})
+            QCOMPARE(errorOf([&] { RecordFile f(path, HistoryLength, open); }), error);
+        QCOMPARE(errorOf([&] { earlier.recordCount(); }), error);
+        QCOMPARE(errorOf([&] { earlier.wholeRecordCount(); }), error);
+        QCOMPARE(errorOf([&] { earlier.read(1); }), error);
+        QCOMPARE(errorOf([&] { earlier.write(1, Record(HistoryLength)); }), error);
+        QCOMPARE(errorOf([&] { earlier.append(Record(HistoryLength)); }), error);
+        QVERIFY(testsupport::stillThere(kind, path));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{"OIEMRUT3.INF"});
     }
 };
 

@@ -1,4 +1,5 @@
 #include "platform/regional.h"
+#include "support/not_a_file.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -141,6 +142,28 @@ private slots:
         blocker.close();
         Regional bad(blocker.fileName() + QStringLiteral("/regional.ini"));
         QVERIFY(!bad.setDecimalSeparator("."));
+    }
+
+    // A FIFO, a device or a folder in the file's place reads as no separators at once,
+    // and a switch is refused and leaves it there.
+    void noFileInItsPlace_data()
+    {
+        QTest::addColumn<testsupport::NotAFile>("kind");
+        QTest::newRow("FIFO") << testsupport::NotAFile::Fifo;
+        QTest::newRow("link to /dev/zero") << testsupport::NotAFile::DeviceLink;
+        QTest::newRow("folder") << testsupport::NotAFile::Folder;
+    }
+    void noFileInItsPlace()
+    {
+        QFETCH(testsupport::NotAFile, kind);
+        const QString file = dir_->filePath("regional.ini");
+        QVERIFY(testsupport::place(kind, file));
+        const testsupport::Watchdog watch(QStringLiteral("The regional settings"));
+        Regional r(file);
+        QCOMPARE(r.decimalSeparator(), QString());
+        QCOMPARE(r.thousandsSeparator(), QString());
+        QVERIFY(!r.setDecimalSeparator(QStringLiteral(".")));
+        QVERIFY(testsupport::stillThere(kind, file));
     }
 
 private:

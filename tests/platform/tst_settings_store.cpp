@@ -1,5 +1,7 @@
 #include "platform/errors.h"
 #include "platform/settings_store.h"
+#include "support/not_a_file.h"
+#include "support/test_support.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -155,6 +157,37 @@ private slots:
 
     // A settings file the reader cannot make sense of would refuse every later save:
     // it is kept aside as "<file>.dañado" and a new one is written.
+    // A FIFO, a device or a folder in the settings file's place reads as no settings at
+    // once, and a save refuses it and leaves it there.
+    void noFileInItsPlace_data()
+    {
+        QTest::addColumn<testsupport::NotAFile>("kind");
+        QTest::newRow("FIFO") << testsupport::NotAFile::Fifo;
+        QTest::newRow("link to /dev/zero") << testsupport::NotAFile::DeviceLink;
+        QTest::newRow("folder") << testsupport::NotAFile::Folder;
+    }
+    void noFileInItsPlace()
+    {
+        QFETCH(testsupport::NotAFile, kind);
+        const QString ini = store_->fileFor("DalvoraV4");
+        QVERIFY(testsupport::place(kind, ini));
+        const testsupport::Watchdog watch(QStringLiteral("The settings"));
+        QCOMPARE(store_->getSetting("DalvoraV4", "Settings", "MainLeft", "1000"), QStringLiteral("1000"));
+        QVERIFY(store_->getAllSettings("DalvoraV4", "Settings").isEmpty());
+        using testsupport::errorOf;
+        QCOMPARE(errorOf([&] { store_->saveSetting("DalvoraV4", "Settings", "MainLeft", "5"); }),
+                 err::PathFileAccessError);
+        QCOMPARE(errorOf([&] {
+                     store_->saveSettings("DalvoraV4", "Settings", {{"MainTop", "7"}});
+                 }),
+                 err::PathFileAccessError);
+        QCOMPARE(errorOf([&] { store_->deleteSetting("DalvoraV4", "Settings"); }), err::InvalidProcedureCall);
+        QVERIFY(testsupport::stillThere(kind, ini));
+        // Another application's file is its own.
+        store_->saveSetting("Korvad", "Settings", "MainLeft", "5");
+        QCOMPARE(store_->getSetting("Korvad", "Settings", "MainLeft"), QStringLiteral("5"));
+    }
+
     void unreadableFileIsSetAside_data()
     {
         QTest::addColumn<QByteArray>("garbage");

@@ -1,5 +1,6 @@
 #include "platform/errors.h"
 #include "platform/text_file.h"
+#include "support/not_a_file.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -126,6 +127,40 @@ private slots:
         QCOMPARE(errorOf([&] { readAllLines(missingFile); }), err::FileNotFound);
         QCOMPARE(errorOf([&] { TextFileWriter w(missingFolder); }), err::PathNotFound);
         QCOMPARE(errorOf([&] { TextFileWriter w(dir.path()); }), err::PathFileAccessError);
+    }
+
+    // A writer never writes through a FIFO or a device, nor replaces one or a folder: it
+    // refuses them (75), appending or not, and leaves them there.
+    void writerRefusesWhatIsNoFile_data()
+    {
+        QTest::addColumn<testsupport::NotAFile>("kind");
+        QTest::addColumn<bool>("append");
+        for (bool append : {false, true}) {
+            const QString mode = append ? QStringLiteral(", appending") : QString();
+            QTest::newRow(qPrintable("FIFO" + mode)) << testsupport::NotAFile::Fifo << append;
+            QTest::newRow(qPrintable("link to /dev/zero" + mode))
+                << testsupport::NotAFile::DeviceLink << append;
+            QTest::newRow(qPrintable("folder" + mode)) << testsupport::NotAFile::Folder << append;
+        }
+    }
+    void writerRefusesWhatIsNoFile()
+    {
+        QFETCH(testsupport::NotAFile, kind);
+        QFETCH(bool, append);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Equipos.txt");
+        QVERIFY(testsupport::place(kind, path));
+        const testsupport::Watchdog watch(QStringLiteral("The writer"));
+        QCOMPARE(errorOf([&] {
+                     TextFileWriter w(path,
+                                      append ? TextFileWriter::Mode::Append : TextFileWriter::Mode::Output);
+                     w.printLine(QStringLiteral("Real Madrid"));
+                     w.commit();
+                 }),
+                 err::PathFileAccessError);
+        QVERIFY(testsupport::stillThere(kind, path));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{"Equipos.txt"});
     }
 
     void printForms()
