@@ -9,7 +9,10 @@
 #include "participation/window/helper_windows.h"
 #include "platform/picture_box.h"
 #include "platform/rich_text.h"
+#include "pool_ticket_roads.h"
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <QtTest>
 #include <cmath>
 
@@ -96,6 +99,33 @@ CasillasJornada apuestaTipica(std::int16_t sistema)
     c.C_PC[3] = true;
     c.Text1 = QStringLiteral("Jornada 12");
     return c;
+}
+
+// The right end of what a shown box shows between x0 and x1 (its pixels) in the band of
+// rows y0 to y1: the last column holding a dark pixel, -1 for none. Read from the
+// main window as the screen has it, whatever the box recorded.
+int finDeTinta(QWidget &ventana, QWidget &caja, int x0, int x1, int y0, int y1)
+{
+    const QImage shot = ventana.grab(QRect(caja.mapTo(&ventana, QPoint(0, 0)), caja.size())).toImage();
+    int fin = -1;
+    for (int x = x0; x < x1 && x < shot.width(); ++x)
+        for (int y = y0; y < y1 && y < shot.height(); ++y)
+            if (qGray(shot.pixel(x, y)) < 128)
+                fin = x;
+    return fin;
+}
+
+// Where a printed run of text ends, twips: its last character's place and width.
+double finImpreso(const platform::PrintCall &c)
+{
+    QFont f(c.fontName);
+    f.setPointSizeF(c.fontSize);
+    f.setBold(c.bold);
+    const QFontMetricsF fm(f);
+    const double inicio = c.positions.isEmpty() ? c.at.x() : c.positions.last().x();
+    const QString ultimo = c.positions.isEmpty() ? c.text : c.text.right(1);
+    // Screen pixels of the metrics at 96 dots an inch, 15 twips each.
+    return inicio + fm.horizontalAdvance(ultimo) * 96.0 / fm.fontDpi() * 15;
 }
 
 } // namespace
@@ -374,6 +404,58 @@ private slots:
         QCOMPARE(textosIguales(*door(w).MATRIZ_RES, QStringLiteral("X")).size(), 3);
         if (const QString carpeta = qEnvironmentVariable("KORVAD_SHOTS"); !carpeta.isEmpty())
             QVERIFY(w.grab().save(carpeta + QStringLiteral("/confec_jornada_frmMain.png")));
+    }
+
+    // A home team longer than its place on the ticket, entered in the matchday editor:
+    // the shown ticket and the printed one both carry it whole, on over the away team's
+    // place, and end it at about the same place (the paper's font is the bold one).
+    void aLongTeamShowsAsItPrints()
+    {
+        const QString largo = QStringLiteral("Real Club Deportivo Mallorca");
+        const QString visitante = QStringLiteral("Eibar");
+        BoletoConEquipos b;
+        b.hazApuesta({{1, {EntradaEquipo::Teclea, largo}, {EntradaEquipo::Teclea, visitante}}});
+        if (QTest::currentTestFailed())
+            return;
+        PictureBox &t = b.BOLETO_AP();
+        QCOMPARE(t.width(), 227);
+        const double cw = door(*b.f.main).MATRIZ_AP->ScaleWidth() / 5.0;
+        const double rh = t.ScaleHeight() / 16.0;
+        // The sign columns begin three columns from the right edge.
+        const int columnasSignos = int(std::floor(t.ScaleWidth() - 3 * cw));
+        const int enPantalla = finDeTinta(*b.f.main, t, 30, columnasSignos - 1, int(std::ceil(rh)) + 1,
+                                          int(std::floor(2 * rh)) - 1);
+        if (const QString carpeta = qEnvironmentVariable("KORVAD_SHOTS"); !carpeta.isEmpty())
+            QVERIFY(t.grab().save(carpeta + QStringLiteral("/confec_jornada_largo.png")));
+
+        b.imprime();
+        // The first ticket copy: its outline is the 6 cm wide one highest on the page.
+        std::optional<platform::PrintCall> marco, casa, fuera;
+        auto primero = [](std::optional<platform::PrintCall> &o, const platform::PrintCall &c) {
+            if (!o || c.at.y() < o->at.y())
+                o = c;
+        };
+        for (const platform::PrintCall &c : b.f.recorder->calls) {
+            if (c.page != 1)
+                continue;
+            if (c.kind == platform::PrintCall::Box && qAbs(c.to.x() - c.at.x() - 6 * 567) < 20)
+                primero(marco, c);
+            if (c.text == largo)
+                primero(casa, c);
+            if (c.text == QStringLiteral("-  ") + visitante)
+                primero(fuera, c);
+        }
+        QVERIFY(marco && casa && fuera);
+        const double xB = marco->at.x();
+        const double enPapel = (finImpreso(*casa) - xB) / 15;
+        // On paper the whole name runs past the away team's start, and so it does shown.
+        QVERIFY2(finImpreso(*casa) > fuera->at.x() + 300,
+                 qPrintable(QStringLiteral("%1 against %2").arg(finImpreso(*casa)).arg(fuera->at.x())));
+        QVERIFY2(
+            qAbs(enPantalla - (30 + t.TextWidth(largo))) <= 3,
+            qPrintable(QStringLiteral("shown to %1 of %2").arg(enPantalla).arg(30 + t.TextWidth(largo))));
+        QVERIFY2(qAbs(enPantalla - enPapel) <= 15,
+                 qPrintable(QStringLiteral("shown to %1, printed to %2").arg(enPantalla).arg(enPapel)));
     }
 
     // KORVAD_SHOTS=<folder> keeps a picture of the main window above and of the blocks with teams, columns
