@@ -13,6 +13,7 @@ class tst_Partidos : public QObject {
 private slots:
     void aTeamStaysAsEntered_data();
     void aTeamStaysAsEntered();
+    void theShippedPoolsFileRetyped();
 };
 
 void tst_Partidos::aTeamStaysAsEntered_data()
@@ -71,6 +72,25 @@ void tst_Partidos::aTeamStaysAsEntered()
     QVERIFY2(impresos.contains(QStringLiteral("-  ") + visitante), qPrintable(impresos.join('|')));
     for (const QString &t : impresos)
         QVERIFY2(!t.contains(completado), qPrintable(t));
+}
+
+// The shipped pools composition, opened with Ctrl+O: its match 4 is played away at
+// "Real", and the same name typed again over it stays "Real" on the printed ticket.
+void tst_Partidos::theShippedPoolsFileRetyped()
+{
+    BoletoConEquipos b;
+    abreComposicion(b.f.dialogs, *b.f.main, b.f.programFile(QStringLiteral("archivos/Ejemplo.MPQ")));
+    QCOMPARE(b.f.app.module1().EmparejamientosJornada[3].Visitante, QStringLiteral("Real"));
+    b.hazApuesta({{4,
+                   {EntradaEquipo::EligeDeLaLista, QStringLiteral("Athletic")},
+                   {EntradaEquipo::Teclea, QStringLiteral("Real")}}});
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(b.f.app.module1().EmparejamientosJornada[3].Visitante, QStringLiteral("Real"));
+    b.imprime();
+    const QStringList impresos = b.impresos();
+    QVERIFY2(impresos.contains(QStringLiteral("-  Real")), qPrintable(impresos.join(QLatin1Char('|'))));
+    QVERIFY(!impresos.contains(QStringLiteral("-  Real Madrid")));
 }
 
 QTEST_MAIN(tst_Partidos)
