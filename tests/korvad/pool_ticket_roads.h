@@ -27,11 +27,13 @@ struct EntradaEquipo {
     QString texto;
 };
 
-// Match `partido` (1 to 15): its home and away box, and the sign ticked for it.
+// Match `partido` (1 to 15): its home and away box, and the sign ticked for it (1 "1",
+// 2 "X", 3 "2").
 struct PartidoDelBoleto {
     int partido = 1;
     EntradaEquipo local;
     EntradaEquipo visitante;
+    int signo = 1;
 };
 
 struct BoletoConEquipos {
@@ -51,7 +53,14 @@ struct BoletoConEquipos {
         QTest::mouseClick(caja->lineEdit(), Qt::LeftButton);
         QTest::keyClick(caja->lineEdit(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(caja->lineEdit(), Qt::Key_Delete);
-        QTest::keyClicks(caja->lineEdit(), e.texto);
+        // Key by key; a letter past ASCII ("ñ") as a Spanish keyboard sends it.
+        for (const QChar ch : e.texto) {
+            if (ch.unicode() < 128)
+                QTest::keyClick(caja->lineEdit(), ch.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, caja->lineEdit(), Qt::Key_unknown, QString(ch),
+                                    Qt::NoModifier);
+        }
     }
 
     // The wizard from the main window, the bet and the matchday entered, "Aceptar". The
@@ -66,7 +75,7 @@ struct BoletoConEquipos {
         QTest::mouseClick(door(w).TbsOpcion, Qt::LeftButton, {}, door(w).TbsOpcion->tabRect(0).center());
         QTest::mouseClick(door(w).sistema[0], Qt::LeftButton);
         for (const PartidoDelBoleto &p : partidos)
-            QTest::mouseClick(door(w).C_pronos[std::size_t(p.partido * 10 + 1)], Qt::LeftButton);
+            QTest::mouseClick(door(w).C_pronos[std::size_t(p.partido * 10 + p.signo)], Qt::LeftButton);
 
         bool editado = false;
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
