@@ -22,6 +22,9 @@ QComboBox *equipo(QWidget *parent, const QString &nombre, const QRect &g)
     c->setEditable(true);
     // A team typed in a row is that match's team only, not a new one in the list.
     c->setInsertPolicy(QComboBox::NoInsert);
+    // A name is kept as typed: no completing it to the first team of the list that
+    // starts with it, nor matching it to one that differs only in case.
+    c->setCompleter(nullptr);
     c->setMaxVisibleItems(16);
     c->setGeometry(g);
     return c;

@@ -172,8 +172,6 @@ void rejillaPronosticos(const CasillasJornada &c, const ApuestaQuiniela &apuesta
     }
 
     static const QString signos[] = {QStringLiteral("1"), QStringLiteral("X"), QStringLiteral("2")};
-    // The teams stop short of the next name and of the sign columns.
-    const double finVisitante = 3 * cw + equipos;
     for (int r = 1; r <= 16; ++r) {
         linea(matriz, 0, r * rh, W, r * rh);
         linea(boleto, 0, r * rh, WB, r * rh);
@@ -191,8 +189,10 @@ void rejillaPronosticos(const CasillasJornada &c, const ApuestaQuiniela &apuesta
             const double d = (cw - matriz.TextWidth(signo)) / 2;
             escribe(matriz, (sg + 1) * cw + d, y, signo);
             if (c.meq) {
-                escribe(boleto, 30, y, pareja.Local, 95);
-                escribe(boleto, 95, y, QStringLiteral("-  ") + pareja.Visitante, finVisitante);
+                // Whole, as the ticket prints them: a long name runs on over the next one
+                // and the signs on screen as it does on paper.
+                escribe(boleto, 30, y, pareja.Local);
+                escribe(boleto, 95, y, QStringLiteral("-  ") + pareja.Visitante);
                 escribe(boleto, (sg + 1) * cw + d + cw + equipos, y, signo);
             } else {
                 escribe(boleto, (sg + 1) * cw + d, y, signo);

@@ -9,7 +9,10 @@
 #include "participation/window/helper_windows.h"
 #include "platform/picture_box.h"
 #include "platform/rich_text.h"
+#include "pool_ticket_roads.h"
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <QtTest>
 #include <cmath>
 
@@ -96,6 +99,37 @@ CasillasJornada apuestaTipica(std::int16_t sistema)
     c.C_PC[3] = true;
     c.Text1 = QStringLiteral("Jornada 12");
     return c;
+}
+
+// The right end of what a shown box shows between x0 and x1 (its pixels) in the band of
+// rows y0 to y1, leaving out the rules that cross the band: the last column holding a
+// dark pixel, -1 for none. Read from the main window as the screen has it, whatever
+// the box recorded.
+int finDeTinta(QWidget &ventana, QWidget &caja, int x0, int x1, int y0, int y1)
+{
+    const QImage shot = ventana.grab(QRect(caja.mapTo(&ventana, QPoint(0, 0)), caja.size())).toImage();
+    int fin = -1;
+    for (int x = x0; x < x1 && x < shot.width(); ++x) {
+        int oscuros = 0;
+        for (int y = y0; y < y1 && y < shot.height(); ++y)
+            oscuros += qGray(shot.pixel(x, y)) < 128;
+        if (oscuros > 0 && oscuros < y1 - y0)
+            fin = x;
+    }
+    return fin;
+}
+
+// Where a printed run of text ends, twips: its last character's place and width.
+double finImpreso(const platform::PrintCall &c)
+{
+    QFont f(c.fontName);
+    f.setPointSizeF(c.fontSize);
+    f.setBold(c.bold);
+    const QFontMetricsF fm(f);
+    const double inicio = c.positions.isEmpty() ? c.at.x() : c.positions.last().x();
+    const QString ultimo = c.positions.isEmpty() ? c.text : c.text.right(1);
+    // Screen pixels of the metrics at 96 dots an inch, 15 twips each.
+    return inicio + fm.horizontalAdvance(ultimo) * 96.0 / fm.fontDpi() * 15;
 }
 
 } // namespace
@@ -374,6 +408,88 @@ private slots:
         QCOMPARE(textosIguales(*door(w).MATRIZ_RES, QStringLiteral("X")).size(), 3);
         if (const QString carpeta = qEnvironmentVariable("KORVAD_SHOTS"); !carpeta.isEmpty())
             QVERIFY(w.grab().save(carpeta + QStringLiteral("/confec_jornada_frmMain.png")));
+    }
+
+    // A team longer than its place on the ticket, entered in the matchday editor: the
+    // home team runs on over the away team's place, the away team over the sign
+    // columns. The shown ticket and the printed one both carry the name whole, past
+    // the same place, and end it at about the same place (the paper sets the names a
+    // few pixels from where the screen does, and in bold).
+    void aLongTeamShowsAsItPrints_data()
+    {
+        QTest::addColumn<bool>("enCasa");
+        QTest::addColumn<QString>("local");
+        QTest::addColumn<QString>("visitante");
+        QTest::addColumn<int>("signo");
+        QTest::newRow("home") << true << "Real Club Deportivo Mallorca"
+                              << "Eibar" << 1;
+        // The "2" ticked: its column is the last, clear of the name.
+        QTest::newRow("away") << false << "Eibar"
+                              << "Deportivo de La Coruña B" << 3;
+    }
+    void aLongTeamShowsAsItPrints()
+    {
+        QFETCH(bool, enCasa);
+        QFETCH(QString, local);
+        QFETCH(QString, visitante);
+        QFETCH(int, signo);
+        const QString largo = enCasa ? local : QStringLiteral("-  ") + visitante;
+        BoletoConEquipos b;
+        b.hazApuesta({{1, {EntradaEquipo::Teclea, local}, {EntradaEquipo::Teclea, visitante}, signo}});
+        if (QTest::currentTestFailed())
+            return;
+        PictureBox &t = b.BOLETO_AP();
+        QCOMPARE(t.width(), 227);
+        const double cw = door(*b.f.main).MATRIZ_AP->ScaleWidth() / 5.0;
+        const double rh = t.ScaleHeight() / 16.0;
+        // Shown: the home team at 30, the away team at 95; the sign columns begin three
+        // columns from the right edge.
+        const double inicio = enCasa ? 30 : 95;
+        const double limite = enCasa ? 95 : t.ScaleWidth() - 3 * cw;
+        // What the row shows short of the signs the name is not to meet: the sign columns
+        // for the home team, the "2"'s column (the last) for the away team.
+        const double hasta = t.ScaleWidth() - (enCasa ? 3 : 1) * cw;
+        const int enPantalla = finDeTinta(*b.f.main, t, int(inicio), int(std::floor(hasta)),
+                                          int(std::ceil(rh)) + 1, int(std::floor(2 * rh)) - 1);
+        if (const QString carpeta = qEnvironmentVariable("KORVAD_SHOTS"); !carpeta.isEmpty())
+            QVERIFY(t.grab().save(carpeta +
+                                  QStringLiteral("/confec_jornada_%1.png").arg(QTest::currentDataTag())));
+
+        b.imprime();
+        // The first ticket copy: its outline is the 6 cm wide one highest on the page.
+        std::optional<platform::PrintCall> marco, nombre, fuera;
+        auto primero = [](std::optional<platform::PrintCall> &o, const platform::PrintCall &c) {
+            if (!o || c.at.y() < o->at.y())
+                o = c;
+        };
+        for (const platform::PrintCall &c : b.f.recorder->calls) {
+            if (c.page != 1)
+                continue;
+            if (c.kind == platform::PrintCall::Box && qAbs(c.to.x() - c.at.x() - 6 * 567) < 20)
+                primero(marco, c);
+            if (c.text == largo)
+                primero(nombre, c);
+            if (c.text == QStringLiteral("-  ") + visitante)
+                primero(fuera, c);
+        }
+        QVERIFY(marco && nombre && fuera);
+        const double xB = marco->at.x();
+        // Printed whole, past the away team's start or the sign columns' (three columns
+        // from the ticket's right edge).
+        QCOMPARE(nombre->positions.size(), largo.size());
+        const double limiteEnPapel = enCasa ? fuera->at.x() : marco->to.x() - 3 * cw * 15;
+        const double enPapel = (finImpreso(*nombre) - xB) / 15;
+        QVERIFY2(
+            finImpreso(*nombre) > limiteEnPapel + 45,
+            qPrintable(QStringLiteral("printed to %1 of %2").arg(finImpreso(*nombre)).arg(limiteEnPapel)));
+        // Shown whole, and past the same place.
+        QVERIFY2(
+            qAbs(enPantalla - (inicio + t.TextWidth(largo))) <= 3,
+            qPrintable(QStringLiteral("shown to %1 of %2").arg(enPantalla).arg(inicio + t.TextWidth(largo))));
+        QVERIFY2(enPantalla > limite + 3,
+                 qPrintable(QStringLiteral("shown to %1 of %2").arg(enPantalla).arg(limite)));
+        QVERIFY2(qAbs(enPantalla - enPapel) <= 16,
+                 qPrintable(QStringLiteral("shown to %1, printed to %2").arg(enPantalla).arg(enPapel)));
     }
 
     // KORVAD_SHOTS=<folder> keeps a picture of the main window above and of the blocks with teams, columns
