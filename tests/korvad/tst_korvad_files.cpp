@@ -1001,6 +1001,53 @@ private slots:
         QVERIFY(door(w).BOLETO_RES->isVisible());
     }
 
+    // A shipped composition with its donation box hidden and a tip of its own on the
+    // logo, opened with Ctrl+O: the slip shows both; saved with Ctrl+S, the file comes
+    // back byte for byte, and another window opening it shows them again.
+    void donationBoxAndLogoTipTravelWithTheComposition_data()
+    {
+        QTest::addColumn<QString>("shipped");
+        QTest::addColumn<int>("donationLine"); // 1-based, as the file counts them
+        QTest::addColumn<int>("tipLine");
+        QTest::newRow("lottery") << "archivos/Ejemplo.MPL" << 12 << 150;
+        QTest::newRow("pools") << "archivos/Ejemplo.MPQ" << 22 << 200;
+    }
+    void donationBoxAndLogoTipTravelWithTheComposition()
+    {
+        QFETCH(QString, shipped);
+        QFETCH(int, donationLine);
+        QFETCH(int, tipLine);
+        const QString tip = QStringLiteral("Logotipo de la administración");
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        QStringList lines = platform::readAllLines(f.programFile(shipped));
+        QCOMPARE(lines.value(donationLine - 1), QStringLiteral("True"));
+        lines[donationLine - 1] = QStringLiteral("False");
+        lines[tipLine - 1] = tip;
+        const QString path = f.programFile("archivos/consejo." + QFileInfo(shipped).suffix());
+        platform::writeAllLines(path, lines);
+        const QByteArray file = testsupport::readAll(path);
+
+        const auto showsTheComposition = [&](korvad::frmMain &o) {
+            QVERIFY(o.RichTextBox2[2]->isHidden());
+            QVERIFY(!o.datosParticipacion().DONATIVOS);
+            QCOMPARE(door(o).Image1->toolTip(), tip);
+        };
+        abre(f, w, path);
+        QCOMPARE(w.datosParticipacion().ficheroLOT, path);
+        showsTheComposition(w);
+        seleccionaEnCaja(w, 13);
+        guardaEn(f.dialogs, w, path);
+        QVERIFY(!w.datosParticipacion().modifica);
+        QCOMPARE(testsupport::readAll(path), file);
+
+        KorvadFixture g;
+        korvad::frmMain &o = shown(g);
+        abre(g, o, path);
+        QCOMPARE(o.datosParticipacion().ficheroLOT, path);
+        showsTheComposition(o);
+    }
+
     // A model lends its design and settings; the composition keeps its own data.
     void modelReading()
     {
