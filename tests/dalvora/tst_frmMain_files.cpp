@@ -4,6 +4,7 @@
 #include "frmMain_test_door.h"
 #include "participation/files/path_helpers.h"
 #include "participation/window/ini.h"
+#include "participation/window/ini_test_door.h"
 #include "platform/codepage1252.h"
 #include "platform/text_file.h"
 #include "support/figure_sweep.h"
@@ -59,12 +60,12 @@ void pickStartModel(Session &s, frmMain &w, const QString &model)
     s.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
         auto &window = static_cast<participation::ini &>(d);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QListWidgetItem *item = window.FLB->findItems(model, Qt::MatchExactly).value(0);
+        QListWidgetItem *item = door(window).FLB->findItems(model, Qt::MatchExactly).value(0);
         QVERIFY(item);
-        window.FLB->scrollToItem(item);
-        QTest::mouseClick(window.FLB->viewport(), Qt::LeftButton, {},
-                          window.FLB->visualItemRect(item).center());
-        QTest::mouseClick(window.cmdOK, Qt::LeftButton);
+        door(window).FLB->scrollToItem(item);
+        QTest::mouseClick(door(window).FLB->viewport(), Qt::LeftButton, {},
+                          door(window).FLB->visualItemRect(item).center());
+        QTest::mouseClick(door(window).cmdOK, Qt::LeftButton);
         picked = true;
     }));
     choose(w, "initio");
