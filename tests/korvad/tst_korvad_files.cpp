@@ -1048,6 +1048,48 @@ private slots:
         showsTheComposition(o);
     }
 
+    // The pool wizard's donation "SI" / "NO" at each "Aceptar": the saved composition's
+    // donation line says what the slip shows, and another window opening it shows the
+    // same.
+    void poolsDonationChoiceIsSavedAndReopened_data()
+    {
+        QTest::addColumn<QList<int>>("opciones"); // Option1 index chosen at each acceptance
+        QTest::addColumn<bool>("mostrada");
+        QTest::newRow("NO") << QList<int>{1} << false;
+        QTest::newRow("SI after NO") << QList<int>{1, 0} << true;
+    }
+    void poolsDonationChoiceIsSavedAndReopened()
+    {
+        QFETCH(QList<int>, opciones);
+        QFETCH(bool, mostrada);
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        for (int opcion : opciones) {
+            korvad::moduloadjunto &m = f.app.moduloadjuntoForm();
+            m.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&m));
+            QTest::mouseClick(door(m).TabStrip1, Qt::LeftButton, {}, door(m).TabStrip1->tabRect(0).center());
+            QRadioButton *b = door(m).numeracion->Option1[std::size_t(opcion)];
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(7, b->height() / 2));
+            QVERIFY(b->isChecked());
+            pulsa(m, "Aceptar");
+            QVERIFY(m.isHidden());
+        }
+        QVERIFY(w.datosParticipacion().TIPOAS);
+        QCOMPARE(w.RichTextBox2[2]->isHidden(), !mostrada);
+        QCOMPARE(w.datosParticipacion().DONATIVOS, mostrada);
+        const QString path = f.programFile(QStringLiteral("archivos/donativo.MPQ"));
+        guardaEn(f.dialogs, w, path);
+        QCOMPARE(platform::readAllLines(path).value(21), mostrada ? QString("True") : QString("False"));
+
+        KorvadFixture g;
+        korvad::frmMain &o = shown(g);
+        abre(g, o, path);
+        QCOMPARE(o.datosParticipacion().ficheroLOT, path);
+        QCOMPARE(o.RichTextBox2[2]->isHidden(), !mostrada);
+        QCOMPARE(o.datosParticipacion().DONATIVOS, mostrada);
+    }
+
     // A model lends its design and settings; the composition keeps its own data.
     void modelReading()
     {
