@@ -23,10 +23,6 @@ DisenoArchivo disenoDe(frmMain &w)
     // file without the optional sections leaves the rest (picture frames) as it was.
     d.datos = w.datos;
     d.documento = w.documentoActual();
-    DocumentoPapeleta &doc = d.documento;
-    doc.RichTextBox2[2].Visible = w.RichTextBox2[2]->Visible();
-    for (int k = 0; k < 2; ++k)
-        doc.Image1[k].ToolTipText = w.imagenBoleto(k).ToolTipText();
     return d;
 }
 
@@ -34,7 +30,6 @@ DisenoArchivo disenoDe(frmMain &w)
 void aplicaDiseno(frmMain &w, const DisenoArchivo &d)
 {
     const DocumentoPapeleta &doc = d.documento;
-    w.RichTextBox2[2]->setVisible(doc.RichTextBox2[2].Visible);
     w.datos.DONATIVOS = doc.RichTextBox2[2].Visible;
     w.datos.anunciante = d.datos.anunciante;
     w.datos.Mesletras = d.datos.Mesletras;
@@ -47,11 +42,8 @@ void aplicaDiseno(frmMain &w, const DisenoArchivo &d)
     w.datos.Agno = d.datos.Agno;
     w.datos.FicheroIMG1 = d.datos.FicheroIMG1;
     w.datos.FicheroIMG2 = d.datos.FicheroIMG2;
-    for (int k = 0; k < 2; ++k) {
-        ImageBox &img = w.imagenBoleto(k);
-        img.hide();
-        img.setToolTip(doc.Image1[k].ToolTipText);
-    }
+    for (int k = 0; k < 2; ++k)
+        w.imagenBoleto(k).hide();
     w.datos.Ancho = d.datos.Ancho;
     w.datos.Alto = d.datos.Alto;
     w.datos.Lef = d.datos.Lef;
@@ -59,7 +51,8 @@ void aplicaDiseno(frmMain &w, const DisenoArchivo &d)
     w.datos.Alto2 = d.datos.Alto2;
     w.datos.lef2 = d.datos.lef2;
 
-    // The boxes, pictures, shapes and lines take the design's frames.
+    // The boxes, pictures, shapes and lines take the design's frames; the boxes its
+    // texts, tips and the donation box's visibility, the pictures their tips.
     w.muestraDocumento(doc);
     w.datos.BaseNum = d.datos.BaseNum;
 }

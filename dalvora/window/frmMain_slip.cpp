@@ -134,13 +134,12 @@ void frmMain::buildSlip()
     RichTextBox2[8]->setToolTip(QStringLiteral("Se genera con la impresión.."));
     RichTextBox2[9]->setToolTip(QStringLiteral("Se genera con la impresión.."));
 
-    // The design as built is the document's: its frames, shapes and lines.
+    // The design as built is the document's: its boxes, pictures, shapes and lines.
     ataCajas();
     for (int k = 0; k < 2; ++k)
-        ata(*Image1[k], documento.Image1[k].marco);
+        ata(*Image1[k], documento.Image1[k]);
     ata(*Image2, documento.Image2);
     ata(*Image3, documento.Image3);
-    documento = documentoActual();
     documento.Shape1 = Shape1.rect();
     documento.Shape2 = Shape2.rect();
     documento.Shape3 = Shape3.rect();
@@ -148,8 +147,6 @@ void frmMain::buildSlip()
     const std::array<const LineObject *, 6> lineas{&Line1, &Line2, &Line3, &Line4, &Line5, &Line6};
     for (std::size_t i = 0; i < lineas.size(); ++i)
         documento.Line[i] = lineas[i]->linea();
-    for (int k = 0; k < 2; ++k)
-        documento.Image1[k].ToolTipText = Image1[k]->ToolTipText();
 }
 
 void frmMain::muestraFiguras()

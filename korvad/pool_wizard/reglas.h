@@ -56,9 +56,6 @@ public:
     explicit reglas(QWidget *parent = nullptr);
     ~reglas() override;
 
-    // Set by "&Aceptar" once the four number boxes hold valid limits.
-    bool REGLAS_OK = false;
-
     // Fills the boxes from the rules.
     void pon(const ReglasAsistente &r);
     // The rules as the boxes give them, once Command1_Click accepted them.
@@ -70,6 +67,13 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    friend class ReglasTestDoor;
+    friend bool editaReglas(platform::Dialogs &dialogs, platform::SettingsStore &store, ReglasAsistente &r,
+                            QWidget *parent);
+
+    // Set by "&Aceptar" once the four number boxes hold valid limits.
+    bool REGLAS_OK = false;
+
     QGroupBox *Frame1; // "TABLA DE PRONÓSTICOS"
     QCheckBox *C_PLUSDBL;
     QLineEdit *DBL;

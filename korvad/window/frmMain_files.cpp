@@ -177,11 +177,9 @@ void frmMain::ataDocumento()
 {
     participation::DocumentoPapeleta &doc = documento;
     ataCajas();
-    ata(*Image1, doc.Image1[0].marco);
+    ata(*Image1, doc.Image1[0]);
     ata(*Image2, doc.Image2);
     ata(*Image3, doc.Image3);
-    doc = documentoActual();
-    doc.Image1[0].ToolTipText = Image1->toolTip();
     MarcoCm *marcos[4] = {&doc.Shape1, &doc.Shape2, &doc.Shape3, &doc.Shape4};
     for (int i = 0; i < 4; ++i)
         if (participation::ShapeObject *s = objeto(shapes, kFormas[i]))
@@ -227,10 +225,6 @@ ComposicionArchivo frmMain::composicionActual() const
     c.NumeJor = d.NumeJor;
 
     c.documento = documentoActual();
-    participation::DocumentoPapeleta &doc = c.documento;
-    doc.RichTextBox2[2].Visible = d.DONATIVOS;
-    // The one logo is the slip's first picture.
-    doc.Image1[0].ToolTipText = Image1->toolTip();
     c.ficheroIMG = d.ficheroIMG;
     llevaApuesta(m, c); // after the wizard's options: the bet's TablaDeCond is the one kept
     c.ancho = d.ancho;
@@ -272,7 +266,6 @@ void frmMain::aplicaComposicion(const ComposicionArchivo &c, bool modo)
     const participation::DocumentoPapeleta &doc = c.documento;
     d.tipo = 3;
     d.DONATIVOS = doc.RichTextBox2[2].Visible;
-    RichTextBox2[2]->setVisible(doc.RichTextBox2[2].Visible);
     d.anunciante = c.anunciante;
     d.Total = c.Total;
     d.Coste = c.Coste;
@@ -290,7 +283,6 @@ void frmMain::aplicaComposicion(const ComposicionArchivo &c, bool modo)
     // holds the place of Shape3 and Shape4 and the second logo as they were.
     Image1->hide();
     muestraDocumento(doc);
-    Image1->setToolTip(doc.Image1[0].ToolTipText);
     d.ancho = c.ancho;
     d.alto = c.alto;
     d.ficheroIMG = c.ficheroIMG;

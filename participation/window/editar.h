@@ -47,17 +47,20 @@ public:
         explicit UpDown(QWidget *parent);
         int Value() const { return value_; }
         void setValue(int v);
+
+    protected:
+        void resizeEvent(QResizeEvent *e) override;
+
+    private:
+        friend class editar;
+        friend class editarTestDoor;
+
         int Min = 0;
         int Max = 1000;
         int Increment = 1;
         QToolButton *upButton;
         QToolButton *downButton;
         std::function<void()> Change;
-
-    protected:
-        void resizeEvent(QResizeEvent *e) override;
-
-    private:
         int value_ = 0;
     };
 

@@ -28,6 +28,14 @@ public:
     // The helper windows give the program folder, the dialogs and the error trap.
     ini(HelperWindows &helpers, IniGlobals globals, QWidget *parent = nullptr);
 
+    void Form_Load();
+    void FLB_Click();
+    void cmdOK_Click();
+    void cmdCANCEL_Click();
+
+private:
+    friend class iniTestDoor;
+
     QLabel *Label1 = nullptr;
     QLabel *lmod = nullptr;
     QLabel *Label2 = nullptr;
@@ -42,12 +50,6 @@ public:
     // The calculator choice the file held when the window opened; written back as it was.
     bool Calculadora = false;
 
-    void Form_Load();
-    void FLB_Click();
-    void cmdOK_Click();
-    void cmdCANCEL_Click();
-
-private:
     QString fichero() const;
 
     HelperWindows &helpers_;

@@ -203,6 +203,26 @@ ImageBox::ImageBox(QString name, QWidget *parent)
     setObjectName(name_);
 }
 
+void ImageBox::enlaza(ImagenPapeleta &imagen)
+{
+    SlipPlaced::enlaza(imagen.marco);
+    imagen.ToolTipText = toolTip();
+    imagen_ = &imagen;
+}
+
+void ImageBox::muestra()
+{
+    if (imagen_)
+        setToolTip(imagen_->ToolTipText);
+}
+
+bool ImageBox::event(QEvent *e)
+{
+    if (e->type() == QEvent::ToolTipChange && imagen_)
+        imagen_->ToolTipText = toolTip();
+    return QWidget::event(e);
+}
+
 void ImageBox::setPicture(const platform::Picture &picture)
 {
     picture_ = picture;

@@ -110,11 +110,19 @@ private:
 };
 
 // An image control: its picture stretched over its frame (Stretch on) or at its
-// natural size from the top-left corner.
+// natural size from the top-left corner. A picture of the slip document is tied to its
+// entry as a box is: the entry holds its frame and tip, the widget shows them.
 class ImageBox : public QWidget, public SlipPlaced {
     Q_OBJECT
 public:
     ImageBox(QString name, QWidget *parent);
+
+    using SlipPlaced::enlaza;
+    // From now on the picture is the view of `imagen`, which takes the frame and tip the
+    // picture has; the entry must outlive the picture.
+    void enlaza(ImagenPapeleta &imagen);
+    // The picture shows its entry's tip (after the entry was set as a whole).
+    void muestra();
 
     const QString &Name() const { return name_; }
     const platform::Picture &picture() const { return picture_; }
@@ -136,8 +144,10 @@ signals:
 protected:
     void paintEvent(QPaintEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
+    bool event(QEvent *e) override;
 
 private:
+    ImagenPapeleta *imagen_ = nullptr;
     QString name_;
     platform::Picture picture_;
     bool stretch_ = true;

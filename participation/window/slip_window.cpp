@@ -437,6 +437,13 @@ void SlipWindow::ata(SlipPlaced &objeto, MarcoCm &entrada)
     atados_.push_back(&objeto);
 }
 
+void SlipWindow::ata(ImageBox &imagen, ImagenPapeleta &entrada)
+{
+    imagen.enlaza(entrada);
+    atados_.push_back(&imagen);
+    imagenesAtadas_.push_back(&imagen);
+}
+
 void SlipWindow::ataCajas()
 {
     for (std::size_t i = 0; i < RichTextBox2.size(); ++i) {
@@ -457,6 +464,8 @@ void SlipWindow::muestraDocumento(const DocumentoPapeleta &nuevo)
         o->place();
     for (SlipBox *box : RichTextBox2)
         box->muestra();
+    for (ImageBox *imagen : imagenesAtadas_)
+        imagen->muestra();
     muestraFiguras();
 }
 

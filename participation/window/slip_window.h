@@ -255,8 +255,9 @@ protected:
     static std::optional<PictureMouse> pictureMouse(const QEvent &e);
 
     // ---- The slip document ----
-    // The slip the window shows and edits. The boxes (frame, rich text, visibility, tip)
-    // and the frames of the slip's pictures live in it, each of those widgets tied to its
+    // The slip the window shows and edits. The boxes (frame, rich text, visibility, tip),
+    // the frames of the slip's pictures and the advertiser's pictures' tips live in it,
+    // each of those widgets tied to its
     // entry and the entry's view; so do the shapes and lines, which the window draws
     // from it. Saving and printing read it.
     DocumentoPapeleta documento;
@@ -297,6 +298,8 @@ protected:
     // Ties `objeto` to the document's entry `entrada`, which takes the frame the object
     // stands at; muestraDocumento places it from there.
     void ata(SlipPlaced &objeto, MarcoCm &entrada);
+    // Ties the advertiser's picture `imagen` to its entry, frame and tip.
+    void ata(ImageBox &imagen, ImagenPapeleta &entrada);
     // Ties the 14 boxes to their entries, once they stand at their design places and
     // hold their design texts.
     void ataCajas();
@@ -354,6 +357,7 @@ private:
     void openInEditor(const QString &situation);
     editar *editar_ = nullptr; // a child of the window
     std::vector<SlipPlaced *> atados_;
+    std::vector<ImageBox *> imagenesAtadas_;
 };
 
 } // namespace participation

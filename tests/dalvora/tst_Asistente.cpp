@@ -7,6 +7,7 @@
 #include "participation/window/dialog_test_door.h"
 #include "participation/window/resumen.h"
 #include "participation/window/resumen_test_door.h"
+#include "platform/text_file.h"
 #include "startup_fixture.h"
 
 #include <QAbstractButton>
@@ -374,6 +375,61 @@ private slots:
         QCOMPARE(m.datos.FicheroIMG1, QString("Ninguno"));
         if (const QString grabs = qEnvironmentVariable("ASISTENTE_GRABS"); !grabs.isEmpty())
             m.grab().save(grabs + "/slip_after_accept.png");
+    }
+
+    // The donation chosen at each opening of the wizard, the last one left with
+    // `boton`: the slip shows box 2 as the wizard left it, the saved design records what
+    // the slip shows, and another window opening it shows the same.
+    void donationChoiceIsSavedAndReopened_data()
+    {
+        QTest::addColumn<QList<int>>("opciones"); // Option1 index chosen at each opening
+        QTest::addColumn<QString>("boton");       // how the last opening is left
+        QTest::addColumn<bool>("mostrada");
+        QTest::addColumn<bool>("registro");
+        QTest::newRow("No accepted") << QList<int>{1} << "Aceptar" << false << false;
+        QTest::newRow("Si accepted after No") << QList<int>{1, 0} << "Aceptar" << true << true;
+        // The record takes the choice at once and keeps it; the slip does not.
+        QTest::newRow("No cancelled") << QList<int>{1} << "Cancelar" << true << false;
+    }
+    void donationChoiceIsSavedAndReopened()
+    {
+        QFETCH(QList<int>, opciones);
+        QFETCH(QString, boton);
+        QFETCH(bool, mostrada);
+        QFETCH(bool, registro);
+        Programa p;
+        frmMain &m = p.main();
+        for (int i = 0; i < opciones.size(); ++i) {
+            p.app.unloadAsistente();
+            Asistente &w = p.app.asistenteForm();
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            marca(w.Option1[opciones[i]], true);
+            w.botonToolbar1(i + 1 < opciones.size() ? QStringLiteral("Aceptar") : boton)->trigger();
+            QVERIFY(w.isHidden());
+        }
+        QCOMPARE(m.RichTextBox2[2]->isHidden(), !mostrada);
+        QCOMPARE(m.datos.DONATIVOS, registro);
+
+        const QString path = p.programFile("Archivos/donativo.LOT");
+        p.dialogs.answer(platform::FileChoice{path, 1});
+        QAction *guardar = m.findChild<QAction *>(QStringLiteral("mnuArchivo"));
+        QVERIFY(guardar);
+        guardar->trigger();
+        QCOMPARE(platform::readAllLines(path).value(1), mostrada ? QString("True") : QString("False"));
+        if (const QString grabs = qEnvironmentVariable("ASISTENTE_GRABS"); !grabs.isEmpty())
+            m.grab().save(grabs + "/slip_donation_" + QString(QTest::currentDataTag()).replace(' ', '_') +
+                          ".png");
+
+        Programa q;
+        frmMain &o = q.main();
+        q.dialogs.answer(platform::FileChoice{path, 1});
+        QApplication::setActiveWindow(&o);
+        QVERIFY(QTest::qWaitForWindowActive(&o));
+        QTest::keyClick(&o, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(o.datos.ficheroLOT, path);
+        QCOMPARE(o.RichTextBox2[2]->isHidden(), !mostrada);
+        QCOMPARE(o.datos.DONATIVOS, mostrada);
     }
 
     void applyingTwiceGivesTheSameSlip()

@@ -13,6 +13,7 @@
 #include "participation/printing/params_dat.h"
 #include "participation/printing/registro_trabajo.h"
 #include "participation/window/LISTAR.h"
+#include "participation/window/ini_test_door.h"
 #include "participation/window/listar_test_door.h"
 #include "participation/window/window_place.h"
 #include "platform/settings_store.h"
@@ -278,17 +279,17 @@ private slots:
         ini window(f->app.helpers(), iniGlobals(f->app));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(window.FLB->count() > 0);
-        QListWidgetItem *item = window.FLB->item(0);
-        QTest::mouseClick(window.FLB->viewport(), Qt::LeftButton, {},
-                          window.FLB->visualItemRect(item).center());
-        QVERIFY(window.cmdOK->isEnabled());
+        QVERIFY(door(window).FLB->count() > 0);
+        QListWidgetItem *item = door(window).FLB->item(0);
+        QTest::mouseClick(door(window).FLB->viewport(), Qt::LeftButton, {},
+                          door(window).FLB->visualItemRect(item).center());
+        QVERIFY(door(window).cmdOK->isEnabled());
 
         QString shownError;
         f->dialogs.answer(lookAtAgent(shownError));
         {
             FileSizeLimit full(20);
-            QTest::mouseClick(window.cmdOK, Qt::LeftButton);
+            QTest::mouseClick(door(window).cmdOK, Qt::LeftButton);
         }
         const int number = f->app.module1().NumeroError;
         QVERIFY2(isWriteError(number), qPrintable(QString::number(number)));

@@ -4,6 +4,7 @@
 #include "frmMain_test_door.h"
 #include "participation/files/path_helpers.h"
 #include "participation/window/ini.h"
+#include "participation/window/ini_test_door.h"
 #include "platform/codepage1252.h"
 #include "platform/text_file.h"
 #include "support/figure_sweep.h"
@@ -59,12 +60,12 @@ void pickStartModel(Session &s, frmMain &w, const QString &model)
     s.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
         auto &window = static_cast<participation::ini &>(d);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QListWidgetItem *item = window.FLB->findItems(model, Qt::MatchExactly).value(0);
+        QListWidgetItem *item = door(window).FLB->findItems(model, Qt::MatchExactly).value(0);
         QVERIFY(item);
-        window.FLB->scrollToItem(item);
-        QTest::mouseClick(window.FLB->viewport(), Qt::LeftButton, {},
-                          window.FLB->visualItemRect(item).center());
-        QTest::mouseClick(window.cmdOK, Qt::LeftButton);
+        door(window).FLB->scrollToItem(item);
+        QTest::mouseClick(door(window).FLB->viewport(), Qt::LeftButton, {},
+                          door(window).FLB->visualItemRect(item).center());
+        QTest::mouseClick(door(window).cmdOK, Qt::LeftButton);
         picked = true;
     }));
     choose(w, "initio");
@@ -274,6 +275,57 @@ private slots:
         // No picture: the placeholder, as the slip shows it.
         QCOMPARE(o.datos.FicheroIMG2, QStringLiteral("Ninguno"));
         QVERIFY(door(o).Image1[1]->Visible());
+    }
+
+    // A shipped design opened with Ctrl+O, its pictures' tips rewritten in the file: the
+    // slip shows the donation box as the file says and the tips on the pictures; saved,
+    // the file keeps them, and another window opening it shows them again.
+    void donationBoxAndPictureTipsTravelWithTheDesign_data()
+    {
+        QTest::addColumn<QString>("shipped");
+        QTest::addColumn<bool>("donativo");
+        QTest::newRow("box 2 hidden") << "Ejemplo sin donativo.LOT" << false;
+        QTest::newRow("box 2 shown") << "Ejemplo.LOT" << true;
+    }
+    void donationBoxAndPictureTipsTravelWithTheDesign()
+    {
+        QFETCH(QString, shipped);
+        QFETCH(bool, donativo);
+        const QStringList tips{QStringLiteral("Logotipo de la peña"), QStringLiteral("Sello del bar")};
+        CommandsFixture f;
+        frmMain &w = f->w();
+        QStringList lines = fileLines(f->programFile("Archivos/" + shipped));
+        QCOMPARE(lines.value(1), donativo ? QStringLiteral("True") : QStringLiteral("False"));
+        // The tip lines of picture 0 (after its frame) and of picture 1 (before its path).
+        lines[78] = tips[0];
+        lines[lines.size() - 2] = tips[1];
+        const QString path = f->programFile("Archivos/consejos.LOT");
+        platform::writeAllLines(path, lines);
+
+        const auto showsTheDesign = [&](frmMain &o) {
+            QCOMPARE(o.RichTextBox2[2]->isHidden(), !donativo);
+            QCOMPARE(o.datos.DONATIVOS, donativo);
+            for (int k = 0; k < 2; ++k)
+                QCOMPARE(door(o).Image1[k]->toolTip(), tips[k]);
+        };
+        f->answerFile(path);
+        ctrl(w, Qt::Key_O);
+        QCOMPARE(w.datos.ficheroLOT, path);
+        showsTheDesign(w);
+        touchSlip(w);
+        ctrl(w, Qt::Key_S);
+        QVERIFY(!w.datos.modifica);
+        const QStringList saved = fileLines(path);
+        QCOMPARE(saved.value(1), lines[1]);
+        QCOMPARE(saved.value(78), tips[0]);
+        QCOMPARE(saved.value(saved.size() - 2), tips[1]);
+
+        CommandsFixture g;
+        frmMain &o = g->w();
+        g->answerFile(path);
+        ctrl(o, Qt::Key_O);
+        QCOMPARE(o.datos.ficheroLOT, path);
+        showsTheDesign(o);
     }
 
     // A design with both pictures on disk, opened with Ctrl+O and saved with Ctrl+S ten

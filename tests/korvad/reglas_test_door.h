@@ -17,6 +17,9 @@ public:
 
     const reglas &window;
 
+    // Set by "&Aceptar" once the four limits are valid.
+    const bool &REGLAS_OK = window.REGLAS_OK;
+
     template <class T> T *named(const char *name) const
     {
         return testsupport::namedControl<T>(window, QLatin1String(name));

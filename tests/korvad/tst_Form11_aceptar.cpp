@@ -21,6 +21,7 @@
 #include "platform/print_setup.h"
 #include "platform/printer.h"
 #include "platform/printer_backends.h"
+#include "platform/text_file.h"
 #include "platform/units.h"
 #include "support/pdf_support.h"
 
@@ -160,6 +161,40 @@ class tst_Form11_aceptar : public QObject {
     Q_OBJECT
 private slots:
     // ---- The donation and the line above the price with donation ----
+
+    // The donation chosen in the wizard at each "&Aceptar": the saved composition's
+    // donation line says what the slip shows, and another window opening it shows the
+    // same.
+    void donationChoiceIsSavedAndReopened_data()
+    {
+        QTest::addColumn<QList<int>>("opciones"); // Option1 index chosen at each acceptance
+        QTest::addColumn<bool>("mostrada");
+        QTest::newRow("No") << QList<int>{1} << false;
+        QTest::newRow("Si after No") << QList<int>{1, 0} << true;
+    }
+    void donationChoiceIsSavedAndReopened()
+    {
+        QFETCH(QList<int>, opciones);
+        QFETCH(bool, mostrada);
+        Escena e;
+        for (int opcion : opciones) {
+            Form11 &w = e.asistente();
+            clickOption(door(w).Option1[std::size_t(opcion)]);
+            acepta(w);
+            QVERIFY(!w.isVisible());
+        }
+        QCOMPARE(e.main->RichTextBox2[2]->isHidden(), !mostrada);
+        QCOMPARE(e.d().DONATIVOS, mostrada);
+        const QString path = e.f.programFile(QStringLiteral("archivos/donativo.MPL"));
+        guardaEn(e.f.dialogs, *e.main, path);
+        QCOMPARE(platform::readAllLines(path).value(11), mostrada ? QString("True") : QString("False"));
+
+        Escena otra;
+        abreComposicion(otra.f.dialogs, *otra.main, path);
+        QCOMPARE(otra.d().ficheroLOT, path);
+        QCOMPARE(otra.main->RichTextBox2[2]->isHidden(), !mostrada);
+        QCOMPARE(otra.d().DONATIVOS, mostrada);
+    }
 
     void donationHidesBoxTwoAndTheLine()
     {

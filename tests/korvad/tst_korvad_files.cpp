@@ -1001,6 +1001,95 @@ private slots:
         QVERIFY(door(w).BOLETO_RES->isVisible());
     }
 
+    // A shipped composition with its donation box hidden and a tip of its own on the
+    // logo, opened with Ctrl+O: the slip shows both; saved with Ctrl+S, the file comes
+    // back byte for byte, and another window opening it shows them again.
+    void donationBoxAndLogoTipTravelWithTheComposition_data()
+    {
+        QTest::addColumn<QString>("shipped");
+        QTest::addColumn<int>("donationLine"); // 1-based, as the file counts them
+        QTest::addColumn<int>("tipLine");
+        QTest::newRow("lottery") << "archivos/Ejemplo.MPL" << 12 << 150;
+        QTest::newRow("pools") << "archivos/Ejemplo.MPQ" << 22 << 200;
+    }
+    void donationBoxAndLogoTipTravelWithTheComposition()
+    {
+        QFETCH(QString, shipped);
+        QFETCH(int, donationLine);
+        QFETCH(int, tipLine);
+        const QString tip = QStringLiteral("Logotipo de la administración");
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        QStringList lines = platform::readAllLines(f.programFile(shipped));
+        QCOMPARE(lines.value(donationLine - 1), QStringLiteral("True"));
+        lines[donationLine - 1] = QStringLiteral("False");
+        lines[tipLine - 1] = tip;
+        const QString path = f.programFile("archivos/consejo." + QFileInfo(shipped).suffix());
+        platform::writeAllLines(path, lines);
+        const QByteArray file = testsupport::readAll(path);
+
+        const auto showsTheComposition = [&](korvad::frmMain &o) {
+            QVERIFY(o.RichTextBox2[2]->isHidden());
+            QVERIFY(!o.datosParticipacion().DONATIVOS);
+            QCOMPARE(door(o).Image1->toolTip(), tip);
+        };
+        abre(f, w, path);
+        QCOMPARE(w.datosParticipacion().ficheroLOT, path);
+        showsTheComposition(w);
+        seleccionaEnCaja(w, 13);
+        guardaEn(f.dialogs, w, path);
+        QVERIFY(!w.datosParticipacion().modifica);
+        QCOMPARE(testsupport::readAll(path), file);
+
+        KorvadFixture g;
+        korvad::frmMain &o = shown(g);
+        abre(g, o, path);
+        QCOMPARE(o.datosParticipacion().ficheroLOT, path);
+        showsTheComposition(o);
+    }
+
+    // The pool wizard's donation "SI" / "NO" at each "Aceptar": the saved composition's
+    // donation line says what the slip shows, and another window opening it shows the
+    // same.
+    void poolsDonationChoiceIsSavedAndReopened_data()
+    {
+        QTest::addColumn<QList<int>>("opciones"); // Option1 index chosen at each acceptance
+        QTest::addColumn<bool>("mostrada");
+        QTest::newRow("NO") << QList<int>{1} << false;
+        QTest::newRow("SI after NO") << QList<int>{1, 0} << true;
+    }
+    void poolsDonationChoiceIsSavedAndReopened()
+    {
+        QFETCH(QList<int>, opciones);
+        QFETCH(bool, mostrada);
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        for (int opcion : opciones) {
+            korvad::moduloadjunto &m = f.app.moduloadjuntoForm();
+            m.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&m));
+            QTest::mouseClick(door(m).TabStrip1, Qt::LeftButton, {}, door(m).TabStrip1->tabRect(0).center());
+            QRadioButton *b = door(m).numeracion->Option1[std::size_t(opcion)];
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(7, b->height() / 2));
+            QVERIFY(b->isChecked());
+            pulsa(m, "Aceptar");
+            QVERIFY(m.isHidden());
+        }
+        QVERIFY(w.datosParticipacion().TIPOAS);
+        QCOMPARE(w.RichTextBox2[2]->isHidden(), !mostrada);
+        QCOMPARE(w.datosParticipacion().DONATIVOS, mostrada);
+        const QString path = f.programFile(QStringLiteral("archivos/donativo.MPQ"));
+        guardaEn(f.dialogs, w, path);
+        QCOMPARE(platform::readAllLines(path).value(21), mostrada ? QString("True") : QString("False"));
+
+        KorvadFixture g;
+        korvad::frmMain &o = shown(g);
+        abre(g, o, path);
+        QCOMPARE(o.datosParticipacion().ficheroLOT, path);
+        QCOMPARE(o.RichTextBox2[2]->isHidden(), !mostrada);
+        QCOMPARE(o.datosParticipacion().DONATIVOS, mostrada);
+    }
+
     // A model lends its design and settings; the composition keeps its own data.
     void modelReading()
     {

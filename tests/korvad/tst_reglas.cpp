@@ -308,7 +308,7 @@ void tst_reglas::limiteRechazado()
         escribe(c, texto);
         QTest::mouseClick(door(d).Command1, Qt::LeftButton);
         QVERIFY(d.isVisible());
-        QVERIFY(!d.REGLAS_OK);
+        QVERIFY(!door(d).REGLAS_OK);
         QCOMPARE(QApplication::focusWidget(), c);
         QTest::mouseClick(door(d).Command6, Qt::LeftButton);
     }));

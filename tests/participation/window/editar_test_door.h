@@ -4,6 +4,7 @@
 
 #include "participation/window/editar.h"
 
+#include <QToolButton>
 #include <utility>
 
 namespace participation {
@@ -13,6 +14,12 @@ public:
     explicit editarTestDoor(editar &w) : window(w) {}
 
     editar &window;
+
+    // An up-down control's arrows and its range.
+    static QToolButton *upButton(const editar::UpDown *u) { return u->upButton; }
+    static QToolButton *downButton(const editar::UpDown *u) { return u->downButton; }
+    static int Min(const editar::UpDown *u) { return u->Min; }
+    static int Max(const editar::UpDown *u) { return u->Max; }
 
     decltype(editar::Buttons) &Buttons = window.Buttons;
     decltype(editar::Command1) &Command1 = window.Command1;

@@ -191,8 +191,8 @@ void tst_editar::design()
     QCOMPARE(w.Text1->geometry(), QRect(53, 23, 65, 19));
     QCOMPARE(w.Text1->text(), QStringLiteral("Text1"));
     QCOMPARE(w.Text2->text(), QStringLiteral("Text1"));
-    QCOMPARE(w.UpDown1->Min, 0);
-    QCOMPARE(w.UpDown1->Max, 1000);
+    QCOMPARE(door(w).Min(w.UpDown1), 0);
+    QCOMPARE(door(w).Max(w.UpDown1), 1000);
     QCOMPARE(w.UpDown2->geometry(), QRect(248, 23, 16, 19));
     if (korvad) {
         QVERIFY(!door(w).menuBar);
@@ -682,11 +682,11 @@ void tst_editar::heightFieldAndUpDown()
     Slip slip;
     e.open(slip, [](editar &w) {
         click(w.Maximizar);
-        QTest::mouseClick(w.UpDown1->upButton, Qt::LeftButton);
+        QTest::mouseClick(door(w).upButton(w.UpDown1), Qt::LeftButton);
         QCOMPARE(w.UpDown1->Value(), 31);
         QCOMPARE(w.Text1->text(), QStringLiteral("31"));
         QCOMPARE(door(w).RichTextBox1Place().Width, 31.0f);
-        QTest::mouseClick(w.UpDown2->downButton, Qt::LeftButton);
+        QTest::mouseClick(door(w).downButton(w.UpDown2), Qt::LeftButton);
         QCOMPARE(w.Text2->text(), QStringLiteral("11"));
         QCOMPARE(door(w).RichTextBox1Place().Height, 11.0f);
         // Typed key by key: 2, 25, 25. and 25.6, which ends as 26.
@@ -705,7 +705,7 @@ void tst_editar::heightFieldAndUpDown()
         QCOMPARE(door(w).RichTextBox1Place().Height, 26.5f);
         // Down to 0 with the arrow is the smallest box again.
         type(w.Text1, QStringLiteral("1"));
-        QTest::mouseClick(w.UpDown1->downButton, Qt::LeftButton);
+        QTest::mouseClick(door(w).downButton(w.UpDown1), Qt::LeftButton);
         QCOMPARE(w.Text1->text(), QStringLiteral("1"));
         QCOMPARE(w.UpDown1->Value(), 1);
         // A value set from code beyond the range goes back to 900.
@@ -725,7 +725,7 @@ void tst_editar::fullWindowIgnoresFields()
         QCOMPARE(w.Text1->text(), QStringLiteral("0"));
         QCOMPARE(w.UpDown1->Value(), 30);
         QCOMPARE(door(w).RichTextBox1Place().Width, before.Width);
-        QTest::mouseClick(w.UpDown2->upButton, Qt::LeftButton);
+        QTest::mouseClick(door(w).upButton(w.UpDown2), Qt::LeftButton);
         QCOMPARE(w.UpDown2->Value(), 12);
     });
 }

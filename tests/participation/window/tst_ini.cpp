@@ -4,6 +4,7 @@
 
 #include "helper_fixture.h"
 #include "participation/window/ini.h"
+#include "participation/window/ini_test_door.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -68,10 +69,10 @@ private slots:
         writeOptions(f, file);
         ini window(f.helpers(), f.globals());
         QCOMPARE(window.windowTitle(), QStringLiteral("Modelo predeterminado para <Inicio de Dalvora>"));
-        QCOMPARE(window.lmod->text(), shown);
-        QCOMPARE(window.InicioLeido, inicioLeido);
-        QVERIFY(!window.cmdOK->isEnabled());
-        QCOMPARE(window.lnmod->text(),
+        QCOMPARE(door(window).lmod->text(), shown);
+        QCOMPARE(door(window).InicioLeido, inicioLeido);
+        QVERIFY(!door(window).cmdOK->isEnabled());
+        QCOMPARE(door(window).lnmod->text(),
                  QStringLiteral(
                      "           ---------------< Seleccione un modelo de la lista >----------------------"));
     }
@@ -84,8 +85,8 @@ private slots:
         addModel(f, "notas.txt");
         ini window(f.helpers(), f.globals());
         QStringList names;
-        for (int i = 0; i < window.FLB->count(); ++i)
-            names << window.FLB->item(i)->text();
+        for (int i = 0; i < door(window).FLB->count(); ++i)
+            names << door(window).FLB->item(i)->text();
         QCOMPARE(names, (QStringList{"alfa.mbs", "Basico.MBS", "Zeta.MBS"}));
     }
 
@@ -118,12 +119,12 @@ private slots:
         ini window(f.helpers(), f.globals());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const auto items = window.FLB->findItems("Nuevo.MBS", Qt::MatchExactly);
+        const auto items = door(window).FLB->findItems("Nuevo.MBS", Qt::MatchExactly);
         QCOMPARE(items.size(), 1);
-        window.FLB->setCurrentItem(items[0]);
-        QCOMPARE(window.lnmod->text(), QStringLiteral("Nuevo.MBS"));
-        QVERIFY(window.cmdOK->isEnabled());
-        window.cmdOK->click();
+        door(window).FLB->setCurrentItem(items[0]);
+        QCOMPARE(door(window).lnmod->text(), QStringLiteral("Nuevo.MBS"));
+        QVERIFY(door(window).cmdOK->isEnabled());
+        door(window).cmdOK->click();
 
         QCOMPARE(window.result(), int(QDialog::Accepted));
         QVERIFY(m.InicioDefinido);
@@ -138,9 +139,9 @@ private slots:
         next.SeparadorDecimal = QStringLiteral(".");
         QVERIFY(!next.InicioDefinido);
         ini again(f.helpers(), {next.SeparadorDecimal, next.InicioDefinido, next.ModeloInicio});
-        QCOMPARE(again.lmod->text(), QStringLiteral("Nuevo.MBS"));
-        QVERIFY(again.InicioLeido);
-        QCOMPARE(again.Calculadora, calculator == "1");
+        QCOMPARE(door(again).lmod->text(), QStringLiteral("Nuevo.MBS"));
+        QVERIFY(door(again).InicioLeido);
+        QCOMPARE(door(again).Calculadora, calculator == "1");
     }
 
     // The list taking the focus as the window opens is no pick.
@@ -152,19 +153,19 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.activateWindow();
-        window.FLB->setFocus(Qt::TabFocusReason);
+        door(window).FLB->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
-        QVERIFY(window.FLB->hasFocus());
-        QVERIFY(!window.cmdOK->isEnabled());
-        QCOMPARE(window.lnmod->text(),
+        QVERIFY(door(window).FLB->hasFocus());
+        QVERIFY(!door(window).cmdOK->isEnabled());
+        QCOMPARE(door(window).lnmod->text(),
                  QStringLiteral(
                      "           ---------------< Seleccione un modelo de la lista >----------------------"));
 
         // Moving down the list with the keys picks, as a click does.
-        QTest::keyClick(window.FLB, Qt::Key_Down);
-        QVERIFY(window.cmdOK->isEnabled());
-        QCOMPARE(window.lnmod->text(), window.ModeloElegido);
-        QVERIFY(!window.ModeloElegido.isEmpty());
+        QTest::keyClick(door(window).FLB, Qt::Key_Down);
+        QVERIFY(door(window).cmdOK->isEnabled());
+        QCOMPARE(door(window).lnmod->text(), door(window).ModeloElegido);
+        QVERIFY(!door(window).ModeloElegido.isEmpty());
     }
 
     void cancelChangesNothing()
@@ -177,8 +178,8 @@ private slots:
         ini window(f.helpers(), f.globals());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.FLB->setCurrentRow(0);
-        window.cmdCANCEL->click();
+        door(window).FLB->setCurrentRow(0);
+        door(window).cmdCANCEL->click();
         QCOMPARE(window.result(), int(QDialog::Rejected));
         QCOMPARE(testsupport::readAll(f.programFile("InicioDLV3.txt")), before);
         QVERIFY(!m.InicioDefinido);
