@@ -141,6 +141,21 @@ QByteArray comoLaCaja(const QByteArray &rtf)
     return caja.TextRTF();
 }
 
+// A box's rich text as the window's start leaves boxes 0 and 2 to 11, and as the
+// wizards keep them under the texts they put in: its paragraph centred.
+QByteArray centrada(const QByteArray &rtf)
+{
+    platform::RichTextBox caja;
+    caja.setTextRTF(rtf);
+    caja.setSelAlignment(platform::RichTextBox::rtfCenter);
+    return caja.TextRTF();
+}
+
+bool centradaAlEmpezar(std::size_t caja)
+{
+    return caja <= 11 && caja != 1;
+}
+
 // The basic model of each kind and an example composition of each, as we ship them.
 ComposicionArchivo composicionBase(bool quinielas, bool ejemplo)
 {
@@ -193,6 +208,8 @@ ComposicionArchivo composicionBase(bool quinielas, bool ejemplo)
         c.documento.RichTextBox2[i].TextRTF =
             comoLaCaja(participation::designRtf(QString::fromUtf8(b.text), QString::fromLatin1(b.font),
                                                 roman ? "froman" : "fswiss", b.size, b.bold, b.italic));
+        if (centradaAlEmpezar(i))
+            c.documento.RichTextBox2[i].TextRTF = centrada(c.documento.RichTextBox2[i].TextRTF);
     }
     c.documento.RichTextBox2[6].ToolTipText = QStringLiteral("Aquí van los datos del anunciante..");
     c.documento.RichTextBox2[8].ToolTipText = QStringLiteral("Se genera con la impresión..");
@@ -201,8 +218,8 @@ ComposicionArchivo composicionBase(bool quinielas, bool ejemplo)
         // A pools composition shows its matchday in boxes 0 and 11: none yet.
         for (std::size_t i : {0, 11})
             c.documento.RichTextBox2[i].TextRTF =
-                comoLaCaja(participation::designRtf(QString(), QStringLiteral("Arial"), "fswiss",
-                                                    kCajas[i].size, kCajas[i].bold, kCajas[i].italic));
+                centrada(participation::designRtf(QString(), QStringLiteral("Arial"), "fswiss",
+                                                  kCajas[i].size, kCajas[i].bold, kCajas[i].italic));
     }
     if (!ejemplo)
         return c;
@@ -215,8 +232,8 @@ ComposicionArchivo composicionBase(bool quinielas, bool ejemplo)
     c.anunciante.poblacion = QStringLiteral("Madrid");
     c.anunciante.provincia = QStringLiteral("Madrid");
     c.documento.RichTextBox2[6].TextRTF =
-        comoLaCaja(participation::designRtf(QStringLiteral("Peña Los Amigos - C/ Mayor, 3 - Madrid"),
-                                            QStringLiteral("Times New Roman"), "froman", 14));
+        centrada(participation::designRtf(QStringLiteral("Peña Los Amigos - C/ Mayor, 3 - Madrid"),
+                                          QStringLiteral("Times New Roman"), "froman", 14));
     if (!quinielas) {
         for (int n : {4, 15, 23, 38, 42, 49})
             c.NumerosBoleto[std::size_t(n)] = true;
@@ -255,7 +272,7 @@ ComposicionArchivo composicionBase(bool quinielas, bool ejemplo)
     // ticket copy 6 cm wide for the teams.
     c.BOLETO_AP.Width = 6;
     for (std::size_t i : {0, 11})
-        c.documento.RichTextBox2[i].TextRTF = comoLaCaja(participation::designRtf(
+        c.documento.RichTextBox2[i].TextRTF = centrada(participation::designRtf(
             c.NumeJor, QStringLiteral("Arial"), "fswiss", kCajas[i].size, kCajas[i].bold, kCajas[i].italic));
     for (int k = 1; k <= 2; ++k) {
         korvad::ColumnaApuesta col;
