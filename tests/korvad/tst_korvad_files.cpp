@@ -40,6 +40,7 @@
 #include "support/figure_sweep.h"
 #include "support/list_choice.h"
 #include "support/pdf_support.h"
+#include "support/shown_alignment.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -797,6 +798,44 @@ private slots:
             log.mid(log.size() - 4),
             (QStringList{QString(), "----------------------------------->NUEVO FICHERO ABIERTO: " + archivo,
                          "PROCESO DE EJECUCIÓN", QString()}));
+    }
+
+    // Each file we ship, opened with Ctrl+O: each box clicked presses the key of its
+    // alignment (box 13 lies off the slip but on the window), and the lines of a
+    // centred box stand in its middle.
+    void openedShowsItsBoxesAligned_data()
+    {
+        QTest::addColumn<QString>("ruta");
+        for (const Activo &a : kActivos)
+            QTest::newRow(a.ruta) << QString::fromUtf8(a.ruta);
+    }
+    void openedShowsItsBoxesAligned()
+    {
+        QFETCH(QString, ruta);
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        abre(f, w, f.programFile(ruta));
+        QCOMPARE(w.datosParticipacion().ficheroLOT, f.programFile(ruta));
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+
+        int lineasCentradas = 0;
+        for (int i = 0; i < participation::kSlipBoxes; ++i) {
+            participation::SlipBox &box = *w.RichTextBox2[std::size_t(i)];
+            const QString caja = QStringLiteral("box %1").arg(i);
+            QVERIFY2(box.isVisible(), qPrintable(caja));
+            const bool centrada = centradaAlEmpezar(std::size_t(i));
+            const char *tecla = i == 1 ? "Justificar" : centrada ? "Centrar" : "Alinear a la izquierda";
+            QCOMPARE(caja + ": " + testsupport::alignmentKeyShown(w, i), caja + ": " + tecla);
+            for (const auto &[izquierda, derecha] : testsupport::lineMargins(box)) {
+                if (centrada)
+                    QVERIFY2(std::abs(izquierda - derecha) <= 1, qPrintable(caja));
+                else if (i != 1)
+                    QVERIFY2(izquierda <= 1 && derecha > 1, qPrintable(caja));
+                lineasCentradas += centrada;
+            }
+        }
+        QVERIFY(lineasCentradas >= 8);
     }
 
     // However the path comes (typed with "..", put together with "\\" as the wizards
