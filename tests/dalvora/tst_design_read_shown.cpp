@@ -184,8 +184,8 @@ private slots:
         QCOMPARE(glifos, inicio.glifos());
     }
 
-    // Opened with "Abrir": each box clicked presses the key of its alignment, and the
-    // lines of a centred box stand in its middle.
+    // Opened with "Abrir": the lines of a centred box stand in its middle on the printed
+    // slip and in the shown box, and each box clicked presses the key of its alignment.
     void shippedDesignShowsItsBoxesAligned_data()
     {
         QTest::addColumn<QString>("design");
@@ -202,6 +202,25 @@ private slots:
         p.dialogs.answer(platform::FileChoice{p.programFile(design), 1});
         p.boton(QStringLiteral("Abrir"));
         QVERIFY(w.datos.ficheroLOT.endsWith(QFileInfo(design).fileName()));
+
+        // Printed, a line of a centred box is as far from the box's left edge as from its
+        // right one, a line of a left box starts at its left edge.
+        p.imprimeTresHojas();
+        int lineasImpresas = 0;
+        for (int i = 0; i < participation::kSlipBoxes; ++i) {
+            const QString caja = QStringLiteral("box %1").arg(i);
+            for (const auto &[izquierda, derecha] : testsupport::printedMargins(*p.recorder, w, i)) {
+                if (i == 1)
+                    continue;
+                if (i <= 11)
+                    QVERIFY2(std::abs(izquierda - derecha) <= 20, qPrintable(caja));
+                else
+                    QVERIFY2(std::abs(izquierda) <= 20 && derecha > 20, qPrintable(caja));
+                ++lineasImpresas;
+            }
+        }
+        QCOMPARE(lineasImpresas, design.contains(QStringLiteral("sin donativo")) ? 10 : 11);
+
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
 

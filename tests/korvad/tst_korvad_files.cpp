@@ -21,6 +21,7 @@
 #include "korvad/window/Imprimir.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
+#include "korvad_print_fixture.h"
 #include "main_window_roads.h"
 #include "moduloadjunto_test_door.h"
 #include "participation/window/Dialog.h"
@@ -800,9 +801,9 @@ private slots:
                          "PROCESO DE EJECUCIÓN", QString()}));
     }
 
-    // Each file we ship, opened with Ctrl+O: each box clicked presses the key of its
-    // alignment (box 13 lies off the slip but on the window), and the lines of a
-    // centred box stand in its middle.
+    // Each file we ship, opened with Ctrl+O: the lines of a centred box stand in its
+    // middle on the printed slip and in the shown box, and each box clicked presses the
+    // key of its alignment (box 13 lies off the slip but on the window).
     void openedShowsItsBoxesAligned_data()
     {
         QTest::addColumn<QString>("ruta");
@@ -812,13 +813,36 @@ private slots:
     void openedShowsItsBoxesAligned()
     {
         QFETCH(QString, ruta);
-        KorvadFixture f;
-        korvad::frmMain &w = shown(f);
+        KorvadPrintFixture f;
+        korvad::frmMain &w = *f.main;
         abre(f, w, f.programFile(ruta));
         QCOMPARE(w.datosParticipacion().ficheroLOT, f.programFile(ruta));
+
+        // Printed, a line of a centred box is as far from the box's left edge as from its
+        // right one, a line of a left box starts at its left edge.
+        f.rango(1, 1);
+        f.continuar();
+        eligeImprimir(w);
+        QCOMPARE(f.dialogs.pending(), 0);
+        for (int i = 0; i < participation::kSlipBoxes; ++i) {
+            const QString caja = QStringLiteral("box %1").arg(i);
+            const auto margenes = testsupport::printedMargins(*f.recorder, w, i);
+            // The numbers print in their own places, box 13 lies off the slip.
+            const bool impresa =
+                !w.RichTextBox2[std::size_t(i)]->Text().trimmed().isEmpty() && i != 8 && i != 9 && i != 13;
+            QVERIFY2(margenes.isEmpty() != impresa, qPrintable(caja));
+            for (const auto &[izquierda, derecha] : margenes) {
+                if (i == 1)
+                    continue;
+                if (centradaAlEmpezar(std::size_t(i)))
+                    QVERIFY2(std::abs(izquierda - derecha) <= 20, qPrintable(caja));
+                else
+                    QVERIFY2(std::abs(izquierda) <= 20 && derecha > 20, qPrintable(caja));
+            }
+        }
+
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-
         int lineasCentradas = 0;
         for (int i = 0; i < participation::kSlipBoxes; ++i) {
             participation::SlipBox &box = *w.RichTextBox2[std::size_t(i)];
