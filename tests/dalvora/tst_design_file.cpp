@@ -1,6 +1,7 @@
 #include "dalvora/files/design_file.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
+#include "platform/rich_text.h"
 #include "platform/rtf.h"
 #include "platform/units.h"
 #include "support/figure_sweep.h"
@@ -35,7 +36,17 @@ MarcoCm marco(int left, int top, int width, int height)
     return {figura(left), figura(top), figura(width), figura(height)};
 }
 
-// The slip of the window's design, with the record's defaults.
+// A box's rich text as the window's start leaves it: its paragraph centred.
+QByteArray centrada(const QByteArray &rtf)
+{
+    platform::RichTextBox caja;
+    caja.setTextRTF(rtf);
+    caja.setSelAlignment(platform::RichTextBox::rtfCenter);
+    return caja.TextRTF();
+}
+
+// The slip of the window's design, with the record's defaults: boxes 0 and 2 to 11
+// centred, box 1 justified, boxes 12 and 13 as their design aligns them.
 DisenoArchivo papeletaDefecto()
 {
     DisenoArchivo d;
@@ -74,6 +85,8 @@ DisenoArchivo papeletaDefecto()
         auto &caja = d.documento.RichTextBox2[i];
         caja.marco = marco(cajas[i][0], cajas[i][1], cajas[i][2], cajas[i][3]);
         caja.TextRTF = testsupport::slipBoxRtf(i);
+        if (i <= 11 && i != 1)
+            caja.TextRTF = centrada(caja.TextRTF);
     }
     d.documento.RichTextBox2[6].ToolTipText = QStringLiteral("Aquí van los datos del anunciante..");
     d.documento.RichTextBox2[8].ToolTipText = d.documento.RichTextBox2[9].ToolTipText =

@@ -1,7 +1,8 @@
 // A design read into the main window while it is on screen, from the toolbar, by
 // "Nuevo" with a start model or from the wizard: every box of the slip lays out and
 // shows its text as after a start that read the same design, and a print run prints
-// the same characters at the same places.
+// the same characters at the same places. The designs we ship show their boxes
+// aligned as the window's start aligns them.
 
 #include "asistente_test_door.h"
 #include "dalvora/startup.h"
@@ -13,6 +14,7 @@
 #include "platform/printer.h"
 #include "startup_fixture.h"
 #include "support/box_lines.h"
+#include "support/shown_alignment.h"
 
 #include <QAction>
 #include <QDir>
@@ -180,6 +182,71 @@ private slots:
         const QStringList glifos = p.glifos();
         QVERIFY(!glifos.isEmpty());
         QCOMPARE(glifos, inicio.glifos());
+    }
+
+    // Opened with "Abrir": the lines of a centred box stand in its middle on the printed
+    // slip and in the shown box, and each box clicked presses the key of its alignment.
+    void shippedDesignShowsItsBoxesAligned_data()
+    {
+        QTest::addColumn<QString>("design");
+        for (const char *design :
+             {"Modelos/Basico.MBS", "Archivos/Ejemplo.LOT", "Archivos/Ejemplo sin donativo.LOT"})
+            QTest::newRow(design) << design;
+    }
+    void shippedDesignShowsItsBoxesAligned()
+    {
+        QFETCH(QString, design);
+        Programa p;
+        QVERIFY(p.arranca());
+        frmMain &w = *p.main;
+        p.dialogs.answer(platform::FileChoice{p.programFile(design), 1});
+        p.boton(QStringLiteral("Abrir"));
+        QVERIFY(w.datos.ficheroLOT.endsWith(QFileInfo(design).fileName()));
+
+        // Printed, a line of a centred box is as far from the box's left edge as from its
+        // right one, a line of a left box starts at its left edge.
+        p.imprimeTresHojas();
+        int lineasImpresas = 0;
+        for (int i = 0; i < participation::kSlipBoxes; ++i) {
+            const QString caja = QStringLiteral("box %1").arg(i);
+            for (const auto &[izquierda, derecha] : testsupport::printedMargins(*p.recorder, w, i)) {
+                if (i == 1)
+                    continue;
+                if (i <= 11)
+                    QVERIFY2(std::abs(izquierda - derecha) <= 20, qPrintable(caja));
+                else
+                    QVERIFY2(std::abs(izquierda) <= 20 && derecha > 20, qPrintable(caja));
+                ++lineasImpresas;
+            }
+        }
+        QCOMPARE(lineasImpresas, design.contains(QStringLiteral("sin donativo")) ? 10 : 11);
+
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+
+        int centradas = 0;
+        for (int i = 0; i < participation::kSlipBoxes; ++i) {
+            SlipBox &box = *w.RichTextBox2[std::size_t(i)];
+            const QString caja = QStringLiteral("box %1").arg(i);
+            if (!box.Visible()) {
+                QCOMPARE(design, QStringLiteral("Archivos/Ejemplo sin donativo.LOT"));
+                QCOMPARE(i, 2);
+                continue;
+            }
+            const bool centrada = i != 1 && i <= 11;
+            const char *tecla = i == 1 ? "Justificar" : centrada ? "Centrar" : "Alinear a la izquierda";
+            QCOMPARE(caja + ": " + testsupport::alignmentKeyShown(w, i), caja + ": " + tecla);
+            const auto margenes = testsupport::lineMargins(box);
+            QVERIFY2(!margenes.isEmpty(), qPrintable(caja));
+            for (const auto &[izquierda, derecha] : margenes) {
+                if (centrada)
+                    QVERIFY2(std::abs(izquierda - derecha) <= 1, qPrintable(caja));
+                else if (i != 1)
+                    QVERIFY2(izquierda <= 1 && derecha > 1, qPrintable(caja));
+            }
+            centradas += centrada;
+        }
+        QCOMPARE(centradas, design.contains(QStringLiteral("sin donativo")) ? 10 : 11);
     }
 };
 

@@ -21,6 +21,7 @@
 #include "korvad/window/Imprimir.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
+#include "korvad_print_fixture.h"
 #include "main_window_roads.h"
 #include "moduloadjunto_test_door.h"
 #include "participation/window/Dialog.h"
@@ -40,6 +41,7 @@
 #include "support/figure_sweep.h"
 #include "support/list_choice.h"
 #include "support/pdf_support.h"
+#include "support/shown_alignment.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -141,6 +143,21 @@ QByteArray comoLaCaja(const QByteArray &rtf)
     return caja.TextRTF();
 }
 
+// A box's rich text as the window's start leaves boxes 0 and 2 to 11, and as the
+// wizards keep them under the texts they put in: its paragraph centred.
+QByteArray centrada(const QByteArray &rtf)
+{
+    platform::RichTextBox caja;
+    caja.setTextRTF(rtf);
+    caja.setSelAlignment(platform::RichTextBox::rtfCenter);
+    return caja.TextRTF();
+}
+
+bool centradaAlEmpezar(std::size_t caja)
+{
+    return caja <= 11 && caja != 1;
+}
+
 // The basic model of each kind and an example composition of each, as we ship them.
 ComposicionArchivo composicionBase(bool quinielas, bool ejemplo)
 {
@@ -193,6 +210,8 @@ ComposicionArchivo composicionBase(bool quinielas, bool ejemplo)
         c.documento.RichTextBox2[i].TextRTF =
             comoLaCaja(participation::designRtf(QString::fromUtf8(b.text), QString::fromLatin1(b.font),
                                                 roman ? "froman" : "fswiss", b.size, b.bold, b.italic));
+        if (centradaAlEmpezar(i))
+            c.documento.RichTextBox2[i].TextRTF = centrada(c.documento.RichTextBox2[i].TextRTF);
     }
     c.documento.RichTextBox2[6].ToolTipText = QStringLiteral("Aquí van los datos del anunciante..");
     c.documento.RichTextBox2[8].ToolTipText = QStringLiteral("Se genera con la impresión..");
@@ -201,8 +220,8 @@ ComposicionArchivo composicionBase(bool quinielas, bool ejemplo)
         // A pools composition shows its matchday in boxes 0 and 11: none yet.
         for (std::size_t i : {0, 11})
             c.documento.RichTextBox2[i].TextRTF =
-                comoLaCaja(participation::designRtf(QString(), QStringLiteral("Arial"), "fswiss",
-                                                    kCajas[i].size, kCajas[i].bold, kCajas[i].italic));
+                centrada(participation::designRtf(QString(), QStringLiteral("Arial"), "fswiss",
+                                                  kCajas[i].size, kCajas[i].bold, kCajas[i].italic));
     }
     if (!ejemplo)
         return c;
@@ -215,8 +234,8 @@ ComposicionArchivo composicionBase(bool quinielas, bool ejemplo)
     c.anunciante.poblacion = QStringLiteral("Madrid");
     c.anunciante.provincia = QStringLiteral("Madrid");
     c.documento.RichTextBox2[6].TextRTF =
-        comoLaCaja(participation::designRtf(QStringLiteral("Peña Los Amigos - C/ Mayor, 3 - Madrid"),
-                                            QStringLiteral("Times New Roman"), "froman", 14));
+        centrada(participation::designRtf(QStringLiteral("Peña Los Amigos - C/ Mayor, 3 - Madrid"),
+                                          QStringLiteral("Times New Roman"), "froman", 14));
     if (!quinielas) {
         for (int n : {4, 15, 23, 38, 42, 49})
             c.NumerosBoleto[std::size_t(n)] = true;
@@ -255,7 +274,7 @@ ComposicionArchivo composicionBase(bool quinielas, bool ejemplo)
     // ticket copy 6 cm wide for the teams.
     c.BOLETO_AP.Width = 6;
     for (std::size_t i : {0, 11})
-        c.documento.RichTextBox2[i].TextRTF = comoLaCaja(participation::designRtf(
+        c.documento.RichTextBox2[i].TextRTF = centrada(participation::designRtf(
             c.NumeJor, QStringLiteral("Arial"), "fswiss", kCajas[i].size, kCajas[i].bold, kCajas[i].italic));
     for (int k = 1; k <= 2; ++k) {
         korvad::ColumnaApuesta col;
@@ -780,6 +799,67 @@ private slots:
             log.mid(log.size() - 4),
             (QStringList{QString(), "----------------------------------->NUEVO FICHERO ABIERTO: " + archivo,
                          "PROCESO DE EJECUCIÓN", QString()}));
+    }
+
+    // Each file we ship, opened with Ctrl+O: the lines of a centred box stand in its
+    // middle on the printed slip and in the shown box, and each box clicked presses the
+    // key of its alignment (box 13 lies off the slip but on the window).
+    void openedShowsItsBoxesAligned_data()
+    {
+        QTest::addColumn<QString>("ruta");
+        for (const Activo &a : kActivos)
+            QTest::newRow(a.ruta) << QString::fromUtf8(a.ruta);
+    }
+    void openedShowsItsBoxesAligned()
+    {
+        QFETCH(QString, ruta);
+        KorvadPrintFixture f;
+        korvad::frmMain &w = *f.main;
+        abre(f, w, f.programFile(ruta));
+        QCOMPARE(w.datosParticipacion().ficheroLOT, f.programFile(ruta));
+
+        // Printed, a line of a centred box is as far from the box's left edge as from its
+        // right one, a line of a left box starts at its left edge.
+        f.rango(1, 1);
+        f.continuar();
+        eligeImprimir(w);
+        QCOMPARE(f.dialogs.pending(), 0);
+        for (int i = 0; i < participation::kSlipBoxes; ++i) {
+            const QString caja = QStringLiteral("box %1").arg(i);
+            const auto margenes = testsupport::printedMargins(*f.recorder, w, i);
+            // The numbers print in their own places, box 13 lies off the slip.
+            const bool impresa =
+                !w.RichTextBox2[std::size_t(i)]->Text().trimmed().isEmpty() && i != 8 && i != 9 && i != 13;
+            QVERIFY2(margenes.isEmpty() != impresa, qPrintable(caja));
+            for (const auto &[izquierda, derecha] : margenes) {
+                if (i == 1)
+                    continue;
+                if (centradaAlEmpezar(std::size_t(i)))
+                    QVERIFY2(std::abs(izquierda - derecha) <= 20, qPrintable(caja));
+                else
+                    QVERIFY2(std::abs(izquierda) <= 20 && derecha > 20, qPrintable(caja));
+            }
+        }
+
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        int lineasCentradas = 0;
+        for (int i = 0; i < participation::kSlipBoxes; ++i) {
+            participation::SlipBox &box = *w.RichTextBox2[std::size_t(i)];
+            const QString caja = QStringLiteral("box %1").arg(i);
+            QVERIFY2(box.isVisible(), qPrintable(caja));
+            const bool centrada = centradaAlEmpezar(std::size_t(i));
+            const char *tecla = i == 1 ? "Justificar" : centrada ? "Centrar" : "Alinear a la izquierda";
+            QCOMPARE(caja + ": " + testsupport::alignmentKeyShown(w, i), caja + ": " + tecla);
+            for (const auto &[izquierda, derecha] : testsupport::lineMargins(box)) {
+                if (centrada)
+                    QVERIFY2(std::abs(izquierda - derecha) <= 1, qPrintable(caja));
+                else if (i != 1)
+                    QVERIFY2(izquierda <= 1 && derecha > 1, qPrintable(caja));
+                lineasCentradas += centrada;
+            }
+        }
+        QVERIFY(lineasCentradas >= 8);
     }
 
     // However the path comes (typed with "..", put together with "\\" as the wizards

@@ -155,7 +155,7 @@ Ninguno
  55.5625 
  85.98959 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
-\viewkind4\uc1\pard\i\f0\fs18 FECHAS DE VALIDEZ
+\viewkind4\uc1\pard\qc\i\f0\fs18 FECHAS DE VALIDEZ
 \par 17/12/2026-19/12/2026-
 \par }
 
@@ -176,7 +176,7 @@ FINDEREGISTRO
  75.14167 
  40.74583 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
-\viewkind4\uc1\pard\f0\fs24 Donativo .6 euros
+\viewkind4\uc1\pard\qc\f0\fs24 Donativo .6 euros
 \par }
 
 FINDEREGISTRO
@@ -186,7 +186,7 @@ FINDEREGISTRO
  85.19583 
  45.24375 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
-\viewkind4\uc1\pard\b\f0\fs32 Son 5.6 euros
+\viewkind4\uc1\pard\qc\b\f0\fs32 Son 5.6 euros
 \par }
 
 FINDEREGISTRO
@@ -196,7 +196,7 @@ FINDEREGISTRO
  49.47709 
  37.57084 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
-\viewkind4\uc1\pard\i\f0\fs18  4- 15- 23- 38- 42- 49
+\viewkind4\uc1\pard\qc\i\f0\fs18  4- 15- 23- 38- 42- 49
 \par }
 
 FINDEREGISTRO
@@ -206,7 +206,7 @@ FINDEREGISTRO
  98.425 
  85.19583 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
-\viewkind4\uc1\pard\f0\fs17 Todo tal\'f3n roto o enmendado ser\'e1 nulo. Caduca a los tres meses.
+\viewkind4\uc1\pard\qc\f0\fs17 Todo tal\'f3n roto o enmendado ser\'e1 nulo. Caduca a los tres meses.
 \par }
 
 FINDEREGISTRO
@@ -216,7 +216,7 @@ Aquí van los datos del anunciante..
  71.70208 
  47.36042 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\froman Times New Roman;}}
-\viewkind4\uc1\pard\f0\fs28 Pe\'f1a Los Amigos - C/ Mayor, 3 - Madrid
+\viewkind4\uc1\pard\qc\f0\fs28 Pe\'f1a Los Amigos - C/ Mayor, 3 - Madrid
 \par }
 
 FINDEREGISTRO
@@ -226,7 +226,7 @@ FINDEREGISTRO
  76.2 
  39.15833 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
-\viewkind4\uc1\pard\b\f0\fs29 Son 5.6 euros
+\viewkind4\uc1\pard\qc\b\f0\fs29 Son 5.6 euros
 \par }
 
 FINDEREGISTRO
@@ -236,7 +236,7 @@ Se genera con la impresión..
  95.51458 
  23.28333 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\froman Times New Roman;}}
-\viewkind4\uc1\pard\i\f0\fs24 N\'ba xxxxxxxx
+\viewkind4\uc1\pard\qc\i\f0\fs24 N\'ba xxxxxxxx
 \par }
 
 FINDEREGISTRO
@@ -246,7 +246,7 @@ Se genera con la impresión..
  69.32083 
  23.01875 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\froman Times New Roman;}}
-\viewkind4\uc1\pard\i\f0\fs24 N\'ba xxxxxxxx
+\viewkind4\uc1\pard\qc\i\f0\fs24 N\'ba xxxxxxxx
 \par }
 
 FINDEREGISTRO
@@ -256,7 +256,7 @@ FINDEREGISTRO
  35.98333 
  71.4375 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
-\viewkind4\uc1\pard\b\f0\fs24  4- 15- 23- 38- 42- 49
+\viewkind4\uc1\pard\qc\b\f0\fs24  4- 15- 23- 38- 42- 49
 \par }
 
 FINDEREGISTRO
@@ -266,7 +266,7 @@ FINDEREGISTRO
  24.07708 
  36.77708 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
-\viewkind4\uc1\pard\f0\fs18 FECHAS DE VALIDEZ
+\viewkind4\uc1\pard\qc\f0\fs18 FECHAS DE VALIDEZ
 \par 17/12/2026-19/12/2026-
 \par }
 

@@ -205,7 +205,7 @@ Ninguno
  31.22083 
  64.02917 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
-\viewkind4\uc1\pard\i\f0\fs18
+\viewkind4\uc1\pard\qc\i\f0\fs18
 \par }
 
 FINDEREGISTRO
@@ -225,7 +225,7 @@ FINDEREGISTRO
  51.32917 
  40.74583 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
-\viewkind4\uc1\pard\f0\fs24 Donativo .6 euros
+\viewkind4\uc1\pard\qc\f0\fs24 Donativo .6 euros
 \par }
 
 FINDEREGISTRO
@@ -235,7 +235,7 @@ FINDEREGISTRO
  60.325 
  45.24375 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
-\viewkind4\uc1\pard\b\f0\fs32 Son 5.6 euros
+\viewkind4\uc1\pard\qc\b\f0\fs32 Son 5.6 euros
 \par }
 
 FINDEREGISTRO
@@ -245,7 +245,7 @@ FINDEREGISTRO
  100.8063 
  37.57084 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
-\viewkind4\uc1\pard\i\f0\fs18
+\viewkind4\uc1\pard\qc\i\f0\fs18
 \par }
 
 FINDEREGISTRO
@@ -255,7 +255,7 @@ FINDEREGISTRO
  87.04792 
  64.02917 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
-\viewkind4\uc1\pard\f0\fs17 Todo tal\'f3n roto o enmendado ser\'e1 nulo. Caduca a los tres meses.
+\viewkind4\uc1\pard\qc\f0\fs17 Todo tal\'f3n roto o enmendado ser\'e1 nulo. Caduca a los tres meses.
 \par }
 
 FINDEREGISTRO
@@ -265,7 +265,7 @@ Aquí van los datos del anunciante..
  78.31667 
  43.92083 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\froman Times New Roman;}}
-\viewkind4\uc1\pard\f0\fs32 Publicidad
+\viewkind4\uc1\pard\qc\f0\fs32 Publicidad
 \par }
 
 FINDEREGISTRO
@@ -275,7 +275,7 @@ FINDEREGISTRO
  84.66666 
  39.15833 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
-\viewkind4\uc1\pard\b\f0\fs29 Son 5.6 euros
+\viewkind4\uc1\pard\qc\b\f0\fs29 Son 5.6 euros
 \par }
 
 FINDEREGISTRO
@@ -285,7 +285,7 @@ Se genera con la impresión..
  95.51458 
  23.28333 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\froman Times New Roman;}}
-\viewkind4\uc1\pard\i\f0\fs24 N\'ba xxxxxxxx
+\viewkind4\uc1\pard\qc\i\f0\fs24 N\'ba xxxxxxxx
 \par }
 
 FINDEREGISTRO
@@ -295,7 +295,7 @@ Se genera con la impresión..
  51.32917 
  23.01875 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\froman Times New Roman;}}
-\viewkind4\uc1\pard\i\f0\fs24 N\'ba xxxxxxxx
+\viewkind4\uc1\pard\qc\i\f0\fs24 N\'ba xxxxxxxx
 \par }
 
 FINDEREGISTRO
@@ -305,7 +305,7 @@ FINDEREGISTRO
  79.11042 
  64.02917 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
-\viewkind4\uc1\pard\b\f0\fs24
+\viewkind4\uc1\pard\qc\b\f0\fs24
 \par }
 
 FINDEREGISTRO
@@ -315,7 +315,7 @@ FINDEREGISTRO
  20.37292 
  36.77708 
 {\rtf1\ansi\ansicpg1252\deff0\deflang1034{\fonttbl{\f0\fswiss Arial;}}
-\viewkind4\uc1\pard\f0\fs18
+\viewkind4\uc1\pard\qc\f0\fs18
 \par }
 
 FINDEREGISTRO

@@ -1,11 +1,14 @@
 // The design files both programs ship (DalvoraV4's start model and examples, Korvad's
 // basic models and examples): every figure of the slip in them is what the old window
 // writes for a whole number of twips, its millimetre scale converting the twips
-// themselves, so a new design begun from them carries the old window's digits.
+// themselves, so a new design begun from them carries the old window's digits; and
+// every box is aligned as the window's start aligns it, so a slip begun from them
+// prints its amounts and numbers centred.
 
 #include "dalvora/files/design_file.h"
 #include "korvad/files/composicion_archivo.h"
 #include "platform/number_format.h"
+#include "platform/rich_text.h"
 #include "platform/units.h"
 #include "support/test_support.h"
 
@@ -51,6 +54,22 @@ Figuras figurasDe(const participation::DocumentoPapeleta &d, int logos)
     for (std::size_t i = 0; i < d.RichTextBox2.size(); ++i)
         anadeMarco(f, QStringLiteral("RichTextBox2(%1)").arg(i), d.RichTextBox2[i].marco);
     return f;
+}
+
+const char *const kEnviados[] = {
+    "dalvora/Modelos/Basico.MBS", "dalvora/Archivos/Ejemplo.LOT", "dalvora/Archivos/Ejemplo sin donativo.LOT",
+    "korvad/modelos/Basico.LBS",  "korvad/modelos/Basico.QBS",    "korvad/archivos/Ejemplo.MPL",
+    "korvad/archivos/Ejemplo.MPQ"};
+
+participation::DocumentoPapeleta documentoDe(const QString &ruta)
+{
+    const QString archivo = QStringLiteral(SUITE_SOURCE_DIR "/assets/") + ruta;
+    if (ruta.startsWith("dalvora/")) {
+        dalvora::DisenoArchivo diseno;
+        [&] { QVERIFY(dalvora::LeeArchivo(archivo, diseno).errores.isEmpty()); }();
+        return diseno.documento;
+    }
+    return korvad::LeeArchivo(archivo).documento;
 }
 
 } // namespace
@@ -107,6 +126,40 @@ private slots:
                 otras << nombre + " " + escrita;
         }
         QCOMPARE(otras, enCentimetros);
+    }
+
+    // Boxes 0 and 2 to 11 centred, every paragraph of them; box 1 the one justified, by
+    // its flag over a paragraph of its own alignment; boxes 12 and 13 left.
+    void boxesAreAlignedAsTheStartAlignsThem_data()
+    {
+        QTest::addColumn<QString>("ruta");
+        for (const char *r : kEnviados)
+            QTest::newRow(r) << QString::fromUtf8(r);
+    }
+    void boxesAreAlignedAsTheStartAlignsThem()
+    {
+        QFETCH(QString, ruta);
+        const participation::DocumentoPapeleta d = documentoDe(ruta);
+        for (int i = 0; i < participation::kSlipBoxes; ++i) {
+            const QByteArray &rtf = d.RichTextBox2[std::size_t(i)].TextRTF;
+            const bool centrada = i != 1 && i <= 11;
+            const QString caja = QStringLiteral("box %1").arg(i);
+            QVERIFY2(d.CajaJustificada[std::size_t(i)] == (i == 1), qPrintable(caja));
+            // The saved words: one paragraph alignment, the centring one or none.
+            QVERIFY2(rtf.count("\\pard") >= 1, qPrintable(caja));
+            QCOMPARE(caja + ": " + QString::number(rtf.count("\\qc")),
+                     caja + ": " + QString::number(centrada ? rtf.count("\\pard") : 0));
+            for (const char *otra : {"\\qr", "\\qj", "\\ql"})
+                QVERIFY2(!rtf.contains(otra), qPrintable(caja + " " + otra));
+            // What a box makes of them, every paragraph.
+            platform::RichTextBox box;
+            box.setTextRTF(rtf);
+            box.setSelStart(0);
+            box.setSelLength(box.TextLength());
+            QVERIFY2(box.SelAlignment() == std::optional<int>(centrada ? platform::RichTextBox::rtfCenter
+                                                                       : platform::RichTextBox::rtfLeft),
+                     qPrintable(caja));
+        }
     }
 };
 
