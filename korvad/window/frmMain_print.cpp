@@ -248,7 +248,7 @@ void frmMain::mnuFilePrint_Click()
         std::optional<ArgumentosQuiniela> argumentos;
         LlamadaConfecBol boleto;
         if (quiniela) {
-            argumentos = argumentosQuiniela ? argumentosQuiniela() : ArgumentosQuiniela{};
+            argumentos = argumentosDeTirada();
             if (ConfecBol)
                 boleto = ConfecBol(printer, valores->textoOffset, valores->textoOffsetY, d.hojaprueba);
         }
