@@ -1,7 +1,7 @@
 // What the main window's print run prints beside its slip document.
 
+#include "dalvora/printing/hojas_dalvora.h"
 #include "dalvora/window/frmMain.h"
-#include "dalvora/window/hojas_dalvora.h"
 
 using namespace participation;
 

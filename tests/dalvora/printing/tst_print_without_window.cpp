@@ -6,10 +6,11 @@
 // pictures and the background for mail included.
 
 #include "dalvora/files/design_file.h"
+#include "dalvora/frmMain_test_door.h"
+#include "dalvora/printing/hojas_dalvora.h"
 #include "dalvora/startup.h"
+#include "dalvora/startup_fixture.h"
 #include "dalvora/window/frmMain.h"
-#include "dalvora/window/hojas_dalvora.h"
-#include "frmMain_test_door.h"
 #include "participation/files/picture_backup.h"
 #include "participation/printing/numeracion.h"
 #include "participation/printing/print_run.h"
@@ -20,7 +21,6 @@
 #include "platform/printer.h"
 #include "platform/printer_backends.h"
 #include "platform/units.h"
-#include "startup_fixture.h"
 #include "support/pdf_support.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "dalvora/window/hojas_dalvora.h"
+#include "dalvora/printing/hojas_dalvora.h"
 
 #include "participation/files/path_helpers.h"
 #include "participation/files/picture_backup.h"
