@@ -10,7 +10,7 @@ namespace dalvora {
 // The pictures as the window shows them: a picture chosen or edited here prints as
 // shown, though its file may since have changed or gone. The backgrounds stand where
 // the shared table puts them, as a design printed with no window has them.
-PiezasFoto frmMain::piezasFoto() const
+SnapshotParts frmMain::piezasFoto() const
 {
     std::array<SlipSnapshot::Imagen, 3> fondos{};
     for (int k = 0; k < 3; ++k) {

@@ -100,7 +100,7 @@ public:
 
     // What the run prints beside the slip document: the pictures the window shows in
     // its frames and the slip outline's place.
-    participation::PiezasFoto piezasFoto() const;
+    participation::SnapshotParts piezasFoto() const;
 
     // ---- The advertiser's logo and the game pictures' sizes (frmMain_pictures.cpp) ----
     //
