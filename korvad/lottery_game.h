@@ -25,4 +25,40 @@ constexpr int optionIndex(LotteryGame game)
     return int(game);
 }
 
+// The families the wizard names in its labels `Label7` and shows a logo for, in the
+// labels' order: each game belongs to one.
+enum class GameFamily {
+    Primitiva,    // "La Primitiva"
+    Bonoloto,     // "Bono-Loto"
+    Gordo,        // "El Gordo"
+    Euromillones, // "Euromillones"
+};
+
+inline constexpr int kGameFamilies = int(GameFamily::Euromillones) + 1;
+
+// The label index of a family, for the arrays kept by family.
+constexpr int familyIndex(GameFamily family)
+{
+    return int(family);
+}
+
+constexpr GameFamily familyOf(LotteryGame game)
+{
+    switch (game) {
+    case LotteryGame::PrimitivaThursdaySaturday:
+    case LotteryGame::PrimitivaSaturday:
+        return GameFamily::Primitiva;
+    case LotteryGame::Gordo:
+        return GameFamily::Gordo;
+    case LotteryGame::BonolotoMonday:
+    case LotteryGame::BonolotoTuesday:
+    case LotteryGame::BonolotoWednesday:
+    case LotteryGame::BonolotoFriday:
+        return GameFamily::Bonoloto;
+    case LotteryGame::Euromillones:
+        return GameFamily::Euromillones;
+    }
+    return GameFamily::Bonoloto;
+}
+
 } // namespace korvad

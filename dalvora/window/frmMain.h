@@ -169,7 +169,7 @@ public:
 
     // What the print run prints beside the slip document: the advertiser's pictures
     // the window shows, the slip backgrounds and the layout.
-    participation::PiezasFoto piezasFoto() const;
+    participation::SnapshotParts piezasFoto() const;
 
 private:
     // The print command: dialog, warning, history record and the sheets of the run.

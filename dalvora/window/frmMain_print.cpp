@@ -2,8 +2,8 @@
 // record, the run's values, and the hand-over to the drawing of the sheets.
 
 #include "dalvora/dalvora_app.h"
+#include "dalvora/printing/hojas_dalvora.h"
 #include "dalvora/window/frmMain.h"
-#include "dalvora/window/hojas_dalvora.h"
 #include "participation/printing/numeracion.h"
 #include "participation/printing/print_run.h"
 #include "participation/printing/registro_trabajo.h"

@@ -1,7 +1,7 @@
 // What the main window's print run prints beside its slip document.
 
+#include "dalvora/printing/hojas_dalvora.h"
 #include "dalvora/window/frmMain.h"
-#include "dalvora/window/hojas_dalvora.h"
 
 using namespace participation;
 
@@ -10,7 +10,7 @@ namespace dalvora {
 // The pictures as the window shows them: a picture chosen or edited here prints as
 // shown, though its file may since have changed or gone. The backgrounds stand where
 // the shared table puts them, as a design printed with no window has them.
-PiezasFoto frmMain::piezasFoto() const
+SnapshotParts frmMain::piezasFoto() const
 {
     std::array<SlipSnapshot::Imagen, 3> fondos{};
     for (int k = 0; k < 3; ++k) {

@@ -2,8 +2,8 @@
 // the pictures, the frame lines and shapes. Geometry in twips of the design, kept in
 // centimetres.
 
+#include "dalvora/printing/hojas_dalvora.h"
 #include "dalvora/window/frmMain.h"
-#include "dalvora/window/hojas_dalvora.h"
 #include "participation/window/design_pictures.h"
 
 namespace dalvora {

@@ -7,6 +7,7 @@
 #include "platform/number_format.h"
 #include "platform/text_file.h"
 
+#include <array>
 #include <utility>
 
 namespace korvad {
@@ -20,6 +21,29 @@ using participation::kFinDeRegistro;
 
 // A system index the wizard has no option for: the control array has no such element.
 constexpr int kSinElemento = 340;
+
+// A lottery composition's head: one line for each of the wizard's options, eight of
+// them in this order, whatever games the wizard comes to offer. A game added to the
+// wizard must be given its line here, and the files' order must not change.
+constexpr std::array<LotteryGame, 8> kLineasJuego{
+    LotteryGame::PrimitivaThursdaySaturday,
+    LotteryGame::PrimitivaSaturday,
+    LotteryGame::Gordo,
+    LotteryGame::BonolotoMonday,
+    LotteryGame::BonolotoTuesday,
+    LotteryGame::BonolotoWednesday,
+    LotteryGame::BonolotoFriday,
+    LotteryGame::Euromillones,
+};
+static_assert(kLineasJuego.size() == std::size_t(kLotteryGames), "every game has its line in the file");
+constexpr bool lineasEnOrdenDeOpcion()
+{
+    for (std::size_t i = 0; i < kLineasJuego.size(); ++i)
+        if (optionIndex(kLineasJuego[i]) != int(i))
+            return false;
+    return true;
+}
+static_assert(lineasEnOrdenDeOpcion(), "the file's lines follow the wizard's options");
 
 // ---------------------------------------------------------------------------------
 // Reader
@@ -87,8 +111,8 @@ void leeCuerpo(LectorComposicion &in, ComposicionArchivo &c)
             platform::raise(kSinElemento);
         c.ajustes.sistema = sistema;
     } else {
-        for (bool &o : c.juego.Option2)
-            o = in.marca();
+        for (LotteryGame juego : kLineasJuego)
+            c.juego.Option2[std::size_t(optionIndex(juego))] = in.marca();
         c.juego = c.juego.unico();
     }
 
@@ -217,8 +241,9 @@ QByteArray escribeComposicion(const ComposicionArchivo &c)
             platform::raise(platform::err::InvalidPropertyValue);
         out.cifras(c.ajustes.sistema < 0 ? 0 : c.ajustes.sistema);
     } else {
-        for (bool o : c.juego.unico().Option2)
-            out.marca(o);
+        const Form11Juego juego = c.juego.unico();
+        for (LotteryGame opcion : kLineasJuego)
+            out.marca(juego.Option2[std::size_t(optionIndex(opcion))]);
     }
 
     out.numero(c.tipo);

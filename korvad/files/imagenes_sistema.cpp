@@ -82,11 +82,11 @@ QString nombreImagenSistema(int sistema)
     return QString::fromLatin1(nombres[sistema]);
 }
 
-std::optional<ImagenesJuego> imagenesJuego(const ComposicionArchivo &c,
-                                           const std::array<platform::Picture, 5> &tabla)
+std::optional<GamePictures> imagenesJuego(const ComposicionArchivo &c,
+                                          const std::array<platform::Picture, 5> &tabla)
 {
     const auto par = [](const QString &nombre) {
-        return ImagenesJuego{imagenSistema(nombre), imagenSistema(nombre + QStringLiteral("90"))};
+        return GamePictures{imagenSistema(nombre), imagenSistema(nombre + QStringLiteral("90"))};
     };
     if (c.TIPOAS) {
         const QString nombre = nombreImagenSistema(c.ajustes.sistema);
@@ -104,14 +104,14 @@ std::optional<ImagenesJuego> imagenesJuego(const ComposicionArchivo &c,
     case LotteryGame::PrimitivaSaturday:
         return par(QStringLiteral("PRIMI"));
     case LotteryGame::Gordo:
-        return ImagenesJuego{tabla[0], tabla[1]};
+        return GamePictures{tabla[0], tabla[1]};
     case LotteryGame::BonolotoMonday:
     case LotteryGame::BonolotoTuesday:
     case LotteryGame::BonolotoWednesday:
     case LotteryGame::BonolotoFriday:
         return par(QStringLiteral("BONOLOTO"));
     case LotteryGame::Euromillones:
-        return ImagenesJuego{tabla[2], tabla[3]};
+        return GamePictures{tabla[2], tabla[3]};
     }
     return std::nullopt;
 }

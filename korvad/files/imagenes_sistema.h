@@ -25,10 +25,10 @@ struct ComposicionArchivo;
 // system's, or its lottery game's, El Gordo and Euromillones from `tablaJuegos` (the
 // program folder's pictures, upright and turned, El Gordo first). None when the
 // composition names neither.
-struct ImagenesJuego {
+struct GamePictures {
     platform::Picture arriba, girada;
 };
-std::optional<ImagenesJuego> imagenesJuego(const ComposicionArchivo &composicion,
-                                           const std::array<platform::Picture, 5> &tablaJuegos);
+std::optional<GamePictures> imagenesJuego(const ComposicionArchivo &composicion,
+                                          const std::array<platform::Picture, 5> &tablaJuegos);
 
 } // namespace korvad

@@ -823,34 +823,15 @@ void Form11::Command3_Click()
 
 void Form11::Option2_Click(int Index)
 {
-    // The game's name in Label7 and its logo: 0 La Primitiva, 1 Bono-Loto, 2 El Gordo,
-    // 3 Euromillones.
-    int juego = 1;
-    switch (LotteryGame(Index)) {
-    case LotteryGame::PrimitivaThursdaySaturday:
-    case LotteryGame::PrimitivaSaturday:
-        juego = 0;
-        break;
-    case LotteryGame::Gordo:
-        juego = 2;
-        break;
-    case LotteryGame::BonolotoMonday:
-    case LotteryGame::BonolotoTuesday:
-    case LotteryGame::BonolotoWednesday:
-    case LotteryGame::BonolotoFriday:
-        juego = 1;
-        break;
-    case LotteryGame::Euromillones:
-        juego = 3;
-        break;
-    }
-    for (int k = 0; k < 4; ++k) {
+    // The game's family: its name in Label7 and its logo.
+    const int juego = familyIndex(familyOf(LotteryGame(Index)));
+    for (int k = 0; k < kGameFamilies; ++k) {
         QPalette pal = Label7[k]->palette();
         pal.setColor(QPalette::WindowText, k == juego ? Azul : Gris);
         Label7[k]->setPalette(pal);
     }
-    QLabel *logos[4] = {Image5, Image8, Image6, Image3};
-    for (int k = 0; k < 4; ++k)
+    const std::array<QLabel *, kGameFamilies> logos{Image5, Image8, Image6, Image3}; // by family
+    for (int k = 0; k < kGameFamilies; ++k)
         logos[k]->setVisible(k == juego);
 }
 
@@ -921,7 +902,7 @@ void Form11::Toolbar1_ButtonClick(const QString &Key)
                 platform::setOptionOff(Option2[i]);
         });
         pasaPorAlto([&] {
-            for (int k = 0; k <= 2; ++k) {
+            for (int k = 0; k < familyIndex(GameFamily::Euromillones); ++k) {
                 QPalette pal = Label7[k]->palette();
                 pal.setColor(QPalette::WindowText, Gris);
                 Label7[k]->setPalette(pal);

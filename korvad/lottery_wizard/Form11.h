@@ -95,11 +95,11 @@ private:
     // ---- Game: frame "Tipo de sorteo" ----
     QGroupBox *Frame1;
     std::array<QRadioButton *, kLotteryGames> Option2{};
-    std::array<QLabel *, 4> Label7{}; // game names: 0 La Primitiva, 1 Bono-Loto, 2 El Gordo, 3 Euromillones
-    QLabel *Image3;                   // Euromillones logo
-    QLabel *Image5;                   // La Primitiva
-    QLabel *Image6;                   // El Gordo
-    QLabel *Image8;                   // Bono-Loto
+    std::array<QLabel *, kGameFamilies> Label7{}; // the families' names, by GameFamily
+    QLabel *Image3;                               // Euromillones logo
+    QLabel *Image5;                               // La Primitiva
+    QLabel *Image6;                               // El Gordo
+    QLabel *Image8;                               // Bono-Loto
 
     // ---- Date panel: frame "Fecha" ----
     QGroupBox *Frame2;

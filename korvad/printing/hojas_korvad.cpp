@@ -42,12 +42,12 @@ participation::ParametrosTirada parametrosTirada(participation::ParametrosTirada
     return dialogo;
 }
 
-participation::PiezasFoto piezasFoto(const platform::Picture &logo, bool conLogo,
-                                     const platform::Picture &juego, const platform::Picture &juego90,
-                                     double shape3Top)
+participation::SnapshotParts piezasFoto(const platform::Picture &logo, bool conLogo,
+                                        const platform::Picture &juego, const platform::Picture &juego90,
+                                        double shape3Top)
 {
-    using Marco = participation::PiezasFoto::Marco;
-    participation::PiezasFoto p;
+    using Marco = participation::SnapshotParts::Marco;
+    participation::SnapshotParts p;
     p.twipsPorCm = TwipsPorCmVentana;
     p.imagenes = {
         {Marco::Image1_0, logo, conLogo}, {Marco::Image2, juego, true}, {Marco::Image3, juego90, true}};
@@ -63,7 +63,7 @@ double topShape3()
 }
 
 LlamadaConfecBol boletoDeTirada(platform::Printer &printer, const FotoQuiniela &foto,
-                                const MarcosBoleto &marcos, double shape3Top, const QString &offset,
+                                const TicketFrames &marcos, double shape3Top, const QString &offset,
                                 const QString &OFFSETY, bool hojaprueba)
 {
     GeometriaBoleto geometria;

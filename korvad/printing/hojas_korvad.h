@@ -49,20 +49,20 @@ participation::ParametrosTirada parametrosTirada(participation::ParametrosTirada
 // 1440 / 2.54 twips: the entity's logo in Image1(0) when one was chosen (`conLogo`),
 // then the game pictures, upright and turned; and the slip outline, which the files
 // keep no place for, at the left edge and `shape3Top` twips down.
-participation::PiezasFoto piezasFoto(const platform::Picture &logo, bool conLogo,
-                                     const platform::Picture &juego, const platform::Picture &juego90,
-                                     double shape3Top);
+participation::SnapshotParts piezasFoto(const platform::Picture &logo, bool conLogo,
+                                        const platform::Picture &juego, const platform::Picture &juego90,
+                                        double shape3Top);
 // Where the main window's slip outline stands, twips from the top of the surface.
 double topShape3();
 
 // The pools ticket block of a run on `printer`: the bet `foto`, the grids' frames in the
 // design's centimetres (bets and conditions, counterfoil and ticket copy) over the
 // outline `shape3Top` twips down, and the dialog's offsets, millimetres as typed.
-struct MarcosBoleto {
+struct TicketFrames {
     participation::MarcoCm MATRIZ_AP, BOLETO_AP, MATRIZ_RES, BOLETO_RES;
 };
 LlamadaConfecBol boletoDeTirada(platform::Printer &printer, const FotoQuiniela &foto,
-                                const MarcosBoleto &marcos, double shape3Top, const QString &offset,
+                                const TicketFrames &marcos, double shape3Top, const QString &offset,
                                 const QString &OFFSETY, bool hojaprueba);
 
 } // namespace korvad

@@ -140,16 +140,8 @@ frmMain::frmMain(KorvadApp &app, QWidget *parent) : QWidget(parent), SlipWindow(
     buildSurface();
     ataDocumento();
     ordenaCapas();
-    conectaOrdenes();
     Form_Initialize();
     Form_Load();
-    // After a pools file the bet is drawn from the tables it filled, which a hidden
-    // pool wizard's boxes equal; the wizard's window is not loaded for it, since its
-    // load would read the basic model over the file just opened.
-    alConfecJornada = [this] {
-        Module1 &m = app_.module1();
-        ConfecJornada(casillasDeTablas(m, m.AjustesModuloadjunto, datos.NumeJor), m, pizarrasJornada());
-    };
 }
 
 frmMain::~frmMain()

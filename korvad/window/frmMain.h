@@ -100,7 +100,7 @@ public:
 
     // What the run prints beside the slip document: the pictures the window shows in
     // its frames and the slip outline's place.
-    participation::PiezasFoto piezasFoto() const;
+    participation::SnapshotParts piezasFoto() const;
 
     // ---- The advertiser's logo and the game pictures' sizes (frmMain_pictures.cpp) ----
     //
@@ -224,8 +224,6 @@ private:
     void mnutabla_Click();
 
     void buildSurface();
-    // The commands of other windows that the toolbar keys and menu entries reach.
-    void conectaOrdenes();
     void buildToolbar();
     void buildMenus();
     void placeMenuBar();
@@ -249,13 +247,14 @@ private:
     // The picture boxes by name ("MATRIZ_AP", ...).
     void PictureBox_MouseDown(QWidget *box, int Button, int Shift, float X, float Y);
     void PictureBox_MouseMove(QWidget *box, int Button, int Shift, float X, float Y);
+    // The pool wizard's conditions table and system, read once at the start of a run.
     ArgumentosQuiniela argumentosDeTirada() const;
 
     bool ImpresionEnCurso = false;
-    // What the wizards do after a reading, called when set: the lottery wizard's number
-    // grid, the pool wizard's matchday drawing on the pools blocks.
-    std::function<void()> alPintarNumeros;
-    std::function<void()> alConfecJornada;
+    // What the wizards do after a reading: the lottery wizard's number grids, when the
+    // wizard is loaded; the pool wizard's matchday drawn on the pools blocks.
+    void repaintLotteryGrids();
+    void drawPoolMatchday();
 
     // The common file dialog's folder and file name, kept between commands.
     struct DialogoComun {
@@ -296,8 +295,6 @@ private:
     FabricaConfecBol ConfecBol = [this](platform::Printer &p, const QString &ox, const QString &oy, bool t) {
         return boletoDeTirada(p, ox, oy, t);
     };
-    // The pool wizard's conditions table and system, read once at the start of a run.
-    std::function<ArgumentosQuiniela()> argumentosQuiniela = [this] { return argumentosDeTirada(); };
     // The history record of the last run that began its job (0: none).
     qint64 RegistroHistorial = 0;
     // The grab point in the object being dragged (cm), and its copy at a box's press.
@@ -311,12 +308,11 @@ private:
     QAction *mnucalc = nullptr, *ListPtr = nullptr;
     QAction *MNUERR = nullptr, *mnutabla = nullptr, *mnuHelpContents = nullptr, *mnuHelpAbout = nullptr;
 
-    // Commands that other work connects: each entry and key calls its hook when set.
-    std::function<void()> alImprimir;       // "Imprimir", "I&mprimir...": mnuFilePrint_Click
-    std::function<void()> alEquipos;        // "MEQ", "&Editar equipos": the teams editor
-    std::function<void()> alCalculadora;    // "Calculadora", "Abrir la &calculadora del sistema"
-    std::function<void()> alListarTrabajos; // "&Listar progreso de impresión"
-    std::function<void()> alAyuda;          // "&Contenido"
+    // The commands of other windows that the entries and keys reach.
+    void mnu_meq_Click();         // "MEQ", "&Editar equipos": the teams editor
+    void mnucalc_Click();         // "Calculadora", "Abrir la &calculadora del sistema"
+    void ListPtr_Click();         // "&Listar progreso de impresión"
+    void mnuHelpContents_Click(); // "&Contenido"
 
     void buildSlip();
     // The stacking order of the slip's controls, again after a pressed box came up.

@@ -1,7 +1,8 @@
 // The commands of Korvad's main window that are not file, picture or print commands:
-// the session restart, the wizard of the current
-// kind, the printer set-up, the alignment and size dialogs, the run log, the error
-// agent, the about box and the exit.
+// the session restart, the wizard of the current kind, the printer set-up, the
+// alignment and size dialogs, the teams editor, the calculator, the history listing,
+// the help, the run log, the error agent, the about box and the exit; and what a
+// reading hands the wizards' drawings.
 
 #include "korvad/Entrada.h"
 #include "korvad/korvad_app.h"
@@ -65,23 +66,42 @@ void frmMain::RS_Click()
     }
 }
 
-void frmMain::conectaOrdenes()
+void frmMain::mnu_meq_Click()
 {
-    alImprimir = [this] { mnuFilePrint_Click(); };
-    alEquipos = [this] { mostrarEquipos(app_); };
-    alCalculadora = [this] { participation::mnucalc_Click(outsidePrograms(app_)); };
-    alAyuda = [this] { participation::mnuHelpContents_Click(outsidePrograms(app_), datos.CDOK); };
-    alListarTrabajos = [this] {
-        participation::Form1 listado(serviciosHistorial(app_), this);
-        app_.dialogs().showModal(listado);
-    };
-    // A reading repaints the lottery wizard's grids when the wizard is loaded.
-    alPintarNumeros = [this] {
-        if (app_.isForm11Loaded()) {
-            app_.form11Form().aplicaJuego();
-            app_.form11Form().PINTALOS();
-        }
-    };
+    mostrarEquipos(app_);
+}
+
+void frmMain::mnucalc_Click()
+{
+    participation::mnucalc_Click(outsidePrograms(app_));
+}
+
+void frmMain::ListPtr_Click()
+{
+    participation::Form1 listado(serviciosHistorial(app_), this);
+    app_.dialogs().showModal(listado);
+}
+
+void frmMain::mnuHelpContents_Click()
+{
+    participation::mnuHelpContents_Click(outsidePrograms(app_), datos.CDOK);
+}
+
+void frmMain::repaintLotteryGrids()
+{
+    if (app_.isForm11Loaded()) {
+        app_.form11Form().aplicaJuego();
+        app_.form11Form().PINTALOS();
+    }
+}
+
+// After a pools file the bet is drawn from the tables it filled, which a hidden pool
+// wizard's boxes equal; the wizard's window is not loaded for it, since its load would
+// read the basic model over the file just opened.
+void frmMain::drawPoolMatchday()
+{
+    Module1 &m = app_.module1();
+    ConfecJornada(casillasDeTablas(m, m.AjustesModuloadjunto, datos.NumeJor), m, pizarrasJornada());
 }
 
 void frmMain::mnuModoAutomatico_Click()

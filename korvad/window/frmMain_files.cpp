@@ -363,11 +363,10 @@ void frmMain::MODELOP(const QString &fichero)
 
     if (!d.TIPOAS && modo) {
         m.TextoForm11 = RichTextBox2[11]->toPlainText();
-        if (alPintarNumeros)
-            alPintarNumeros();
+        repaintLotteryGrids();
     }
-    if (d.TIPOAS && alConfecJornada)
-        alConfecJornada();
+    if (d.TIPOAS)
+        drawPoolMatchday();
 
     if (d.ficheroIMG.isEmpty() || d.ficheroIMG == QStringLiteral("Ninguno")) {
         Image1->setPicture(Image5->picture());

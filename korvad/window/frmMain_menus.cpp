@@ -18,17 +18,10 @@ namespace korvad {
 void frmMain::buildMenus()
 {
     createMenuBar();
-    // An entry whose command another part of the program connects.
-    auto hooked = [this](std::function<void()> frmMain::*hook) {
-        return [this, hook] {
-            if (this->*hook)
-                (this->*hook)();
-        };
-    };
     participation::SlipMenuCommands shared;
     shared.archivo = [this] { mnuArchivo_Click(); };
     shared.plantilla = [this] { mnuPlantilla_Click(); };
-    shared.imprimir = hooked(&frmMain::alImprimir);
+    shared.imprimir = [this] { mnuFilePrint_Click(); };
     shared.plantillaCaption = "&Plantilla";
 
     mnufile = submenu(MenuBar, "mnufile", "&Archivo");
@@ -38,20 +31,19 @@ void frmMain::buildMenus()
     mnuEdit = submenu(MenuBar, "mnuEdit", "&Edición");
     fillEditMenu(shared);
     mnuEdit->addSeparator();
-    mnu_meq = menuEntry(mnuEdit, "mnu_meq", "&Editar equipos", hooked(&frmMain::alEquipos));
+    mnu_meq = menuEntry(mnuEdit, "mnu_meq", "&Editar equipos", [this] { mnu_meq_Click(); });
 
     mnuacce = submenu(MenuBar, "mnuacce", "A&ccesorios");
-    mnucalc =
-        menuEntry(mnuacce, "mnucalc", "Abrir la &calculadora del sistema", hooked(&frmMain::alCalculadora));
-    ListPtr =
-        menuEntry(mnuacce, "ListPtr", "&Listar progreso de impresión", hooked(&frmMain::alListarTrabajos));
+    mnucalc = menuEntry(mnuacce, "mnucalc", "Abrir la &calculadora del sistema", [this] { mnucalc_Click(); });
+    ListPtr = menuEntry(mnuacce, "ListPtr", "&Listar progreso de impresión", [this] { ListPtr_Click(); });
 
     mnuHelp = submenu(MenuBar, "mnuHelp", "Ay&uda");
     MNUERR = menuEntry(mnuHelp, "MNUERR", "&Lista de la ejecución", [this] { MNUERR_Click(); });
     mnutabla =
         menuEntry(mnuHelp, "mnutabla", "Consultar al Agente de &errores", [this] { mnutabla_Click(); });
     mnuHelp->addSeparator();
-    mnuHelpContents = menuEntry(mnuHelp, "mnuHelpContents", "&Contenido", hooked(&frmMain::alAyuda));
+    mnuHelpContents =
+        menuEntry(mnuHelp, "mnuHelpContents", "&Contenido", [this] { mnuHelpContents_Click(); });
     mnuHelpAbout = menuEntry(mnuHelp, "mnuHelpAbout", "&Acerca de Korvad", [this] { mnuHelpAbout_Click(); });
 
     placeMenuBar();

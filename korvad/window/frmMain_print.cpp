@@ -99,7 +99,7 @@ Imprimir &frmMain::ImprimirForm()
     return *Imprimir_;
 }
 
-participation::PiezasFoto frmMain::piezasFoto() const
+participation::SnapshotParts frmMain::piezasFoto() const
 {
     return korvad::piezasFoto(Image1->picture(), datos.ficheroIMG != QStringLiteral("Ninguno"),
                               Image2->picture(), Image3->picture(),
@@ -109,7 +109,7 @@ participation::PiezasFoto frmMain::piezasFoto() const
 LlamadaConfecBol frmMain::boletoDeTirada(platform::Printer &printer, const QString &offset,
                                          const QString &OFFSETY, bool hojaprueba) const
 {
-    const MarcosBoleto marcos{marcoDe(MATRIZ_AP), marcoDe(BOLETO_AP), marcoDe(MATRIZ_RES),
+    const TicketFrames marcos{marcoDe(MATRIZ_AP), marcoDe(BOLETO_AP), marcoDe(MATRIZ_RES),
                               marcoDe(BOLETO_RES)};
     return korvad::boletoDeTirada(printer, tomaFotoQuiniela(app_.module1()), marcos,
                                   platform::units::cmToTwips(shapes.at(4).Top), offset, OFFSETY, hojaprueba);
@@ -249,7 +249,7 @@ void frmMain::mnuFilePrint_Click()
         std::optional<ArgumentosQuiniela> argumentos;
         LlamadaConfecBol boleto;
         if (quiniela) {
-            argumentos = argumentosQuiniela ? argumentosQuiniela() : ArgumentosQuiniela{};
+            argumentos = argumentosDeTirada();
             if (ConfecBol)
                 boleto = ConfecBol(printer, valores->textoOffset, valores->textoOffsetY, d.hojaprueba);
         }

@@ -83,10 +83,6 @@ void frmMain::tbToolBar_ButtonClick(QAction *Button)
     const QString situation =
         QStringLiteral("..¿Cuando? En plena ejecución, al pulsar ") + key + QLatin1Char('.');
     auto step = [&](const std::function<void()> &s) { return trapStep(situation, s); };
-    auto hook = [&](const std::function<void()> &h) {
-        if (h)
-            step(h);
-    };
     if (key == QStringLiteral("CUADRO")) {
         step([&] {
             participation::ShapeObject &face = Shape3();
@@ -102,7 +98,7 @@ void frmMain::tbToolBar_ButtonClick(QAction *Button)
     } else if (key == QStringLiteral("Guardar")) {
         step([&] { FileSave_Click(); });
     } else if (key == QStringLiteral("Imprimir")) {
-        hook(alImprimir);
+        step([&] { mnuFilePrint_Click(); });
     } else if (key == QStringLiteral("Aling")) {
         step([&] { mnuAling_Click(); });
     } else if (key == QStringLiteral("Modo automático")) {
@@ -114,10 +110,10 @@ void frmMain::tbToolBar_ButtonClick(QAction *Button)
     } else if (key == QStringLiteral("insertar")) {
         step([&] { insertarLogo(); });
     } else if (key == QStringLiteral("Calculadora")) {
-        hook(alCalculadora);
+        step([&] { mnucalc_Click(); });
     } else if (key == QStringLiteral("MEQ")) {
         // The key opens the teams editor, as the menu entry does.
-        hook(alEquipos);
+        step([&] { mnu_meq_Click(); });
     } else {
         formatKey(key, step);
     }

@@ -33,6 +33,37 @@ std::int16_t entero16(double v)
     return std::int16_t(r);
 }
 
+// A sheet of a plan as the run draws it.
+HojaEntregada entregada(const numeracion::HojaPlan &hp, bool pruebaDesborde)
+{
+    HojaEntregada e;
+    e.posiciones = hp.posiciones;
+    e.numeros = hp.numeros;
+    e.pruebaDesborde = pruebaDesborde;
+    return e;
+}
+
+// The sheets `primera` .. `ultima` of a stacked or a correlative plan, in order: each
+// drawn by `dibuja` (an empty one is not) and followed by the new page or the end of
+// the document the plan puts after it. The box whose text ran off a sheet, or -1.
+template <class Plan, class Dibuja>
+int recorrePlan(platform::Printer &printer, const Plan &plan, std::int64_t primera, std::int64_t ultima,
+                Dibuja &&dibuja)
+{
+    for (std::int64_t i = primera; i <= ultima; ++i) {
+        const numeracion::HojaPlan hp = plan.hoja(i);
+        if (hp.posiciones > 0) {
+            if (const int caja = dibuja(hp, i); caja >= 0)
+                return caja;
+        }
+        if (hp.tras == numeracion::Tras::NuevaPagina)
+            printer.newPage();
+        else if (hp.tras == numeracion::Tras::FinDocumento)
+            printer.endDoc();
+    }
+    return -1;
+}
+
 } // namespace
 
 ParametrosTirada runParameters(const PrintValues &valores, const numeracion::Tirada &tirada)
@@ -224,23 +255,12 @@ int PrintRun::ImprimeHojas()
     const numeracion::PlanApilado plan(job, rango.desde, rango.hasta, perfil_.hojasPorDocumento);
     if (plan.cuenta() == 0)
         return -1;
-    for (std::int64_t h = plan.desde(); h <= plan.hasta(); ++h) {
-        const numeracion::HojaPlan hp = plan.hoja(h);
-        if (hp.posiciones > 0) {
-            HojaEntregada e;
-            e.posiciones = hp.posiciones;
-            e.numeros = hp.numeros;
-            e.pruebaDesborde = hp.etapa == numeracion::Etapa::PrimeraHoja;
-            const int caja = ImprimeHoja(e);
-            if (caja >= 0)
-                return caja;
-        }
-        if (hp.tras == numeracion::Tras::NuevaPagina)
-            printer_.newPage();
-        else if (hp.tras == numeracion::Tras::FinDocumento)
-            printer_.endDoc();
-    }
-    return -1;
+    // The overflow test goes with the range's first sheet, unless that is the job's
+    // partial last one.
+    return recorrePlan(printer_, plan, plan.desde(), plan.hasta(),
+                       [this](const numeracion::HojaPlan &hp, std::int64_t) {
+                           return ImprimeHoja(entregada(hp, hp.etapa == numeracion::Etapa::PrimeraHoja));
+                       });
 }
 
 int PrintRun::ImprimeParticipacion()
@@ -251,20 +271,10 @@ int PrintRun::ImprimeParticipacion()
             ? numeracion::tramoPorParticipaciones(entero(p_.pi), entero(p_.pf), job.participaciones)
             : numeracion::tramoPorHojas(entero(p_.desde), entero(p_.hasta), job.participaciones);
     const numeracion::PlanCorrelativo plan(job, tramo);
-    for (std::int64_t k = 1; k <= plan.cuenta(); ++k) {
-        const numeracion::HojaPlan hp = plan.hoja(k);
-        HojaEntregada e;
-        e.posiciones = hp.posiciones;
-        e.numeros = hp.numeros;
-        e.pruebaDesborde = k == 1;
-        if (const int caja = ImprimeHoja(e); caja >= 0)
-            return caja;
-        if (hp.tras == numeracion::Tras::NuevaPagina)
-            printer_.newPage();
-        else if (hp.tras == numeracion::Tras::FinDocumento)
-            printer_.endDoc();
-    }
-    return -1;
+    return recorrePlan(printer_, plan, 1, plan.cuenta(),
+                       [this](const numeracion::HojaPlan &hp, std::int64_t k) {
+                           return ImprimeHoja(entregada(hp, k == 1));
+                       });
 }
 
 void PrintRun::FinTirada()

@@ -9,16 +9,16 @@ namespace participation {
 
 namespace {
 
-const MarcoCm &marcoDe(const DocumentoPapeleta &d, PiezasFoto::Marco m)
+const MarcoCm &marcoDe(const DocumentoPapeleta &d, SnapshotParts::Marco m)
 {
     switch (m) {
-    case PiezasFoto::Marco::Image1_1:
+    case SnapshotParts::Marco::Image1_1:
         return d.Image1[1].marco;
-    case PiezasFoto::Marco::Image2:
+    case SnapshotParts::Marco::Image2:
         return d.Image2;
-    case PiezasFoto::Marco::Image3:
+    case SnapshotParts::Marco::Image3:
         return d.Image3;
-    case PiezasFoto::Marco::Image1_0:
+    case SnapshotParts::Marco::Image1_0:
         break;
     }
     return d.Image1[0].marco;
@@ -38,7 +38,7 @@ QString textoDeDocumento(const QTextDocument &document)
     return out;
 }
 
-SlipSnapshot fotoPapeleta(const DocumentoPapeleta &documento, const PiezasFoto &piezas)
+SlipSnapshot fotoPapeleta(const DocumentoPapeleta &documento, const SnapshotParts &piezas)
 {
     const double T = piezas.twipsPorCm;
     const auto twips = [T](const MarcoCm &m) {
@@ -57,7 +57,7 @@ SlipSnapshot fotoPapeleta(const DocumentoPapeleta &documento, const PiezasFoto &
         b.wrapWidth = double(std::max(1L, std::lround(platform::units::cmToPixels(caja.marco.Width))));
         s.textos[i] = textoDeDocumento(*s.documentos[i]);
     }
-    for (const PiezasFoto::Imagen &img : piezas.imagenes)
+    for (const SnapshotParts::Imagen &img : piezas.imagenes)
         s.imagenes.append({img.picture, twips(marcoDe(documento, img.marco)), img.propia});
     s.Papeleta = piezas.Papeleta;
     const LineaCm &l = documento.Line[0];

@@ -50,7 +50,7 @@ struct SlipSnapshot {
 // What a program prints beside its slip document: the pictures the document frames but
 // does not hold, the centimetre its figures are in, where the outline stands when its
 // files keep no place for it, and its slips a sheet.
-struct PiezasFoto {
+struct SnapshotParts {
     // The document's picture frames.
     enum class Marco { Image1_0, Image1_1, Image2, Image3 };
     struct Imagen {
@@ -70,7 +70,7 @@ struct PiezasFoto {
 // The snapshot of `documento`: its boxes' rich text, frames, visibility and
 // justification, its pictures' frames filled with `piezas`' pictures, its rule line and
 // outline. Each box wraps at its frame's width on the screen.
-SlipSnapshot fotoPapeleta(const DocumentoPapeleta &documento, const PiezasFoto &piezas);
+SlipSnapshot fotoPapeleta(const DocumentoPapeleta &documento, const SnapshotParts &piezas);
 
 // The plain text of a box's document, paragraphs joined by "\r\n", as the box gives it.
 QString textoDeDocumento(const QTextDocument &document);

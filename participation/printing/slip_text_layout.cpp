@@ -61,7 +61,7 @@ SlipTextBox slipBox(QTextDocument &document, double left, double top, double wid
 namespace {
 
 // A paragraph's alignment.
-enum Alineacion { AlineaIzquierda, AlineaDerecha, AlineaCentro };
+enum BoxAlignment { AlignedLeft, AlignedRight, AlignedCentre };
 
 // A character format as the box reports it for a one-character selection, and how the
 // printer realises it.
@@ -260,10 +260,10 @@ void layOutBox(SlipText &text, int caja, const SlipTextBox &box, Printer &printe
         const int align = [&] {
             const Qt::Alignment a = block.blockFormat().alignment();
             if (a & Qt::AlignRight)
-                return AlineaDerecha;
+                return AlignedRight;
             if (a & Qt::AlignHCenter)
-                return AlineaCentro;
-            return AlineaIzquierda;
+                return AlignedCentre;
+            return AlignedLeft;
         }();
 
         const QTextLayout *tl = block.layout();
@@ -330,9 +330,9 @@ void layOutBox(SlipText &text, int caja, const SlipTextBox &box, Printer &printe
             const bool spread = box.justified && l < lineCount - 1 && !forcedBreak;
             const double gap = spread ? (box.width - W) / n : 0;
             double offset = 0;
-            if (align == AlineaCentro)
+            if (align == AlignedCentre)
                 offset = (box.width - W) / 2;
-            else if (align == AlineaDerecha)
+            else if (align == AlignedRight)
                 offset = box.width - W;
 
             double advance = 0;

@@ -10,7 +10,7 @@ Dialog::Dialog(HelperWindows &host) : host_(host)
 {
     question::frameWindow(this, host.profile().dialogCaption, 6150, 2235, host.workstation().screenSize());
     Label1 = question::questionLabel(this, 285, 240, 5520, 1170);
-    Frame1 = question::rule(this, 120, 1560, 5880);
+    Frame1 = twips::rule(this, 120, 1560, 5880);
     OKButton = question::button(this, QStringLiteral("Si"), 615, 1710);
     CancelButton = question::button(this, QStringLiteral("Cancelar"), 4320, 1710);
     Command1 = question::button(this, QStringLiteral("No"), 2490, 1710);

@@ -10,7 +10,7 @@ Dialogo::Dialogo(HelperWindows &host) : host_(host)
 {
     question::frameWindow(this, host.profile().dialogoCaption, 6120, 2370, host.workstation().screenSize());
     Label1 = question::questionLabel(this, 225, 180, 5580, 1530);
-    Frame1 = question::rule(this, 105, 1800, 5880);
+    Frame1 = twips::rule(this, 105, 1800, 5880);
     OKButton = question::button(this, QStringLiteral("Si"), 240, 1920);
     Command1 = question::button(this, QStringLiteral("No"), 4680, 1920);
     setTabOrder(OKButton, Command1);

@@ -34,15 +34,6 @@ QLabel *label(QWidget *parent, const QString &text, const QFont &font, double l,
     return x;
 }
 
-QFrame *rule(QWidget *parent, double left, double top, double width)
-{
-    auto *f = new QFrame(parent);
-    f->setFrameShape(QFrame::HLine);
-    f->setFrameShadow(QFrame::Sunken);
-    twips::place(f, left, top, width, 30);
-    return f;
-}
-
 QString numberText(std::int32_t n)
 {
     return platform::numfmt::str(double(n));
@@ -81,7 +72,7 @@ LISTAR::LISTAR(HelperWindows &host) : host_(host)
     buscar->setAutoDefault(false);
     buscar->setToolTip(QStringLiteral("Busca información sobre el error indicado en Código de error"));
     twips::place(buscar, 3840, 473, 2490, 375);
-    Frame2 = rule(this, 120, 885, 9285);
+    Frame2 = twips::rule(this, 120, 885, 9285);
 
     Label2 = label(this, QStringLiteral("DESCRIPCIÓN"), times12Bold, 247, 975, 9030, 255, centred);
     descripcion = label(this, QStringLiteral("DESERROR"), sans975, 247, 1305, 9030, 990, centred);
@@ -108,7 +99,7 @@ LISTAR::LISTAR(HelperWindows &host) : host_(host)
 
     Label3 = label(this, QStringLiteral("BUSCANDO.."), sans12Bold, 2955, 2790, 3615, 300, centred);
     Label3->hide();
-    Frame1 = rule(this, 135, 5100, 9285);
+    Frame1 = twips::rule(this, 135, 5100, 9285);
 
     Command1[0] = new QPushButton(QStringLiteral("&Listar el proceso de ejecución"), this);
     Command1[0]->setToolTip(QStringLiteral("Le da un informe exaustivo de todo lo acontecido durante la "

@@ -32,15 +32,6 @@ int shownHeight(bool professional)
     return professional ? 5460 : 5625;
 }
 
-QFrame *rule(QWidget *parent, double left, double top, double width)
-{
-    auto *f = new QFrame(parent);
-    f->setFrameShape(QFrame::HLine);
-    f->setFrameShadow(QFrame::Sunken);
-    twips::place(f, left, top, width, 30);
-    return f;
-}
-
 } // namespace
 
 agente::agente(HelperWindows &host) : host_(host)
@@ -61,7 +52,7 @@ agente::agente(HelperWindows &host) : host_(host)
     ProgressBar1->setValue(0);
     twips::place(ProgressBar1, 345, 390, 9330, 120);
 
-    Frame1 = rule(this, 120, 600, 9825);
+    Frame1 = twips::rule(this, 120, 600, 9825);
 
     const std::array<QString, 8> steps{QStringLiteral("Configuración regional"),
                                        QStringLiteral("Resolución del monitor"),
@@ -113,7 +104,7 @@ agente::agente(HelperWindows &host) : host_(host)
     }
 
     if (pro) {
-        Frame2 = rule(this, 75, 3135, 9855);
+        Frame2 = twips::rule(this, 75, 3135, 9855);
         Detalles = new QPushButton(QStringLiteral("&Detalles >>"), this);
         salir = new QPushButton(QStringLiteral("&Salir"), this);
         continuar = new QPushButton(QStringLiteral("&Continuar >>"), this);
@@ -121,7 +112,7 @@ agente::agente(HelperWindows &host) : host_(host)
         twips::place(salir, 7155, 1235, 2670, 390);
         twips::place(continuar, 7155, 1735, 2670, 390);
     } else {
-        Frame2 = rule(this, 75, 2160, 9855);
+        Frame2 = twips::rule(this, 75, 2160, 9855);
         Detalles = new QPushButton(QStringLiteral("Mostrar detalles"), this);
         salir = new QPushButton(QStringLiteral("Salir del programa"), this);
         continuar = new QPushButton(QStringLiteral("Continuar >>"), this);

@@ -41,15 +41,6 @@ inline QString shown(QString text)
     return text;
 }
 
-inline QFrame *rule(QWidget *parent, double left, double top, double width)
-{
-    auto *f = new QFrame(parent);
-    f->setFrameShape(QFrame::HLine);
-    f->setFrameShadow(QFrame::Sunken);
-    twips::place(f, left, top, width, 30);
-    return f;
-}
-
 inline QPushButton *button(QWidget *parent, const QString &caption, double left, double top)
 {
     auto *b = new QPushButton(caption, parent);

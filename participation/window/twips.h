@@ -4,6 +4,7 @@
 #include "platform/units.h"
 
 #include <QFont>
+#include <QFrame>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -33,6 +34,17 @@ inline QRect rect(double left, double top, double width, double height)
 inline void place(QWidget *w, double left, double top, double width, double height)
 {
     w->setGeometry(rect(left, top, width, height));
+}
+
+// A sunken horizontal rule of `width` twips, as the old windows drew their frames of
+// height 30.
+inline QFrame *rule(QWidget *parent, double left, double top, double width)
+{
+    auto *f = new QFrame(parent);
+    f->setFrameShape(QFrame::HLine);
+    f->setFrameShadow(QFrame::Sunken);
+    place(f, left, top, width, 30);
+    return f;
 }
 
 // A fixed window whose client area measures `width` x `height` twips.

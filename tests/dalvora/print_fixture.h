@@ -54,7 +54,7 @@ inline void desmarca(QAbstractButton *button)
 struct PrintFixture : StartupFixture {
     // What the shop's design file holds of the job; `abreArchivo` writes and opens it.
     // The file carries no donation.
-    struct Archivo {
+    struct DesignJob {
         double Total = 300;
         double Coste = 2;
         std::int16_t Tipo = 4;
@@ -71,8 +71,8 @@ struct PrintFixture : StartupFixture {
 
     // The window's new design as the start-up leaves it, never saved, with the job its
     // record starts with.
-    struct DisenoNuevo {};
-    explicit PrintFixture(DisenoNuevo) : cuarto(false) { muestraVentana(); }
+    struct NewDesign {};
+    explicit PrintFixture(NewDesign) : cuarto(false) { muestraVentana(); }
 
     void muestraVentana()
     {
@@ -183,7 +183,7 @@ struct PrintFixture : StartupFixture {
         return r;
     }
 
-    Archivo archivo;
+    DesignJob archivo;
     // Whether the user ticks or clears the print dialog's "Añadir un cero a la izquierda
     // de la numeración" in the answers `enDialogo` queues; left as proposed when unset.
     std::optional<bool> ceros;

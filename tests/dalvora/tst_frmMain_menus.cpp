@@ -103,7 +103,7 @@ void emptyHistory(PrintFixture &f)
 std::unique_ptr<PrintFixture> ventanaPara(const QString &effect)
 {
     if (effect.startsWith(QStringLiteral("save:")))
-        return std::make_unique<PrintFixture>(PrintFixture::DisenoNuevo{});
+        return std::make_unique<PrintFixture>(PrintFixture::NewDesign{});
     return std::make_unique<PrintFixture>();
 }
 

@@ -9,8 +9,8 @@ using namespace dalvora;
 using namespace participation;
 using Kind = platform::ScriptedDialogs::Kind;
 using platform::PrintCall;
-using testsupport::HojaImpresa;
 using testsupport::hojasImpresas;
+using testsupport::PrintedSheet;
 
 namespace {
 
@@ -102,7 +102,7 @@ private slots:
 
         // Every sheet once, in order (sheet s carries participation s at its top), the
         // last one partial.
-        const QList<HojaImpresa> hojas = hojasImpresas(*f.recorder);
+        const QList<PrintedSheet> hojas = hojasImpresas(*f.recorder);
         QCOMPARE(int(hojas.size()), 38);
         for (int s = 1; s <= 38; ++s)
             QCOMPARE(hojas[s - 1].numeros.value(0), qint64(s));
@@ -149,7 +149,7 @@ private slots:
         QVERIFY(!d.corre->isEnabled());
         QVERIFY(d.Frame5->isVisibleTo(&d));
         QVERIFY(!door(*f.main).valoresTirada().hojaParcial);
-        const QList<HojaImpresa> hojas = hojasImpresas(*f.recorder);
+        const QList<PrintedSheet> hojas = hojasImpresas(*f.recorder);
         QCOMPARE(int(hojas.size()), 4);
         QCOMPARE(hojas.front().numeros, (QList<qint64>{1, 5, 9})); // stacked, not correlative
     }
@@ -166,9 +166,9 @@ private slots:
         });
         f.enAviso(QStringLiteral("Command2"));
         door(*f.main).mnuFilePrint_Click();
-        const QList<HojaImpresa> hojas = hojasImpresas(*f.recorder);
+        const QList<PrintedSheet> hojas = hojasImpresas(*f.recorder);
         QCOMPARE(int(hojas.size()), 6);
-        const HojaImpresa &first = hojas.front();
+        const PrintedSheet &first = hojas.front();
         QCOMPARE(first.posiciones, 4);
         QCOMPARE(first.numeros, (QList<qint64>{17, 18, 19, 20}));
         QCOMPARE(hojas.back().numeros, (QList<qint64>{37, 38, 39, 40}));
@@ -287,7 +287,7 @@ private slots:
         QCOMPARE(r.Hasta, qint32(wantHasta));
         QCOMPARE(r.Prueba, hojaDePrueba);
         QVERIFY(r.Resultado);
-        const QList<HojaImpresa> hojas = hojasImpresas(*f.recorder);
+        const QList<PrintedSheet> hojas = hojasImpresas(*f.recorder);
         QCOMPARE(hojas.size(), int(wantHasta - wantDesde) + 1);
         QCOMPARE(hojas[0].numeros.value(0), qint64(wantBase + wantDesde - 1));
     }
@@ -357,7 +357,7 @@ private slots:
                                            participation::numeracion::Rechazo::Desbordamiento));
             QCOMPARE(mensajes[0].title, QStringLiteral("ERROR DE CONFIGURACION"));
         }
-        const QList<HojaImpresa> hojas = hojasImpresas(*f.recorder);
+        const QList<PrintedSheet> hojas = hojasImpresas(*f.recorder);
         QVERIFY(!hojas.isEmpty());
         QCOMPARE(hojas.front().numeros, primera);
         QCOMPARE(hojas.back().numeros, ultima);
@@ -562,7 +562,7 @@ private slots:
         door(*f.main).mnuFilePrint_Click();
         QCOMPARE(modales(f, avisoTitulo), 0); // a test sheet is never warned about
         // Sheet 7 alone: it carries participation 7 at its top.
-        const QList<HojaImpresa> hojas = hojasImpresas(*f.recorder);
+        const QList<PrintedSheet> hojas = hojasImpresas(*f.recorder);
         QCOMPARE(int(hojas.size()), 1);
         QCOMPARE(hojas[0].numeros.value(0), 7);
         // The cross over the sheet, besides each slip's own line (pen 2).
@@ -640,7 +640,7 @@ private slots:
         QCOMPARE(HistorialTrabajos(f.historial()).cuenta(), 3);
         // The second run's document holds sheets 3 to 5.
         QList<qint64> segunda;
-        for (const HojaImpresa &h : hojasImpresas(*f.recorder))
+        for (const PrintedSheet &h : hojasImpresas(*f.recorder))
             if (h.documento == 2)
                 segunda.append(h.numeros.value(0));
         QCOMPARE(segunda, (QList<qint64>{3, 4, 5}));
@@ -694,7 +694,7 @@ private slots:
         door(*f.main).mnuFilePrint_Click();
         QVERIFY(f.main->datos.hojaprueba);
         // Sheet 1 alone: it carries participation 1 at its top.
-        const QList<testsupport::HojaImpresa> hojas = testsupport::hojasImpresas(*f.recorder);
+        const QList<testsupport::PrintedSheet> hojas = testsupport::hojasImpresas(*f.recorder);
         QCOMPARE(int(hojas.size()), 1);
         QCOMPARE(hojas[0].numeros.value(0), 1);
         const RegistroTrabajo r = HistorialTrabajos(f.historial()).lee(door(*f.main).RegistroHistorial);

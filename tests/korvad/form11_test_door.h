@@ -41,7 +41,7 @@ public:
     }
 
     const std::array<QRadioButton *, 8> Option2 = elements<QRadioButton, 8>("Option2");
-    const std::array<QLabel *, 4> Label7 = elements<QLabel, 4>("Label7");
+    const std::array<QLabel *, kGameFamilies> Label7 = elements<QLabel, kGameFamilies>("Label7");
     QLabel *const Image3 = named<QLabel>("Image3");
     QLabel *const Image5 = named<QLabel>("Image5");
     QLabel *const Image6 = named<QLabel>("Image6");

@@ -19,13 +19,9 @@ public:
           Label1(w.Label1), Label5(w.Label5), Label2(w.Label2), Frame1(w.Frame1), Label7(w.Label7),
           Toolbar1(w.Toolbar1), mnuacce(w.mnuacce), mnuHelp(w.mnuHelp), RS(w.RS), mnucalc(w.mnucalc),
           mnutabla(w.mnutabla), mnuHelpContents(w.mnuHelpContents), mnuHelpAbout(w.mnuHelpAbout),
-          alImprimir(w.alImprimir), alEquipos(w.alEquipos), alCalculadora(w.alCalculadora),
-          alListarTrabajos(w.alListarTrabajos), alAyuda(w.alAyuda), alPintarNumeros(w.alPintarNumeros),
-          alConfecJornada(w.alConfecJornada), ConfecBol(w.ConfecBol),
-          argumentosQuiniela(w.argumentosQuiniela), ImpresionEnCurso(w.ImpresionEnCurso),
-          dlgCommonDialog(w.dlgCommonDialog), CajaArrastrada(w.CajaArrastrada),
-          LimiteIzquierdo(w.LimiteIzquierdo), LimiteDerecho(w.LimiteDerecho),
-          LimiteSuperior(w.LimiteSuperior), LimiteInferior(w.LimiteInferior),
+          ConfecBol(w.ConfecBol), ImpresionEnCurso(w.ImpresionEnCurso), dlgCommonDialog(w.dlgCommonDialog),
+          CajaArrastrada(w.CajaArrastrada), LimiteIzquierdo(w.LimiteIzquierdo),
+          LimiteDerecho(w.LimiteDerecho), LimiteSuperior(w.LimiteSuperior), LimiteInferior(w.LimiteInferior),
           RegistroHistorial(w.RegistroHistorial)
     {
     }
@@ -65,16 +61,8 @@ public:
     decltype(frmMain::mnuHelpContents) &mnuHelpContents;
     decltype(frmMain::mnuHelpAbout) &mnuHelpAbout;
 
-    // ---- The commands other work connects, and what a print run is handed.
-    decltype(frmMain::alImprimir) &alImprimir;
-    decltype(frmMain::alEquipos) &alEquipos;
-    decltype(frmMain::alCalculadora) &alCalculadora;
-    decltype(frmMain::alListarTrabajos) &alListarTrabajos;
-    decltype(frmMain::alAyuda) &alAyuda;
-    decltype(frmMain::alPintarNumeros) &alPintarNumeros;
-    decltype(frmMain::alConfecJornada) &alConfecJornada;
+    // ---- What a print run is handed.
     decltype(frmMain::ConfecBol) &ConfecBol;
-    decltype(frmMain::argumentosQuiniela) &argumentosQuiniela;
 
     // ---- The window's state, read as it stands.
     decltype(frmMain::ImpresionEnCurso) &ImpresionEnCurso;

@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -117,6 +118,26 @@ struct KorvadSession {
     MainStandIn main; // before the program object, which goes first
     korvad::KorvadApp app;
 };
+
+// What the commands of a session showed the user besides their windows, in order by
+// kind: the message boxes' texts, then the file names of the programs started, then
+// those of the pages opened.
+inline QStringList seenOutside(const KorvadSession &s)
+{
+    QStringList out;
+    for (const auto &q : s.dialogs.questions)
+        if (q.kind == platform::ScriptedDialogs::Kind::Message)
+            out.append(q.text);
+    auto fileName = [](const QString &path) {
+        return path.mid(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) +
+                        1);
+    };
+    for (const auto &start : s.processes.starts)
+        out.append(fileName(start.programPath));
+    for (const QString &page : s.processes.openedFiles)
+        out.append(fileName(page));
+    return out;
+}
 
 using testsupport::TemporaryRoot;
 

@@ -38,6 +38,7 @@
 #include "platform/printer_backends.h"
 #include "platform/text_file.h"
 #include "platform/units.h"
+#include "rejilla_boleto_test_door.h"
 #include "support/figure_sweep.h"
 #include "support/list_choice.h"
 #include "support/pdf_support.h"
@@ -1806,7 +1807,9 @@ private slots:
         QCOMPARE(door(w).Image3->picture().toImage(), girada.toImage());
     }
 
-    // The window hands each reading's follow-up to the windows that draw it.
+    // The window hands each reading's follow-up to the windows that draw it: a lottery
+    // composition's numbers are crossed on the loaded wizard's grid, a pools
+    // composition's matchday is drawn on the pools blocks.
     void followUps_data()
     {
         QTest::addColumn<QString>("ruta");
@@ -1823,9 +1826,22 @@ private slots:
         QFETCH(QString, llamadas);
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        QStringList hechas;
-        door(w).alPintarNumeros = [&] { hechas << "PINTALOS"; };
-        door(w).alConfecJornada = [&] { hechas << "ConfecJornada"; };
+        // Before a lottery reading the lottery wizard is loaded, as once opened and
+        // closed: its grid is there to cross.
+        korvad::Form11 *asistente = ruta.endsWith(QLatin1String(".MPQ")) ? nullptr : &f.app.form11Form();
+        auto cruces = [&] {
+            return asistente ? door(*door(*asistente).GridLp).trazos().size() : std::size_t(0);
+        };
+        auto trazosJornada = [&] {
+            qsizetype n = 0;
+            for (platform::PictureBox *b :
+                 {door(w).MATRIZ_AP, door(w).MATRIZ_RES, door(w).BOLETO_AP, door(w).BOLETO_RES,
+                  door(w).Matriz_Plq, door(w).Boleto_Plq, door(w).Boleto_eq})
+                n += b->trazos().size();
+            return n;
+        };
+        QCOMPARE(cruces(), std::size_t(0));
+        QCOMPARE(trazosJornada(), qsizetype(0));
         // A composition opened with "Abrir"; a model is read as its wizard reads it.
         auto lee = [&](const QString &archivo) {
             if (modo) {
@@ -1837,6 +1853,11 @@ private slots:
             w.MODELOP(archivo);
         };
         lee(f.programFile(ruta));
+        QStringList hechas;
+        if (cruces() > 0)
+            hechas << "PINTALOS";
+        if (trazosJornada() > 0)
+            hechas << "ConfecJornada";
         QCOMPARE(hechas.join(' '), llamadas);
         if (llamadas == "PINTALOS") {
             QCOMPARE(f.app.module1().TextoForm11, QString(kFechasEjemplo).replace('\r', '\n'));
@@ -1855,8 +1876,6 @@ private slots:
         c.documento.Image1[0].marco = {6.0F, 2.5F, 4.0F, 2.0F}; // Left, Top, Width, Height
         const QString conLogo = f.programFile("archivos/Logo.MPQ");
         QVERIFY(testsupport::writeAll(conLogo, korvad::escribeComposicion(c)));
-        door(w).alPintarNumeros = nullptr;
-        door(w).alConfecJornada = nullptr;
         lee(conLogo);
         QVERIFY(w.datosParticipacion().proporcion);
         QVERIFY(door(w).Image1->isVisible());

@@ -64,6 +64,9 @@ QStringList modalTitles(const platform::ScriptedDialogs &d)
 }
 
 // The file dialogs asked for, in order.
+// The print command's refusal of a design without participations.
+const QString kSinParticipaciones = QStringLiteral("¡Con el importe jugado no puede hacer participaciones!");
+
 QList<int> fileDialogs(const platform::ScriptedDialogs &d)
 {
     QList<int> out;
@@ -206,11 +209,13 @@ private slots:
         QCOMPARE(f.app.printer().paperSize(), paper);
     }
 
-    // Each entry, chosen with the mouse, runs its command.
+    // Each entry, chosen with the mouse, runs its command: on the fresh window the print
+    // command refuses a design without participations, the calculator starts, the teams
+    // editor and the history listing open and the help page is opened.
     void everyEntryReachesItsCommand_data()
     {
         QTest::addColumn<QString>("entry");
-        QTest::addColumn<QString>("hook");
+        QTest::addColumn<QString>("seen"); // besides the windows: a message, a program or a page
         QTest::addColumn<QString>("modal");
         QTest::addColumn<int>("file"); // the file dialog it opens, -1 none
         const QString none;
@@ -224,41 +229,27 @@ private slots:
         QTest::newRow("Guardar") << "filesave" << none << none << save;
         QTest::newRow("Archivo") << "mnuArchivo" << none << none << save;
         QTest::newRow("Plantilla") << "mnuPlantilla" << none << none << save;
-        QTest::newRow("Imprimir") << "mnuFilePrint"
-                                  << "alImprimir" << none << noFile;
+        QTest::newRow("Imprimir") << "mnuFilePrint" << kSinParticipaciones << none << noFile;
         QTest::newRow("Tamaño de imagen") << "mnuTama" << none << "Tamaño del logotipo" << noFile;
         QTest::newRow("Alinear objetos") << "mnuAling" << none << "Alinear objetos" << noFile;
         QTest::newRow("Modo automático") << "mnuModoAutomatico" << none << lottery << noFile;
-        QTest::newRow("Editar equipos") << "mnu_meq"
-                                        << "alEquipos" << none << noFile;
+        QTest::newRow("Editar equipos") << "mnu_meq" << none << "Equipos en competición" << noFile;
         QTest::newRow("calculadora") << "mnucalc"
-                                     << "alCalculadora" << none << noFile;
-        QTest::newRow("Listar progreso") << "ListPtr"
-                                         << "alListarTrabajos" << none << noFile;
+                                     << "CALC.EXE" << none << noFile;
+        QTest::newRow("Listar progreso") << "ListPtr" << none << "Listado de tareas realizadas" << noFile;
         QTest::newRow("Lista de la ejecución")
             << "MNUERR" << none << "Lista de la ejecución del Sistema Korvad" << noFile;
         QTest::newRow("Contenido") << "mnuHelpContents"
-                                   << "alAyuda" << none << noFile;
+                                   << "ayuda.htm" << none << noFile;
     }
     void everyEntryReachesItsCommand()
     {
         QFETCH(QString, entry);
-        QFETCH(QString, hook);
+        QFETCH(QString, seen);
         QFETCH(QString, modal);
         QFETCH(int, file);
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        QStringList called;
-        korvad::frmMainTestDoor d(w);
-        const std::pair<const char *, std::function<void()> *> hooks[] = {
-            {"alImprimir", &d.alImprimir},
-            {"alEquipos", &d.alEquipos},
-            {"alCalculadora", &d.alCalculadora},
-            {"alListarTrabajos", &d.alListarTrabajos},
-            {"alAyuda", &d.alAyuda},
-        };
-        for (const auto &[name, member] : hooks)
-            *member = [&called, name = QString::fromLatin1(name)] { called.append(name); };
         auto *a = w.findChild<QAction *>(entry);
         QVERIFY(a);
         QMenu *menu = nullptr;
@@ -269,7 +260,7 @@ private slots:
             menu = door(w).mnufile;
         QVERIFY(menu);
         choose(w, menu, a);
-        QTRY_COMPARE(called, hook.isEmpty() ? QStringList{} : QStringList{hook});
+        QTRY_COMPARE(seenOutside(f), seen.isEmpty() ? QStringList{} : QStringList{seen});
         QCOMPARE(modalTitles(f.dialogs), modal.isEmpty() ? QStringList{} : QStringList{modal});
         QCOMPARE(fileDialogs(f.dialogs), file < 0 ? QList<int>{} : QList<int>{file});
     }
@@ -339,7 +330,7 @@ private slots:
     void shortcutsWorkWithABoxFocused_data()
     {
         QTest::addColumn<int>("key");
-        QTest::addColumn<QString>("hook");
+        QTest::addColumn<QString>("seen");
         QTest::addColumn<QString>("modal");
         QTest::addColumn<int>("file");
         const QString lottery =
@@ -349,8 +340,7 @@ private slots:
                                 << "" << int(Kind::Open);
         QTest::newRow("Ctrl+S") << int(Qt::Key_S) << ""
                                 << "" << int(Kind::Save);
-        QTest::newRow("Ctrl+P") << int(Qt::Key_P) << "alImprimir"
-                                << "" << -1;
+        QTest::newRow("Ctrl+P") << int(Qt::Key_P) << kSinParticipaciones << "" << -1;
         QTest::newRow("Ctrl+T") << int(Qt::Key_T) << ""
                                 << "Tamaño del logotipo" << -1;
         QTest::newRow("Ctrl+L") << int(Qt::Key_L) << ""
@@ -360,18 +350,16 @@ private slots:
     void shortcutsWorkWithABoxFocused()
     {
         QFETCH(int, key);
-        QFETCH(QString, hook);
+        QFETCH(QString, seen);
         QFETCH(QString, modal);
         QFETCH(int, file);
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        QStringList called;
-        door(w).alImprimir = [&] { called.append("alImprimir"); };
         QTest::mouseClick(w.RichTextBox2[6]->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
         QTRY_VERIFY(w.RichTextBox2[6]->hasFocus());
         const QString text = w.RichTextBox2[6]->toPlainText();
         QTest::keyClick(w.RichTextBox2[6], Qt::Key(key), Qt::ControlModifier);
-        QCOMPARE(called, hook.isEmpty() ? QStringList{} : QStringList{hook});
+        QCOMPARE(seenOutside(f), seen.isEmpty() ? QStringList{} : QStringList{seen});
         QCOMPARE(modalTitles(f.dialogs), modal.isEmpty() ? QStringList{} : QStringList{modal});
         QCOMPARE(w.RichTextBox2[6]->toPlainText(), text);
         QCOMPARE(fileDialogs(f.dialogs), file < 0 ? QList<int>{} : QList<int>{file});

@@ -954,7 +954,9 @@ private slots:
         KorvadPrintFixture f;
         f.main->datos.TIPOAS = true;
         f.main->datos.Total = 15;
-        door(*f.main).argumentosQuiniela = [] { return korvad::argumentosQuiniela(true, 2); };
+        // The pool wizard's bet: its conditions table on, the reduced system.
+        f.app.module1().TablaDeCond = true;
+        f.app.module1().AjustesModuloadjunto.sistema = 2;
         struct Llamada {
             bool Systema;
             std::int32_t TTP;

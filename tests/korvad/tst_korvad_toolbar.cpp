@@ -123,12 +123,13 @@ private slots:
         }
     }
 
-    // Each key runs its command: the commands of other windows through their hooks,
-    // the dialogs shown modally over the window.
+    // Each key runs its command, the dialogs shown modally over the window: on the fresh
+    // window the print command refuses a design without participations, the calculator
+    // starts and the teams editor opens.
     void everyKeyReachesItsCommand_data()
     {
         QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("hook");
+        QTest::addColumn<QString>("seen"); // besides the windows: a message or a program
         QTest::addColumn<QString>("modal");
         QTest::addColumn<int>("file"); // the file dialog it opens, -1 none
         const QString none;
@@ -139,12 +140,12 @@ private slots:
         QTest::newRow("Abrir") << "Abrir" << none << none << int(Kind::Open);
         QTest::newRow("Guardar") << "Guardar" << none << none << int(Kind::Save);
         QTest::newRow("Imprimir") << "Imprimir"
-                                  << "alImprimir" << none << noFile;
+                                  << "¡Con el importe jugado no puede hacer participaciones!" << none
+                                  << noFile;
         QTest::newRow("insertar") << "insertar" << none << none << int(Kind::Open);
         QTest::newRow("Calculadora") << "Calculadora"
-                                     << "alCalculadora" << none << noFile;
-        QTest::newRow("MEQ") << "MEQ"
-                             << "alEquipos" << none << noFile;
+                                     << "CALC.EXE" << none << noFile;
+        QTest::newRow("MEQ") << "MEQ" << none << "Equipos en competición" << noFile;
         QTest::newRow("Modo automático") << "Modo automático" << none << lottery << noFile;
         QTest::newRow("Aling") << "Aling" << none << "Alinear objetos" << noFile;
         QTest::newRow("Editar") << "Editar" << none << "Editar texto" << noFile;
@@ -155,22 +156,13 @@ private slots:
     void everyKeyReachesItsCommand()
     {
         QFETCH(QString, key);
-        QFETCH(QString, hook);
+        QFETCH(QString, seen);
         QFETCH(QString, modal);
         QFETCH(int, file);
         KorvadFixture f;
         korvad::frmMain &w = shown(f);
-        QStringList called;
-        korvad::frmMainTestDoor d(w);
-        const std::pair<const char *, std::function<void()> *> hooks[] = {
-            {"alImprimir", &d.alImprimir},
-            {"alCalculadora", &d.alCalculadora},
-            {"alEquipos", &d.alEquipos},
-        };
-        for (const auto &[name, member] : hooks)
-            *member = [&called, name = QString::fromLatin1(name)] { called.append(name); };
         clickKey(w, key);
-        QCOMPARE(called, hook.isEmpty() ? QStringList{} : QStringList{hook});
+        QCOMPARE(seenOutside(f), seen.isEmpty() ? QStringList{} : QStringList{seen});
         QCOMPARE(modalTitles(f.dialogs), modal.isEmpty() ? QStringList{} : QStringList{modal});
         QList<int> files;
         for (const auto &q : f.dialogs.questions)

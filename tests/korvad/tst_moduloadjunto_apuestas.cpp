@@ -76,8 +76,8 @@ struct Apuestas : KorvadFixture {
 // The bets page of the wizard over the real main window, shown, where a composition
 // is opened through the wizard's "Abrir archivo": its boxes as the file has them, and
 // the job unchanged.
-struct ApuestasDeArchivo : KorvadFixture {
-    ApuestasDeArchivo() : principal(app.frmMainForm())
+struct BetsFromFile : KorvadFixture {
+    BetsFromFile() : principal(app.frmMainForm())
     {
         app.setMainWindow(&principal);
         principal.show();
@@ -338,7 +338,7 @@ void tst_moduloadjunto_apuestas::systemChoice()
     QCOMPARE(door(*a.w).TablaCond->isChecked(), tabla);
     {
         // The same from a composition of that system, opened unchanged.
-        ApuestasDeArchivo b;
+        BetsFromFile b;
         korvad::ComposicionArchivo c = korvad::leeComposicion(
             testsupport::readAll(b.programFile(QStringLiteral("archivos/Ejemplo.MPQ"))));
         c.ajustes.sistema = std::int16_t(opcion);
@@ -419,7 +419,7 @@ void tst_moduloadjunto_apuestas::clearingSystemAndConditions()
 
     // A composition with twelve matches in the system and two conditions, opened
     // unchanged: each clearing key alone marks the job.
-    ApuestasDeArchivo b;
+    BetsFromFile b;
     korvad::ComposicionArchivo c =
         korvad::leeComposicion(testsupport::readAll(b.programFile(QStringLiteral("archivos/Ejemplo.MPQ"))));
     for (int p = 1; p <= 12; ++p)

@@ -14,8 +14,8 @@
 
 using namespace participation;
 using platform::PrintCall;
-using testsupport::HojaImpresa;
 using testsupport::hojasImpresas;
+using testsupport::PrintedSheet;
 
 namespace {
 
@@ -89,9 +89,9 @@ private slots:
         const PrintRun::Resultado fin = run.imprime();
 
         QCOMPARE(fin.fin, PrintRun::Fin::Completa);
-        const QList<HojaImpresa> hojas = hojasImpresas(r);
+        const QList<PrintedSheet> hojas = hojasImpresas(r);
         QCOMPARE(int(hojas.size()), 2);
-        const HojaImpresa &h = hojas.front();
+        const PrintedSheet &h = hojas.front();
         QCOMPARE(h.posiciones, tipo);
         QCOMPARE(h.numeros, primera);
         QCOMPARE(run.valores().formatoNumero, QStringLiteral("0"));

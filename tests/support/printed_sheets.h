@@ -9,7 +9,7 @@
 
 namespace testsupport {
 
-struct HojaImpresa {
+struct PrintedSheet {
     int documento = 0;      // 1 = the first document of the job
     int pagina = 0;         // page within its document
     int posiciones = 0;     // slips drawn: one rule line each
@@ -19,9 +19,9 @@ struct HojaImpresa {
 
 // A page carries a slip for every rule line (pen 2) drawn on it; each slip shows its
 // number twice, every slip's first copy before the second copies.
-inline QList<HojaImpresa> hojasImpresas(const platform::RecordingBackend &r)
+inline QList<PrintedSheet> hojasImpresas(const platform::RecordingBackend &r)
 {
-    QList<HojaImpresa> paginas;
+    QList<PrintedSheet> paginas;
     int documento = 0;
     for (const platform::PrintCall &c : r.calls) {
         if (c.kind == platform::PrintCall::BeginDoc) {
@@ -40,8 +40,8 @@ inline QList<HojaImpresa> hojasImpresas(const platform::RecordingBackend &r)
                 paginas.last().numeros.append(n);
         }
     }
-    QList<HojaImpresa> hojas;
-    for (HojaImpresa &h : paginas) {
+    QList<PrintedSheet> hojas;
+    for (PrintedSheet &h : paginas) {
         if (h.posiciones == 0)
             continue;
         const qsizetype mitad = h.numeros.size() / 2;

@@ -19,9 +19,9 @@
 
 namespace {
 
-using Figuras = std::vector<std::pair<QString, const participation::Cifra *>>;
+using FigureList = std::vector<std::pair<QString, const participation::Cifra *>>;
 
-void anadeMarco(Figuras &f, const QString &nombre, const participation::MarcoCm &m)
+void anadeMarco(FigureList &f, const QString &nombre, const participation::MarcoCm &m)
 {
     f.push_back({nombre + ".Height", &m.Height});
     f.push_back({nombre + ".Left", &m.Left});
@@ -31,9 +31,9 @@ void anadeMarco(Figuras &f, const QString &nombre, const participation::MarcoCm 
 
 // Every figure the files hold of the slip, named as the window's controls; `logos`
 // advertiser pictures.
-Figuras figurasDe(const participation::DocumentoPapeleta &d, int logos)
+FigureList figurasDe(const participation::DocumentoPapeleta &d, int logos)
 {
-    Figuras f;
+    FigureList f;
     anadeMarco(f, "Shape1", d.Shape1);
     anadeMarco(f, "Shape2", d.Shape2);
     f.push_back({"Shape3.Height", &d.Shape3.Height});
@@ -96,7 +96,7 @@ private slots:
         QFETCH(QString, ruta);
         QFETCH(QStringList, enCentimetros);
         const QString archivo = QStringLiteral(SUITE_SOURCE_DIR "/assets/") + ruta;
-        Figuras figuras;
+        FigureList figuras;
         // Kept alive while their figures are looked at.
         dalvora::DisenoArchivo diseno;
         korvad::ComposicionArchivo composicion;

@@ -48,8 +48,8 @@ DibujoPapeleta papeleta(int tipo, const platform::Picture &logo)
     return d;
 }
 
-struct Impresora {
-    Impresora()
+struct RecordingPrinter {
+    RecordingPrinter()
     {
         auto backend = std::make_unique<platform::RecordingBackend>();
         recorder = backend.get();
@@ -90,7 +90,7 @@ private slots:
         QFETCH(int, tipo);
         QFETCH(int, posiciones);
         QFETCH(QList<qint64>, numeros);
-        Impresora p;
+        RecordingPrinter p;
         const platform::Picture logo = imagen(Qt::red);
         const DibujoPapeleta d = papeleta(tipo, logo);
         std::array<std::int64_t, 4> n{};
@@ -135,7 +135,7 @@ private slots:
 
     void noPositionDrawsNothing()
     {
-        Impresora p;
+        RecordingPrinter p;
         QVERIFY(!ImprimeHoja(*p.printer, papeleta(4, imagen(Qt::red)), 0, {1, 2, 3, 4}, false));
         QVERIFY(p.recorder->callsOf(PrintCall::Picture).isEmpty());
         QVERIFY(p.recorder->callsOf(PrintCall::Line).isEmpty());
@@ -166,7 +166,7 @@ private slots:
         QVERIFY(f.negrita);
         QVERIFY(!f.cursiva);
 
-        Impresora p;
+        RecordingPrinter p;
         DibujoPapeleta d = papeleta(4, imagen(Qt::red));
         d.numeros[1].formato = f;
         QVERIFY(!ImprimeHoja(*p.printer, d, 4, {1, 2, 3, 4}, false));
@@ -200,7 +200,7 @@ private slots:
         SlipSnapshot slip;
         const platform::Picture fondo = imagen(Qt::blue);
         slip.Papeleta[std::size_t(k)] = {fondo, QRectF(0, 0, 11906, paso), true};
-        Impresora p;
+        RecordingPrinter p;
         ImprimeFondo(*p.printer, slip, k, 283.5, 170.1);
         const auto pics = p.recorder->callsOf(PrintCall::Picture);
         QCOMPARE(int(pics.size()), posiciones);
@@ -214,7 +214,7 @@ private slots:
     void noBackgroundWithoutItsPicture()
     {
         SlipSnapshot slip;
-        Impresora p;
+        RecordingPrinter p;
         ImprimeFondo(*p.printer, slip, 1, 283.5, 170.1);
         ImprimeFondo(*p.printer, slip, 3, 283.5, 170.1);
         QVERIFY(p.recorder->callsOf(PrintCall::Picture).isEmpty());

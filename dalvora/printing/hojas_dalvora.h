@@ -31,9 +31,9 @@ QPointF origenShape3();
 // The advertiser's pictures in Image1(0) and Image1(1), each printed when the record
 // names its file (not "Ninguno"), the three backgrounds of a sheet, and the outline's
 // place.
-participation::PiezasFoto piezasFoto(const DatosParticipacion &datos,
-                                     const std::array<platform::Picture, 2> &Image1,
-                                     const std::array<participation::SlipSnapshot::Imagen, 3> &Papeleta = {});
+participation::SnapshotParts
+piezasFoto(const DatosParticipacion &datos, const std::array<platform::Picture, 2> &Image1,
+           const std::array<participation::SlipSnapshot::Imagen, 3> &Papeleta = {});
 
 // Where the backgrounds Papeleta(0..2) stand on the design surface, twips (left, top,
 // width, height): only their size prints.
@@ -52,8 +52,8 @@ std::optional<platform::Picture> imagenDeArchivo(const participation::PictureBac
 
 // What a design prints with no window: its pictures loaded from the files its record
 // names (one that does not load prints as "Ninguno"), and the backgrounds.
-participation::PiezasFoto piezasFotoDeArchivos(const DatosParticipacion &datos,
-                                               const participation::PictureBackup &store);
+participation::SnapshotParts piezasFotoDeArchivos(const DatosParticipacion &datos,
+                                                  const participation::PictureBackup &store);
 
 // The values known before the dialog, from the job the record gives: the partial
 // sheet, the corrections of positions 3 and 4, and the background a slip of three

@@ -1,4 +1,4 @@
-#include "dalvora/window/hojas_dalvora.h"
+#include "dalvora/printing/hojas_dalvora.h"
 
 #include "participation/files/path_helpers.h"
 #include "participation/files/picture_backup.h"
@@ -19,12 +19,12 @@ QPointF origenShape3()
     return {twips(Shape3LeftTwips), twips(Shape3TopTwips)};
 }
 
-participation::PiezasFoto piezasFoto(const DatosParticipacion &datos,
-                                     const std::array<platform::Picture, 2> &Image1,
-                                     const std::array<participation::SlipSnapshot::Imagen, 3> &Papeleta)
+participation::SnapshotParts piezasFoto(const DatosParticipacion &datos,
+                                        const std::array<platform::Picture, 2> &Image1,
+                                        const std::array<participation::SlipSnapshot::Imagen, 3> &Papeleta)
 {
-    using Marco = participation::PiezasFoto::Marco;
-    participation::PiezasFoto p;
+    using Marco = participation::SnapshotParts::Marco;
+    participation::SnapshotParts p;
     p.imagenes = {{Marco::Image1_0, Image1[0], datos.FicheroIMG1 != QStringLiteral("Ninguno")},
                   {Marco::Image1_1, Image1[1], datos.FicheroIMG2 != QStringLiteral("Ninguno")}};
     p.Papeleta = Papeleta;
@@ -76,8 +76,8 @@ std::optional<platform::Picture> imagenDeArchivo(const participation::PictureBac
     }
 }
 
-participation::PiezasFoto piezasFotoDeArchivos(const DatosParticipacion &datos,
-                                               const participation::PictureBackup &store)
+participation::SnapshotParts piezasFotoDeArchivos(const DatosParticipacion &datos,
+                                                  const participation::PictureBackup &store)
 {
     // As the window opens a design: a slot without a path holds the placeholder, and a
     // picture that does not load leaves its slot "Ninguno".
@@ -94,7 +94,7 @@ participation::PiezasFoto piezasFotoDeArchivos(const DatosParticipacion &datos,
         else
             falla[k] = true;
     }
-    participation::PiezasFoto p = piezasFoto(datos, Image1, fondosPapeleta());
+    participation::SnapshotParts p = piezasFoto(datos, Image1, fondosPapeleta());
     for (std::size_t k = 0; k < falla.size(); ++k)
         if (falla[k])
             p.imagenes[qsizetype(k)].propia = false;

@@ -6,10 +6,11 @@
 // pictures and the background for mail included.
 
 #include "dalvora/files/design_file.h"
+#include "dalvora/frmMain_test_door.h"
+#include "dalvora/printing/hojas_dalvora.h"
 #include "dalvora/startup.h"
+#include "dalvora/startup_fixture.h"
 #include "dalvora/window/frmMain.h"
-#include "dalvora/window/hojas_dalvora.h"
-#include "frmMain_test_door.h"
 #include "participation/files/picture_backup.h"
 #include "participation/printing/numeracion.h"
 #include "participation/printing/print_run.h"
@@ -20,7 +21,6 @@
 #include "platform/printer.h"
 #include "platform/printer_backends.h"
 #include "platform/units.h"
-#include "startup_fixture.h"
 #include "support/pdf_support.h"
 
 #include <QAction>
@@ -49,22 +49,22 @@ constexpr int kHasta = 2;
 
 // What a design's record names for a picture: what the shipped file names ("Ninguno"),
 // a PNG or a BMP of the program's picture folder, or a file that is nowhere.
-enum class Foto { ComoViene, Png, Bmp, Falta };
+enum class PictureSource { ComoViene, Png, Bmp, Falta };
 
 // The advertiser's pictures, in colours nothing else of a slip prints.
 const QColor kColorPng(220, 30, 40);
 const QColor kColorBmp(30, 60, 210);
 
-QString rutaDe(Foto f)
+QString rutaDe(PictureSource f)
 {
     switch (f) {
-    case Foto::Png:
+    case PictureSource::Png:
         return QStringLiteral("Imágenes/logo.png");
-    case Foto::Bmp:
+    case PictureSource::Bmp:
         return QStringLiteral("Imágenes/sello.bmp");
-    case Foto::Falta:
+    case PictureSource::Falta:
         return QStringLiteral("Imágenes/no está.bmp");
-    case Foto::ComoViene:
+    case PictureSource::ComoViene:
         break;
     }
     return {};
@@ -163,7 +163,7 @@ struct Programa : TemporaryRoot, DalvoraSession {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Foto)
+Q_DECLARE_METATYPE(PictureSource)
 
 class tst_print_without_window : public QObject {
     Q_OBJECT
@@ -172,38 +172,38 @@ private slots:
     {
         QTest::addColumn<QString>("design"); // in the program folder
         // The record's pictures; a copy of the design names them.
-        QTest::addColumn<Foto>("foto1");
-        QTest::addColumn<Foto>("foto2");
+        QTest::addColumn<PictureSource>("foto1");
+        QTest::addColumn<PictureSource>("foto2");
         QTest::addColumn<int>("tipo"); // slips a sheet of the copy; 0: as shipped
         QTest::addColumn<bool>("fondo");
         // The picture files deleted after the window's print: those it listed print from
         // their backup copies, as the window shows them when it opens the design again.
         QTest::addColumn<bool>("borradas");
-        const Foto tal = Foto::ComoViene;
+        const PictureSource tal = PictureSource::ComoViene;
         QTest::newRow("example") << "Archivos/Ejemplo.LOT" << tal << tal << 0 << false << false;
         QTest::newRow("example without donation")
             << "Archivos/Ejemplo sin donativo.LOT" << tal << tal << 0 << false << false;
         QTest::newRow("basic model") << "Modelos/Basico.MBS" << tal << tal << 0 << false << false;
         QTest::newRow("example with a logo")
-            << "Archivos/Ejemplo.LOT" << Foto::Png << tal << 0 << false << false;
+            << "Archivos/Ejemplo.LOT" << PictureSource::Png << tal << 0 << false << false;
         QTest::newRow("example with both pictures")
-            << "Archivos/Ejemplo.LOT" << Foto::Bmp << Foto::Png << 0 << false << false;
+            << "Archivos/Ejemplo.LOT" << PictureSource::Bmp << PictureSource::Png << 0 << false << false;
         QTest::newRow("example with a picture that is nowhere")
-            << "Archivos/Ejemplo.LOT" << Foto::Falta << Foto::Bmp << 0 << false << false;
+            << "Archivos/Ejemplo.LOT" << PictureSource::Falta << PictureSource::Bmp << 0 << false << false;
         QTest::newRow("pictures gone since, from their backup copies")
-            << "Archivos/Ejemplo.LOT" << Foto::Png << Foto::Bmp << 0 << false << true;
+            << "Archivos/Ejemplo.LOT" << PictureSource::Png << PictureSource::Bmp << 0 << false << true;
         QTest::newRow("example with the background")
             << "Archivos/Ejemplo.LOT" << tal << tal << 0 << true << false;
         QTest::newRow("logo and background, four a sheet")
-            << "Archivos/Ejemplo.LOT" << Foto::Png << tal << 4 << true << false;
+            << "Archivos/Ejemplo.LOT" << PictureSource::Png << tal << 4 << true << false;
         QTest::newRow("basic model with a logo and the background")
-            << "Modelos/Basico.MBS" << Foto::Bmp << tal << 0 << true << false;
+            << "Modelos/Basico.MBS" << PictureSource::Bmp << tal << 0 << true << false;
     }
     void designPrintsAsTheShownWindowPrintsIt()
     {
         QFETCH(QString, design);
-        QFETCH(Foto, foto1);
-        QFETCH(Foto, foto2);
+        QFETCH(PictureSource, foto1);
+        QFETCH(PictureSource, foto2);
         QFETCH(int, tipo);
         QFETCH(bool, fondo);
         QFETCH(bool, borradas);
@@ -213,13 +213,13 @@ private slots:
         Programa p(out.filePath(QStringLiteral("ventana.pdf")));
         QVERIFY(p.arranca());
         QString path = p.programFile(design);
-        const std::array<Foto, 2> fotos{foto1, foto2};
-        if (tipo != 0 || foto1 != Foto::ComoViene || foto2 != Foto::ComoViene) {
+        const std::array<PictureSource, 2> fotos{foto1, foto2};
+        if (tipo != 0 || foto1 != PictureSource::ComoViene || foto2 != PictureSource::ComoViene) {
             // A copy of the design naming its pictures by the paths the picture agent
             // keeps, in the program's picture folder.
             QVERIFY(QDir().mkpath(p.programFile(QStringLiteral("Imágenes"))));
-            QVERIFY(escribeFoto(p.programFile(rutaDe(Foto::Png)), kColorPng, "PNG"));
-            QVERIFY(escribeFoto(p.programFile(rutaDe(Foto::Bmp)), kColorBmp, "BMP"));
+            QVERIFY(escribeFoto(p.programFile(rutaDe(PictureSource::Png)), kColorPng, "PNG"));
+            QVERIFY(escribeFoto(p.programFile(rutaDe(PictureSource::Bmp)), kColorBmp, "BMP"));
             DisenoArchivo copia;
             QVERIFY(dalvora::LeeArchivo(path, copia).errores.isEmpty());
             if (tipo == 4) {
@@ -237,7 +237,7 @@ private slots:
                 }
             }
             for (std::size_t k = 0; k < fotos.size(); ++k)
-                if (fotos[k] != Foto::ComoViene)
+                if (fotos[k] != PictureSource::ComoViene)
                     (k == 0 ? copia.datos.FicheroIMG1 : copia.datos.FicheroIMG2) =
                         p.programFile(rutaDe(fotos[k]));
             path = p.programFile(QStringLiteral("Archivos/Con fotos.LOT"));
@@ -245,11 +245,11 @@ private slots:
         }
 
         // The shown window.
-        p.abreEImprime(path, int(std::count(fotos.begin(), fotos.end(), Foto::Falta)), fondo);
+        p.abreEImprime(path, int(std::count(fotos.begin(), fotos.end(), PictureSource::Falta)), fondo);
         QVERIFY2(p.documentos().size() == 1, qPrintable(p.messages().join('\n')));
         const QString ventana = p.documentos().first();
         if (borradas) {
-            for (const Foto f : {Foto::Png, Foto::Bmp})
+            for (const PictureSource f : {PictureSource::Png, PictureSource::Bmp})
                 QVERIFY(QFile::remove(p.programFile(rutaDe(f))));
         }
 
@@ -291,9 +291,9 @@ private slots:
         const QImage vista = testsupport::pdfFirstPage(ventana, out.filePath(QStringLiteral("ventana")));
         QVERIFY(!vista.isNull());
         // The window's page shows each picture the record names and finds.
-        for (const Foto f : {Foto::Png, Foto::Bmp}) {
+        for (const PictureSource f : {PictureSource::Png, PictureSource::Bmp}) {
             const bool nombrada = std::count(fotos.begin(), fotos.end(), f) > 0;
-            const int pixeles = pixelesDe(vista, f == Foto::Png ? kColorPng : kColorBmp);
+            const int pixeles = pixelesDe(vista, f == PictureSource::Png ? kColorPng : kColorBmp);
             QVERIFY2(nombrada ? pixeles > 20 : pixeles == 0, qPrintable(QString::number(pixeles)));
         }
         // And the background when it was ticked.
