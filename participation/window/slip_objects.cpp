@@ -4,6 +4,8 @@
 #include "platform/units.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextDocument>
@@ -96,6 +98,73 @@ void SlipPlaced::place()
     widget_.setGeometry(screenRect(*g_));
 }
 
+namespace {
+
+// A box's frame for the mouse: bare (it draws nothing), stacked just above its box, it
+// hands what the mouse does there to the box's text at the same point of the screen.
+class BoxMouseArea : public QWidget {
+public:
+    BoxMouseArea(SlipBox &box, QWidget *parent) : QWidget(parent), box_(box)
+    {
+        setObjectName(box.objectName() + QStringLiteral("_frame"));
+        setMouseTracking(true);
+        setFocusPolicy(Qt::NoFocus);
+        setCursor(box.viewport()->cursor());
+    }
+
+protected:
+    bool event(QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            pass(static_cast<QMouseEvent &>(*e));
+            return true;
+        case QEvent::Wheel: {
+            auto &we = static_cast<QWheelEvent &>(*e);
+            QWheelEvent passed(onText(we.position()), we.globalPosition(), we.pixelDelta(), we.angleDelta(),
+                               we.buttons(), we.modifiers(), we.phase(), we.inverted(), we.source(),
+                               we.pointingDevice());
+            QCoreApplication::sendEvent(box_.viewport(), &passed);
+            e->setAccepted(passed.isAccepted());
+            return true;
+        }
+        default:
+            return QWidget::event(e);
+        }
+    }
+
+private:
+    QPointF onText(const QPointF &p) const
+    {
+        return box_.viewport()->mapFrom(&box_, box_.mapFromParent(mapToParent(p)));
+    }
+
+    void pass(QMouseEvent &e)
+    {
+        QWidget *text = box_.viewport();
+        if (e.type() == QEvent::MouseMove && e.buttons() == Qt::NoButton && !text->hasMouseTracking()) {
+            e.ignore(); // the surface under it follows the pointer instead
+            return;
+        }
+        // The press gives the box the focus, as a press on the text itself does.
+        if (e.type() == QEvent::MouseButtonPress && box_.isEnabled() &&
+            (box_.focusPolicy() & Qt::ClickFocus) && !box_.hasFocus())
+            box_.setFocus(Qt::MouseFocusReason);
+        QMouseEvent passed(e.type(), onText(e.position()), e.scenePosition(), e.globalPosition(), e.button(),
+                           e.buttons(), e.modifiers(), e.pointingDevice());
+        passed.setTimestamp(e.timestamp());
+        QCoreApplication::sendEvent(text, &passed);
+        e.accept(); // the text's own event went up to the surface as it would have
+    }
+
+    SlipBox &box_;
+};
+
+} // namespace
+
 SlipBox::SlipBox(int index, QWidget *parent)
     : platform::RichTextBox(parent), SlipPlaced(static_cast<QWidget &>(*this)), index_(index)
 {
@@ -110,6 +179,13 @@ SlipBox::SlipBox(int index, QWidget *parent)
     setLineWrapColumnOrWidth(std::max(1, screenRect(geometryCm()).width()));
     viewport()->setAutoFillBackground(false);
     setBorderStyle(BorderStyle());
+    // The mouse meets the frame, never what the text draws past it.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (parent) {
+        mouseArea_ = new BoxMouseArea(*this, parent);
+        mouseArea_->stackUnder(this);
+        stackUnder(mouseArea_);
+    }
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             [this] { place(); });
     connect(this, &platform::RichTextBox::ContentChange, this, [this] {
@@ -133,6 +209,39 @@ void SlipBox::place()
     const int h = std::max(frame.height(), int(std::ceil(text.height())));
     setGeometry(QRect(frame.topLeft(), QSize(w, h)));
     placing_ = false;
+    followFrame();
+}
+
+SlipBox::~SlipBox()
+{
+    delete mouseArea_;
+}
+
+void SlipBox::followFrame()
+{
+    if (mouseArea_)
+        mouseArea_->setGeometry(frameOnSurface());
+    clipToDrawingArea();
+}
+
+void SlipBox::setDrawingArea(const QRect &onParent)
+{
+    drawingArea_ = onParent;
+    clipToDrawingArea();
+}
+
+void SlipBox::clipToDrawingArea()
+{
+    // The frame always shows; what runs past it, only inside the drawing area.
+    if (drawingArea_.isNull() || drawingArea_.contains(geometry())) {
+        if (!mask().isEmpty())
+            clearMask();
+        return;
+    }
+    const QRegion shown =
+        QRegion(frameOnWidget()) | QRegion(drawingArea_.translated(-pos()).intersected(rect()));
+    if (shown != mask())
+        setMask(shown);
 }
 
 QRect SlipBox::frameOnWidget() const
@@ -163,14 +272,43 @@ void SlipBox::muestra()
 void SlipBox::setVisible(bool visible)
 {
     platform::RichTextBox::setVisible(visible);
+    if (mouseArea_)
+        mouseArea_->setVisible(visible);
     if (caja_)
         caja_->Visible = !isHidden();
 }
 
 bool SlipBox::event(QEvent *e)
 {
-    if (e->type() == QEvent::ToolTipChange && caja_)
-        caja_->ToolTipText = toolTip();
+    switch (e->type()) {
+    case QEvent::ToolTipChange:
+        if (caja_)
+            caja_->ToolTipText = toolTip();
+        // The tip shows where the mouse meets the box.
+        if (mouseArea_)
+            mouseArea_->setToolTip(toolTip());
+        break;
+    case QEvent::EnabledChange:
+        if (mouseArea_)
+            mouseArea_->setEnabled(isEnabled());
+        break;
+    case QEvent::ZOrderChange:
+        // Brought to the front (a grab) or sent back: its frame for the mouse goes along,
+        // just above it.
+        if (mouseArea_ && !stacking_) {
+            stacking_ = true;
+            mouseArea_->stackUnder(this);
+            stackUnder(mouseArea_);
+            stacking_ = false;
+        }
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        followFrame();
+        break;
+    default:
+        break;
+    }
     return platform::RichTextBox::event(e);
 }
 
