@@ -28,18 +28,27 @@ QColor colorOf(std::int32_t value)
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
+void setUpSlipText(QTextDocument &document)
+{
+    document.setDocumentMargin(0);
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(8.25);
+    document.setDefaultFont(f);
+    QTextOption option = document.defaultTextOption();
+    // A word wider than its box runs past the edge rather than breaking in two.
+    option.setWrapMode(QTextOption::WordWrap);
+    document.setDefaultTextOption(option);
+}
+
+int slipWrapWidth(const MarcoCm &frame)
+{
+    return std::max(1, int(std::lround(platform::units::cmToPixels(frame.Width))));
+}
+
 std::shared_ptr<QTextDocument> documentoDeTexto(const QByteArray &rtf)
 {
     auto doc = std::make_shared<QTextDocument>();
-    // The slip's boxes set their text against their frame, in the control's font where a
-    // character names none, and break lines at words only.
-    doc->setDocumentMargin(0);
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    doc->setDefaultFont(f);
-    QTextOption option = doc->defaultTextOption();
-    option.setWrapMode(QTextOption::WordWrap);
-    doc->setDefaultTextOption(option);
+    setUpSlipText(*doc);
     platform::rtf::read(rtf, *doc);
     doc->setUndoRedoEnabled(false);
     return doc;

@@ -1,5 +1,6 @@
 #include "participation/window/slip_objects.h"
 
+#include "participation/printing/slip_text_layout.h"
 #include "platform/codepage1252.h"
 #include "platform/units.h"
 
@@ -170,13 +171,13 @@ SlipBox::SlipBox(int index, QWidget *parent)
 {
     setObjectName(QStringLiteral("RichTextBox2_%1").arg(index));
     // The old control set its text almost against its frame; the slip's tight boxes
-    // were laid out for that.
-    document()->setDocumentMargin(0);
-    // A word wider than its box runs past the edge rather than breaking in two.
-    setWordWrapMode(QTextOption::WordWrap);
+    // were laid out for that. The page sets its text up the same way.
+    setUpSlipText(*document());
+    // The editor lays its document out with a wrap of its own: the set-up's.
+    setWordWrapMode(document()->defaultTextOption().wrapMode());
     // The lines are the frame's, whatever room the widget takes to show them.
     setLineWrapMode(QTextEdit::FixedPixelWidth);
-    setLineWrapColumnOrWidth(std::max(1, screenRect(geometryCm()).width()));
+    setLineWrapColumnOrWidth(slipWrapWidth(geometryCm()));
     viewport()->setAutoFillBackground(false);
     setBorderStyle(BorderStyle());
     // The mouse meets the frame, never what the text draws past it.
@@ -201,7 +202,7 @@ void SlipBox::place()
         return;
     placing_ = true;
     const QRect frame = screenRect(geometryCm());
-    const int wrap = std::max(1, frame.width());
+    const int wrap = slipWrapWidth(geometryCm());
     if (lineWrapColumnOrWidth() != wrap)
         setLineWrapColumnOrWidth(wrap);
     const QSizeF text = document()->size();
