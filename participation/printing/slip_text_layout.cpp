@@ -45,6 +45,19 @@ int slipWrapWidth(const MarcoCm &frame)
     return std::max(1, int(std::lround(platform::units::cmToPixels(frame.Width))));
 }
 
+double slipLineOffset(SlipAlignment alignment, double boxWidth, double lineWidth)
+{
+    switch (alignment) {
+    case SlipAlignment::Centre:
+        return (boxWidth - lineWidth) / 2;
+    case SlipAlignment::Right:
+        return boxWidth - lineWidth;
+    case SlipAlignment::Left:
+        break;
+    }
+    return 0;
+}
+
 std::shared_ptr<QTextDocument> documentoDeTexto(const QByteArray &rtf)
 {
     auto doc = std::make_shared<QTextDocument>();
@@ -338,11 +351,10 @@ void layOutBox(SlipText &text, int caja, const SlipTextBox &box, Printer &printe
             // ended by a forced break): that keeps its natural spacing.
             const bool spread = box.justified && l < lineCount - 1 && !forcedBreak;
             const double gap = spread ? (box.width - W) / n : 0;
-            double offset = 0;
-            if (align == AlineaCentro)
-                offset = (box.width - W) / 2;
-            else if (align == AlineaDerecha)
-                offset = box.width - W;
+            double offset = slipLineOffset(align == AlineaCentro    ? SlipAlignment::Centre
+                                           : align == AlineaDerecha ? SlipAlignment::Right
+                                                                    : SlipAlignment::Left,
+                                           box.width, W);
 
             double advance = 0;
             for (const Item &item : items) {

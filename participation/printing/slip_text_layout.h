@@ -70,6 +70,12 @@ void setUpSlipText(QTextDocument &document);
 // (the slip's boxes draw no frame of the control's).
 int slipWrapWidth(const MarcoCm &frame);
 
+// Where a line of a paragraph starts, from its box's left edge, in any unit: a centred
+// line by half of what the box leaves of it, a right-aligned one by all of it (less than
+// nothing when the line is wider than the box), the page's rule and the screen's.
+enum class SlipAlignment { Left, Right, Centre };
+double slipLineOffset(SlipAlignment alignment, double boxWidth, double lineWidth);
+
 // A box's rich text as the layout reads it: a document of its own, set up as the
 // slip's boxes are.
 std::shared_ptr<QTextDocument> documentoDeTexto(const QByteArray &rtf);

@@ -6,12 +6,17 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace participation {
 
@@ -189,6 +194,9 @@ SlipBox::SlipBox(int index, QWidget *parent)
     }
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             [this] { place(); });
+    // Every new layout of a paragraph puts its lines where the editor would: they go
+    // where the page has them again.
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::update, this, [this] { place(); });
     connect(this, &platform::RichTextBox::ContentChange, this, [this] {
         if (caja_ && !mostrando_)
             caja_->TextRTF = TextRTF();
@@ -205,10 +213,16 @@ void SlipBox::place()
     const int wrap = slipWrapWidth(geometryCm());
     if (lineWrapColumnOrWidth() != wrap)
         setLineWrapColumnOrWidth(wrap);
+    alignAsPrinted();
     const QSizeF text = document()->size();
-    const int w = std::max(frame.width(), int(std::ceil(std::max(text.width(), document()->idealWidth()))));
+    double right = std::max(text.width(), document()->idealWidth()) + textShift_;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+        if (const QTextLayout *tl = b.layout())
+            for (int i = 0; i < tl->lineCount(); ++i)
+                right = std::max(right, tl->position().x() + tl->lineAt(i).naturalTextRect().right());
+    const int w = std::max(frame.width() + textShift_, int(std::ceil(right)));
     const int h = std::max(frame.height(), int(std::ceil(text.height())));
-    setGeometry(QRect(frame.topLeft(), QSize(w, h)));
+    setGeometry(QRect(frame.topLeft() - QPoint(textShift_, 0), QSize(w, h)));
     placing_ = false;
     followFrame();
 }
@@ -247,7 +261,66 @@ void SlipBox::clipToDrawingArea()
 
 QRect SlipBox::frameOnWidget() const
 {
-    return QRect(QPoint(0, 0), screenRect(geometryCm()).size());
+    return QRect(QPoint(textShift_, 0), screenRect(geometryCm()).size());
+}
+
+namespace {
+
+// The width of the blanks a line ends in, which its natural width leaves out and the
+// page counts.
+double trailingBlanks(const QTextBlock &block, const QTextLine &line)
+{
+    const QString text = block.text();
+    double width = 0;
+    for (int p = line.textStart() + line.textLength() - 1; p >= line.textStart() && p < int(text.size());
+         --p) {
+        if (!text[p].isSpace() || text[p] == QChar::LineSeparator)
+            break;
+        QTextCursor c(block);
+        c.setPosition(block.position() + p + 1);
+        width += QFontMetricsF(c.charFormat().font()).horizontalAdvance(text[p]);
+    }
+    return width;
+}
+
+} // namespace
+
+void SlipBox::alignAsPrinted()
+{
+    // The page offsets a centred or right-aligned line from the frame's left edge by
+    // what the frame leaves of it (halved when centred), its trailing blanks counted,
+    // and a line wider than the frame starts left of it; the editor would start such a
+    // line at the frame's edge and centre the others without their blanks.
+    const double frameWidth = slipWrapWidth(geometryCm());
+    struct Line {
+        QTextLine line;
+        double left; // from the frame's left edge
+    };
+    std::vector<Line> lines;
+    double leftmost = 0;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+        QTextLayout *tl = b.layout();
+        if (!tl)
+            continue;
+        const Qt::Alignment a = b.blockFormat().alignment();
+        const SlipAlignment align = a & Qt::AlignRight     ? SlipAlignment::Right
+                                    : a & Qt::AlignHCenter ? SlipAlignment::Centre
+                                                           : SlipAlignment::Left;
+        for (int i = 0; i < tl->lineCount(); ++i) {
+            const QTextLine l = tl->lineAt(i);
+            double left = 0;
+            if (align != SlipAlignment::Left)
+                left = slipLineOffset(align, frameWidth, l.naturalTextWidth() + trailingBlanks(b, l));
+            leftmost = std::min(leftmost, left);
+            lines.push_back({l, left});
+        }
+    }
+    textShift_ = int(std::ceil(-leftmost));
+    for (Line &l : lines) {
+        const double move = l.left + textShift_ - l.line.cursorToX(l.line.textStart());
+        if (std::abs(move) > 1e-3)
+            l.line.setPosition(QPointF(l.line.x() + move, l.line.y()));
+    }
 }
 
 void SlipBox::enlaza(CajaPapeleta &caja)

@@ -102,7 +102,8 @@ public:
     // which takes no room from the text, so a marked box wraps as an unmarked one.
     void setBorderStyle(int style);
     void place() override;
-    // The box's frame in the widget's pixels, and on the surface.
+    // The box's frame in the widget's pixels (right of the widget's left edge by what a
+    // line runs past it on the left), and on the surface.
     QRect frameOnWidget() const;
     QRect frameOnSurface() const { return QRect(pos() + frameOnWidget().topLeft(), frameOnWidget().size()); }
     // Where what runs past the frame may be drawn, in the parent's pixels; null: the
@@ -118,10 +119,12 @@ protected:
 private:
     void followFrame();
     void clipToDrawingArea();
+    void alignAsPrinted();
 
     int index_;
     bool placing_ = false;
     bool stacking_ = false;
+    int textShift_ = 0; // pixels from the widget's left edge to the frame's
     CajaPapeleta *caja_ = nullptr;
     bool mostrando_ = false; // the box is being given its entry's text
     QPointer<QWidget> mouseArea_;

@@ -11,7 +11,9 @@
 #include "support/box_frame_roads.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QImage>
+#include <QLabel>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -190,6 +192,54 @@ private slots:
         QCOMPARE(s.upper.BorderStyle(), 1);
         QCOMPARE(depositario.BorderStyle(), 0);
         QCOMPARE(s.lower.BorderStyle(), 0);
+    }
+
+    // "NUMERO" centred and " PREMIADO" typed after it: the line wider than the box runs
+    // out on both sides of the frame, centred on it as it prints; the frame stays where
+    // it was and answers the mouse there, and a drag moves the box from its frame.
+    void centredLineRunsOutOnBothSides()
+    {
+        StartupFixture f;
+        frmMain &w = f.app.frmMainForm();
+        QVERIFY(shownActive(w));
+        SlipBox &box = *w.RichTextBox2[10];
+        const QRect frame = frameOnWindow(box);
+        clickAt(w, textPoint(box, 2));
+        QCOMPARE(w.focusWidget(), static_cast<QWidget *>(&box));
+        QAction *centre = w.Button(QStringLiteral("Centrar"));
+        QVERIFY(centre);
+        QTest::mouseClick(door(w).tbToolBar->widgetForAction(centre), Qt::LeftButton);
+        QCOMPARE(box.SelAlignment(), std::optional<int>(platform::RichTextBox::rtfCenter));
+        box.setFocus();
+        QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
+        typeKeys(w, QStringLiteral(" PREMIADO"));
+        QCOMPARE(box.Text(), QStringLiteral("NUMERO PREMIADO"));
+        QCOMPARE(frameOnWindow(box), frame);
+        const QList<QRect> line = linesOnWindow(box, QStringLiteral("PREMIADO"));
+        QCOMPARE(line.size(), 1);
+        QVERIFY(line.first().left() < frame.left());
+        QVERIFY(line.first().right() > frame.right());
+        QVERIFY(qAbs(line.first().center().x() - frame.center().x()) <= 1);
+        QVERIFY(shownByBox(box, line.first()));
+
+        // What runs out on the left is drawn, never hit: a press there reaches the free
+        // surface, which clears the group.
+        box.setBorderStyle(1);
+        clickAt(w, QPoint(line.first().left() + 1, line.first().center().y()));
+        QCOMPARE(box.BorderStyle(), 0);
+
+        const float left = box.Left(), top = box.Top();
+        const QPoint from = frame.center();
+        rightDragAt(w, from, QPoint(20, 0));
+        QVERIFY(qAbs(box.Left() - (left + float(platform::units::pixelsToCm(20)))) < 0.01f);
+        QCOMPARE(box.Top(), top);
+        QCOMPARE(frameOnWindow(box), frame.translated(20, 0));
+        // The readout after the release gives the pointer's place on the surface.
+        const QPoint onClient = box.parentWidget()->mapFrom(&w, from + QPoint(20, 0));
+        const QString readout = door(w).Label4->text();
+        QVERIFY2(readout.startsWith(QStringLiteral("Posición X: ")), qPrintable(readout));
+        const double shownX = readout.section(QStringLiteral("   "), 0, 0).section(u' ', 2).toDouble();
+        QVERIFY2(qAbs(shownX - platform::units::pixelsToCm(onClient.x())) <= 0.03, qPrintable(readout));
     }
 
     // A box padded with many lines shows them on the slip surface only: the lower
