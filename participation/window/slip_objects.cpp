@@ -116,6 +116,8 @@ public:
         setMouseTracking(true);
         setFocusPolicy(Qt::NoFocus);
         setCursor(box.viewport()->cursor());
+        // The right button grabs the box: no menu, the box's nor the window's.
+        setContextMenuPolicy(box.contextMenuPolicy());
     }
 
 protected:
