@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolBar>
 
 namespace dalvora {
 
@@ -37,6 +38,12 @@ void frmMain::setUpSurface()
     CursorY.assign(3, 0.0f);
     makeBandOverlay(*client_);
     buildToolbar();
+    // What a box's text runs past its frame shows on the slip surface alone, between the
+    // two tool strips: never over them, the status line or the footer.
+    const QRect slipSurface(QPoint(-(1 << 20), tbToolBar->geometry().bottom() + 1),
+                            QPoint(1 << 20, Picture1->geometry().top() - 1));
+    for (SlipBox *box : RichTextBox2)
+        box->setDrawingArea(slipSurface);
     connectSurface();
     connectSlipEditing();
 }

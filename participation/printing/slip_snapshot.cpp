@@ -52,9 +52,7 @@ SlipSnapshot fotoPapeleta(const DocumentoPapeleta &documento, const SnapshotPart
         SlipTextBox &b = s.boxes[i];
         b = slipBox(*s.documentos[i], r.left(), r.top(), r.width(), caja.Visible,
                     documento.CajaJustificada[i]);
-        // The surface wraps a box at its frame's width in pixels (the slip's boxes draw
-        // no frame of the control's).
-        b.wrapWidth = double(std::max(1L, std::lround(platform::units::cmToPixels(caja.marco.Width))));
+        b.wrapWidth = slipWrapWidth(caja.marco);
         s.textos[i] = textoDeDocumento(*s.documentos[i]);
     }
     for (const SnapshotParts::Imagen &img : piezas.imagenes)

@@ -28,18 +28,40 @@ QColor colorOf(std::int32_t value)
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
+void setUpSlipText(QTextDocument &document)
+{
+    document.setDocumentMargin(0);
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(8.25);
+    document.setDefaultFont(f);
+    QTextOption option = document.defaultTextOption();
+    // A word wider than its box runs past the edge rather than breaking in two.
+    option.setWrapMode(QTextOption::WordWrap);
+    document.setDefaultTextOption(option);
+}
+
+int slipWrapWidth(const MarcoCm &frame)
+{
+    return std::max(1, int(std::lround(platform::units::cmToPixels(frame.Width))));
+}
+
+double slipLineOffset(SlipAlignment alignment, double boxWidth, double lineWidth)
+{
+    switch (alignment) {
+    case SlipAlignment::Centre:
+        return (boxWidth - lineWidth) / 2;
+    case SlipAlignment::Right:
+        return boxWidth - lineWidth;
+    case SlipAlignment::Left:
+        break;
+    }
+    return 0;
+}
+
 std::shared_ptr<QTextDocument> documentoDeTexto(const QByteArray &rtf)
 {
     auto doc = std::make_shared<QTextDocument>();
-    // The slip's boxes set their text against their frame, in the control's font where a
-    // character names none, and break lines at words only.
-    doc->setDocumentMargin(0);
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    doc->setDefaultFont(f);
-    QTextOption option = doc->defaultTextOption();
-    option.setWrapMode(QTextOption::WordWrap);
-    doc->setDefaultTextOption(option);
+    setUpSlipText(*doc);
     platform::rtf::read(rtf, *doc);
     doc->setUndoRedoEnabled(false);
     return doc;
@@ -329,11 +351,10 @@ void layOutBox(SlipText &text, int caja, const SlipTextBox &box, Printer &printe
             // ended by a forced break): that keeps its natural spacing.
             const bool spread = box.justified && l < lineCount - 1 && !forcedBreak;
             const double gap = spread ? (box.width - W) / n : 0;
-            double offset = 0;
-            if (align == AlignedCentre)
-                offset = (box.width - W) / 2;
-            else if (align == AlignedRight)
-                offset = box.width - W;
+            double offset = slipLineOffset(align == AlignedCentre  ? SlipAlignment::Centre
+                                           : align == AlignedRight ? SlipAlignment::Right
+                                                                   : SlipAlignment::Left,
+                                           box.width, W);
 
             double advance = 0;
             for (const Item &item : items) {

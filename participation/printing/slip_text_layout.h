@@ -62,8 +62,22 @@ struct SlipTextBox {
     QColor textColor = Qt::black; // the colour of characters that carry none
 };
 
-// A box's rich text as the layout reads it: a document of its own, set as the slip's
-// boxes set theirs (no margin, their default font, wrapped at words).
+// The text set-up of every slip box, the same on the screen and on the page, so that
+// both break its lines alike: the text stands against the frame (no margin), a
+// character that names no font takes the control's, and lines break at words only.
+void setUpSlipText(QTextDocument &document);
+// The width, in screen pixels, that a box with `frame` wraps its text at: its frame's
+// (the slip's boxes draw no frame of the control's).
+int slipWrapWidth(const MarcoCm &frame);
+
+// Where a line of a paragraph starts, from its box's left edge, in any unit: a centred
+// line by half of what the box leaves of it, a right-aligned one by all of it (less than
+// nothing when the line is wider than the box), the page's rule and the screen's.
+enum class SlipAlignment { Left, Right, Centre };
+double slipLineOffset(SlipAlignment alignment, double boxWidth, double lineWidth);
+
+// A box's rich text as the layout reads it: a document of its own, set up as the
+// slip's boxes are.
 std::shared_ptr<QTextDocument> documentoDeTexto(const QByteArray &rtf);
 
 // A box's document with its geometry (twips) and flags; it wraps as a framed box of

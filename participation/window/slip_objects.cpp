@@ -1,14 +1,22 @@
 #include "participation/window/slip_objects.h"
 
+#include "participation/printing/slip_text_layout.h"
 #include "platform/codepage1252.h"
 #include "platform/units.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace participation {
 
@@ -96,22 +104,101 @@ void SlipPlaced::place()
     widget_.setGeometry(screenRect(*g_));
 }
 
+namespace {
+
+// A box's frame for the mouse: bare (it draws nothing), stacked just above its box, it
+// hands what the mouse does there to the box's text at the same point of the screen.
+class BoxMouseArea : public QWidget {
+public:
+    BoxMouseArea(SlipBox &box, QWidget *parent) : QWidget(parent), box_(box)
+    {
+        setObjectName(box.objectName() + QStringLiteral("_frame"));
+        setMouseTracking(true);
+        setFocusPolicy(Qt::NoFocus);
+        setCursor(box.viewport()->cursor());
+        // The right button grabs the box: no menu, the box's nor the window's.
+        setContextMenuPolicy(box.contextMenuPolicy());
+    }
+
+protected:
+    bool event(QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            pass(static_cast<QMouseEvent &>(*e));
+            return true;
+        case QEvent::Wheel: {
+            auto &we = static_cast<QWheelEvent &>(*e);
+            QWheelEvent passed(onText(we.position()), we.globalPosition(), we.pixelDelta(), we.angleDelta(),
+                               we.buttons(), we.modifiers(), we.phase(), we.inverted(), we.source(),
+                               we.pointingDevice());
+            QCoreApplication::sendEvent(box_.viewport(), &passed);
+            e->setAccepted(passed.isAccepted());
+            return true;
+        }
+        default:
+            return QWidget::event(e);
+        }
+    }
+
+private:
+    QPointF onText(const QPointF &p) const
+    {
+        return box_.viewport()->mapFrom(&box_, box_.mapFromParent(mapToParent(p)));
+    }
+
+    void pass(QMouseEvent &e)
+    {
+        QWidget *text = box_.viewport();
+        if (e.type() == QEvent::MouseMove && e.buttons() == Qt::NoButton && !text->hasMouseTracking()) {
+            e.ignore(); // the surface under it follows the pointer instead
+            return;
+        }
+        // The press gives the box the focus, as a press on the text itself does.
+        if (e.type() == QEvent::MouseButtonPress && box_.isEnabled() &&
+            (box_.focusPolicy() & Qt::ClickFocus) && !box_.hasFocus())
+            box_.setFocus(Qt::MouseFocusReason);
+        QMouseEvent passed(e.type(), onText(e.position()), e.scenePosition(), e.globalPosition(), e.button(),
+                           e.buttons(), e.modifiers(), e.pointingDevice());
+        passed.setTimestamp(e.timestamp());
+        QCoreApplication::sendEvent(text, &passed);
+        e.accept(); // the text's own event went up to the surface as it would have
+    }
+
+    SlipBox &box_;
+};
+
+} // namespace
+
 SlipBox::SlipBox(int index, QWidget *parent)
     : platform::RichTextBox(parent), SlipPlaced(static_cast<QWidget &>(*this)), index_(index)
 {
     setObjectName(QStringLiteral("RichTextBox2_%1").arg(index));
     // The old control set its text almost against its frame; the slip's tight boxes
-    // were laid out for that.
-    document()->setDocumentMargin(0);
-    // A word wider than its box runs past the edge rather than breaking in two.
-    setWordWrapMode(QTextOption::WordWrap);
+    // were laid out for that. The page sets its text up the same way.
+    setUpSlipText(*document());
+    // The editor lays its document out with a wrap of its own: the set-up's.
+    setWordWrapMode(document()->defaultTextOption().wrapMode());
     // The lines are the frame's, whatever room the widget takes to show them.
     setLineWrapMode(QTextEdit::FixedPixelWidth);
-    setLineWrapColumnOrWidth(std::max(1, screenRect(geometryCm()).width()));
+    setLineWrapColumnOrWidth(slipWrapWidth(geometryCm()));
     viewport()->setAutoFillBackground(false);
     setBorderStyle(BorderStyle());
+    // The mouse meets the frame, never what the text draws past it.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (parent) {
+        mouseArea_ = new BoxMouseArea(*this, parent);
+        mouseArea_->stackUnder(this);
+        stackUnder(mouseArea_);
+    }
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             [this] { place(); });
+    // Every new layout of a paragraph puts its lines where the editor would: they go
+    // where the page has them again.
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::update, this, [this] { place(); });
     connect(this, &platform::RichTextBox::ContentChange, this, [this] {
         if (caja_ && !mostrando_)
             caja_->TextRTF = TextRTF();
@@ -125,19 +212,117 @@ void SlipBox::place()
         return;
     placing_ = true;
     const QRect frame = screenRect(geometryCm());
-    const int wrap = std::max(1, frame.width());
+    const int wrap = slipWrapWidth(geometryCm());
     if (lineWrapColumnOrWidth() != wrap)
         setLineWrapColumnOrWidth(wrap);
+    alignAsPrinted();
     const QSizeF text = document()->size();
-    const int w = std::max(frame.width(), int(std::ceil(std::max(text.width(), document()->idealWidth()))));
+    double right = std::max(text.width(), document()->idealWidth()) + textShift_;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+        if (const QTextLayout *tl = b.layout())
+            for (int i = 0; i < tl->lineCount(); ++i)
+                right = std::max(right, tl->position().x() + tl->lineAt(i).naturalTextRect().right());
+    const int w = std::max(frame.width() + textShift_, int(std::ceil(right)));
     const int h = std::max(frame.height(), int(std::ceil(text.height())));
-    setGeometry(QRect(frame.topLeft(), QSize(w, h)));
+    setGeometry(QRect(frame.topLeft() - QPoint(textShift_, 0), QSize(w, h)));
     placing_ = false;
+    followFrame();
+}
+
+SlipBox::~SlipBox()
+{
+    delete mouseArea_;
+}
+
+void SlipBox::followFrame()
+{
+    if (mouseArea_)
+        mouseArea_->setGeometry(frameOnSurface());
+    clipToDrawingArea();
+}
+
+void SlipBox::setDrawingArea(const QRect &onParent)
+{
+    drawingArea_ = onParent;
+    clipToDrawingArea();
+}
+
+void SlipBox::clipToDrawingArea()
+{
+    // The frame always shows; what runs past it, only inside the drawing area.
+    if (drawingArea_.isNull() || drawingArea_.contains(geometry())) {
+        if (!mask().isEmpty())
+            clearMask();
+        return;
+    }
+    const QRegion shown =
+        QRegion(frameOnWidget()) | QRegion(drawingArea_.translated(-pos()).intersected(rect()));
+    if (shown != mask())
+        setMask(shown);
 }
 
 QRect SlipBox::frameOnWidget() const
 {
-    return QRect(QPoint(0, 0), screenRect(geometryCm()).size());
+    return QRect(QPoint(textShift_, 0), screenRect(geometryCm()).size());
+}
+
+namespace {
+
+// The width of the blanks a line ends in, which its natural width leaves out and the
+// page counts.
+double trailingBlanks(const QTextBlock &block, const QTextLine &line)
+{
+    const QString text = block.text();
+    double width = 0;
+    for (int p = line.textStart() + line.textLength() - 1; p >= line.textStart() && p < int(text.size());
+         --p) {
+        if (!text[p].isSpace() || text[p] == QChar::LineSeparator)
+            break;
+        QTextCursor c(block);
+        c.setPosition(block.position() + p + 1);
+        width += QFontMetricsF(c.charFormat().font()).horizontalAdvance(text[p]);
+    }
+    return width;
+}
+
+} // namespace
+
+void SlipBox::alignAsPrinted()
+{
+    // The page offsets a centred or right-aligned line from the frame's left edge by
+    // what the frame leaves of it (halved when centred), its trailing blanks counted,
+    // and a line wider than the frame starts left of it; the editor would start such a
+    // line at the frame's edge and centre the others without their blanks.
+    const double frameWidth = slipWrapWidth(geometryCm());
+    struct Line {
+        QTextLine line;
+        double left; // from the frame's left edge
+    };
+    std::vector<Line> lines;
+    double leftmost = 0;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+        QTextLayout *tl = b.layout();
+        if (!tl)
+            continue;
+        const Qt::Alignment a = b.blockFormat().alignment();
+        const SlipAlignment align = a & Qt::AlignRight     ? SlipAlignment::Right
+                                    : a & Qt::AlignHCenter ? SlipAlignment::Centre
+                                                           : SlipAlignment::Left;
+        for (int i = 0; i < tl->lineCount(); ++i) {
+            const QTextLine l = tl->lineAt(i);
+            double left = 0;
+            if (align != SlipAlignment::Left)
+                left = slipLineOffset(align, frameWidth, l.naturalTextWidth() + trailingBlanks(b, l));
+            leftmost = std::min(leftmost, left);
+            lines.push_back({l, left});
+        }
+    }
+    textShift_ = int(std::ceil(-leftmost));
+    for (Line &l : lines) {
+        const double move = l.left + textShift_ - l.line.cursorToX(l.line.textStart());
+        if (std::abs(move) > 1e-3)
+            l.line.setPosition(QPointF(l.line.x() + move, l.line.y()));
+    }
 }
 
 void SlipBox::enlaza(CajaPapeleta &caja)
@@ -163,14 +348,43 @@ void SlipBox::muestra()
 void SlipBox::setVisible(bool visible)
 {
     platform::RichTextBox::setVisible(visible);
+    if (mouseArea_)
+        mouseArea_->setVisible(visible);
     if (caja_)
         caja_->Visible = !isHidden();
 }
 
 bool SlipBox::event(QEvent *e)
 {
-    if (e->type() == QEvent::ToolTipChange && caja_)
-        caja_->ToolTipText = toolTip();
+    switch (e->type()) {
+    case QEvent::ToolTipChange:
+        if (caja_)
+            caja_->ToolTipText = toolTip();
+        // The tip shows where the mouse meets the box.
+        if (mouseArea_)
+            mouseArea_->setToolTip(toolTip());
+        break;
+    case QEvent::EnabledChange:
+        if (mouseArea_)
+            mouseArea_->setEnabled(isEnabled());
+        break;
+    case QEvent::ZOrderChange:
+        // Brought to the front (a grab) or sent back: its frame for the mouse goes along,
+        // just above it.
+        if (mouseArea_ && !stacking_) {
+            stacking_ = true;
+            mouseArea_->stackUnder(this);
+            stackUnder(mouseArea_);
+            stacking_ = false;
+        }
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        followFrame();
+        break;
+    default:
+        break;
+    }
     return platform::RichTextBox::event(e);
 }
 

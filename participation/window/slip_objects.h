@@ -15,6 +15,7 @@
 #include "platform/units.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QRect>
 #include <QRectF>
 #include <QString>
@@ -78,10 +79,17 @@ private:
 // below it, a word wider than it) is shown where the paper will have it: the widget
 // covers the frame and the text, and outside the frame it has no ground of its own, so
 // what lies there shows through as on paper.
+//
+// For the mouse the box is its frame alone: the text widget lets every event through,
+// and a bare area of the frame's size, stacked just above it, takes the presses, drags,
+// double clicks and hovers and hands them to the text, so a press on what another box's
+// text runs over reaches what lies there. What runs past the frame is drawn only inside
+// the drawing area (the slip surface), never over the window's other controls.
 class SlipBox : public platform::RichTextBox, public SlipPlaced {
     Q_OBJECT
 public:
     SlipBox(int index, QWidget *parent);
+    ~SlipBox() override;
     int Index() const { return index_; }
     bool Visible() const { return !isHidden(); }
     // From now on the box is the view of `caja`, which takes the frame, text, visibility
@@ -94,19 +102,33 @@ public:
     // which takes no room from the text, so a marked box wraps as an unmarked one.
     void setBorderStyle(int style);
     void place() override;
-    // The box's frame in the widget's pixels, and on the surface.
+    // The box's frame in the widget's pixels (right of the widget's left edge by what a
+    // line runs past it on the left), and on the surface.
     QRect frameOnWidget() const;
-    QRect frameOnSurface() const { return QRect(pos(), frameOnWidget().size()); }
+    QRect frameOnSurface() const { return QRect(pos() + frameOnWidget().topLeft(), frameOnWidget().size()); }
+    // Where what runs past the frame may be drawn, in the parent's pixels; null: the
+    // whole parent.
+    void setDrawingArea(const QRect &onParent);
+    // The area that answers the mouse for the box (its frame on the surface).
+    QWidget *mouseArea() const { return mouseArea_; }
 
 protected:
     void paintEvent(QPaintEvent *e) override;
     bool event(QEvent *e) override;
 
 private:
+    void followFrame();
+    void clipToDrawingArea();
+    void alignAsPrinted();
+
     int index_;
     bool placing_ = false;
+    bool stacking_ = false;
+    int textShift_ = 0; // pixels from the widget's left edge to the frame's
     CajaPapeleta *caja_ = nullptr;
     bool mostrando_ = false; // the box is being given its entry's text
+    QPointer<QWidget> mouseArea_;
+    QRect drawingArea_;
 };
 
 // An image control: its picture stretched over its frame (Stretch on) or at its

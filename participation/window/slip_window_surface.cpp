@@ -102,17 +102,22 @@ void SlipWindow::connectSurfaceMouse(QWidget &client)
     for (SlipBox *box : RichTextBox2) {
         const int i = box->Index();
         box->viewport()->setMouseTracking(true);
+        // The box reports the pointer from its widget's corner; the handlers take it from
+        // its frame's, which a line running out on the left puts further right.
+        const auto fromFrame = [box](double x) {
+            return float(x - platform::units::pixelsToTwips(box->frameOnWidget().left()));
+        };
         QObject::connect(box, &platform::RichTextBox::MouseDown, &window,
-                         [this, i](int b, int s, double x, double y) {
-                             RichTextBox2_MouseDown(i, b, s, float(x), float(y));
+                         [this, i, fromFrame](int b, int s, double x, double y) {
+                             RichTextBox2_MouseDown(i, b, s, fromFrame(x), float(y));
                          });
         QObject::connect(box, &platform::RichTextBox::MouseMove, &window,
-                         [this, i](int b, int s, double x, double y) {
-                             RichTextBox2_MouseMove(i, b, s, float(x), float(y));
+                         [this, i, fromFrame](int b, int s, double x, double y) {
+                             RichTextBox2_MouseMove(i, b, s, fromFrame(x), float(y));
                          });
         QObject::connect(box, &platform::RichTextBox::MouseUp, &window,
-                         [this, i](int b, int s, double x, double y) {
-                             RichTextBox2_MouseUp(i, b, s, float(x), float(y));
+                         [this, i, fromFrame](int b, int s, double x, double y) {
+                             RichTextBox2_MouseUp(i, b, s, fromFrame(x), float(y));
                          });
     }
 }

@@ -1,12 +1,17 @@
 // What DalvoraV4's surface shows of a slip made through its wizard over a shipped
 // design: every line of the boxes the wizard writes is one the user sees, inside its
-// box, as the page prints it.
+// box, as the page prints it; and a centred line stands across where it prints, one
+// wider than its box too.
 
 #include "asistente_test_door.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/wizard/Asistente.h"
+#include "frmMain_test_door.h"
+#include "participation/window/Imprimir.h"
 #include "participation/window/slip_objects.h"
+#include "print_fixture.h"
 #include "startup_fixture.h"
+#include "support/box_frame_roads.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -15,6 +20,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QToolBar>
 #include <QtTest>
 
 using namespace dalvora;
@@ -106,6 +112,58 @@ private slots:
                                         .arg(frame.height())));
             }
         }
+    }
+
+    // "NUMERO" centred and " PREMIADO" typed after it: "PREMIADO", wider than the box,
+    // prints centred on it, starting left of the frame, and shows so; "NUMERO " above it
+    // is centred with the blank it broke at, on paper as on screen. The two lines' places
+    // are compared with each other, which neither the print offsets nor the slip's place
+    // on the sheet move.
+    void centredLineShowsWherePrinted()
+    {
+        PrintFixture f{PrintFixture::NewDesign{}};
+        frmMain &w = *f.main;
+        QVERIFY(testsupport::shownActive(w));
+        participation::SlipBox &box = *w.RichTextBox2[10];
+        testsupport::clickAt(w, testsupport::textPoint(box, 2));
+        QCOMPARE(w.focusWidget(), static_cast<QWidget *>(&box));
+        QTest::mouseClick(door(w).tbToolBar->widgetForAction(w.Button(QStringLiteral("Centrar"))),
+                          Qt::LeftButton);
+        box.setFocus();
+        QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
+        testsupport::typeKeys(w, QStringLiteral(" PREMIADO"));
+        QCOMPARE(box.Text(), QStringLiteral("NUMERO PREMIADO"));
+
+        const QList<ShownLine> lines = shownLines(box);
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[1].text, QStringLiteral("PREMIADO"));
+        QVERIFY(lines[1].rect.left() < box.frameOnWidget().left());
+        QVERIFY(onScreen(box, lines[1].rect));
+
+        f.enDialogo([](participation::Imprimir &d) {
+            marca(d.Option2[1]);
+            teclea(d.Desde, QStringLiteral("1"));
+            teclea(d.Hasta, QStringLiteral("1"));
+            d.Aceptar->click();
+        });
+        door(w).mnuFilePrint_Click();
+        // The top slip's "NUMERO " and "PREMIADO".
+        QList<QPointF> printed;
+        for (const QString &text : {QStringLiteral("NUMERO "), QStringLiteral("PREMIADO")})
+            for (const platform::PrintCall &c : f.recorder->calls)
+                if ((c.kind == platform::PrintCall::Glyphs || c.kind == platform::PrintCall::Text) &&
+                    c.page == 1 && c.text == text) {
+                    printed.append(c.at);
+                    break;
+                }
+        QCOMPARE(printed.size(), 2);
+        const double printedAcross = printed[1].x() - printed[0].x();
+        const double shownAcross = (lines[1].rect.left() - lines[0].rect.left()) * 15;
+        QVERIFY2(
+            qAbs(printedAcross - shownAcross) <= 45,
+            qPrintable(QStringLiteral("\"PREMIADO\" starts %1 twips from \"NUMERO\" on paper, %2 on screen")
+                           .arg(printedAcross)
+                           .arg(shownAcross)));
     }
 };
 

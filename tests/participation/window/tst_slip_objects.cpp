@@ -1,0 +1,174 @@
+// A slip box shown on a surface and the same box in the print snapshot set their text up
+// alike (no margin, the control's font where a character names none, lines broken at
+// words, the frame's width), so the page breaks every line where the screen does; and
+// each line shows across where the recording printer prints it, a centred or
+// right-aligned line wider than its box too.
+
+#include "participation/printing/slip_snapshot.h"
+#include "participation/window/slip_objects.h"
+#include "platform/printer.h"
+#include "support/box_lines.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QtTest>
+
+using namespace participation;
+
+namespace {
+
+testsupport::BoxLines pageLines(QTextDocument &doc, double width)
+{
+    doc.setTextWidth(width);
+    testsupport::BoxLines out;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        doc.documentLayout()->blockBoundingRect(b);
+        QList<QPair<int, int>> lines;
+        const QTextLayout *tl = b.layout();
+        for (int i = 0; tl && i < tl->lineCount(); ++i)
+            lines.append({tl->lineAt(i).textStart(), tl->lineAt(i).textLength()});
+        out.append(lines);
+    }
+    return out;
+}
+
+// A paragraph aligned as `alignment` ("\\qc", "\\qr" or none), in Arial of `halfPoints`.
+QByteArray aligned(const char *alignment, const QString &text, int halfPoints)
+{
+    return QByteArray("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard") + alignment +
+           "\\f0\\fs" + QByteArray::number(halfPoints) + ' ' + text.toLatin1() + "\\par }";
+}
+
+} // namespace
+
+class tst_slip_objects : public QObject {
+    Q_OBJECT
+private slots:
+    void screenAndPageBreakAlike_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<float>("widthCm");
+        QTest::newRow("validity notice") << designRtf(QStringLiteral("Todo talón roto o enmendado será "
+                                                                     "nulo. Caduca a los tres meses."),
+                                                      QStringLiteral("Arial"), "fswiss", 8.5)
+                                         << 8.519f;
+        QTest::newRow("the same, narrower") << designRtf(QStringLiteral("Todo talón roto o enmendado será "
+                                                                        "nulo. Caduca a los tres meses."),
+                                                         QStringLiteral("Arial"), "fswiss", 8.5)
+                                            << 3.1f;
+        // No font of its own: the control's, on the page as on the screen.
+        QTest::newRow("no font named")
+            << QByteArray("{\\rtf1\\ansi\\ansicpg1252 Un texto sin fuente propia que ocupa varias "
+                          "lineas de la caja\\par}")
+            << 2.2f;
+        QTest::newRow("word wider than the box")
+            << designRtf(QStringLiteral("NUMERO PREMIADO"), QStringLiteral("Arial"), "fswiss", 16) << 1.9f;
+        QTest::newRow("centred paragraphs")
+            << QByteArray("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}}"
+                          "\\pard\\qc\\f0\\fs24 Primera linea centrada y larga\\par Segunda\\par}")
+            << 2.6f;
+    }
+    void screenAndPageBreakAlike()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(float, widthCm);
+        QWidget surface;
+        surface.resize(900, 400);
+        SlipBox box(0, &surface);
+        box.Move(1.0f, 1.0f, widthCm, 0.5f);
+        box.setTextRTF(rtf);
+        surface.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&surface));
+
+        DocumentoPapeleta d;
+        d.RichTextBox2[0].marco = box.geometryCm();
+        d.RichTextBox2[0].TextRTF = box.TextRTF();
+        const SlipSnapshot s = fotoPapeleta(d, SnapshotParts{});
+        QTextDocument &page = *s.documentos[0];
+        QCOMPARE(page.documentMargin(), box.document()->documentMargin());
+        QCOMPARE(page.defaultFont(), box.document()->defaultFont());
+        QCOMPARE(page.defaultTextOption().wrapMode(), box.document()->defaultTextOption().wrapMode());
+        QCOMPARE(s.boxes[0].wrapWidth, double(box.frameOnWidget().width()));
+
+        const testsupport::BoxLines shown = testsupport::boxLines(box);
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(pageLines(page, s.boxes[0].wrapWidth), shown);
+    }
+
+    void linesShowWhereTheyPrint_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<float>("widthCm");
+        QTest::newRow("centred word wider than the box") << aligned("\\qc", "PREMIADOS", 32) << 1.5f;
+        QTest::newRow("right-aligned word wider than the box") << aligned("\\qr", "PREMIADOS", 32) << 1.5f;
+        QTest::newRow("centred word inside the box") << aligned("\\qc", "NUMERO", 32) << 4.0f;
+        QTest::newRow("right-aligned word inside the box") << aligned("\\qr", "NUMERO", 32) << 4.0f;
+        // The first line ends in the blank it broke at, which the page counts.
+        QTest::newRow("centred, wrapped at a blank") << aligned("\\qc", "NUMERO PREMIADO", 32) << 2.46f;
+        QTest::newRow("right-aligned, wrapped at a blank") << aligned("\\qr", "NUMERO PREMIADO", 32) << 2.46f;
+        QTest::newRow("left, wider than the box") << aligned("", "PREMIADOS", 32) << 1.5f;
+    }
+    void linesShowWhereTheyPrint()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(float, widthCm);
+        QWidget surface;
+        surface.resize(900, 400);
+        SlipBox box(0, &surface);
+        box.Move(5.0f, 1.0f, widthCm, 0.7f);
+        box.setTextRTF(rtf);
+        surface.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&surface));
+
+        DocumentoPapeleta d;
+        d.RichTextBox2[0].marco = box.geometryCm();
+        d.RichTextBox2[0].TextRTF = box.TextRTF();
+        const SlipSnapshot s = fotoPapeleta(d, SnapshotParts{});
+        SlipTextInput input;
+        input.boxes[0] = s.boxes[0];
+        input.shape3Width = 20000;
+        input.shape3Height = 20000;
+        auto backend = std::make_unique<platform::RecordingBackend>(1200);
+        platform::Printer printer(std::move(backend));
+        const SlipText printed = ImprimeTextos(input, printer);
+
+        // The first character of each printed line, line by line (a new line, a new top).
+        QList<std::int32_t> printedLefts;
+        std::int32_t lastY = -1;
+        for (const Glifo &g : printed.glifos)
+            if (printedLefts.isEmpty() || g.Y != lastY) {
+                printedLefts.append(g.X);
+                lastY = g.Y;
+            }
+        QList<double> shownLefts; // twips from the surface's left edge
+        QTextDocument &doc = *box.document();
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+            const QTextLayout *tl = b.layout();
+            for (int i = 0; tl && i < tl->lineCount(); ++i) {
+                const QTextLine l = tl->lineAt(i);
+                const QPointF onSurface = box.viewport()->mapTo(
+                    &surface, QPointF(tl->position().x() + l.cursorToX(l.textStart()), 0));
+                shownLefts.append(onSurface.x() * 15);
+                // ... and the user sees the whole line.
+                const QRect r = l.naturalTextRect().translated(tl->position()).toAlignedRect();
+                QVERIFY2(QRegion(r).subtracted(box.visibleRegion()).isEmpty(),
+                         qPrintable(QString::number(i)));
+            }
+        }
+        QCOMPARE(shownLefts.size(), printedLefts.size());
+        // Within what the screen's and the printer's widths of the same text differ by.
+        for (qsizetype i = 0; i < shownLefts.size(); ++i)
+            QVERIFY2(qAbs(shownLefts[i] - printedLefts[i]) <= 45,
+                     qPrintable(QStringLiteral("line %1: shown at %2 twips, printed at %3")
+                                    .arg(i)
+                                    .arg(shownLefts[i])
+                                    .arg(printedLefts[i])));
+        // The frame stays where the design has it, whatever the text does past it.
+        QCOMPARE(box.frameOnSurface(), screenRect(box.geometryCm()));
+    }
+};
+
+QTEST_MAIN(tst_slip_objects)
+#include "tst_slip_objects.moc"
