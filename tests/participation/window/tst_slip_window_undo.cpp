@@ -11,6 +11,7 @@
 #include "korvad/frmMain_test_door.h"
 #include "korvad/korvad_print_fixture.h"
 #include "korvad/main_window_roads.h"
+#include "support/box_frame_roads.h"
 #include "support/slip_window_test_door.h"
 
 #include <QApplication>
@@ -67,9 +68,11 @@ void abreTrabajo(KorvadPrintFixture &f)
 // The user clicks into `box` where the caret stands at `position`.
 void clickAt(SlipBox &box, int position)
 {
-    QTextCursor c(box.document());
-    c.setPosition(box.toQtPosition(position));
-    QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, box.cursorRect(c).center());
+    // In through the shown window, so the box that the window shows at the point takes
+    // the click and the focus, as under a person's pointer.
+    QWidget &window = *box.window();
+    QVERIFY(testsupport::shownActive(window));
+    testsupport::clickAt(window, testsupport::textPoint(box, box.toQtPosition(position)));
     QVERIFY2(
         box.SelStart() == position && box.SelLength() == 0,
         qPrintable(
@@ -185,7 +188,7 @@ void deshaceTrasUnaEdicion(const QString &entre, bool conTeclas, const QString &
     }
 }
 
-// " Y1" typed at the end of the program's box, a click at the end of another box and
+// " Y1" typed at the end of the program's box, a click in another box and
 // "Deshacer" there: the other box has nothing of it to take back; back in the first
 // box, "Deshacer" takes back " Y1".
 template <class Fixture> void deshaceEnOtraCaja()
@@ -202,7 +205,7 @@ template <class Fixture> void deshaceEnOtraCaja()
     QVERIFY(!otraAntes.isEmpty());
     clickAt(box, box.TextLength());
     QTest::keyClicks(&box, QStringLiteral(" Y1"));
-    clickAt(otra, otra.TextLength());
+    clickAt(otra, 2);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(w.datos.indice, std::int16_t(otra.Index()));
