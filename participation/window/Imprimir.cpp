@@ -89,17 +89,17 @@ using twips::rect;
 
 } // namespace
 
-controls::Control ConfiguracionImprimir::hojas(const char *nombre, const char *padre, int n, int columnas,
-                                               int ancho, int alto)
+controls::Control ImprimirConfig::hojas(const char *nombre, const char *padre, int n, int columnas, int ancho,
+                                        int alto)
 {
     return {.kind = Kind::Made, .name = nombre, .parent = padre, .make = [=](QWidget *parent) {
                 return pageFrame(parent, QLatin1String(nombre), n, columnas, ancho, alto);
             }};
 }
 
-ConfiguracionImprimir ConfiguracionImprimir::participaciones()
+ImprimirConfig ImprimirConfig::participaciones()
 {
-    ConfiguracionImprimir c;
+    ImprimirConfig c;
     c.tamano = QSize(twips::px(9600), twips::px(7050));
     const char *const F3 = "Frame3", *const F10 = "Frame10", *const F4 = "Frame4", *const F7 = "Frame7",
                       *const F2 = "Frame2", *const F1 = "Frame1";
@@ -151,10 +151,10 @@ ConfiguracionImprimir ConfiguracionImprimir::participaciones()
         boton("Command2", F10, rect(3150, 300, 2700, 390), "PRUEBA DE PÁGINA 1"),
         boton("Command3", F10, rect(150, 840, 5700, 390), "Capturar la última participación"),
         {Kind::Group, F4, "", rect(6300, 150, 3150, 2400), "Part. por página"},
-        ConfiguracionImprimir::hojas("Frame5", F4, 3, 1, 1350, 1950),
-        ConfiguracionImprimir::hojas("Frame6", F4, 4, 1, 1350, 1950),
-        ConfiguracionImprimir::hojas("Frame8", F4, 8, 2, 2850, 1950),
-        ConfiguracionImprimir::hojas("Frame9", F4, 6, 2, 2850, 1950),
+        ImprimirConfig::hojas("Frame5", F4, 3, 1, 1350, 1950),
+        ImprimirConfig::hojas("Frame6", F4, 4, 1, 1350, 1950),
+        ImprimirConfig::hojas("Frame8", F4, 8, 2, 2850, 1950),
+        ImprimirConfig::hojas("Frame9", F4, 6, 2, 2850, 1950),
         {Kind::Group, F7, "", rect(6300, 2625, 3150, 750), "DISPOSITIVO SELECCIONADO"},
         {Kind::Label, "Label10", F7, rect(150, 300, 2850, 330)},
         {Kind::Group, F2, "", rect(6300, 3450, 3150, 900)},
@@ -186,11 +186,11 @@ ConfiguracionImprimir ConfiguracionImprimir::participaciones()
 }
 
 Imprimir::Imprimir(VentanaImpresion ventana, QWidget *parent)
-    : Imprimir(std::move(ventana), ConfiguracionImprimir::participaciones(), parent)
+    : Imprimir(std::move(ventana), ImprimirConfig::participaciones(), parent)
 {
 }
 
-Imprimir::Imprimir(VentanaImpresion ventana, ConfiguracionImprimir configuracion, QWidget *parent)
+Imprimir::Imprimir(VentanaImpresion ventana, ImprimirConfig configuracion, QWidget *parent)
     : QDialog(parent), main_(std::move(ventana)), configuracion_(std::move(configuracion))
 {
     setObjectName(QStringLiteral("Imprimir"));
@@ -212,7 +212,7 @@ Imprimir::~Imprimir()
 
 void Imprimir::build()
 {
-    const ConfiguracionImprimir &c = configuracion_;
+    const ImprimirConfig &c = configuracion_;
     if (c.tamanoFijo)
         setFixedSize(c.tamano);
     else
@@ -365,9 +365,9 @@ void Imprimir::Form_Load()
     UpDown2->setValue(p.spinY());
 }
 
-CasillasLocalizar Imprimir::casillas() const
+localizarBoxes Imprimir::casillas() const
 {
-    return CasillasLocalizar{BASE, Desde, Hasta, prueba, Option2[1]};
+    return localizarBoxes{BASE, Desde, Hasta, prueba, Option2[1]};
 }
 
 void Imprimir::error(const QString &mensaje)

@@ -41,7 +41,7 @@ class PrinterChoice;
 namespace participation {
 
 // What one program's print dialog holds and how its boxes behave.
-struct ConfiguracionImprimir {
+struct ImprimirConfig {
     // A hidden picture of a sheet of `n` slips (pageFrame), `columnas` side by side,
     // `ancho` x `alto` twips.
     static controls::Control hojas(const char *nombre, const char *padre, int n, int columnas, int ancho,
@@ -77,13 +77,13 @@ struct ConfiguracionImprimir {
     // A double click on "Part. por página" opens the page locator beside the dialog.
     bool localizadorDobleClic = false;
     // The page locator this dialog opens.
-    ConfiguracionLocalizar localizador;
+    localizarConfig localizador;
     // "Configurar" ("Command1"): the program's print set-up and its queue choice.
     std::function<platform::PrintSetup &()> printSetup;
     std::function<platform::PrinterChoice()> printerChoice;
 
     // DalvoraV4's dialog.
-    static ConfiguracionImprimir participaciones();
+    static ImprimirConfig participaciones();
 };
 
 // The print set-up on the program's printer, never the system's default: the queue the
@@ -100,7 +100,7 @@ class Imprimir : public QDialog {
     Q_OBJECT
 public:
     explicit Imprimir(VentanaImpresion ventana, QWidget *parent = nullptr);
-    Imprimir(VentanaImpresion ventana, ConfiguracionImprimir configuracion, QWidget *parent = nullptr);
+    Imprimir(VentanaImpresion ventana, ImprimirConfig configuracion, QWidget *parent = nullptr);
     ~Imprimir() override;
 
     // A box read as a number: its leading decimal number, 0 when there is none. A
@@ -198,8 +198,8 @@ public:
     localizar *localizadorAbierto() const { return localizador_; }
     // The boxes the page locator reads and fills in, and how the program's locator
     // works.
-    CasillasLocalizar casillas() const;
-    const ConfiguracionLocalizar &configuracionLocalizador() const { return configuracion_.localizador; }
+    localizarBoxes casillas() const;
+    const localizarConfig &configuracionLocalizador() const { return configuracion_.localizador; }
 
 private:
     void build();
@@ -215,7 +215,7 @@ private:
     void error(const QString &mensaje);
 
     VentanaImpresion main_;
-    ConfiguracionImprimir configuracion_;
+    ImprimirConfig configuracion_;
     QPointer<localizar> localizador_;
     std::optional<PrintValues> valores_;
     std::optional<numeracion::Tirada> tirada_;

@@ -32,8 +32,8 @@ localizar::localizar(VentanaImpresion ventana, Imprimir &dialogo, QWidget *paren
 {
 }
 
-localizar::localizar(VentanaImpresion ventana, CasillasLocalizar casillas,
-                     ConfiguracionLocalizar configuracion, QWidget *parent)
+localizar::localizar(VentanaImpresion ventana, localizarBoxes casillas, localizarConfig configuracion,
+                     QWidget *parent)
     : QDialog(parent), main_(std::move(ventana)), dialogo_(casillas), configuracion_(std::move(configuracion))
 {
     setObjectName(QStringLiteral("localizar"));

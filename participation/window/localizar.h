@@ -25,7 +25,7 @@ class Imprimir;
 // The boxes of the print dialog the locator reads (the base) and fills in (the range
 // and the test sheet), and the option that opens the range for editing. Each program's
 // dialog hands its own.
-struct CasillasLocalizar {
+struct localizarBoxes {
     QLineEdit *BASE = nullptr;
     QLineEdit *Desde = nullptr;
     QLineEdit *Hasta = nullptr;
@@ -35,7 +35,7 @@ struct CasillasLocalizar {
 
 // How one program's locator reads its number and what it says; DalvoraV4's are the
 // default. Each program hands its own with its print dialog.
-struct ConfiguracionLocalizar {
+struct localizarConfig {
     // A "Buscar" button locates the number, and only it does (false: every change of
     // the number box locates what the box holds).
     bool conBuscar = false;
@@ -52,7 +52,7 @@ struct ConfiguracionLocalizar {
 class localizar : public QDialog {
     Q_OBJECT
 public:
-    localizar(VentanaImpresion ventana, CasillasLocalizar casillas, ConfiguracionLocalizar configuracion,
+    localizar(VentanaImpresion ventana, localizarBoxes casillas, localizarConfig configuracion,
               QWidget *parent = nullptr);
     // Over `dialogo`, with the configuration its program handed to it.
     localizar(VentanaImpresion ventana, Imprimir &dialogo, QWidget *parent = nullptr);
@@ -100,8 +100,8 @@ private:
     void muestra(const numeracion::Localizacion &l);
 
     VentanaImpresion main_;
-    CasillasLocalizar dialogo_;
-    ConfiguracionLocalizar configuracion_;
+    localizarBoxes dialogo_;
+    localizarConfig configuracion_;
     double hojascompletas = 0;
     double participaciones = 0;
     int restantes = 0;

@@ -61,8 +61,8 @@ struct PrintWindow : helperstest::Workplace {
 
     // The print dialog, loaded once over the window and kept, DalvoraV4's unless
     // another configuration is handed in the first time.
-    participation::Imprimir &ImprimirForm(participation::ConfiguracionImprimir configuracion =
-                                              participation::ConfiguracionImprimir::participaciones())
+    participation::Imprimir &ImprimirForm(
+        participation::ImprimirConfig configuracion = participation::ImprimirConfig::participaciones())
     {
         if (!imprimir_)
             imprimir_ = new participation::Imprimir(ventanaImpresion(), std::move(configuracion), &main);

@@ -295,12 +295,12 @@ private slots:
         f.figuras(30, 1, tipo);
         Imprimir &d = f.ImprimirForm();
         d.BASE->setText(QStringLiteral("1"));
-        ConfiguracionLocalizar configuracion;
+        localizarConfig configuracion;
         configuracion.conBuscar = conBuscar;
         configuracion.redondea = !conBuscar;
         configuracion.colocarEn =
             conBuscar ? QStringLiteral("Colocar en la casilla..") : QStringLiteral("Colocar en");
-        localizar l(f.ventanaImpresion(), CasillasLocalizar{d.BASE, d.Desde, d.Hasta, d.prueba, d.Option2[1]},
+        localizar l(f.ventanaImpresion(), localizarBoxes{d.BASE, d.Desde, d.Hasta, d.prueba, d.Option2[1]},
                     configuracion, &f.main);
         QVERIFY(l.Form_Load());
         l.show();
@@ -351,10 +351,10 @@ private slots:
         f.figuras(30, 1, f.Tipo);
         Imprimir &d = f.ImprimirForm();
         f.printer().setPaperSize(platform::paper::A3);
-        ConfiguracionLocalizar configuracion;
+        localizarConfig configuracion;
         if (!mensaje.isEmpty())
             configuracion.mensajePapel = mensaje;
-        localizar l(f.ventanaImpresion(), CasillasLocalizar{d.BASE, d.Desde, d.Hasta, d.prueba, d.Option2[1]},
+        localizar l(f.ventanaImpresion(), localizarBoxes{d.BASE, d.Desde, d.Hasta, d.prueba, d.Option2[1]},
                     configuracion, &f.main);
         QVERIFY(!l.Form_Load());
         const auto messages = f.preguntas(Kind::Message);
