@@ -365,6 +365,44 @@ void Imprimir::Form_Load()
     UpDown2->setValue(p.spinY());
 }
 
+void Imprimir::propose(const PrintProposal &p)
+{
+    propuesta_ = p;
+    Aok = false;
+    respuesta_ = PrintAnswer{};
+    respuesta_.concero = p.concero;
+    respuesta_.corre = p.corre;
+    if (p.base)
+        BASE->setText(QString::number(*p.base));
+    conceros->setChecked(p.concero);
+    if (corre)
+        corre->setChecked(p.corre);
+    Option2[0]->setChecked(true);
+    if (fondo)
+        fondo->setChecked(false);
+    Label10->setText(p.impresora);
+    Label7->setText(nf::toText(p.Total));
+    Label6->setText(conBlanco(p.Coste + p.Donativo));
+    // The picture of the run's sheet: the command proposes no other layout.
+    for (QFrame *f : {Frame5, Frame6, Frame8, Frame9})
+        if (f)
+            f->hide();
+    if (p.Tipo == 3)
+        Frame5->show();
+    else if (p.Tipo == 4)
+        Frame6->show();
+    if (corre)
+        corre->setEnabled(p.correModificable);
+    AuxDesde = 1;
+    Desde->setText(conBlanco(AuxDesde));
+    Hasta->setText(conBlanco(p.maximo()));
+    if (selnumpart) {
+        pi->setText(QStringLiteral("1"));
+        pf->setText(QString::number(p.boletos()));
+    }
+    prueba->setText(conBlanco(1));
+}
+
 localizarBoxes Imprimir::casillas() const
 {
     return localizarBoxes{BASE, Desde, Hasta, prueba, Option2[1]};
@@ -378,9 +416,9 @@ void Imprimir::error(const QString &mensaje)
 
 bool Imprimir::compruebaParametros()
 {
-    main_.concero = conceros->isChecked();
+    respuesta_.concero = conceros->isChecked();
     if (corre)
-        main_.corre = corre->isChecked();
+        respuesta_.corre = corre->isChecked();
 
     platform::Printer &printer = main_.printer();
     if (printer.paperSize() == platform::paper::A4)
@@ -393,7 +431,7 @@ bool Imprimir::compruebaParametros()
     const QString superior =
         QStringLiteral("Atención: El valor superior del rango de impresión no es válido. ");
     const numeracion::Rango rango =
-        numeracion::compruebaRango(Val(Desde->text()), Val(Hasta->text()), std::int64_t(main_.maximo));
+        numeracion::compruebaRango(Val(Desde->text()), Val(Hasta->text()), std::int64_t(propuesta_.maximo()));
     if (rango.error == numeracion::ErrorRango::Inferior) {
         error(inferior);
         Desde->setText(conBlanco(AuxDesde));
@@ -401,7 +439,7 @@ bool Imprimir::compruebaParametros()
     }
     if (rango.error == numeracion::ErrorRango::Superior) {
         error(superior);
-        Hasta->setText(conBlanco(main_.maximo));
+        Hasta->setText(conBlanco(propuesta_.maximo()));
         return false;
     }
     if (configuracion_.reescribeRango) {
@@ -423,21 +461,22 @@ bool Imprimir::compruebaParametros()
         return false;
     }
     // The job is numbered from the typed base here, once, and handed on as checked.
-    numeracion::Tirada propuesta = main_.tirada;
-    propuesta.correlativa = main_.corre;
+    numeracion::Tirada propuesta = propuesta_.tirada;
+    propuesta.correlativa = respuesta_.corre;
     const numeracion::Calculo c = numeracion::numeradaDesde(propuesta, v.base);
     if (c.rechazo == numeracion::Rechazo::Desbordamiento) {
         error(numeracion::mensajeRechazo(c.rechazo));
         return false;
     }
-    valores_ = v;
-    tirada_ = c.tirada;
+    respuesta_.valores = v;
+    respuesta_.tirada = c.tirada;
     return true;
 }
 
 void Imprimir::acepta()
 {
     Aok = true;
+    respuesta_.aceptada = true;
     ParamsDat p;
     p.offset = offset->text();
     p.OFFSETY = OFFSETY->text();
@@ -457,13 +496,13 @@ void Imprimir::Aceptar_Click()
 void Imprimir::Cancelar_Click()
 {
     // No job goes on from a cancelled run, but the program keeps the base typed.
-    tirada_.reset();
+    respuesta_.tirada.reset();
     try {
-        valores_ = readPrintValues(printBoxes());
+        respuesta_.valores = readPrintValues(printBoxes());
     } catch (const platform::RuntimeError &) {
-        valores_.reset();
+        respuesta_.valores.reset();
     }
-    main_.sigue = false;
+    respuesta_.sigue = false;
     done(QDialog::Rejected);
 }
 
@@ -495,8 +534,8 @@ PrintBoxes Imprimir::printBoxes() const
 void Imprimir::showEvent(QShowEvent *event)
 {
     // A new question: nothing typed is taken until the dialog closes again.
-    valores_.reset();
-    tirada_.reset();
+    respuesta_.valores.reset();
+    respuesta_.tirada.reset();
     QDialog::showEvent(event);
 }
 
@@ -525,16 +564,17 @@ void Imprimir::Command1_Click()
             if (f)
                 f->hide();
         const int papel = printer.paperSize();
-        if (papel == platform::paper::A4 && main_.Tipo == 3) {
+        const int tipo = propuesta_.Tipo;
+        if (papel == platform::paper::A4 && tipo == 3) {
             Frame5->show();
             return;
         }
-        if (papel == platform::paper::A4 && main_.Tipo == 4) {
+        if (papel == platform::paper::A4 && tipo == 4) {
             Frame6->show();
             return;
         }
-        if (papel == platform::paper::A3 && (main_.Tipo == 3 || main_.Tipo == 4)) {
-            if (main_.Tipo == 4)
+        if (papel == platform::paper::A3 && (tipo == 3 || tipo == 4)) {
+            if (tipo == 4)
                 Frame8->show();
             main_.helpers.dialogs().msgBox(QStringLiteral("Este tamaño de papel no está permitido, sólo se "
                                                           "permite A4."),
@@ -559,7 +599,7 @@ void Imprimir::Command2_Click()
     }
     // A test sheet only once the parameters pass: a refused range leaves the run as it was.
     if (compruebaParametros()) {
-        main_.hojaprueba = true;
+        respuesta_.hojaprueba = true;
         acepta();
     }
 }
@@ -569,7 +609,7 @@ void Imprimir::Command3_Click()
     // The sheet of the last participation, also on a run that fills less than one sheet
     // (the bare count of full sheets would give sheet 0 there).
     // Found in the stacked order the sheets are proposed in.
-    numeracion::Tirada apilada = main_.tirada;
+    numeracion::Tirada apilada = propuesta_.tirada;
     apilada.correlativa = false;
     if (numeracion::compruebaTirada(apilada) != numeracion::Rechazo::Ninguno)
         return;
@@ -644,8 +684,8 @@ void Imprimir::prueba_Change()
         return;
     }
     const double v = Val(prueba->text());
-    if (v > main_.maximo) {
-        prueba->setText(conBlanco(main_.maximo));
+    if (v > propuesta_.maximo()) {
+        prueba->setText(conBlanco(propuesta_.maximo()));
         return;
     }
     if (v < 0) {
@@ -685,7 +725,7 @@ void Imprimir::Option2_Click(int index)
     if (index == 0) {
         rangoBloqueado(true);
         Desde->setText(QStringLiteral("1"));
-        Hasta->setText(conBlanco(main_.maximo));
+        Hasta->setText(conBlanco(propuesta_.maximo()));
     } else {
         rangoBloqueado(false);
     }
@@ -717,8 +757,8 @@ void Imprimir::pi_LostFocus()
 
 void Imprimir::pf_LostFocus()
 {
-    if (Val(pf->text()) > main_.boletos)
-        pf->setText(QString::number(main_.boletos));
+    if (Val(pf->text()) > propuesta_.boletos())
+        pf->setText(QString::number(propuesta_.boletos()));
     if (Val(pi->text()) > Val(pf->text()))
         pf->setText(pi->text());
 }

@@ -4,6 +4,7 @@
 // puts that sheet into the range or the test sheet of the print dialog.
 
 #include "participation/printing/numeracion.h"
+#include "participation/printing/print_values.h"
 #include "participation/window/ventana_impresion.h"
 
 #include <QDialog>
@@ -52,9 +53,11 @@ struct localizarConfig {
 class localizar : public QDialog {
     Q_OBJECT
 public:
-    localizar(VentanaImpresion ventana, localizarBoxes casillas, localizarConfig configuracion,
-              QWidget *parent = nullptr);
-    // Over `dialogo`, with the configuration its program handed to it.
+    // Over the run `propuesta` proposes, filling in `casillas`.
+    localizar(VentanaImpresion ventana, PrintProposal propuesta, localizarBoxes casillas,
+              localizarConfig configuracion, QWidget *parent = nullptr);
+    // Over `dialogo` and the run it was proposed, with the configuration its program
+    // handed to it.
     localizar(VentanaImpresion ventana, Imprimir &dialogo, QWidget *parent = nullptr);
     ~localizar() override;
 
@@ -100,6 +103,7 @@ private:
     void muestra(const numeracion::Localizacion &l);
 
     VentanaImpresion main_;
+    PrintProposal propuesta_;
     localizarBoxes dialogo_;
     localizarConfig configuracion_;
     double hojascompletas = 0;

@@ -198,7 +198,7 @@ private slots:
             f.checkModal("localizar");
             f.trigger("mnuFilePrint");
         } else if (row == "aviso") {
-            aviso window(door(w).ventanaImpresion(), &w);
+            aviso window(aviso::Textos{}, &w);
             f.showAndCheck(window, row);
         }
         QCOMPARE(f.seen, expected);

@@ -265,14 +265,15 @@ private slots:
             QVERIFY(abierto);
             QCOMPARE(mensajes.size(), 1);
             QCOMPARE(mensajes[0].text, mensaje);
-            QVERIFY(!door(*f.main).ImprimirForm().valores()); // cancelled with a base that is no number
-            QCOMPARE(f.main->datos.BaseNum, wantBase);        // the program keeps the one it had
+            QVERIFY(
+                !door(*f.main).ImprimirForm().answer().valores); // cancelled with a base that is no number
+            QCOMPARE(f.main->datos.BaseNum, wantBase);           // the program keeps the one it had
             QVERIFY(f.recorder->calls.isEmpty());
             QVERIFY(!QFile::exists(f.historial()));
             return;
         }
         QVERIFY(mensajes.isEmpty());
-        const std::optional<participation::PrintValues> &v = door(*f.main).ImprimirForm().valores();
+        const std::optional<participation::PrintValues> &v = door(*f.main).ImprimirForm().answer().valores;
         QVERIFY(v);
         QCOMPARE(v->base, wantBase);
         QCOMPARE(v->desde, double(desde.toInt()));

@@ -661,7 +661,7 @@ private slots:
             return;
         }
         QVERIFY(m.isEmpty());
-        const std::optional<participation::PrintValues> &v = door(*f.main).ImprimirForm().valores();
+        const std::optional<participation::PrintValues> &v = door(*f.main).ImprimirForm().answer().valores;
         QVERIFY(v);
         QCOMPARE(v->base, wantBase);
         QCOMPARE(v->desde, double(desde.toInt()));

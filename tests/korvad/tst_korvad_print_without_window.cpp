@@ -122,8 +122,11 @@ private slots:
             participation::numeracion::calculaTirada(datos.Total, datos.Coste, 1, datos.tipo).tirada,
             valores.base);
         QCOMPARE(trabajo.rechazo, participation::numeracion::Rechazo::Ninguno);
-        const participation::ParametrosTirada p =
-            korvad::parametrosTirada(participation::runParameters(valores, trabajo.tirada), datos);
+        participation::PrintAnswer respuesta;
+        respuesta.valores = valores;
+        respuesta.tirada = trabajo.tirada;
+        respuesta.concero = datos.concero;
+        const participation::ParametrosTirada p = participation::parametrosTirada(respuesta);
 
         const QString sinVentana = out.filePath(QStringLiteral("sin_ventana.pdf"));
         auto backend = std::make_unique<platform::PdfBackend>(sinVentana);

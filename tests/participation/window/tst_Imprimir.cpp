@@ -22,17 +22,12 @@ namespace {
 const QString inferior = QStringLiteral("Atención: El valor inferior del rango de impresión no es válido. ");
 const QString superior = QStringLiteral("Atención: El valor superior del rango de impresión no es válido. ");
 
-// The dialog as a run of 150 participations, four a sheet, leaves it for the user.
+// The dialog as the print command proposes the window's run (150 participations, four
+// a sheet: 38 sheets), with the block of sheets chosen.
 Imprimir &preparado(PrintWindow &f)
 {
-    f.boletos = 150;
-    f.maximo = 38;
-    Imprimir &d = f.ImprimirForm();
+    Imprimir &d = f.propuesto();
     d.Option2[1]->setChecked(true);
-    d.Desde->setText(QStringLiteral(" 1"));
-    d.Hasta->setText(QStringLiteral(" 38"));
-    d.AuxDesde = 1;
-    d.AuxHasta = 38;
     d.show();
     return d;
 }
@@ -53,6 +48,115 @@ QByteArray readAll(const QString &path)
 class tst_Imprimir : public QObject {
     Q_OBJECT
 private slots:
+    // What the command knows, as the dialog shows it: the whole run chosen, the boxes
+    // of its range, participations and test sheet, the printer, the amounts and the
+    // picture of its sheet; the base box keeps what was typed when none is proposed.
+    void proposalIsShown_data()
+    {
+        QTest::addColumn<double>("total");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<int>("base"); // 0: none proposed
+        QTest::addColumn<bool>("correModificable");
+        QTest::addColumn<QString>("hasta");
+        QTest::addColumn<QString>("pf");
+        QTest::addColumn<QString>("baseShown");
+        QTest::newRow("150 at four a sheet, base 101") << 300.0 << 4 << 101 << true << " 38"
+                                                       << "150"
+                                                       << "101";
+        QTest::newRow("10 at three a sheet, no base") << 20.0 << 3 << 0 << false << " 4"
+                                                      << "10"
+                                                      << "77";
+    }
+    void proposalIsShown()
+    {
+        QFETCH(double, total);
+        QFETCH(int, tipo);
+        QFETCH(int, base);
+        QFETCH(bool, correModificable);
+        QFETCH(QString, hasta);
+        QFETCH(QString, pf);
+        QFETCH(QString, baseShown);
+        PrintWindow f;
+        f.figuras(total, 2, tipo);
+        Imprimir &d = f.ImprimirForm();
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        // What a user left from an earlier run.
+        d.Option2[1]->setChecked(true);
+        d.BASE->setText(QStringLiteral("77"));
+        d.prueba->setText(QStringLiteral("3"));
+        d.fondo->setChecked(true);
+        PrintProposal p = f.propuesta();
+        if (base)
+            p.base = base;
+        p.concero = true;
+        p.corre = true;
+        p.correModificable = correModificable;
+        p.Donativo = 0.5;
+        d.propose(p);
+        QVERIFY(d.Option2[0]->isChecked());
+        QVERIFY(!d.Desde->isEnabled());
+        QCOMPARE(d.Desde->text(), QStringLiteral(" 1"));
+        QCOMPARE(d.Hasta->text(), hasta);
+        QCOMPARE(d.pi->text(), QStringLiteral("1"));
+        QCOMPARE(d.pf->text(), pf);
+        QCOMPARE(d.prueba->text(), QStringLiteral("1"));
+        QCOMPARE(d.Command2->text(), QStringLiteral("PRUEBA DE PÁGINA 1"));
+        QCOMPARE(d.BASE->text(), baseShown);
+        QVERIFY(d.conceros->isChecked());
+        QVERIFY(d.corre->isChecked());
+        QCOMPARE(d.corre->isEnabled(), correModificable);
+        QVERIFY(!d.fondo->isChecked());
+        QCOMPARE(d.Label10->text(), f.printer().deviceName());
+        QCOMPARE(d.Label7->text(), QString::number(total));
+        QCOMPARE(d.Label6->text(), QStringLiteral(" 2.5"));
+        QCOMPARE(d.Frame5->isVisible(), tipo == 3);
+        QCOMPARE(d.Frame6->isVisible(), tipo == 4);
+        QVERIFY(!d.Frame8->isVisible());
+        QVERIFY(!d.Frame9->isVisible());
+    }
+
+    // The answer: the numbering choices as the boxes stood when the user accepted, the
+    // values typed and the job numbered from the typed base; a cancel keeps the
+    // choices proposed, stops the run and numbers no job.
+    void answerCarriesTheChoices_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("accepted") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void answerCarriesTheChoices()
+    {
+        QFETCH(bool, accept);
+        PrintWindow f;
+        Imprimir &d = preparado(f);
+        d.conceros->setChecked(true);
+        d.corre->setChecked(true);
+        d.BASE->setText(QStringLiteral("101"));
+        d.Hasta->setText(QStringLiteral("7"));
+        (accept ? d.Aceptar : d.Cancelar)->click();
+        const PrintAnswer &a = d.answer();
+        QCOMPARE(a.aceptada, accept);
+        QCOMPARE(a.sigue, accept);
+        QCOMPARE(a.concero, accept);
+        QCOMPARE(a.corre, accept);
+        QVERIFY(!a.hojaprueba);
+        QVERIFY(a.valores);
+        QCOMPARE(a.valores->base, 101);
+        QCOMPARE(a.valores->hasta, 7.0);
+        QCOMPARE(a.tirada.has_value(), accept);
+        if (accept) {
+            QCOMPARE(a.tirada->base, std::int64_t(101));
+            QCOMPARE(a.tirada->participaciones, std::int64_t(150));
+            QVERIFY(a.tirada->correlativa);
+        }
+        // Proposed again, the dialog asks a new question.
+        d.propose(f.propuesta());
+        QVERIFY(!d.answer().aceptada);
+        QVERIFY(d.answer().sigue);
+        QVERIFY(!d.answer().valores);
+    }
+
     void todoLocksTheRange()
     {
         PrintWindow f;
@@ -140,7 +244,7 @@ private slots:
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages[0].title, QStringLiteral("ERROR DE CONFIGURACION"));
         QVERIFY(!d.Aok);
-        QVERIFY(!f.hojaprueba);
+        QVERIFY(!d.answer().hojaprueba);
         QVERIFY(d.isVisible());
     }
 
@@ -148,16 +252,15 @@ private slots:
     {
         PrintWindow f;
         Imprimir &d = preparado(f);
-        f.hojaprueba = false;
         d.Desde->setText(QStringLiteral("5"));
         d.Hasta->setText(QStringLiteral("3"));
         d.Command2->click();
         QCOMPARE(f.preguntas(Kind::Message).size(), 1);
-        QVERIFY(!f.hojaprueba);
+        QVERIFY(!d.answer().hojaprueba);
         QVERIFY(!d.Aok);
         d.Hasta->setText(QStringLiteral("7"));
         d.Command2->click();
-        QVERIFY(f.hojaprueba);
+        QVERIFY(d.answer().hojaprueba);
         QVERIFY(d.Aok);
         QVERIFY(!d.isVisible());
     }
@@ -166,9 +269,9 @@ private slots:
     {
         PrintWindow f;
         Imprimir &d = preparado(f);
-        f.sigue = true;
+        QVERIFY(d.answer().sigue);
         d.close();
-        QVERIFY(!f.sigue);
+        QVERIFY(!d.answer().sigue);
         QVERIFY(!d.Aok);
         QVERIFY(!d.isVisible());
         QCOMPARE(d.result(), int(QDialog::Rejected));
@@ -220,7 +323,7 @@ private slots:
             QStringLiteral("Ha seleccionado un número de página no válido, se va a proceder a corregirlo."));
         QCOMPARE(messages[0].title, QStringLiteral("Agente de impresión"));
         QCOMPARE(d.prueba->text(), QStringLiteral("1"));
-        QVERIFY(!f.hojaprueba);
+        QVERIFY(!d.answer().hojaprueba);
         QVERIFY(d.isVisible());
     }
 
@@ -236,8 +339,8 @@ private slots:
         QFETCH(double, total);
         QFETCH(QString, sheet);
         PrintWindow f;
-        Imprimir &d = preparado(f);
         f.figuras(total, f.Coste, f.Tipo);
+        Imprimir &d = preparado(f);
         d.Command3->click();
         QCOMPARE(d.prueba->text(), sheet);
     }

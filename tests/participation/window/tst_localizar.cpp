@@ -22,7 +22,7 @@ namespace {
 struct Locator {
     explicit Locator(PrintWindow &f, double total, double coste, int tipo,
                      const QString &base = QStringLiteral("1"))
-        : dialogo((f.figuras(total, coste, tipo), f.ImprimirForm())), window(f.ventanaImpresion(), dialogo)
+        : dialogo((f.figuras(total, coste, tipo), f.propuesto())), window(f.ventanaImpresion(), dialogo)
     {
         dialogo.BASE->setText(base);
         loaded = window.Form_Load();
@@ -202,7 +202,6 @@ private slots:
     {
         PrintWindow f;
         Locator l(f, 30, 1, 4);
-        f.maximo = 8;
         l.dialogo.Option2[0]->setChecked(true);
         l.window.part->setText(QStringLiteral("17"));
         l.window.Command4->click();
@@ -293,15 +292,15 @@ private slots:
             QStringLiteral("se encuentra en la página") + Imprimir::conBlanco(hoja) + QStringLiteral(".");
         PrintWindow f;
         f.figuras(30, 1, tipo);
-        Imprimir &d = f.ImprimirForm();
+        Imprimir &d = f.propuesto();
         d.BASE->setText(QStringLiteral("1"));
         localizarConfig configuracion;
         configuracion.conBuscar = conBuscar;
         configuracion.redondea = !conBuscar;
         configuracion.colocarEn =
             conBuscar ? QStringLiteral("Colocar en la casilla..") : QStringLiteral("Colocar en");
-        localizar l(f.ventanaImpresion(), localizarBoxes{d.BASE, d.Desde, d.Hasta, d.prueba, d.Option2[1]},
-                    configuracion, &f.main);
+        localizar l(f.ventanaImpresion(), f.propuesta(),
+                    localizarBoxes{d.BASE, d.Desde, d.Hasta, d.prueba, d.Option2[1]}, configuracion, &f.main);
         QVERIFY(l.Form_Load());
         l.show();
         l.activateWindow();
@@ -349,13 +348,13 @@ private slots:
         QFETCH(QString, dicho);
         PrintWindow f;
         f.figuras(30, 1, f.Tipo);
-        Imprimir &d = f.ImprimirForm();
+        Imprimir &d = f.propuesto();
         f.printer().setPaperSize(platform::paper::A3);
         localizarConfig configuracion;
         if (!mensaje.isEmpty())
             configuracion.mensajePapel = mensaje;
-        localizar l(f.ventanaImpresion(), localizarBoxes{d.BASE, d.Desde, d.Hasta, d.prueba, d.Option2[1]},
-                    configuracion, &f.main);
+        localizar l(f.ventanaImpresion(), f.propuesta(),
+                    localizarBoxes{d.BASE, d.Desde, d.Hasta, d.prueba, d.Option2[1]}, configuracion, &f.main);
         QVERIFY(!l.Form_Load());
         const auto messages = f.preguntas(Kind::Message);
         QCOMPARE(messages.size(), 1);
@@ -367,8 +366,7 @@ private slots:
     void openedFromTheDialog()
     {
         PrintWindow f;
-        f.maximo = 38;
-        Imprimir &d = f.ImprimirForm();
+        Imprimir &d = f.propuesto();
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &w) {
             auto &loc = static_cast<localizar &>(w);
             loc.part->setText(QStringLiteral("150"));
