@@ -118,8 +118,19 @@ public:
     // What the user chose, read once as the dialog closed; the typed values and the
     // job are none while the dialog is shown.
     const PrintAnswer &answer() const { return respuesta_; }
-    // The boxes as they stand.
-    PrintBoxes printBoxes() const;
+    // The window's close button and Escape cancel the run, as Cancelar does.
+    void reject() override;
+
+    // The boxes the page locator reads and fills in, and how the program's locator
+    // works.
+    localizarBoxes casillas() const;
+    const localizarConfig &configuracionLocalizador() const { return configuracion_.localizador; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    friend class ImprimirTestDoor;
 
     // ---- Public values ----
     bool Aok = false;   // the dialog was accepted
@@ -188,21 +199,11 @@ public:
     void UpDown1_Change();
     void UpDown2_Change();
 
-    // The window's close button and Escape cancel the run, as Cancelar does.
-    void reject() override;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-public:
+    // The boxes as they stand.
+    PrintBoxes printBoxes() const;
     // The page locator opened by the double click, while it is open.
     localizar *localizadorAbierto() const { return localizador_; }
-    // The boxes the page locator reads and fills in, and how the program's locator
-    // works.
-    localizarBoxes casillas() const;
-    const localizarConfig &configuracionLocalizador() const { return configuracion_.localizador; }
 
-private:
     void build();
     QString rutaParams() const;
     QString entero(const QString &text) const;

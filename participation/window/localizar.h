@@ -66,6 +66,9 @@ public:
     // is not to be shown.
     bool Form_Load();
 
+private:
+    friend class localizarTestDoor;
+
     QLabel *label1 = nullptr;
     QLineEdit *part = nullptr;
     QPushButton *Buscar = nullptr; // null: the box locates by itself
@@ -92,7 +95,6 @@ public:
     // The sheet found for the number in `part`.
     double hoja = 1;
 
-private:
     // The whole number, without sign, that a text of the number box asks for.
     std::int64_t numeroPedido(const QString &text) const;
     // Where `numero` lies; none when there is no run to locate in.

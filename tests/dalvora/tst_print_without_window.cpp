@@ -15,6 +15,7 @@
 #include "participation/printing/print_run.h"
 #include "participation/printing/slip_snapshot.h"
 #include "participation/window/Imprimir.h"
+#include "participation/window/imprimir_test_door.h"
 #include "participation/window/slip_objects.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"
@@ -139,7 +140,7 @@ struct Programa : TemporaryRoot, DalvoraSession {
         boton(QStringLiteral("Abrir"));
         QCOMPARE(dialogs.pending(), 0);
         dialogs.answer(platform::ScriptedDialogs::ModalAction([fondo](QDialog &d) {
-            auto &dlg = static_cast<Imprimir &>(d);
+            auto dlg = door(static_cast<Imprimir &>(d));
             QTest::mouseClick(dlg.Option2[1], Qt::LeftButton);
             if (fondo) {
                 QVERIFY(dlg.fondo && dlg.fondo->isVisible() && dlg.fondo->isEnabled());

@@ -2,6 +2,7 @@
 // the test sheet, correlative numbering, the numbering base and the offsets kept in
 // "PARAMS.DAT".
 
+#include "imprimir_test_door.h"
 #include "print_window.h"
 
 #include <QCheckBox>
@@ -24,12 +25,12 @@ const QString superior = QStringLiteral("Atención: El valor superior del rango 
 
 // The dialog as the print command proposes the window's run (150 participations, four
 // a sheet: 38 sheets), with the block of sheets chosen.
-Imprimir &preparado(PrintWindow &f)
+ImprimirTestDoor preparado(PrintWindow &f)
 {
-    Imprimir &d = f.propuesto();
-    d.Option2[1]->setChecked(true);
-    d.show();
-    return d;
+    Imprimir &w = f.propuesto();
+    door(w).Option2[1]->setChecked(true);
+    w.show();
+    return door(w);
 }
 
 QString paramsPath(const PrintWindow &f)
@@ -78,9 +79,9 @@ private slots:
         QFETCH(QString, baseShown);
         PrintWindow f;
         f.figuras(total, 2, tipo);
-        Imprimir &d = f.ImprimirForm();
-        d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        ImprimirTestDoor d = door(f.ImprimirForm());
+        d.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d.window));
         // What a user left from an earlier run.
         d.Option2[1]->setChecked(true);
         d.BASE->setText(QStringLiteral("77"));
@@ -93,7 +94,7 @@ private slots:
         p.corre = true;
         p.correModificable = correModificable;
         p.Donativo = 0.5;
-        d.propose(p);
+        d.window.propose(p);
         QVERIFY(d.Option2[0]->isChecked());
         QVERIFY(!d.Desde->isEnabled());
         QCOMPARE(d.Desde->text(), QStringLiteral(" 1"));
@@ -129,13 +130,13 @@ private slots:
     {
         QFETCH(bool, accept);
         PrintWindow f;
-        Imprimir &d = preparado(f);
+        ImprimirTestDoor d = preparado(f);
         d.conceros->setChecked(true);
         d.corre->setChecked(true);
         d.BASE->setText(QStringLiteral("101"));
         d.Hasta->setText(QStringLiteral("7"));
         (accept ? d.Aceptar : d.Cancelar)->click();
-        const PrintAnswer &a = d.answer();
+        const PrintAnswer &a = d.window.answer();
         QCOMPARE(a.aceptada, accept);
         QCOMPARE(a.sigue, accept);
         QCOMPARE(a.concero, accept);
@@ -151,16 +152,16 @@ private slots:
             QVERIFY(a.tirada->correlativa);
         }
         // Proposed again, the dialog asks a new question.
-        d.propose(f.propuesta());
-        QVERIFY(!d.answer().aceptada);
-        QVERIFY(d.answer().sigue);
-        QVERIFY(!d.answer().valores);
+        d.window.propose(f.propuesta());
+        QVERIFY(!d.window.answer().aceptada);
+        QVERIFY(d.window.answer().sigue);
+        QVERIFY(!d.window.answer().valores);
     }
 
     void todoLocksTheRange()
     {
         PrintWindow f;
-        Imprimir &d = preparado(f);
+        ImprimirTestDoor d = preparado(f);
         d.Option2[0]->setChecked(true);
         QVERIFY(!d.Desde->isEnabled());
         QVERIFY(!d.Hasta->isEnabled());
@@ -205,7 +206,7 @@ private slots:
         QFETCH(QString, desdeAfter);
         QFETCH(QString, hastaAfter);
         PrintWindow f;
-        Imprimir &d = preparado(f);
+        ImprimirTestDoor d = preparado(f);
         d.Desde->setText(desde);
         d.Hasta->setText(hasta);
         d.Aceptar->click();
@@ -213,14 +214,14 @@ private slots:
         if (message.isEmpty()) {
             QVERIFY(messages.isEmpty());
             QVERIFY(d.Aok);
-            QVERIFY(!d.isVisible());
+            QVERIFY(!d.window.isVisible());
         } else {
             QCOMPARE(messages.size(), 1);
             QCOMPARE(messages[0].text, message);
             QCOMPARE(messages[0].title, QStringLiteral("ERROR DE CONFIGURACION"));
             QCOMPARE(messages[0].icon, platform::vb::vbCritical);
             QVERIFY(!d.Aok);
-            QVERIFY(d.isVisible());
+            QVERIFY(d.window.isVisible());
         }
         QCOMPARE(d.Desde->text(), desdeAfter);
         QCOMPARE(d.Hasta->text(), hastaAfter);
@@ -237,44 +238,44 @@ private slots:
     {
         QFETCH(QString, base);
         PrintWindow f;
-        Imprimir &d = preparado(f);
+        ImprimirTestDoor d = preparado(f);
         d.BASE->setText(base);
         d.Command2->click(); // not even a test sheet
         const auto messages = f.preguntas(Kind::Message);
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages[0].title, QStringLiteral("ERROR DE CONFIGURACION"));
         QVERIFY(!d.Aok);
-        QVERIFY(!d.answer().hojaprueba);
-        QVERIFY(d.isVisible());
+        QVERIFY(!d.window.answer().hojaprueba);
+        QVERIFY(d.window.isVisible());
     }
 
     void testSheetFlagOnlyWhenChecksPass()
     {
         PrintWindow f;
-        Imprimir &d = preparado(f);
+        ImprimirTestDoor d = preparado(f);
         d.Desde->setText(QStringLiteral("5"));
         d.Hasta->setText(QStringLiteral("3"));
         d.Command2->click();
         QCOMPARE(f.preguntas(Kind::Message).size(), 1);
-        QVERIFY(!d.answer().hojaprueba);
+        QVERIFY(!d.window.answer().hojaprueba);
         QVERIFY(!d.Aok);
         d.Hasta->setText(QStringLiteral("7"));
         d.Command2->click();
-        QVERIFY(d.answer().hojaprueba);
+        QVERIFY(d.window.answer().hojaprueba);
         QVERIFY(d.Aok);
-        QVERIFY(!d.isVisible());
+        QVERIFY(!d.window.isVisible());
     }
 
     void closeButtonIsCancelar()
     {
         PrintWindow f;
-        Imprimir &d = preparado(f);
-        QVERIFY(d.answer().sigue);
-        d.close();
-        QVERIFY(!d.answer().sigue);
+        ImprimirTestDoor d = preparado(f);
+        QVERIFY(d.window.answer().sigue);
+        d.window.close();
+        QVERIFY(!d.window.answer().sigue);
         QVERIFY(!d.Aok);
-        QVERIFY(!d.isVisible());
-        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QVERIFY(!d.window.isVisible());
+        QCOMPARE(d.window.result(), int(QDialog::Rejected));
     }
 
     void pruebaBox_data()
@@ -304,7 +305,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, caption);
         PrintWindow f;
-        Imprimir &d = preparado(f);
+        ImprimirTestDoor d = preparado(f);
         d.prueba->setText(typed);
         QCOMPARE(d.prueba->text(), text);
         QCOMPARE(d.Command2->text(), caption);
@@ -313,7 +314,7 @@ private slots:
     void testSheetZeroIsCorrected()
     {
         PrintWindow f;
-        Imprimir &d = preparado(f);
+        ImprimirTestDoor d = preparado(f);
         d.prueba->setText(QStringLiteral("0"));
         d.Command2->click();
         const auto messages = f.preguntas(Kind::Message);
@@ -323,8 +324,8 @@ private slots:
             QStringLiteral("Ha seleccionado un número de página no válido, se va a proceder a corregirlo."));
         QCOMPARE(messages[0].title, QStringLiteral("Agente de impresión"));
         QCOMPARE(d.prueba->text(), QStringLiteral("1"));
-        QVERIFY(!d.answer().hojaprueba);
-        QVERIFY(d.isVisible());
+        QVERIFY(!d.window.answer().hojaprueba);
+        QVERIFY(d.window.isVisible());
     }
 
     void lastParticipationSheet_data()
@@ -340,7 +341,7 @@ private slots:
         QFETCH(QString, sheet);
         PrintWindow f;
         f.figuras(total, f.Coste, f.Tipo);
-        Imprimir &d = preparado(f);
+        ImprimirTestDoor d = preparado(f);
         d.Command3->click();
         QCOMPARE(d.prueba->text(), sheet);
     }
@@ -348,19 +349,19 @@ private slots:
     void correlativeAndParticipationChoice()
     {
         PrintWindow f;
-        Imprimir &d = preparado(f);
+        ImprimirTestDoor d = preparado(f);
         d.corre->setChecked(false);
         QVERIFY(!d.selnumpart->isEnabled());
         d.corre->setChecked(true);
         QVERIFY(d.selnumpart->isEnabled());
         d.selnumpart->setChecked(true);
-        QVERIFY(d.pi->isVisibleTo(&d));
-        QVERIFY(!d.Desde->isVisibleTo(&d));
+        QVERIFY(d.pi->isVisibleTo(&d.window));
+        QVERIFY(!d.Desde->isVisibleTo(&d.window));
         QVERIFY(!d.Command5->isEnabled());
         d.corre->setChecked(false);
         QVERIFY(d.Option2[1]->isChecked());
-        QVERIFY(d.Desde->isVisibleTo(&d));
-        QVERIFY(!d.pi->isVisibleTo(&d));
+        QVERIFY(d.Desde->isVisibleTo(&d.window));
+        QVERIFY(!d.pi->isVisibleTo(&d.window));
         QVERIFY(d.Command5->isEnabled());
     }
 
@@ -389,7 +390,7 @@ private slots:
         QFETCH(QString, piAfter);
         QFETCH(QString, pfAfter);
         PrintWindow f;
-        Imprimir &d = preparado(f);
+        ImprimirTestDoor d = preparado(f);
         d.pi->setText(pi);
         d.pf->setText(pf);
         if (leavePf)
@@ -418,7 +419,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, text);
         PrintWindow f;
-        Imprimir &d = preparado(f);
+        ImprimirTestDoor d = preparado(f);
         d.BASE->setText(typed);
         QCOMPARE(d.BASE->text(), text);
     }
@@ -427,7 +428,7 @@ private slots:
     {
         PrintWindow f;
         QVERIFY(testsupport::writeAll(paramsPath(f), "4\r\n2\r\n"));
-        Imprimir &d = preparado(f);
+        ImprimirTestDoor d = preparado(f);
         QCOMPARE(d.offset->text(), QStringLiteral("4"));
         QCOMPARE(d.OFFSETY->text(), QStringLiteral("2"));
         QCOMPARE(d.UpDown1->value(), 4);
@@ -436,7 +437,7 @@ private slots:
         QVERIFY(d.Aok);
         QCOMPARE(readAll(paramsPath(f)), QByteArray("4\r\n2\r\n"));
 
-        d.show();
+        d.window.show();
         d.UpDown1->setValue(7);
         QCOMPARE(d.offset->text(), QStringLiteral(" 7"));
         d.Aceptar->click();
@@ -444,8 +445,8 @@ private slots:
 
         // The next start of the window reads the offsets back.
         Imprimir again(f.ventanaImpresion());
-        QCOMPARE(again.offset->text(), QStringLiteral(" 7"));
-        QCOMPARE(again.UpDown1->value(), 7);
+        QCOMPARE(door(again).offset->text(), QStringLiteral(" 7"));
+        QCOMPARE(door(again).UpDown1->value(), 7);
     }
 
     void unwritableParamsDatIsReported()
@@ -453,10 +454,10 @@ private slots:
         PrintWindow f;
         QFile::remove(paramsPath(f));
         QVERIFY(QDir().mkpath(paramsPath(f))); // a folder where the file should be
-        Imprimir &d = preparado(f);
+        ImprimirTestDoor d = preparado(f);
         d.Aceptar->click();
         QVERIFY(d.Aok); // the offsets are lost, not the run
-        QVERIFY(!d.isVisible());
+        QVERIFY(!d.window.isVisible());
         QVERIFY(f.k.ErrorRegistrado);
         QVERIFY(f.k.NumeroError != 0);
     }
@@ -465,7 +466,8 @@ private slots:
     {
         PrintWindow f;
         QFile::remove(paramsPath(f));
-        Imprimir d(f.ventanaImpresion());
+        Imprimir w(f.ventanaImpresion());
+        ImprimirTestDoor d = door(w);
         QCOMPARE(d.offset->text(), QStringLiteral("5"));
         QCOMPARE(d.OFFSETY->text(), QStringLiteral("3"));
         QVERIFY(f.dialogs.questions.isEmpty());
@@ -483,7 +485,7 @@ private slots:
         QFETCH(int, paper);
         QFETCH(int, orientation);
         PrintWindow f;
-        Imprimir &d = preparado(f);
+        ImprimirTestDoor d = preparado(f);
         platform::Printer &printer = f.printer();
         printer.setPaperSize(paper);
         printer.setOrientation(orientation == platform::orientation::Portrait
