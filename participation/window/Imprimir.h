@@ -132,7 +132,7 @@ protected:
 private:
     friend class ImprimirTestDoor;
 
-    // ---- Public values ----
+    // ---- Values ----
     bool Aok = false;   // the dialog was accepted
     float AuxDesde = 0; // the first sheet proposed
 
