@@ -114,12 +114,4 @@ participation::ValoresTirada valoresTirada(const participation::numeracion::Tira
     return v;
 }
 
-participation::ParametrosTirada parametrosTirada(participation::ParametrosTirada dialogo,
-                                                 const DatosParticipacion &datos)
-{
-    dialogo.concero = datos.concero;
-    dialogo.hojaprueba = datos.hojaprueba;
-    return dialogo;
-}
-
 } // namespace dalvora

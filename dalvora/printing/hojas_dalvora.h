@@ -1,10 +1,9 @@
 #pragma once
 // What DalvoraV4 hands the shared print run beside its slip document, worked out from
-// its record alone: the pictures, the run's parameters and the values the run starts
-// with. The main window's print command takes this road, and so does a design printed
-// with no window; the window gives the advertiser's pictures it shows (they may be
-// newer than their files), a design printed with no window loads them from the files
-// its record names.
+// its record alone: the pictures and the values the run starts with. The main
+// window's print command takes this road, and so does a design printed with no window;
+// the window gives the advertiser's pictures it shows (they may be newer than their
+// files), a design printed with no window loads them from the files its record names.
 
 #include "dalvora/datos_participacion.h"
 #include "participation/printing/numeracion.h"
@@ -60,10 +59,5 @@ participation::SnapshotParts piezasFotoDeArchivos(const DatosParticipacion &dato
 // picks by where its frame Shape2 starts (`shape2Left`, centimetres).
 participation::ValoresTirada valoresTirada(const participation::numeracion::Tirada &job,
                                            const DatosParticipacion &datos, double shape2Left);
-
-// The run's parameters: the dialog's (the job with its base, the range, the offsets)
-// with the record's numbering options.
-participation::ParametrosTirada parametrosTirada(participation::ParametrosTirada dialogo,
-                                                 const DatosParticipacion &datos);
 
 } // namespace dalvora

@@ -177,7 +177,7 @@ private:
     // The print-parameters dialog, loaded on first use and then only hidden.
     participation::Imprimir &ImprimirForm();
     bool isImprimirLoaded() const { return Imprimir_ != nullptr; }
-    // What the print dialogs read and set of the window.
+    // What the print dialogs reach of the program.
     participation::VentanaImpresion ventanaImpresion();
     // The values of the last run, and what the window passes to the run.
     const participation::ValoresTirada &valoresTirada() const { return tirada_; }
@@ -185,8 +185,6 @@ private:
     void AbortaDesborde(const QString &textoCaja);
     participation::Imprimir *Imprimir_ = nullptr; // child of the window
     participation::ValoresTirada tirada_;
-    // The job of the run being asked for, numbered from 1: what the dialog proposes.
-    participation::numeracion::Tirada propuesta_;
     // ==== end of the print run ====
     // ==== Menus and shortcut bar (frmMain_menus.cpp) ====
 public:

@@ -12,18 +12,12 @@
 #include "participation/window/error_trap.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
-#include "platform/number_format.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"
 #include "platform/printer_choice.h"
 #include "platform/workstation.h"
 
-#include <QCheckBox>
 #include <QDateTime>
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -32,8 +26,6 @@
 namespace dalvora {
 
 using namespace participation; // the core DalvoraV4 is written over
-
-namespace nf = platform::numfmt;
 
 namespace {
 
@@ -49,12 +41,7 @@ const QString &mensajePapel()
 
 VentanaImpresion frmMain::ventanaImpresion()
 {
-    return VentanaImpresion{app_.helpers(), [this]() -> platform::Printer & { return app_.printer(); },
-                            datos.sigue,    datos.concero,
-                            datos.corre,    datos.hojaprueba,
-                            datos.Total,    datos.Coste,
-                            datos.Tipo,     datos.maximo,
-                            datos.boletos,  propuesta_};
+    return VentanaImpresion{app_.helpers(), [this]() -> platform::Printer & { return app_.printer(); }};
 }
 
 Imprimir &frmMain::ImprimirForm()
@@ -85,33 +72,12 @@ void frmMain::mnuFilePrint_Click()
     platform::Dialogs &dialogs = app_.dialogs();
     tirada_ = ValoresTirada{};
     RegistroHistorial = 0;
-
-    // 1. The dialog as the run proposes it.
-    dlg.Aok = false;
-    dlg.BASE->setText(QString::number(datos.BaseNum));
-    dlg.conceros->setChecked(datos.concero);
-    dlg.corre->setChecked(datos.corre);
-    dlg.Option2[0]->setChecked(true);
-    dlg.fondo->setChecked(false);
-    dlg.Desde->setText(Imprimir::conBlanco(1));
-    dlg.Hasta->setText(Imprimir::conBlanco(1));
-    dlg.Label10->setText(printer.deviceName());
-    dlg.Label7->setText(nf::toText(datos.Total));
-    dlg.Label6->setText(Imprimir::conBlanco(datos.Coste + datos.Donativo));
-    for (QFrame *f : {dlg.Frame5, dlg.Frame6, dlg.Frame8, dlg.Frame9})
-        f->hide();
     datos.boletos = 0;
     datos.hojaprueba = false;
 
-    // 2. Paper and layout.
+    // 1-2. Paper and layout.
     const bool a4 = printer.paperSize() == platform::paper::A4;
-    if (a4 && datos.Tipo == 3) {
-        dlg.Frame5->show();
-        dlg.corre->setEnabled(false);
-    } else if (a4 && datos.Tipo == 4) {
-        dlg.Frame6->show();
-        dlg.corre->setEnabled(true);
-    } else {
+    if (!a4 || (datos.Tipo != 3 && datos.Tipo != 4)) {
         dialogs.msgBox(mensajePapel(), vbExclamation, QStringLiteral("CONFIGURACION DE IMPRESORA"));
         mnuFilePrintConfig_Click();
         return;
@@ -127,43 +93,53 @@ void frmMain::mnuFilePrint_Click()
                        numeracion::tituloRechazo(calculo.rechazo));
         return;
     }
-    propuesta_ = calculo.tirada;
-    const numeracion::Tirada &job = propuesta_;
+    const numeracion::Tirada &job = calculo.tirada;
     // Shape2 is read in centimetres.
     tirada_ = dalvora::valoresTirada(job, datos, Shape2.Left);
     datos.boletos = std::int32_t(job.participaciones);
     datos.maximo = double(job.hojas());
-    dlg.Hasta->setText(Imprimir::conBlanco(datos.maximo));
-    dlg.Desde->setText(Imprimir::conBlanco(1));
-    dlg.pi->setText(QStringLiteral("1"));
-    dlg.pf->setText(QString::number(datos.boletos));
-    dlg.prueba->setText(Imprimir::conBlanco(1));
 
-    // 5-6. The proposed range, and the dialog.
-    dlg.AuxDesde = 1;
-    dlg.AuxHasta = float(datos.maximo);
-    datos.sigue = true;
+    // 5-6. The dialog, proposing the whole run; only four slips a sheet may be
+    // numbered either way.
+    PrintProposal propuesta;
+    propuesta.base = datos.BaseNum;
+    propuesta.concero = datos.concero;
+    propuesta.corre = datos.corre;
+    propuesta.correModificable = datos.Tipo == 4;
+    propuesta.impresora = printer.deviceName();
+    propuesta.Total = datos.Total;
+    propuesta.Coste = datos.Coste;
+    propuesta.Donativo = datos.Donativo;
+    propuesta.Tipo = datos.Tipo;
+    propuesta.tirada = job;
+    dlg.propose(propuesta);
     dialogs.showModal(dlg);
-    // What the user typed, read once as the dialog closed. Only a cancelled dialog has
-    // none: its base was no 32-bit number, and the program keeps the one it had.
-    std::optional<PrintValues> valores = dlg.valores();
+    // What the user chose, read once as the dialog closed; the record keeps the
+    // choices for the next run. Only a cancelled dialog has no values: its base was no
+    // 32-bit number, and the program keeps the one it had.
+    PrintAnswer respuesta = dlg.answer();
+    std::optional<PrintValues> &valores = respuesta.valores;
     if (valores)
         datos.BaseNum = valores->base;
-    // ... and the job numbered from the typed base, as the dialog checked it.
-    const std::optional<numeracion::Tirada> trabajo = dlg.tirada();
 
     // 7. The warning before a long range.
-    if (datos.sigue && !datos.hojaprueba && valores) {
+    if (respuesta.sigue && !respuesta.hojaprueba && valores) {
         if (const auto textos = aviso::textosPara(valores->hasta - valores->desde)) {
-            aviso window(ventanaImpresion(), this);
-            window.esesto1->setText(textos->esesto1);
-            window.esesto2->setText(textos->esesto2);
+            aviso window(*textos, this);
             dialogs.showModal(window);
+            if (window.choice() == aviso::Choice::TestSheet)
+                respuesta.hojaprueba = true;
+            else if (window.choice() == aviso::Choice::Abort)
+                respuesta.sigue = false;
         }
     }
+    datos.sigue = respuesta.sigue;
+    datos.concero = respuesta.concero;
+    datos.corre = respuesta.corre;
+    datos.hojaprueba = respuesta.hojaprueba;
 
     // 8. Cancelled, aborted, or the dialog closed without its checks: no document, no record.
-    if (!datos.sigue || !dlg.Aok || !valores || !trabajo)
+    if (!respuesta.sigue || !respuesta.aceptada || !valores || !respuesta.tirada)
         return;
 
     // 9.
@@ -179,7 +155,7 @@ void frmMain::mnuFilePrint_Click()
         printer.setFontTransparent(true);
 
         // 11. A test sheet prints the sheet of the test box alone.
-        if (datos.hojaprueba) {
+        if (respuesta.hojaprueba) {
             fuenteHojaPrueba(printer);
             valores->hojaDePrueba();
         }
@@ -198,13 +174,13 @@ void frmMain::mnuFilePrint_Click()
         RegistroHistorial = historial.anade(registroDeTirada(registro));
 
         // 13.
-        tirada_.rangoHastaFinal = !(float(valores->hasta) < dlg.AuxHasta);
+        tirada_.rangoHastaFinal = !(float(valores->hasta) < float(datos.maximo));
 
         // 15-22. The sheets. The run works in twips while it lasts.
         datos.IMPRIMIENDO = true;
         ScaleMode = 1;
         const SlipSnapshot foto = fotoPapeleta(documento, piezasFoto());
-        const ParametrosTirada p = parametrosTirada(runParameters(*valores, *trabajo), datos);
+        const ParametrosTirada p = parametrosTirada(respuesta);
         // A failed step of the slip's text is reported and may be tried again.
         const auto reintentar = [this](const platform::RuntimeError &e) {
             reportError(app_, e,

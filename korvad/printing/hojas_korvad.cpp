@@ -34,14 +34,6 @@ participation::PerfilTirada perfilTirada(const std::optional<ArgumentosQuiniela>
     return perfil;
 }
 
-participation::ParametrosTirada parametrosTirada(participation::ParametrosTirada dialogo,
-                                                 const DatosParticipacion &datos)
-{
-    dialogo.concero = datos.concero;
-    dialogo.hojaprueba = datos.hojaprueba;
-    return dialogo;
-}
-
 participation::SnapshotParts piezasFoto(const platform::Picture &logo, bool conLogo,
                                         const platform::Picture &juego, const platform::Picture &juego90,
                                         double shape3Top)

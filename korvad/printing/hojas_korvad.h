@@ -37,14 +37,6 @@ using LlamadaConfecBol = std::function<void(bool Systema, std::int32_t TTP, cons
 participation::PerfilTirada perfilTirada(const std::optional<ArgumentosQuiniela> &quiniela,
                                          LlamadaConfecBol ConfecBol);
 
-struct DatosParticipacion;
-
-// The run's parameters: the dialog's (the job with its base, the range, the offsets)
-// with the record's numbering options, as the print command and a print without a
-// window hand them to the run.
-participation::ParametrosTirada parametrosTirada(participation::ParametrosTirada dialogo,
-                                                 const DatosParticipacion &datos);
-
 // What Korvad prints beside the slip document, whose figures are centimetres of
 // 1440 / 2.54 twips: the entity's logo in Image1(0) when one was chosen (`conLogo`),
 // then the game pictures, upright and turned; and the slip outline, which the files

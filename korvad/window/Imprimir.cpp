@@ -4,13 +4,12 @@
 
 namespace korvad {
 
-participation::ConfiguracionImprimir
-configuracionImprimir(std::function<platform::PrintSetup &()> printSetup,
-                      std::function<platform::PrinterChoice()> printerChoice)
+participation::ImprimirConfig configuracionImprimir(std::function<platform::PrintSetup &()> printSetup,
+                                                    std::function<platform::PrinterChoice()> printerChoice)
 {
     using participation::controls::Kind;
     using participation::controls::Wraps;
-    participation::ConfiguracionImprimir c;
+    participation::ImprimirConfig c;
     c.tamano = QSize(660, 430);
     c.tamanoFijo = true;
     const char *const F3 = "Frame3", *const F10 = "Frame10", *const F7 = "Frame7", *const F4 = "Frame4",
@@ -58,9 +57,9 @@ configuracionImprimir(std::function<platform::PrintSetup &()> printSetup,
         {Kind::Label, "Label10", F7, {10, 22, 190, 22}, "Label10"},
         {Kind::Button, "Command1", F7, {10, 48, 190, 28}, "Configurar"},
         {Kind::Group, F4, "", {440, 100, 210, 96}, "Part. por página"},
-        participation::ConfiguracionImprimir::hojas("Frame5", F4, 3, 1, 900, 1080),
-        participation::ConfiguracionImprimir::hojas("Frame6", F4, 4, 1, 900, 1080),
-        participation::ConfiguracionImprimir::hojas("Frame8", F4, 8, 2, 1650, 1080),
+        participation::ImprimirConfig::hojas("Frame5", F4, 3, 1, 900, 1080),
+        participation::ImprimirConfig::hojas("Frame6", F4, 4, 1, 900, 1080),
+        participation::ImprimirConfig::hojas("Frame8", F4, 8, 2, 1650, 1080),
         {Kind::Group, F2, "", {440, 202, 210, 62}},
         {Kind::Label, "Label9", F2, {10, 6, 190, 20}, "Offset (mm) [x,y]"},
         {Kind::Field,

@@ -15,8 +15,7 @@ using Imprimir = participation::Imprimir;
 
 // Korvad's dialog, with the program's print set-up dialog and where the program keeps
 // the queue it chose.
-participation::ConfiguracionImprimir
-configuracionImprimir(std::function<platform::PrintSetup &()> printSetup,
-                      std::function<platform::PrinterChoice()> printerChoice);
+participation::ImprimirConfig configuracionImprimir(std::function<platform::PrintSetup &()> printSetup,
+                                                    std::function<platform::PrinterChoice()> printerChoice);
 
 } // namespace korvad

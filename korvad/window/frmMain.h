@@ -156,7 +156,7 @@ private:
     void mnuFilePrint_Click();
     // The print-parameters dialog, loaded on first use and only hidden afterwards.
     Imprimir &ImprimirForm();
-    // What the dialogs of the run reach of the window.
+    // What the dialogs of the run reach of the program.
     participation::VentanaImpresion ventanaImpresion();
     // The pools ticket grid of a football-pool run: made once as the run begins its
     // sheets, on the run's printer with the dialog's offset boxes, then called once per
@@ -351,12 +351,8 @@ private:
     bool relevoEleccion_ = false;
 
     KorvadApp &app_;
-    // The print run's hand-overs the shared dialogs take by reference.
     Imprimir *Imprimir_ = nullptr;
-    bool corre_ = false;       // Korvad numbers every run stacked
-    std::int32_t boletos_ = 0; // participations of the last run counted
-    // The job of the run being asked for, numbered from 1: what the dialog proposes.
-    participation::numeracion::Tirada propuesta_;
+    bool corre_ = false; // Korvad numbers every run stacked
     bool fontListsFilled_ = false;
     QRect logoTwips_{3630, 1245, 2505, 2745};
 };

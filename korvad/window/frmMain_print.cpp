@@ -16,37 +16,25 @@
 #include "participation/window/helper_windows.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
-#include "platform/number_format.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"
 #include "platform/printer_choice.h"
 #include "platform/units.h"
 #include "platform/workstation.h"
 
-#include <QCheckBox>
 #include <QDateTime>
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <cmath>
 #include <memory>
 #include <optional>
 
 namespace korvad {
 
-namespace nf = platform::numfmt;
 namespace nm = participation::numeracion;
 
 namespace {
 
 using platform::vb::vbExclamation;
 using platform::vb::vbOKOnly;
-
-QString conBlanco(double value)
-{
-    return participation::Imprimir::conBlanco(value);
-}
 
 // The advice for a run short enough that only the test sheet is worth a word.
 const QString &consejoCorto()
@@ -79,13 +67,8 @@ void marcaDeAgua(platform::Printer &printer)
 
 participation::VentanaImpresion frmMain::ventanaImpresion()
 {
-    return participation::VentanaImpresion{
-        app_.helpers(), [this]() -> platform::Printer & { return app_.printer(); },
-        datos.SIGUE,    datos.concero,
-        corre_,         datos.hojaprueba,
-        datos.Total,    datos.Coste,
-        datos.tipo,     datos.MAXIMO,
-        boletos_,       propuesta_};
+    return participation::VentanaImpresion{app_.helpers(),
+                                           [this]() -> platform::Printer & { return app_.printer(); }};
 }
 
 Imprimir &frmMain::ImprimirForm()
@@ -132,22 +115,8 @@ void frmMain::mnuFilePrint_Click()
     try {
         Imprimir &dlg = ImprimirForm();
 
-        // The dialog as the run proposes it.
-        dlg.prueba->setText(conBlanco(1));
-        dlg.Aok = false;
-        dlg.conceros->setChecked(d.concero);
-        dlg.Option2[0]->setChecked(true);
         d.MAXIMO = 0;
-        boletos_ = 0;
         d.hojaprueba = false;
-        dlg.Desde->setText(conBlanco(1));
-        dlg.Hasta->setText(conBlanco(1));
-        dlg.Label10->setText(printer.deviceName());
-        dlg.Label7->setText(nf::toText(d.Total));
-        dlg.Label6->setText(conBlanco(d.Coste + d.Donativo));
-        dlg.Frame5->hide();
-        dlg.Frame6->hide();
-        dlg.Frame8->hide();
 
         // A4 with three slips a sheet: the sheet has three bands and no fourth.
         if (printer.paperSize() != platform::paper::A4 || d.tipo != 3) {
@@ -155,7 +124,6 @@ void frmMain::mnuFilePrint_Click()
                            vbExclamation | vbOKOnly, QStringLiteral("CONFIGURACION DE IMPRESORA"));
             return;
         }
-        dlg.Frame5->show();
 
         // Participations and sheets, counted once for the dialog, the locator and the numbers.
         const nm::Calculo calculo = nm::calculaTirada(d.Total, d.Coste, 1, d.tipo);
@@ -166,48 +134,54 @@ void frmMain::mnuFilePrint_Click()
                            sin ? QStringLiteral("ATENCION") : nm::tituloRechazo(calculo.rechazo));
             return;
         }
-        propuesta_ = calculo.tirada;
-        boletos_ = std::int32_t(calculo.tirada.participaciones);
         d.MAXIMO = double(calculo.tirada.hojas());
-        dlg.Hasta->setText(conBlanco(d.MAXIMO));
-        dlg.Desde->setText(conBlanco(1));
 
-        dlg.AuxDesde = 1;
-        dlg.AuxHasta = float(d.MAXIMO);
-        d.SIGUE = true;
-        dlg.prueba->setText(QStringLiteral("1"));
+        // The dialog, proposing the whole run; the base is the one typed last time.
+        participation::PrintProposal propuesta;
+        propuesta.concero = d.concero;
+        propuesta.corre = corre_;
+        propuesta.impresora = printer.deviceName();
+        propuesta.Total = d.Total;
+        propuesta.Coste = d.Coste;
+        propuesta.Donativo = d.Donativo;
+        propuesta.Tipo = d.tipo;
+        propuesta.tirada = calculo.tirada;
+        dlg.propose(propuesta);
         dialogs.showModal(dlg);
-        // What the user typed, read once as the dialog closed.
-        std::optional<participation::PrintValues> valores = dlg.valores();
-        // ... and the job numbered from the typed base, as the dialog checked it.
-        const std::optional<nm::Tirada> trabajo = dlg.tirada();
+        // What the user chose, read once as the dialog closed.
+        participation::PrintAnswer respuesta = dlg.answer();
+        std::optional<participation::PrintValues> &valores = respuesta.valores;
 
         // The warning, for every run that is not a test sheet.
-        if (d.SIGUE && !d.hojaprueba) {
-            participation::aviso window(ventanaImpresion(), this);
-            window.esesto2->setText(QStringLiteral(" Se recomienda realizar una HOJA DE PRUEBA."));
-            window.esesto1->setText(consejoCorto());
-            if (const auto textos = valores
-                                        ? participation::aviso::textosPara(valores->hasta - valores->desde)
-                                        : std::nullopt) {
-                window.esesto1->setText(textos->esesto1);
-                window.esesto2->setText(textos->esesto2);
-            }
+        if (respuesta.sigue && !respuesta.hojaprueba) {
+            const auto textos =
+                valores ? participation::aviso::textosPara(valores->hasta - valores->desde) : std::nullopt;
+            participation::aviso window(
+                textos.value_or(participation::aviso::Textos{
+                    consejoCorto(), QStringLiteral(" Se recomienda realizar una HOJA DE PRUEBA.")}),
+                this);
             dialogs.showModal(window);
+            if (window.choice() == participation::aviso::Choice::TestSheet)
+                respuesta.hojaprueba = true;
+            else if (window.choice() == participation::aviso::Choice::Abort)
+                respuesta.sigue = false;
         }
+        d.SIGUE = respuesta.sigue;
+        d.concero = respuesta.concero;
+        corre_ = respuesta.corre;
+        d.hojaprueba = respuesta.hojaprueba;
         // Cancelled, closed, or aborted in the warning: no job and no record.
-        if (!d.SIGUE || !dlg.Aok || !valores || !trabajo)
+        if (!respuesta.sigue || !respuesta.aceptada || !valores || !respuesta.tirada)
             return;
         // A test sheet asked for in the warning is the sheet of the test box, which
-        // must be a sheet of the run.
-        if (d.hojaprueba) {
+        // must be a sheet of the run; the next run proposes sheet 1 again.
+        if (respuesta.hojaprueba) {
             const double p = valores->prueba;
             if (!(p >= 1 && p <= d.MAXIMO && p == std::floor(p))) {
                 dialogs.msgBox(
                     QStringLiteral("Ha seleccionado un número de página no válido, se va a proceder "
                                    "a corregirlo."),
                     vbExclamation | vbOKOnly, QStringLiteral("Agente de impresión"));
-                dlg.prueba->setText(QStringLiteral("1"));
                 return;
             }
         }
@@ -215,7 +189,7 @@ void frmMain::mnuFilePrint_Click()
         // The job.
         printer.print();
         printer.setFontTransparent(true);
-        if (d.hojaprueba) {
+        if (respuesta.hojaprueba) {
             valores->hojaDePrueba();
             marcaDeAgua(printer);
         }
@@ -244,14 +218,14 @@ void frmMain::mnuFilePrint_Click()
         // recorded as done.
         ImpresionEnCurso = true;
         const participation::SlipSnapshot foto = participation::fotoPapeleta(documento, piezasFoto());
-        const participation::ParametrosTirada p =
-            parametrosTirada(participation::runParameters(*valores, *trabajo), d);
+        const participation::ParametrosTirada p = participation::parametrosTirada(respuesta);
         std::optional<ArgumentosQuiniela> argumentos;
         LlamadaConfecBol boleto;
         if (quiniela) {
             argumentos = argumentosDeTirada();
             if (ConfecBol)
-                boleto = ConfecBol(printer, valores->textoOffset, valores->textoOffsetY, d.hojaprueba);
+                boleto =
+                    ConfecBol(printer, valores->textoOffset, valores->textoOffsetY, respuesta.hojaprueba);
         }
         participation::PrintRun run(printer, foto, p, {}, perfilTirada(argumentos, std::move(boleto)));
         switch (run.imprime().fin) {

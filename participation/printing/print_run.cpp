@@ -80,6 +80,14 @@ ParametrosTirada runParameters(const PrintValues &valores, const numeracion::Tir
     return p;
 }
 
+ParametrosTirada parametrosTirada(const PrintAnswer &respuesta)
+{
+    ParametrosTirada p = runParameters(respuesta.valores.value(), respuesta.tirada.value());
+    p.concero = respuesta.concero;
+    p.hojaprueba = respuesta.hojaprueba;
+    return p;
+}
+
 PrintRun::PrintRun(platform::Printer &printer, const SlipSnapshot &slip, ParametrosTirada parametros,
                    ValoresTirada valores, PerfilTirada perfil)
     : printer_(printer), slip_(slip), p_(std::move(parametros)), v_(std::move(valores)),

@@ -71,6 +71,12 @@ struct ParametrosTirada {
 // error of a number too big; the numbering flags are the caller's to set.
 ParametrosTirada runParameters(const PrintValues &valores, const numeracion::Tirada &tirada);
 
+// The run's parameters as the print dialog answered, with the test sheet the warning
+// may have added: the figures typed, the job numbered from the typed base, the leading
+// zeros and the test sheet. The answer holds the values and the job (an accepted
+// dialog's); raises as runParameters does.
+ParametrosTirada parametrosTirada(const PrintAnswer &respuesta);
+
 // The type a test sheet's marks are printed in: 6-point Arial italic on an opaque
 // background, from the page's top-left corner.
 void fuenteHojaPrueba(platform::Printer &printer);

@@ -1,7 +1,10 @@
 #pragma once
-// The figures of a print run as the user typed them into the print dialog, read from
-// its boxes once, when the user accepts it: the print command, the run and the history
-// record take them as numbers and never read a box. No window is known here.
+// The print dialog's way in and out: what the print command proposes, and what the
+// user chose, with the figures typed read from the boxes once, as numbers, when the
+// dialog closes. The print command, the run and the history record take them and never
+// read a box; the command writes no box either. No window is known here.
+
+#include "participation/printing/numeracion.h"
 
 #include <QString>
 #include <cstdint>
@@ -44,6 +47,49 @@ struct PrintValues {
     double offsetY() const;
 
     bool operator==(const PrintValues &) const = default;
+};
+
+// What a print command knows when it asks the print dialog: the run as it stands before
+// the user has a say. The dialog shows it and checks what is typed against it; the
+// locator it opens finds its numbers in it.
+struct PrintProposal {
+    // The numbering base to show; none: the box keeps what was typed last time.
+    std::optional<std::int32_t> base;
+    bool concero = false; // numbers with leading zeros
+    bool corre = false;   // correlative numbering
+    // "Numeración correlativa" may be changed: only a sheet of four numbers its slips
+    // one way or the other.
+    bool correModificable = true;
+    QString impresora;   // the device the run prints on
+    double Total = 0;    // the money played
+    double Coste = 0;    // the price of a participation ...
+    double Donativo = 0; // ... and the donation the dialog shows beside it
+    // Slips a sheet: the picture of the sheet shown, and what the set-up and the
+    // locator check the paper against.
+    std::int16_t Tipo = 0;
+    // The job numbered from 1, as the command worked it out: its sheets are the range
+    // proposed, its participations the last one that can be typed.
+    numeracion::Tirada tirada;
+
+    double maximo() const { return double(tirada.hojas()); }
+    std::int32_t boletos() const { return std::int32_t(tirada.participaciones); }
+};
+
+// What the user chose in the print dialog, read once as it closed.
+struct PrintAnswer {
+    // What was typed: on acceptance, once its checks passed; on a cancel, as the boxes
+    // stood, none when the base was no 32-bit whole number.
+    std::optional<PrintValues> valores;
+    // The job numbered from the typed base, as the acceptance checked it; none unless
+    // the dialog was accepted.
+    std::optional<numeracion::Tirada> tirada;
+    bool aceptada = false;
+    bool sigue = true; // false once the user cancelled the run
+    // The numbering choices as the last check took them from the boxes, the
+    // proposal's until then.
+    bool concero = false;
+    bool corre = false;
+    bool hojaprueba = false; // the test sheet alone
 };
 
 // A box read as a number: its leading decimal number, 0 when there is none, infinite

@@ -89,17 +89,17 @@ using twips::rect;
 
 } // namespace
 
-controls::Control ConfiguracionImprimir::hojas(const char *nombre, const char *padre, int n, int columnas,
-                                               int ancho, int alto)
+controls::Control ImprimirConfig::hojas(const char *nombre, const char *padre, int n, int columnas, int ancho,
+                                        int alto)
 {
     return {.kind = Kind::Made, .name = nombre, .parent = padre, .make = [=](QWidget *parent) {
                 return pageFrame(parent, QLatin1String(nombre), n, columnas, ancho, alto);
             }};
 }
 
-ConfiguracionImprimir ConfiguracionImprimir::participaciones()
+ImprimirConfig ImprimirConfig::participaciones()
 {
-    ConfiguracionImprimir c;
+    ImprimirConfig c;
     c.tamano = QSize(twips::px(9600), twips::px(7050));
     const char *const F3 = "Frame3", *const F10 = "Frame10", *const F4 = "Frame4", *const F7 = "Frame7",
                       *const F2 = "Frame2", *const F1 = "Frame1";
@@ -151,10 +151,10 @@ ConfiguracionImprimir ConfiguracionImprimir::participaciones()
         boton("Command2", F10, rect(3150, 300, 2700, 390), "PRUEBA DE PÁGINA 1"),
         boton("Command3", F10, rect(150, 840, 5700, 390), "Capturar la última participación"),
         {Kind::Group, F4, "", rect(6300, 150, 3150, 2400), "Part. por página"},
-        ConfiguracionImprimir::hojas("Frame5", F4, 3, 1, 1350, 1950),
-        ConfiguracionImprimir::hojas("Frame6", F4, 4, 1, 1350, 1950),
-        ConfiguracionImprimir::hojas("Frame8", F4, 8, 2, 2850, 1950),
-        ConfiguracionImprimir::hojas("Frame9", F4, 6, 2, 2850, 1950),
+        ImprimirConfig::hojas("Frame5", F4, 3, 1, 1350, 1950),
+        ImprimirConfig::hojas("Frame6", F4, 4, 1, 1350, 1950),
+        ImprimirConfig::hojas("Frame8", F4, 8, 2, 2850, 1950),
+        ImprimirConfig::hojas("Frame9", F4, 6, 2, 2850, 1950),
         {Kind::Group, F7, "", rect(6300, 2625, 3150, 750), "DISPOSITIVO SELECCIONADO"},
         {Kind::Label, "Label10", F7, rect(150, 300, 2850, 330)},
         {Kind::Group, F2, "", rect(6300, 3450, 3150, 900)},
@@ -186,11 +186,11 @@ ConfiguracionImprimir ConfiguracionImprimir::participaciones()
 }
 
 Imprimir::Imprimir(VentanaImpresion ventana, QWidget *parent)
-    : Imprimir(std::move(ventana), ConfiguracionImprimir::participaciones(), parent)
+    : Imprimir(std::move(ventana), ImprimirConfig::participaciones(), parent)
 {
 }
 
-Imprimir::Imprimir(VentanaImpresion ventana, ConfiguracionImprimir configuracion, QWidget *parent)
+Imprimir::Imprimir(VentanaImpresion ventana, ImprimirConfig configuracion, QWidget *parent)
     : QDialog(parent), main_(std::move(ventana)), configuracion_(std::move(configuracion))
 {
     setObjectName(QStringLiteral("Imprimir"));
@@ -212,7 +212,7 @@ Imprimir::~Imprimir()
 
 void Imprimir::build()
 {
-    const ConfiguracionImprimir &c = configuracion_;
+    const ImprimirConfig &c = configuracion_;
     if (c.tamanoFijo)
         setFixedSize(c.tamano);
     else
@@ -365,9 +365,47 @@ void Imprimir::Form_Load()
     UpDown2->setValue(p.spinY());
 }
 
-CasillasLocalizar Imprimir::casillas() const
+void Imprimir::propose(const PrintProposal &p)
 {
-    return CasillasLocalizar{BASE, Desde, Hasta, prueba, Option2[1]};
+    propuesta_ = p;
+    Aok = false;
+    respuesta_ = PrintAnswer{};
+    respuesta_.concero = p.concero;
+    respuesta_.corre = p.corre;
+    if (p.base)
+        BASE->setText(QString::number(*p.base));
+    conceros->setChecked(p.concero);
+    if (corre)
+        corre->setChecked(p.corre);
+    Option2[0]->setChecked(true);
+    if (fondo)
+        fondo->setChecked(false);
+    Label10->setText(p.impresora);
+    Label7->setText(nf::toText(p.Total));
+    Label6->setText(conBlanco(p.Coste + p.Donativo));
+    // The picture of the run's sheet: the command proposes no other layout.
+    for (QFrame *f : {Frame5, Frame6, Frame8, Frame9})
+        if (f)
+            f->hide();
+    if (p.Tipo == 3)
+        Frame5->show();
+    else if (p.Tipo == 4)
+        Frame6->show();
+    if (corre)
+        corre->setEnabled(p.correModificable);
+    AuxDesde = 1;
+    Desde->setText(conBlanco(AuxDesde));
+    Hasta->setText(conBlanco(p.maximo()));
+    if (selnumpart) {
+        pi->setText(QStringLiteral("1"));
+        pf->setText(QString::number(p.boletos()));
+    }
+    prueba->setText(conBlanco(1));
+}
+
+localizarBoxes Imprimir::casillas() const
+{
+    return localizarBoxes{BASE, Desde, Hasta, prueba, Option2[1]};
 }
 
 void Imprimir::error(const QString &mensaje)
@@ -378,9 +416,9 @@ void Imprimir::error(const QString &mensaje)
 
 bool Imprimir::compruebaParametros()
 {
-    main_.concero = conceros->isChecked();
+    respuesta_.concero = conceros->isChecked();
     if (corre)
-        main_.corre = corre->isChecked();
+        respuesta_.corre = corre->isChecked();
 
     platform::Printer &printer = main_.printer();
     if (printer.paperSize() == platform::paper::A4)
@@ -393,7 +431,7 @@ bool Imprimir::compruebaParametros()
     const QString superior =
         QStringLiteral("Atención: El valor superior del rango de impresión no es válido. ");
     const numeracion::Rango rango =
-        numeracion::compruebaRango(Val(Desde->text()), Val(Hasta->text()), std::int64_t(main_.maximo));
+        numeracion::compruebaRango(Val(Desde->text()), Val(Hasta->text()), std::int64_t(propuesta_.maximo()));
     if (rango.error == numeracion::ErrorRango::Inferior) {
         error(inferior);
         Desde->setText(conBlanco(AuxDesde));
@@ -401,7 +439,7 @@ bool Imprimir::compruebaParametros()
     }
     if (rango.error == numeracion::ErrorRango::Superior) {
         error(superior);
-        Hasta->setText(conBlanco(main_.maximo));
+        Hasta->setText(conBlanco(propuesta_.maximo()));
         return false;
     }
     if (configuracion_.reescribeRango) {
@@ -423,21 +461,22 @@ bool Imprimir::compruebaParametros()
         return false;
     }
     // The job is numbered from the typed base here, once, and handed on as checked.
-    numeracion::Tirada propuesta = main_.tirada;
-    propuesta.correlativa = main_.corre;
+    numeracion::Tirada propuesta = propuesta_.tirada;
+    propuesta.correlativa = respuesta_.corre;
     const numeracion::Calculo c = numeracion::numeradaDesde(propuesta, v.base);
     if (c.rechazo == numeracion::Rechazo::Desbordamiento) {
         error(numeracion::mensajeRechazo(c.rechazo));
         return false;
     }
-    valores_ = v;
-    tirada_ = c.tirada;
+    respuesta_.valores = v;
+    respuesta_.tirada = c.tirada;
     return true;
 }
 
 void Imprimir::acepta()
 {
     Aok = true;
+    respuesta_.aceptada = true;
     ParamsDat p;
     p.offset = offset->text();
     p.OFFSETY = OFFSETY->text();
@@ -457,13 +496,13 @@ void Imprimir::Aceptar_Click()
 void Imprimir::Cancelar_Click()
 {
     // No job goes on from a cancelled run, but the program keeps the base typed.
-    tirada_.reset();
+    respuesta_.tirada.reset();
     try {
-        valores_ = readPrintValues(printBoxes());
+        respuesta_.valores = readPrintValues(printBoxes());
     } catch (const platform::RuntimeError &) {
-        valores_.reset();
+        respuesta_.valores.reset();
     }
-    main_.sigue = false;
+    respuesta_.sigue = false;
     done(QDialog::Rejected);
 }
 
@@ -495,8 +534,8 @@ PrintBoxes Imprimir::printBoxes() const
 void Imprimir::showEvent(QShowEvent *event)
 {
     // A new question: nothing typed is taken until the dialog closes again.
-    valores_.reset();
-    tirada_.reset();
+    respuesta_.valores.reset();
+    respuesta_.tirada.reset();
     QDialog::showEvent(event);
 }
 
@@ -525,16 +564,17 @@ void Imprimir::Command1_Click()
             if (f)
                 f->hide();
         const int papel = printer.paperSize();
-        if (papel == platform::paper::A4 && main_.Tipo == 3) {
+        const int tipo = propuesta_.Tipo;
+        if (papel == platform::paper::A4 && tipo == 3) {
             Frame5->show();
             return;
         }
-        if (papel == platform::paper::A4 && main_.Tipo == 4) {
+        if (papel == platform::paper::A4 && tipo == 4) {
             Frame6->show();
             return;
         }
-        if (papel == platform::paper::A3 && (main_.Tipo == 3 || main_.Tipo == 4)) {
-            if (main_.Tipo == 4)
+        if (papel == platform::paper::A3 && (tipo == 3 || tipo == 4)) {
+            if (tipo == 4)
                 Frame8->show();
             main_.helpers.dialogs().msgBox(QStringLiteral("Este tamaño de papel no está permitido, sólo se "
                                                           "permite A4."),
@@ -559,7 +599,7 @@ void Imprimir::Command2_Click()
     }
     // A test sheet only once the parameters pass: a refused range leaves the run as it was.
     if (compruebaParametros()) {
-        main_.hojaprueba = true;
+        respuesta_.hojaprueba = true;
         acepta();
     }
 }
@@ -569,7 +609,7 @@ void Imprimir::Command3_Click()
     // The sheet of the last participation, also on a run that fills less than one sheet
     // (the bare count of full sheets would give sheet 0 there).
     // Found in the stacked order the sheets are proposed in.
-    numeracion::Tirada apilada = main_.tirada;
+    numeracion::Tirada apilada = propuesta_.tirada;
     apilada.correlativa = false;
     if (numeracion::compruebaTirada(apilada) != numeracion::Rechazo::Ninguno)
         return;
@@ -644,8 +684,8 @@ void Imprimir::prueba_Change()
         return;
     }
     const double v = Val(prueba->text());
-    if (v > main_.maximo) {
-        prueba->setText(conBlanco(main_.maximo));
+    if (v > propuesta_.maximo()) {
+        prueba->setText(conBlanco(propuesta_.maximo()));
         return;
     }
     if (v < 0) {
@@ -685,7 +725,7 @@ void Imprimir::Option2_Click(int index)
     if (index == 0) {
         rangoBloqueado(true);
         Desde->setText(QStringLiteral("1"));
-        Hasta->setText(conBlanco(main_.maximo));
+        Hasta->setText(conBlanco(propuesta_.maximo()));
     } else {
         rangoBloqueado(false);
     }
@@ -717,8 +757,8 @@ void Imprimir::pi_LostFocus()
 
 void Imprimir::pf_LostFocus()
 {
-    if (Val(pf->text()) > main_.boletos)
-        pf->setText(QString::number(main_.boletos));
+    if (Val(pf->text()) > propuesta_.boletos())
+        pf->setText(QString::number(propuesta_.boletos()));
     if (Val(pi->text()) > Val(pf->text()))
         pf->setText(pi->text());
 }

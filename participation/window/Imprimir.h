@@ -2,11 +2,12 @@
 // The print-parameters dialog "Parámetros de impresión": what a print run prints (all
 // sheets, a block of sheets or, with correlative numbering, a block of participations),
 // the numbering base and options, a test sheet and the printer offsets, which it keeps
-// in "PARAMS.DAT". The print run fills it, shows it modally and takes what the user
-// typed as numbers (PrintValues), read once as the dialog closes; the window is loaded
-// once and only hidden between runs, so its controls keep their state. Each program
-// gives its own controls, captions and places and the few rules in which its boxes
-// differ; DalvoraV4's are the default.
+// in "PARAMS.DAT". The print command proposes the run (PrintProposal), shows it
+// modally and takes the user's answer (PrintAnswer: what was typed, as numbers, read
+// once as the dialog closes, the job numbered from the typed base, and the choices); the
+// window is loaded once and only hidden between runs, so the boxes the proposal leaves
+// alone keep their state. Each program gives its own controls, captions and places and
+// the few rules in which its boxes differ; DalvoraV4's are the default.
 
 #include "participation/printing/print_values.h"
 #include "participation/window/control_table.h"
@@ -41,7 +42,7 @@ class PrinterChoice;
 namespace participation {
 
 // What one program's print dialog holds and how its boxes behave.
-struct ConfiguracionImprimir {
+struct ImprimirConfig {
     // A hidden picture of a sheet of `n` slips (pageFrame), `columnas` side by side,
     // `ancho` x `alto` twips.
     static controls::Control hojas(const char *nombre, const char *padre, int n, int columnas, int ancho,
@@ -77,13 +78,13 @@ struct ConfiguracionImprimir {
     // A double click on "Part. por página" opens the page locator beside the dialog.
     bool localizadorDobleClic = false;
     // The page locator this dialog opens.
-    ConfiguracionLocalizar localizador;
+    localizarConfig localizador;
     // "Configurar" ("Command1"): the program's print set-up and its queue choice.
     std::function<platform::PrintSetup &()> printSetup;
     std::function<platform::PrinterChoice()> printerChoice;
 
     // DalvoraV4's dialog.
-    static ConfiguracionImprimir participaciones();
+    static ImprimirConfig participaciones();
 };
 
 // The print set-up on the program's printer, never the system's default: the queue the
@@ -100,7 +101,7 @@ class Imprimir : public QDialog {
     Q_OBJECT
 public:
     explicit Imprimir(VentanaImpresion ventana, QWidget *parent = nullptr);
-    Imprimir(VentanaImpresion ventana, ConfiguracionImprimir configuracion, QWidget *parent = nullptr);
+    Imprimir(VentanaImpresion ventana, ImprimirConfig configuracion, QWidget *parent = nullptr);
     ~Imprimir() override;
 
     // A box read as a number: its leading decimal number, 0 when there is none. A
@@ -109,20 +110,31 @@ public:
     // A number as the dialog writes it into a box: one leading blank unless negative.
     static QString conBlanco(double value);
 
-    // What the user typed, read once as the dialog closed: on acceptance, once its
-    // checks passed; on a cancel, as the boxes stood, none when the base was no 32-bit
-    // whole number. None while the dialog is shown.
-    const std::optional<PrintValues> &valores() const { return valores_; }
-    // The run's job numbered from the typed base, as the acceptance checked it; none
-    // unless the dialog was accepted.
-    const std::optional<numeracion::Tirada> &tirada() const { return tirada_; }
-    // The boxes as they stand.
-    PrintBoxes printBoxes() const;
+    // A new question: the run as the command knows it, shown in the boxes it proposes
+    // (the range of all its sheets, the test sheet 1, the base, the numbering choices,
+    // the printer, the amounts and the picture of its sheet) and checked against.
+    void propose(const PrintProposal &proposal);
+    const PrintProposal &proposal() const { return propuesta_; }
+    // What the user chose, read once as the dialog closed; the typed values and the
+    // job are none while the dialog is shown.
+    const PrintAnswer &answer() const { return respuesta_; }
+    // The window's close button and Escape cancel the run, as Cancelar does.
+    void reject() override;
 
-    // ---- Public values ----
+    // The boxes the page locator reads and fills in, and how the program's locator
+    // works.
+    localizarBoxes casillas() const;
+    const localizarConfig &configuracionLocalizador() const { return configuracion_.localizador; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    friend class ImprimirTestDoor;
+
+    // ---- Values ----
     bool Aok = false;   // the dialog was accepted
-    float AuxDesde = 0; // the range the print run proposed
-    float AuxHasta = 0;
+    float AuxDesde = 0; // the first sheet proposed
 
     // ---- Controls ---- (null: the program's dialog has no such control)
     QGroupBox *Frame3 = nullptr;
@@ -187,21 +199,11 @@ public:
     void UpDown1_Change();
     void UpDown2_Change();
 
-    // The window's close button and Escape cancel the run, as Cancelar does.
-    void reject() override;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-public:
+    // The boxes as they stand.
+    PrintBoxes printBoxes() const;
     // The page locator opened by the double click, while it is open.
     localizar *localizadorAbierto() const { return localizador_; }
-    // The boxes the page locator reads and fills in, and how the program's locator
-    // works.
-    CasillasLocalizar casillas() const;
-    const ConfiguracionLocalizar &configuracionLocalizador() const { return configuracion_.localizador; }
 
-private:
     void build();
     QString rutaParams() const;
     QString entero(const QString &text) const;
@@ -215,10 +217,10 @@ private:
     void error(const QString &mensaje);
 
     VentanaImpresion main_;
-    ConfiguracionImprimir configuracion_;
+    ImprimirConfig configuracion_;
     QPointer<localizar> localizador_;
-    std::optional<PrintValues> valores_;
-    std::optional<numeracion::Tirada> tirada_;
+    PrintProposal propuesta_;
+    PrintAnswer respuesta_;
 };
 
 } // namespace participation

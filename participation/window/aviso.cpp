@@ -7,7 +7,7 @@
 
 namespace participation {
 
-aviso::aviso(VentanaImpresion ventana, QWidget *parent) : QDialog(parent), main_(std::move(ventana))
+aviso::aviso(const Textos &textos, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("aviso"));
     setWindowTitle(QStringLiteral("Agente de Impresión:  A V I S O"));
@@ -16,10 +16,12 @@ aviso::aviso(VentanaImpresion ventana, QWidget *parent) : QDialog(parent), main_
     esesto1->setObjectName(QStringLiteral("esesto1"));
     esesto1->setWordWrap(true);
     twips::place(esesto1, 225, 225, 6750, 1350);
+    esesto1->setText(textos.esesto1);
     esesto2 = new QLabel(this);
     esesto2->setObjectName(QStringLiteral("esesto2"));
     esesto2->setWordWrap(true);
     twips::place(esesto2, 225, 1650, 6750, 1050);
+    esesto2->setText(textos.esesto2);
     Command1 = new QPushButton(QStringLiteral("HOJA DE PRUEBA"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     twips::place(Command1, 225, 3000, 2100, 480);
@@ -54,18 +56,19 @@ std::optional<aviso::Textos> aviso::textosPara(double d)
 
 void aviso::Command1_Click()
 {
-    main_.hojaprueba = true;
+    choice_ = Choice::TestSheet;
     accept();
 }
 
 void aviso::Command2_Click()
 {
+    choice_ = Choice::GoOn;
     accept();
 }
 
 void aviso::Command3_Click()
 {
-    main_.sigue = false;
+    choice_ = Choice::Abort;
     accept();
 }
 

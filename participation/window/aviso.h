@@ -1,8 +1,7 @@
 #pragma once
 // The warning before a long print run: print a test sheet instead, go on, or abort.
-// The print run loads it for one question and it is gone once answered.
-
-#include "participation/window/ventana_impresion.h"
+// The print command loads it for one question, with the texts it says, and takes the
+// answer; it is gone once answered.
 
 #include <QDialog>
 #include <QString>
@@ -16,15 +15,20 @@ namespace participation {
 class aviso : public QDialog {
     Q_OBJECT
 public:
-    explicit aviso(VentanaImpresion ventana, QWidget *parent = nullptr);
-
-    // The texts the warning shows for a range whose last sheet is `d` sheets after
-    // its first; none when the range is short enough to print without a warning.
+    // The texts the warning shows.
     struct Textos {
         QString esesto1;
         QString esesto2;
     };
+    explicit aviso(const Textos &textos, QWidget *parent = nullptr);
+
+    // The texts for a range whose last sheet is `d` sheets after its first; none when
+    // the range is short enough to print without a warning.
     static std::optional<Textos> textosPara(double d);
+
+    // What the user chose; closed without a choice, the run goes on.
+    enum class Choice { GoOn, TestSheet, Abort };
+    Choice choice() const { return choice_; }
 
     QLabel *esesto1 = nullptr;
     QLabel *esesto2 = nullptr;
@@ -37,7 +41,7 @@ public:
     void Command3_Click();
 
 private:
-    VentanaImpresion main_;
+    Choice choice_ = Choice::GoOn;
 };
 
 } // namespace participation

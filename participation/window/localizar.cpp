@@ -28,13 +28,15 @@ localizar::~localizar()
 }
 
 localizar::localizar(VentanaImpresion ventana, Imprimir &dialogo, QWidget *parent)
-    : localizar(std::move(ventana), dialogo.casillas(), dialogo.configuracionLocalizador(), parent)
+    : localizar(std::move(ventana), dialogo.proposal(), dialogo.casillas(),
+                dialogo.configuracionLocalizador(), parent)
 {
 }
 
-localizar::localizar(VentanaImpresion ventana, CasillasLocalizar casillas,
-                     ConfiguracionLocalizar configuracion, QWidget *parent)
-    : QDialog(parent), main_(std::move(ventana)), dialogo_(casillas), configuracion_(std::move(configuracion))
+localizar::localizar(VentanaImpresion ventana, PrintProposal propuesta, localizarBoxes casillas,
+                     localizarConfig configuracion, QWidget *parent)
+    : QDialog(parent), main_(std::move(ventana)), propuesta_(std::move(propuesta)), dialogo_(casillas),
+      configuracion_(std::move(configuracion))
 {
     setObjectName(QStringLiteral("localizar"));
     setWindowTitle(QStringLiteral("Agente de localización"));
@@ -132,9 +134,9 @@ bool localizar::Form_Load()
     move(screen.width() / 2 - width() / 2, screen.height() - height() - twips::px(50));
 
     const bool a4 = main_.printer().paperSize() == platform::paper::A4;
-    if (a4 && main_.Tipo == 3) {
+    if (a4 && propuesta_.Tipo == 3) {
         Frame5->show();
-    } else if (a4 && main_.Tipo == 4) {
+    } else if (a4 && propuesta_.Tipo == 4) {
         Frame6->show();
     } else {
         main_.helpers.dialogs().msgBox(configuracion_.mensajePapel,
@@ -147,9 +149,9 @@ bool localizar::Form_Load()
     // Without a price there is no run to locate in; the labels keep their texts.
     valido_ = numeracion::compruebaTirada(apilada()) == numeracion::Rechazo::Ninguno;
     if (valido_) {
-        hojascompletas = double(main_.tirada.hojasCompletas());
-        participaciones = main_.Total / main_.Coste;
-        restantes = main_.tirada.restantes();
+        hojascompletas = double(propuesta_.tirada.hojasCompletas());
+        participaciones = propuesta_.Total / propuesta_.Coste;
+        restantes = propuesta_.tirada.restantes();
     }
     return true;
 }
@@ -214,7 +216,7 @@ std::optional<numeracion::Localizacion> localizar::locate(std::int64_t numero) c
 
 numeracion::Tirada localizar::apilada() const
 {
-    numeracion::Tirada t = main_.tirada;
+    numeracion::Tirada t = propuesta_.tirada;
     t.correlativa = false;
     return t;
 }

@@ -4,6 +4,7 @@
 // puts that sheet into the range or the test sheet of the print dialog.
 
 #include "participation/printing/numeracion.h"
+#include "participation/printing/print_values.h"
 #include "participation/window/ventana_impresion.h"
 
 #include <QDialog>
@@ -25,7 +26,7 @@ class Imprimir;
 // The boxes of the print dialog the locator reads (the base) and fills in (the range
 // and the test sheet), and the option that opens the range for editing. Each program's
 // dialog hands its own.
-struct CasillasLocalizar {
+struct localizarBoxes {
     QLineEdit *BASE = nullptr;
     QLineEdit *Desde = nullptr;
     QLineEdit *Hasta = nullptr;
@@ -35,7 +36,7 @@ struct CasillasLocalizar {
 
 // How one program's locator reads its number and what it says; DalvoraV4's are the
 // default. Each program hands its own with its print dialog.
-struct ConfiguracionLocalizar {
+struct localizarConfig {
     // A "Buscar" button locates the number, and only it does (false: every change of
     // the number box locates what the box holds).
     bool conBuscar = false;
@@ -52,9 +53,11 @@ struct ConfiguracionLocalizar {
 class localizar : public QDialog {
     Q_OBJECT
 public:
-    localizar(VentanaImpresion ventana, CasillasLocalizar casillas, ConfiguracionLocalizar configuracion,
-              QWidget *parent = nullptr);
-    // Over `dialogo`, with the configuration its program handed to it.
+    // Over the run `propuesta` proposes, filling in `casillas`.
+    localizar(VentanaImpresion ventana, PrintProposal propuesta, localizarBoxes casillas,
+              localizarConfig configuracion, QWidget *parent = nullptr);
+    // Over `dialogo` and the run it was proposed, with the configuration its program
+    // handed to it.
     localizar(VentanaImpresion ventana, Imprimir &dialogo, QWidget *parent = nullptr);
     ~localizar() override;
 
@@ -62,6 +65,9 @@ public:
     // layout is not one the locator knows: the message has been shown and the window
     // is not to be shown.
     bool Form_Load();
+
+private:
+    friend class localizarTestDoor;
 
     QLabel *label1 = nullptr;
     QLineEdit *part = nullptr;
@@ -89,7 +95,6 @@ public:
     // The sheet found for the number in `part`.
     double hoja = 1;
 
-private:
     // The whole number, without sign, that a text of the number box asks for.
     std::int64_t numeroPedido(const QString &text) const;
     // Where `numero` lies; none when there is no run to locate in.
@@ -100,8 +105,9 @@ private:
     void muestra(const numeracion::Localizacion &l);
 
     VentanaImpresion main_;
-    CasillasLocalizar dialogo_;
-    ConfiguracionLocalizar configuracion_;
+    PrintProposal propuesta_;
+    localizarBoxes dialogo_;
+    localizarConfig configuracion_;
     double hojascompletas = 0;
     double participaciones = 0;
     int restantes = 0;

@@ -9,6 +9,7 @@
 #include "frmMain_test_door.h"
 #include "participation/printing/registro_trabajo.h"
 #include "participation/window/Imprimir.h"
+#include "participation/window/imprimir_test_door.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"
 #include "startup_fixture.h"
@@ -152,7 +153,7 @@ struct PrintFixture : StartupFixture {
     {
         dialogs.answer(
             platform::ScriptedDialogs::ModalAction([this, f = std::forward<F>(f)](QDialog &d) mutable {
-                auto &dialogo = static_cast<participation::Imprimir &>(d);
+                participation::ImprimirTestDoor dialogo = door(static_cast<participation::Imprimir &>(d));
                 if (ceros)
                     *ceros ? marca(dialogo.conceros) : desmarca(dialogo.conceros);
                 f(dialogo);
@@ -160,7 +161,7 @@ struct PrintFixture : StartupFixture {
     }
     void aceptaDialogo()
     {
-        enDialogo([](participation::Imprimir &d) { d.Aceptar->click(); });
+        enDialogo([](participation::ImprimirTestDoor d) { d.Aceptar->click(); });
     }
     // Queues a click on one of the warning's buttons, by its name.
     void enAviso(const QString &boton, QString *texto1 = nullptr, QString *texto2 = nullptr)

@@ -11,6 +11,7 @@
 #include "participation/window/aviso.h"
 #include "participation/window/frmSplash.h"
 #include "participation/window/helper_windows.h"
+#include "participation/window/imprimir_test_door.h"
 #include "participation/window/startup_windows.h"
 #include "platform/application_setup.h"
 #include "platform/printer.h"
@@ -194,11 +195,11 @@ private slots:
             auto recorder = std::make_unique<platform::RecordingBackend>();
             recorder->device = QStringLiteral("PDF");
             f.app.setPrinter(std::make_unique<platform::Printer>(std::move(recorder)));
-            f.checkModal("Imprimir", [](QDialog &d) { static_cast<Imprimir &>(d).Command5->click(); });
+            f.checkModal("Imprimir", [](QDialog &d) { door(static_cast<Imprimir &>(d)).Command5->click(); });
             f.checkModal("localizar");
             f.trigger("mnuFilePrint");
         } else if (row == "aviso") {
-            aviso window(door(w).ventanaImpresion(), &w);
+            aviso window(aviso::Textos{}, &w);
             f.showAndCheck(window, row);
         }
         QCOMPARE(f.seen, expected);

@@ -8,6 +8,7 @@
 #include "dalvora/wizard/Asistente.h"
 #include "frmMain_test_door.h"
 #include "participation/window/Imprimir.h"
+#include "participation/window/imprimir_test_door.h"
 #include "participation/window/slip_objects.h"
 #include "print_fixture.h"
 #include "startup_fixture.h"
@@ -140,7 +141,7 @@ private slots:
         QVERIFY(lines[1].rect.left() < box.frameOnWidget().left());
         QVERIFY(onScreen(box, lines[1].rect));
 
-        f.enDialogo([](participation::Imprimir &d) {
+        f.enDialogo([](participation::ImprimirTestDoor d) {
             marca(d.Option2[1]);
             teclea(d.Desde, QStringLiteral("1"));
             teclea(d.Hasta, QStringLiteral("1"));

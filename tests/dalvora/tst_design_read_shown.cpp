@@ -10,6 +10,7 @@
 #include "dalvora/wizard/Asistente.h"
 #include "frmMain_test_door.h"
 #include "participation/window/Imprimir.h"
+#include "participation/window/imprimir_test_door.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"
 #include "startup_fixture.h"
@@ -77,7 +78,7 @@ struct Programa : TemporaryRoot, DalvoraSession {
     void imprimeTresHojas()
     {
         dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &d) {
-            auto &imprimir = static_cast<Imprimir &>(d);
+            auto imprimir = door(static_cast<Imprimir &>(d));
             imprimir.Option2[1]->setChecked(true);
             imprimir.Desde->setText(QStringLiteral("1"));
             imprimir.Hasta->setText(QStringLiteral("3"));

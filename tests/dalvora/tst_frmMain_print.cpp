@@ -1,4 +1,5 @@
 #include "frmMain_test_door.h"
+#include "participation/window/imprimir_test_door.h"
 #include "participation/window/resumen.h"
 #include "print_fixture.h"
 #include "support/printed_sheets.h"
@@ -56,7 +57,7 @@ void rango(PrintFixture &f, int desde, int hasta)
     f.archivo.Total = 2400;
     f.archivo.Coste = 1;
     f.abreArchivo();
-    f.enDialogo([=](Imprimir &d) {
+    f.enDialogo([=](participation::ImprimirTestDoor d) {
         marca(d.Option2[1]);
         teclea(d.Desde, QString::number(desde));
         teclea(d.Hasta, QString::number(hasta));
@@ -84,13 +85,13 @@ private slots:
 
         QCOMPARE(f.main->datos.boletos, 150);
         QCOMPARE(f.main->datos.maximo, 38.0);
-        Imprimir &d = door(*f.main).ImprimirForm();
+        participation::ImprimirTestDoor d = door(door(*f.main).ImprimirForm());
         QCOMPARE(d.Hasta->text(), QStringLiteral(" 38"));
         QCOMPARE(d.pf->text(), QStringLiteral("150"));
         QCOMPARE(d.Label7->text(), QStringLiteral("300"));
         QCOMPARE(d.Label6->text(), QStringLiteral(" 2"));
-        QVERIFY(d.Frame6->isVisibleTo(&d));
-        QVERIFY(!d.Frame5->isVisibleTo(&d));
+        QVERIFY(d.Frame6->isVisibleTo(&d.window));
+        QVERIFY(!d.Frame5->isVisibleTo(&d.window));
 
         const auto &v = door(*f.main).valoresTirada();
         QVERIFY(v.hojaParcial);
@@ -145,9 +146,9 @@ private slots:
         door(*f.main).mnuFilePrint_Click();
         QCOMPARE(f.main->datos.boletos, 12);
         QCOMPARE(f.main->datos.maximo, 4.0);
-        Imprimir &d = door(*f.main).ImprimirForm();
+        participation::ImprimirTestDoor d = door(door(*f.main).ImprimirForm());
         QVERIFY(!d.corre->isEnabled());
-        QVERIFY(d.Frame5->isVisibleTo(&d));
+        QVERIFY(d.Frame5->isVisibleTo(&d.window));
         QVERIFY(!door(*f.main).valoresTirada().hojaParcial);
         const QList<PrintedSheet> hojas = hojasImpresas(*f.recorder);
         QCOMPARE(int(hojas.size()), 4);
@@ -157,7 +158,7 @@ private slots:
     void correlativeRunNumbersSheetBySheet()
     {
         PrintFixture f;
-        f.enDialogo([](Imprimir &d) {
+        f.enDialogo([](participation::ImprimirTestDoor d) {
             marca(d.corre);
             marca(d.selnumpart);
             teclea(d.pi, QStringLiteral("17"));
@@ -242,7 +243,7 @@ private slots:
             QTest::keyClicks(box, text);
         };
         bool abierto = false;
-        f.enDialogo([&](Imprimir &d) {
+        f.enDialogo([&](participation::ImprimirTestDoor d) {
             QTest::mouseClick(d.Option2[1], Qt::LeftButton);
             escribe(d.BASE, base);
             escribe(d.Desde, desde);
@@ -255,7 +256,7 @@ private slots:
             } else {
                 QTest::mouseClick(d.Aceptar, Qt::LeftButton);
             }
-            abierto = d.isVisible();
+            abierto = d.window.isVisible();
             if (abierto)
                 QTest::mouseClick(d.Cancelar, Qt::LeftButton);
         });
@@ -265,14 +266,15 @@ private slots:
             QVERIFY(abierto);
             QCOMPARE(mensajes.size(), 1);
             QCOMPARE(mensajes[0].text, mensaje);
-            QVERIFY(!door(*f.main).ImprimirForm().valores()); // cancelled with a base that is no number
-            QCOMPARE(f.main->datos.BaseNum, wantBase);        // the program keeps the one it had
+            QVERIFY(
+                !door(*f.main).ImprimirForm().answer().valores); // cancelled with a base that is no number
+            QCOMPARE(f.main->datos.BaseNum, wantBase);           // the program keeps the one it had
             QVERIFY(f.recorder->calls.isEmpty());
             QVERIFY(!QFile::exists(f.historial()));
             return;
         }
         QVERIFY(mensajes.isEmpty());
-        const std::optional<participation::PrintValues> &v = door(*f.main).ImprimirForm().valores();
+        const std::optional<participation::PrintValues> &v = door(*f.main).ImprimirForm().answer().valores;
         QVERIFY(v);
         QCOMPARE(v->base, wantBase);
         QCOMPARE(v->desde, double(desde.toInt()));
@@ -328,7 +330,7 @@ private slots:
             QTest::keyClicks(box, text);
         };
         bool refusedStaysOpen = true;
-        f.enDialogo([&](Imprimir &d) {
+        f.enDialogo([&](participation::ImprimirTestDoor d) {
             // A short range of sheets asks for no warning.
             QTest::mouseClick(d.Option2[1], Qt::LeftButton);
             escribe(d.Desde, QStringLiteral("1"));
@@ -341,7 +343,7 @@ private slots:
             if (!rechazada.isEmpty()) {
                 escribe(d.BASE, rechazada);
                 QTest::mouseClick(d.Aceptar, Qt::LeftButton);
-                refusedStaysOpen = d.isVisible() && !d.Aok;
+                refusedStaysOpen = d.window.isVisible() && !d.Aok;
             }
             escribe(d.BASE, QStringLiteral("1001"));
             QTest::mouseClick(d.Aceptar, Qt::LeftButton);
@@ -512,7 +514,7 @@ private slots:
     {
         PrintFixture f;
         platform::Printer &printer = f.app.printer();
-        f.enDialogo([&](Imprimir &d) {
+        f.enDialogo([&](participation::ImprimirTestDoor d) {
             printer.setPaperSize(platform::paper::A3);
             teclea(d.prueba, QStringLiteral("2"));
             d.Command2->click();
@@ -539,14 +541,14 @@ private slots:
     {
         QFETCH(bool, closeButton);
         PrintFixture f;
-        f.enDialogo([closeButton](Imprimir &d) {
+        f.enDialogo([closeButton](participation::ImprimirTestDoor d) {
             teclea(d.Desde, QStringLiteral("2"));
             if (closeButton)
-                d.close();
+                d.window.close();
         });
         door(*f.main).mnuFilePrint_Click();
         QVERIFY(!f.main->datos.sigue);
-        QVERIFY(!door(*f.main).ImprimirForm().Aok);
+        QVERIFY(!door(door(*f.main).ImprimirForm()).Aok);
         QCOMPARE(modales(f, avisoTitulo), 0);
         QVERIFY(f.recorder->calls.isEmpty());
         QVERIFY(!QFile::exists(f.historial()));
@@ -555,7 +557,7 @@ private slots:
     void testSheetPrintsOneCrossedSheet()
     {
         PrintFixture f;
-        f.enDialogo([](Imprimir &d) {
+        f.enDialogo([](participation::ImprimirTestDoor d) {
             teclea(d.prueba, QStringLiteral("7"));
             d.Command2->click();
         });
@@ -609,7 +611,7 @@ private slots:
         auto backend = std::make_unique<FailingBackend>();
         const FailingBackend &failing = *backend;
         f.app.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
-        f.enDialogo([](Imprimir &d) {
+        f.enDialogo([](participation::ImprimirTestDoor d) {
             marca(d.Option2[1]);
             teclea(d.Hasta, QStringLiteral("2"));
             d.Aceptar->click();
@@ -628,7 +630,7 @@ private slots:
     {
         PrintFixture f;
         for (int i = 0; i < 2; ++i) {
-            f.enDialogo([](Imprimir &d) {
+            f.enDialogo([](participation::ImprimirTestDoor d) {
                 marca(d.Option2[1]);
                 teclea(d.Desde, QStringLiteral("3"));
                 teclea(d.Hasta, QStringLiteral("5"));

@@ -5,6 +5,7 @@
 
 #include "frmMain_test_door.h"
 #include "participation/printing/sheet_drawing.h"
+#include "participation/window/imprimir_test_door.h"
 #include "participation/window/resumen.h"
 #include "participation/window/slip_objects.h"
 #include "platform/printer_backends.h"
@@ -74,9 +75,9 @@ void pressKey(frmMain &w, const QString &key)
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
-void imprime(PrintFixture &f, std::function<void(Imprimir &)> dialogo = {})
+void imprime(PrintFixture &f, std::function<void(participation::ImprimirTestDoor)> dialogo = {})
 {
-    f.enDialogo([dialogo](Imprimir &d) {
+    f.enDialogo([dialogo](participation::ImprimirTestDoor d) {
         if (dialogo)
             dialogo(d);
         d.Aceptar->click();
@@ -186,7 +187,7 @@ void tst_frmMain_sheets::defaultSlipAtEveryPosition()
     f.main->datos.FicheroIMG1 = QStringLiteral("C:\\logo.bmp");
     ImageBox &img = *door(*f.main).Image1[0];
     img.Move(twipsToCmF(1000), twipsToCmF(1500), img.Width(), img.Height());
-    imprime(f, [](Imprimir &d) {
+    imprime(f, [](participation::ImprimirTestDoor d) {
         teclea(d.offset, QStringLiteral("5"));
         teclea(d.OFFSETY, QStringLiteral("3"));
     });
@@ -291,7 +292,7 @@ void tst_frmMain_sheets::partialLastSheetAlone()
     PrintFixture f(3);
     f.archivo.BaseNum = 101;
     trabajo(f, 10);
-    imprime(f, [](Imprimir &d) {
+    imprime(f, [](participation::ImprimirTestDoor d) {
         marca(d.Option2[1]);
         teclea(d.Desde, QStringLiteral("4"));
         teclea(d.Hasta, QStringLiteral("4"));
@@ -311,7 +312,7 @@ void tst_frmMain_sheets::backgroundOnTheFirstPageOnly()
 {
     PrintFixture f(3);
     trabajo(f, 6);
-    imprime(f, [](Imprimir &d) {
+    imprime(f, [](participation::ImprimirTestDoor d) {
         teclea(d.offset, QStringLiteral("5"));
         teclea(d.OFFSETY, QStringLiteral("3"));
         marca(d.fondo);
@@ -438,7 +439,7 @@ void tst_frmMain_sheets::boxBelowTheSlipIsRefusedEitherNumbering()
         QTest::sendKeyEvent(QTest::Click, &caja, Qt::Key_unknown, QString(c), Qt::NoModifier);
     QCOMPARE(caja.Text(), texto);
     caja.setTop(door(*f.main).Shape3.Top + 7.5f);
-    f.enDialogo([correlativa](Imprimir &d) {
+    f.enDialogo([correlativa](participation::ImprimirTestDoor d) {
         if (d.corre->isChecked() != correlativa)
             d.corre->click(); // "Numeración correlativa"
         d.Aceptar->click();
@@ -509,7 +510,7 @@ void tst_frmMain_sheets::stackedRunAcrossDocuments()
     f.app.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
     const int boletos = 3 * 2503 + 1;
     trabajo(f, boletos);
-    f.enDialogo([](Imprimir &d) { d.Aceptar->click(); });
+    f.enDialogo([](participation::ImprimirTestDoor d) { d.Aceptar->click(); });
     f.enAviso(QStringLiteral("Command2"));
     door(*f.main).mnuFilePrint_Click();
 
@@ -536,7 +537,7 @@ void tst_frmMain_sheets::correlativeRunInDocumentsOf100()
     CountingBackend &b = *backend;
     f.app.setPrinter(std::make_unique<platform::Printer>(std::move(backend)));
     trabajo(f, 404);
-    f.enDialogo([](Imprimir &d) {
+    f.enDialogo([](participation::ImprimirTestDoor d) {
         marca(d.corre);
         d.Aceptar->click();
     });

@@ -7,6 +7,7 @@
 #include "participation/window/Imprimir.h"
 #include "participation/window/agente.h"
 #include "participation/window/agente_test_door.h"
+#include "participation/window/imprimir_test_door.h"
 #include "participation/window/startup_windows.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"
@@ -371,7 +372,7 @@ private slots:
             QVERIFY2(!line.contains(u'\\'), qPrintable(line));
 
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &d) {
-            auto &dialogo = static_cast<Imprimir &>(d);
+            auto dialogo = door(static_cast<Imprimir &>(d));
             teclea(dialogo.prueba, QStringLiteral("1"));
             dialogo.Command2->click();
         }));

@@ -7,6 +7,7 @@
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
 #include "participation/printing/registro_trabajo.h"
+#include "participation/window/imprimir_test_door.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"
 
@@ -55,12 +56,12 @@ struct KorvadPrintFixture : KorvadFixture {
     template <class F> void enDialogo(F &&f)
     {
         dialogs.answer(platform::ScriptedDialogs::ModalAction(
-            [f = std::forward<F>(f)](QDialog &d) mutable { f(static_cast<korvad::Imprimir &>(d)); }));
+            [f = std::forward<F>(f)](QDialog &d) mutable { f(door(static_cast<korvad::Imprimir &>(d))); }));
     }
     // Types a range into the dialog and accepts it.
     void rango(int desde, int hasta)
     {
-        enDialogo([=](korvad::Imprimir &d) {
+        enDialogo([=](participation::ImprimirTestDoor d) {
             QTest::mouseClick(d.Option2[1], Qt::LeftButton);
             escribe(d.Desde, QString::number(desde));
             escribe(d.Hasta, QString::number(hasta));
@@ -69,7 +70,7 @@ struct KorvadPrintFixture : KorvadFixture {
     }
     void aceptaDialogo()
     {
-        enDialogo([](korvad::Imprimir &d) { QTest::mouseClick(d.Aceptar, Qt::LeftButton); });
+        enDialogo([](participation::ImprimirTestDoor d) { QTest::mouseClick(d.Aceptar, Qt::LeftButton); });
     }
     // Clicks one of the warning's buttons, by its name, keeping its texts.
     void enAviso(const QString &boton, QString *texto1 = nullptr, QString *texto2 = nullptr)

@@ -14,6 +14,7 @@
 #include "korvad_fixture.h"
 #include "main_window_roads.h"
 #include "participation/window/helper_windows.h"
+#include "participation/window/imprimir_test_door.h"
 #include "participation/window/resumen.h"
 #include "participation/window/slip_objects.h"
 #include "participation/wizard/edicion_boleto.h"
@@ -533,7 +534,7 @@ private slots:
 
         // The print dialog accepted as it comes, then the warning's "continue".
         e.f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &d) {
-            QTest::mouseClick(static_cast<korvad::Imprimir &>(d).Aceptar, Qt::LeftButton);
+            QTest::mouseClick(door(static_cast<korvad::Imprimir &>(d)).Aceptar, Qt::LeftButton);
         }));
         e.f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &d) {
             QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);

@@ -12,6 +12,7 @@
 #include "main_window_roads.h"
 #include "moduloadjunto_test_door.h"
 #include "participation/window/helper_windows.h"
+#include "participation/window/imprimir_test_door.h"
 #include "participation/window/slip_objects.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"
@@ -281,7 +282,7 @@ private slots:
         QCOMPARE(main.datos.Total, 6.0);
 
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &d) {
-            QTest::mouseClick(static_cast<korvad::Imprimir &>(d).Aceptar, Qt::LeftButton);
+            QTest::mouseClick(door(static_cast<korvad::Imprimir &>(d)).Aceptar, Qt::LeftButton);
         }));
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &d) {
             QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);

@@ -13,6 +13,7 @@
 #include "main_window_roads.h"
 #include "moduloadjunto_test_door.h"
 #include "participation/window/helper_windows.h"
+#include "participation/window/imprimir_test_door.h"
 #include "participation/window/resumen.h"
 #include "participation/window/slip_objects.h"
 #include "platform/print_setup.h"
@@ -140,7 +141,7 @@ struct Escena {
     void imprime()
     {
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &d) {
-            QTest::mouseClick(static_cast<korvad::Imprimir &>(d).Aceptar, Qt::LeftButton);
+            QTest::mouseClick(door(static_cast<korvad::Imprimir &>(d)).Aceptar, Qt::LeftButton);
         }));
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &d) {
             QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);

@@ -29,6 +29,7 @@
 #include "participation/window/PONTEXTO.h"
 #include "participation/window/dialog_test_door.h"
 #include "participation/window/helper_windows.h"
+#include "participation/window/imprimir_test_door.h"
 #include "participation/window/listar_test_door.h"
 #include "participation/window/resumen.h"
 #include "participation/window/slip_objects.h"
@@ -515,7 +516,7 @@ struct BoletoQuiniela {
     void imprime()
     {
         f.dialogs.answer(Modal([](QDialog &d) {
-            QTest::mouseClick(static_cast<korvad::Imprimir &>(d).Aceptar, Qt::LeftButton);
+            QTest::mouseClick(door(static_cast<korvad::Imprimir &>(d)).Aceptar, Qt::LeftButton);
         }));
         f.dialogs.answer(Modal([](QDialog &d) {
             QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);

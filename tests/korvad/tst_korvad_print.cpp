@@ -14,6 +14,7 @@
 #include "participation/window/Imprimir.h"
 #include "participation/window/form1_test_door.h"
 #include "participation/window/helper_windows.h"
+#include "participation/window/imprimir_test_door.h"
 #include "participation/window/localizar.h"
 #include "participation/window/resumen.h"
 #include "platform/errors.h"
@@ -95,7 +96,7 @@ private slots:
         f.main->datos.Coste = coste;
         f.main->datos.Donativo = 0.5;
         QString visto, capturado, coste6, total7;
-        f.enDialogo([&](korvad::Imprimir &d) {
+        f.enDialogo([&](participation::ImprimirTestDoor d) {
             visto = d.Hasta->text();
             coste6 = d.Label6->text();
             total7 = d.Label7->text();
@@ -224,7 +225,7 @@ private slots:
         f.main->datos.Total = 99;
         f.main->datos.Coste = 1;
         f.main->datos.concero = concero;
-        f.enDialogo([&](korvad::Imprimir &d) {
+        f.enDialogo([&](participation::ImprimirTestDoor d) {
             KorvadPrintFixture::escribe(d.BASE, base);
             KorvadPrintFixture::escribe(d.prueba, QStringLiteral("7"));
             QTest::mouseClick(d.Command2, Qt::LeftButton);
@@ -287,12 +288,12 @@ private slots:
         KorvadPrintFixture f;
         bool abierto = false, aok = true;
         QString d1, h1;
-        f.enDialogo([&](korvad::Imprimir &d) {
+        f.enDialogo([&](participation::ImprimirTestDoor d) {
             QTest::mouseClick(d.Option2[1], Qt::LeftButton);
             KorvadPrintFixture::escribe(d.Desde, desde);
             KorvadPrintFixture::escribe(d.Hasta, hasta);
             QTest::mouseClick(d.Aceptar, Qt::LeftButton);
-            abierto = d.isVisible();
+            abierto = d.window.isVisible();
             aok = d.Aok;
             d1 = d.Desde->text();
             h1 = d.Hasta->text();
@@ -326,7 +327,7 @@ private slots:
     void dialogBetweenRuns()
     {
         KorvadPrintFixture f;
-        f.enDialogo([](korvad::Imprimir &d) {
+        f.enDialogo([](participation::ImprimirTestDoor d) {
             KorvadPrintFixture::escribe(d.BASE, QStringLiteral("5"));
             KorvadPrintFixture::escribe(d.offset, QStringLiteral("7"));
             QTest::mouseClick(d.Option2[1], Qt::LeftButton);
@@ -337,7 +338,7 @@ private slots:
         eligeImprimir(*f.main);
         QString base, offset, desde, hasta, prueba;
         bool todo = false, cerrado = false;
-        f.enDialogo([&](korvad::Imprimir &d) {
+        f.enDialogo([&](participation::ImprimirTestDoor d) {
             base = d.BASE->text();
             offset = d.offset->text();
             desde = d.Desde->text();
@@ -362,10 +363,10 @@ private slots:
     {
         KorvadPrintFixture f;
         bool abierto = false;
-        f.enDialogo([&](korvad::Imprimir &d) {
+        f.enDialogo([&](participation::ImprimirTestDoor d) {
             KorvadPrintFixture::escribe(d.BASE, QStringLiteral("2147483645"));
             QTest::mouseClick(d.Aceptar, Qt::LeftButton);
-            abierto = d.isVisible() && !d.Aok;
+            abierto = d.window.isVisible() && !d.Aok;
             QTest::mouseClick(d.Cancelar, Qt::LeftButton);
         });
         eligeImprimir(*f.main);
@@ -397,7 +398,7 @@ private slots:
         QFETCH(QString, queda);
         KorvadPrintFixture f;
         QString texto, caption;
-        f.enDialogo([&](korvad::Imprimir &d) {
+        f.enDialogo([&](participation::ImprimirTestDoor d) {
             KorvadPrintFixture::escribe(d.prueba, tecleado);
             texto = d.prueba->text();
             caption = d.Command2->text();
@@ -414,7 +415,7 @@ private slots:
         KorvadPrintFixture f;
         bool prueba0 = true, pruebaRango = true;
         QString tras0;
-        f.enDialogo([&](korvad::Imprimir &d) {
+        f.enDialogo([&](participation::ImprimirTestDoor d) {
             KorvadPrintFixture::escribe(d.prueba, QStringLiteral("0"));
             QTest::mouseClick(d.Command2, Qt::LeftButton);
             prueba0 = f.main->datos.hojaprueba;
@@ -462,7 +463,7 @@ private slots:
         QFETCH(QString, prueba);
         QFETCH(QString, numeros);
         KorvadPrintFixture f;
-        f.enDialogo([&](korvad::Imprimir &d) {
+        f.enDialogo([&](participation::ImprimirTestDoor d) {
             KorvadPrintFixture::escribe(d.prueba, prueba);
             QTest::mouseClick(d.Aceptar, Qt::LeftButton);
         });
@@ -543,12 +544,12 @@ private slots:
         QFETCH(bool, acepta);
         KorvadPrintFixture f;
         if (como > 0)
-            f.enDialogo([como](korvad::Imprimir &d) {
+            f.enDialogo([como](participation::ImprimirTestDoor d) {
                 // The dialog is the window the keys go to, as it is on the desktop.
-                QApplication::setActiveWindow(&d);
-                QVERIFY(QTest::qWaitForWindowActive(&d));
+                QApplication::setActiveWindow(&d.window);
+                QVERIFY(QTest::qWaitForWindowActive(&d.window));
                 if (como == 1) {
-                    QTest::keyClick(&d, Qt::Key_Escape);
+                    QTest::keyClick(&d.window, Qt::Key_Escape);
                 } else if (como == 2) {
                     d.BASE->setFocus();
                     QTest::keyClick(d.BASE, Qt::Key_Return);
@@ -560,7 +561,7 @@ private slots:
         if (acepta)
             f.enAviso(QStringLiteral("Command3"));
         eligeImprimir(*f.main); // unanswered, the dialog is closed by its close box
-        QCOMPARE(door(*f.main).ImprimirForm().Aok, acepta);
+        QCOMPARE(door(door(*f.main).ImprimirForm()).Aok, acepta);
         QCOMPARE(f.modales(avisoTitulo), acepta ? 1 : 0);
         QVERIFY(f.recorder->calls.isEmpty());
         QVERIFY(!QFile::exists(f.historial()));
@@ -632,7 +633,7 @@ private slots:
         QFETCH(double, wantOffsetY);
         KorvadPrintFixture f;
         bool abierto = false;
-        f.enDialogo([&](korvad::Imprimir &d) {
+        f.enDialogo([&](participation::ImprimirTestDoor d) {
             QTest::mouseClick(d.Option2[1], Qt::LeftButton);
             KorvadPrintFixture::escribe(d.BASE, base);
             KorvadPrintFixture::escribe(d.Desde, desde);
@@ -645,7 +646,7 @@ private slots:
             } else {
                 QTest::mouseClick(d.Aceptar, Qt::LeftButton);
             }
-            abierto = d.isVisible();
+            abierto = d.window.isVisible();
             if (abierto)
                 QTest::mouseClick(d.Cancelar, Qt::LeftButton);
         });
@@ -662,7 +663,7 @@ private slots:
             return;
         }
         QVERIFY(m.isEmpty());
-        const std::optional<participation::PrintValues> &v = door(*f.main).ImprimirForm().valores();
+        const std::optional<participation::PrintValues> &v = door(*f.main).ImprimirForm().answer().valores;
         QVERIFY(v);
         QCOMPARE(v->base, wantBase);
         QCOMPARE(v->desde, double(desde.toInt()));
@@ -684,9 +685,9 @@ private slots:
     {
         KorvadPrintFixture f;
         QStringList dialogo, locator;
-        f.enDialogo([&](korvad::Imprimir &d) {
-            dialogo = testsupport::clippedCaptions(d);
-            testsupport::grabForLooking(d, QStringLiteral("korvad_Imprimir"));
+        f.enDialogo([&](participation::ImprimirTestDoor d) {
+            dialogo = testsupport::clippedCaptions(d.window);
+            testsupport::grabForLooking(d.window, QStringLiteral("korvad_Imprimir"));
             QTest::mouseClick(d.Command5, Qt::LeftButton);
             QTest::mouseClick(d.Cancelar, Qt::LeftButton);
         });
@@ -707,7 +708,7 @@ private slots:
         KorvadPrintFixture f;
         QString tecleado, tras, enTope, enCero;
         int valor = -1;
-        f.enDialogo([&](korvad::Imprimir &d) {
+        f.enDialogo([&](participation::ImprimirTestDoor d) {
             KorvadPrintFixture::escribe(d.offset, QStringLiteral("12"));
             valor = d.UpDown1->value();
             tecleado = d.offset->text();
@@ -761,7 +762,7 @@ private slots:
             out.write(fichero);
         }
         QString x, y;
-        f.enDialogo([&](korvad::Imprimir &d) {
+        f.enDialogo([&](participation::ImprimirTestDoor d) {
             x = d.offset->text();
             y = d.OFFSETY->text();
             QTest::mouseClick(d.Aceptar, Qt::LeftButton);
@@ -801,7 +802,7 @@ private slots:
     void testSheet()
     {
         KorvadPrintFixture f;
-        f.enDialogo([](korvad::Imprimir &d) {
+        f.enDialogo([](participation::ImprimirTestDoor d) {
             KorvadPrintFixture::escribe(d.prueba, QStringLiteral("2"));
             QTest::mouseClick(d.Command2, Qt::LeftButton);
         });
@@ -1269,7 +1270,7 @@ private slots:
         KorvadPrintFixture f;
         QString desde, prueba;
         bool bloque = false, abierto = false;
-        f.enDialogo([&](korvad::Imprimir &d) {
+        f.enDialogo([&](participation::ImprimirTestDoor d) {
             QTest::mouseClick(d.Command5, Qt::LeftButton);
             desde = d.Desde->text();
             bloque = d.Option2[1]->isChecked();
@@ -1301,8 +1302,8 @@ private slots:
         QRect frame, picture;
         int ink = 0;
         bool locatorOpen = false, dialogStillOpen = false, again = false;
-        f.enDialogo([&](korvad::Imprimir &d) {
-            QVERIFY(QTest::qWaitForWindowExposed(&d));
+        f.enDialogo([&](participation::ImprimirTestDoor d) {
+            QVERIFY(QTest::qWaitForWindowExposed(&d.window));
             QVERIFY(d.Frame5->isVisible());
             frame = d.Frame4->rect();
             picture = d.Frame5->geometry();
@@ -1310,13 +1311,14 @@ private slots:
             for (int y = 0; y < shot.height(); ++y)
                 for (int x = 0; x < shot.width(); ++x)
                     ink += qGray(shot.pixel(x, y)) < 128;
-            testsupport::grabForLooking(d, QStringLiteral("korvad_Imprimir_paginas"));
+            testsupport::grabForLooking(d.window, QStringLiteral("korvad_Imprimir_paginas"));
             QTest::mouseDClick(d.Frame5, Qt::LeftButton, {}, d.Frame5->rect().center());
             participation::localizar *l = d.localizadorAbierto();
             locatorOpen = l && l->isVisible();
-            dialogStillOpen = d.isVisible();
+            dialogStillOpen = d.window.isVisible();
             QTest::mouseDClick(d.Frame4, Qt::LeftButton, {}, QPoint(frame.width() - 8, frame.height() - 8));
-            again = d.localizadorAbierto() == l && d.findChildren<participation::localizar *>().size() == 1;
+            again = d.localizadorAbierto() == l &&
+                    d.window.findChildren<participation::localizar *>().size() == 1;
             if (l)
                 QTest::mouseClick(l->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
             QTest::mouseClick(d.Cancelar, Qt::LeftButton);
@@ -1344,10 +1346,10 @@ private slots:
         f.printSetup->answers = {a3, a4};
         QString dispositivo, trasCancelar;
         bool tres = false;
-        f.enDialogo([&](korvad::Imprimir &d) {
+        f.enDialogo([&](participation::ImprimirTestDoor d) {
             QTest::mouseClick(d.Command1, Qt::LeftButton);
             dispositivo = d.Label10->text();
-            tres = d.Frame5->isVisibleTo(&d);
+            tres = d.Frame5->isVisibleTo(&d.window);
             QTest::mouseClick(d.Command1, Qt::LeftButton); // cancelled: nothing changes
             trasCancelar = d.Label10->text();
             QTest::mouseClick(d.Cancelar, Qt::LeftButton);
@@ -1372,7 +1374,7 @@ private slots:
         platform::ScriptedPrintSetup::Answer a3;
         a3.paperSize = platform::paper::A3;
         f.printSetup->answers = {a3}; // then cancelled
-        f.enDialogo([](korvad::Imprimir &d) {
+        f.enDialogo([](participation::ImprimirTestDoor d) {
             QTest::mouseClick(d.Command1, Qt::LeftButton);
             QTest::mouseClick(d.Aceptar, Qt::LeftButton);
         });

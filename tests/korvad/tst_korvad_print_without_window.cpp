@@ -18,6 +18,7 @@
 #include "participation/printing/print_run.h"
 #include "participation/printing/print_values.h"
 #include "participation/printing/slip_snapshot.h"
+#include "participation/window/imprimir_test_door.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"
 #include "platform/printer_backends.h"
@@ -76,7 +77,7 @@ private slots:
         f.dialogs.answer(platform::FileChoice{path, 1});
         QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &dialogo) {
-            auto &d = static_cast<korvad::Imprimir &>(dialogo);
+            auto d = door(static_cast<korvad::Imprimir &>(dialogo));
             QTest::mouseClick(d.Option2[1], Qt::LeftButton);
             d.Desde->setText(QString::number(kDesde));
             d.Hasta->setText(QString::number(kHasta));
@@ -122,8 +123,11 @@ private slots:
             participation::numeracion::calculaTirada(datos.Total, datos.Coste, 1, datos.tipo).tirada,
             valores.base);
         QCOMPARE(trabajo.rechazo, participation::numeracion::Rechazo::Ninguno);
-        const participation::ParametrosTirada p =
-            korvad::parametrosTirada(participation::runParameters(valores, trabajo.tirada), datos);
+        participation::PrintAnswer respuesta;
+        respuesta.valores = valores;
+        respuesta.tirada = trabajo.tirada;
+        respuesta.concero = datos.concero;
+        const participation::ParametrosTirada p = participation::parametrosTirada(respuesta);
 
         const QString sinVentana = out.filePath(QStringLiteral("sin_ventana.pdf"));
         auto backend = std::make_unique<platform::PdfBackend>(sinVentana);

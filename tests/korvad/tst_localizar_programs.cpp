@@ -7,7 +7,9 @@
 #include "korvad/files/composicion_archivo.h"
 #include "korvad_print_fixture.h"
 #include "main_window_roads.h"
+#include "participation/window/imprimir_test_door.h"
 #include "participation/window/localizar.h"
+#include "participation/window/localizar_test_door.h"
 
 #include <QGroupBox>
 #include <QtTest>
@@ -73,10 +75,10 @@ imprimeYLocalizaEn(Fixture &f, const EnDialogo &antes, const EnLocalizador &en, 
         QVERIFY2(QTest::qWaitForWindowExposed(&dialogo), "the print dialog is not on screen");
         if (antes)
             antes(dialogo, f.app.printer());
-        QTest::mouseClick(dialogo.Command5, Qt::LeftButton);
+        QTest::mouseClick(door(dialogo).Command5, Qt::LeftButton);
         if (despues)
             despues(dialogo, f.app.printer());
-        QTest::mouseClick(dialogo.Cancelar, Qt::LeftButton);
+        QTest::mouseClick(door(dialogo).Cancelar, Qt::LeftButton);
     }));
     if (en)
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &l) {
@@ -86,7 +88,7 @@ imprimeYLocalizaEn(Fixture &f, const EnDialogo &antes, const EnLocalizador &en, 
             if (!QTest::qWaitForWindowActive(&window))
                 QTest::qFail("the locator is not the active window", __FILE__, __LINE__);
             en(window);
-            QTest::mouseClick(window.Command1, Qt::LeftButton);
+            QTest::mouseClick(door(window).Command1, Qt::LeftButton);
         }));
     printCommand(*f.main);
     return f.dialogs.questions;
@@ -174,28 +176,28 @@ private slots:
         const auto preguntas = imprimeYLocaliza(
             programa, {},
             [&](localizar &l) {
-                titulo = l.Frame2->title();
+                titulo = door(l).Frame2->title();
                 auto *boton = l.findChild<QPushButton *>(QStringLiteral("Buscar"));
                 buscar = boton && boton->isVisible() && boton->text() == QStringLiteral("Buscar");
-                l.part->setFocus();
-                l.part->selectAll();
+                door(l).part->setFocus();
+                door(l).part->selectAll();
                 // Key by key: the box keeps what was typed, and the results either follow
                 // each key or keep their start until the user searches.
                 for (int i = 0; i < tecleado.size(); ++i) {
-                    QTest::keyClick(l.part, tecleado.at(i).toLatin1());
-                    tecleo << l.part->text();
+                    QTest::keyClick(door(l).part, tecleado.at(i).toLatin1());
+                    tecleo << door(l).part->text();
                 }
-                resultados << l.parti->text() << l.pagina->text();
+                resultados << door(l).parti->text() << door(l).pagina->text();
                 if (conIntro)
-                    QTest::keyClick(l.part, Qt::Key_Return);
+                    QTest::keyClick(door(l).part, Qt::Key_Return);
                 else if (boton)
                     QTest::mouseClick(boton, Qt::LeftButton);
-                resultados << l.part->text() << l.parti->text() << l.pagina->text();
-                QTest::mouseClick(l.Command3, Qt::LeftButton);
+                resultados << door(l).part->text() << door(l).parti->text() << door(l).pagina->text();
+                QTest::mouseClick(door(l).Command3, Qt::LeftButton);
             },
             [&](Imprimir &d, platform::Printer &) {
-                desde = d.Desde->text();
-                bloque = d.Option2[1]->isChecked();
+                desde = door(d).Desde->text();
+                bloque = door(d).Option2[1]->isChecked();
             });
         QCOMPARE(titulo, korvad ? QStringLiteral("Colocar en la casilla..") : QStringLiteral("Colocar en"));
         QCOMPARE(buscar, korvad);

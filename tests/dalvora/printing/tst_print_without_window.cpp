@@ -16,6 +16,7 @@
 #include "participation/printing/print_run.h"
 #include "participation/printing/slip_snapshot.h"
 #include "participation/window/Imprimir.h"
+#include "participation/window/imprimir_test_door.h"
 #include "participation/window/slip_objects.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"
@@ -139,7 +140,7 @@ struct Programa : TemporaryRoot, DalvoraSession {
         boton(QStringLiteral("Abrir"));
         QCOMPARE(dialogs.pending(), 0);
         dialogs.answer(platform::ScriptedDialogs::ModalAction([fondo](QDialog &d) {
-            auto &dlg = static_cast<Imprimir &>(d);
+            auto dlg = door(static_cast<Imprimir &>(d));
             QTest::mouseClick(dlg.Option2[1], Qt::LeftButton);
             if (fondo) {
                 QVERIFY(dlg.fondo && dlg.fondo->isVisible() && dlg.fondo->isEnabled());
@@ -261,10 +262,15 @@ private slots:
         const participation::numeracion::Calculo calculo =
             participation::numeracion::calculaTirada(datos.Total, datos.Coste, 1, datos.Tipo, datos.corre);
         QCOMPARE(calculo.rechazo, participation::numeracion::Rechazo::Ninguno);
-        participation::ParametrosTirada dialogo;
+        // The dialog's answer: the range typed, the job numbered from the record's base,
+        // and the record's numbering choices.
+        participation::PrintAnswer dialogo;
+        dialogo.valores = participation::PrintValues{};
+        dialogo.valores->desde = kDesde;
+        dialogo.valores->hasta = kHasta;
         dialogo.tirada = participation::numeracion::numeradaDesde(calculo.tirada, datos.BaseNum).tirada;
-        dialogo.desde = kDesde;
-        dialogo.hasta = kHasta;
+        dialogo.concero = datos.concero;
+        dialogo.hojaprueba = datos.hojaprueba;
         participation::ValoresTirada valores =
             valoresTirada(calculo.tirada, datos, diseno.documento.Shape2.Left);
         valores.conFondo = fondo;
@@ -281,7 +287,7 @@ private slots:
         printer.setCurrentY(0);
         printer.print(QStringLiteral(" "));
         printer.setFontTransparent(true);
-        participation::PrintRun run(printer, foto, parametrosTirada(dialogo, datos), valores);
+        participation::PrintRun run(printer, foto, participation::parametrosTirada(dialogo), valores);
         QCOMPARE(run.imprime().fin, participation::PrintRun::Fin::Completa);
         QCOMPARE(pdf.documents().size(), 1);
 

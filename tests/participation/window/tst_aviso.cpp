@@ -1,5 +1,5 @@
 // The warning before a long print run: the texts for the run's length, and its
-// buttons handing the choice back to the window that prints.
+// buttons giving the choice as its answer.
 
 #include "participation/window/aviso.h"
 #include "print_window.h"
@@ -55,27 +55,35 @@ private slots:
     void buttonsSetTheRecord()
     {
         PrintWindow m;
-        m.hojaprueba = false;
-        m.sigue = true;
+        const aviso::Textos textos{importante, recomienda};
         {
-            aviso w(m.ventanaImpresion(), &m.main);
+            aviso w(textos, &m.main);
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QCOMPARE(w.esesto1->text(), importante);
+            QCOMPARE(w.esesto2->text(), recomienda);
             w.Command1->click();
             QVERIFY(!w.isVisible());
-            QVERIFY(m.hojaprueba);
-            QVERIFY(m.sigue);
+            QVERIFY(w.choice() == aviso::Choice::TestSheet);
+            QVERIFY(w.choice() != aviso::Choice::Abort);
         }
         {
-            m.hojaprueba = false;
-            aviso w(m.ventanaImpresion(), &m.main);
+            aviso w(textos, &m.main);
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             w.Command3->click();
-            QVERIFY(!m.sigue);
-            QVERIFY(!m.hojaprueba);
+            QVERIFY(w.choice() == aviso::Choice::Abort);
+            QVERIFY(w.choice() != aviso::Choice::TestSheet);
         }
-        QCOMPARE(aviso(m.ventanaImpresion()).windowTitle(), titulo);
+        {
+            // Closed without a choice, the run goes on.
+            aviso w(textos, &m.main);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            w.close();
+            QVERIFY(w.choice() == aviso::Choice::GoOn);
+        }
+        QCOMPARE(aviso(textos).windowTitle(), titulo);
     }
 };
 

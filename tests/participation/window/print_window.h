@@ -1,9 +1,10 @@
 #pragma once
 // A window that prints, over fakes: DalvoraV4's program folder on a temporary
 // workstation with a 1280 x 1024 screen, scripted dialogs, a recording printer, and a
-// stand-in for the main window on screen holding the run's figures the print dialogs
-// read and set (a job of 300 euros at 2 a participation, four slips a sheet). The
-// dialogs reach it through the one door they have, `VentanaImpresion`.
+// stand-in for the main window on screen holding the run's figures (a job of 300 euros
+// at 2 a participation, four slips a sheet), which it proposes to the print dialog as
+// the print command does. The dialogs reach the program through the one door they
+// have, `VentanaImpresion`.
 
 #include "participation/printing/numeracion.h"
 #include "participation/window/Imprimir.h"
@@ -41,12 +42,22 @@ struct PrintWindow : helperstest::Workplace {
     // What the dialogs reach of this window, as the main window hands it to each.
     participation::VentanaImpresion ventanaImpresion()
     {
-        return {helpers(), [this]() -> platform::Printer & { return printer(); },
-                sigue,     concero,
-                corre,     hojaprueba,
-                Total,     Coste,
-                Tipo,      maximo,
-                boletos,   tirada};
+        return {helpers(), [this]() -> platform::Printer & { return printer(); }};
+    }
+
+    // The run as the print command proposes it to the dialog; the base box keeps what
+    // it holds.
+    participation::PrintProposal propuesta()
+    {
+        participation::PrintProposal p;
+        p.concero = concero;
+        p.corre = corre;
+        p.impresora = printer().deviceName();
+        p.Total = Total;
+        p.Coste = Coste;
+        p.Tipo = Tipo;
+        p.tirada = tirada;
+        return p;
     }
 
     // Other amounts or layout, and the job they give numbered from 1, as the print
@@ -61,12 +72,19 @@ struct PrintWindow : helperstest::Workplace {
 
     // The print dialog, loaded once over the window and kept, DalvoraV4's unless
     // another configuration is handed in the first time.
-    participation::Imprimir &ImprimirForm(participation::ConfiguracionImprimir configuracion =
-                                              participation::ConfiguracionImprimir::participaciones())
+    participation::Imprimir &ImprimirForm(
+        participation::ImprimirConfig configuracion = participation::ImprimirConfig::participaciones())
     {
         if (!imprimir_)
             imprimir_ = new participation::Imprimir(ventanaImpresion(), std::move(configuracion), &main);
         return *imprimir_;
+    }
+    // ... and proposed the run as the window's figures stand.
+    participation::Imprimir &propuesto()
+    {
+        participation::Imprimir &d = ImprimirForm();
+        d.propose(propuesta());
+        return d;
     }
 
     QList<platform::ScriptedDialogs::Question> preguntas(platform::ScriptedDialogs::Kind kind) const
@@ -83,16 +101,12 @@ struct PrintWindow : helperstest::Workplace {
     platform::RecordingBackend *recorder = nullptr;
     QWidget main; // the main window the dialogs open over
 
-    // The run's figures and hand-overs, as the main window keeps them.
-    bool sigue = true;
+    // The run's figures and numbering choices, as the main window keeps them.
     bool concero = false;
     bool corre = false;
-    bool hojaprueba = false;
     double Total = 300;
     double Coste = 2;
     std::int16_t Tipo = 4;
-    double maximo = 0;
-    std::int32_t boletos = 0;
     participation::numeracion::Tirada tirada =
         participation::numeracion::calculaTirada(Total, Coste, 1, Tipo).tirada;
 

@@ -2,6 +2,7 @@
 // the test sheet, correlative numbering, the numbering base and the offsets kept in
 // "PARAMS.DAT".
 
+#include "imprimir_test_door.h"
 #include "print_window.h"
 
 #include <QCheckBox>
@@ -22,19 +23,14 @@ namespace {
 const QString inferior = QStringLiteral("Atención: El valor inferior del rango de impresión no es válido. ");
 const QString superior = QStringLiteral("Atención: El valor superior del rango de impresión no es válido. ");
 
-// The dialog as a run of 150 participations, four a sheet, leaves it for the user.
-Imprimir &preparado(PrintWindow &f)
+// The dialog as the print command proposes the window's run (150 participations, four
+// a sheet: 38 sheets), with the block of sheets chosen.
+ImprimirTestDoor preparado(PrintWindow &f)
 {
-    f.boletos = 150;
-    f.maximo = 38;
-    Imprimir &d = f.ImprimirForm();
-    d.Option2[1]->setChecked(true);
-    d.Desde->setText(QStringLiteral(" 1"));
-    d.Hasta->setText(QStringLiteral(" 38"));
-    d.AuxDesde = 1;
-    d.AuxHasta = 38;
-    d.show();
-    return d;
+    Imprimir &w = f.propuesto();
+    door(w).Option2[1]->setChecked(true);
+    w.show();
+    return door(w);
 }
 
 QString paramsPath(const PrintWindow &f)
@@ -53,10 +49,119 @@ QByteArray readAll(const QString &path)
 class tst_Imprimir : public QObject {
     Q_OBJECT
 private slots:
+    // What the command knows, as the dialog shows it: the whole run chosen, the boxes
+    // of its range, participations and test sheet, the printer, the amounts and the
+    // picture of its sheet; the base box keeps what was typed when none is proposed.
+    void proposalIsShown_data()
+    {
+        QTest::addColumn<double>("total");
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<int>("base"); // 0: none proposed
+        QTest::addColumn<bool>("correModificable");
+        QTest::addColumn<QString>("hasta");
+        QTest::addColumn<QString>("pf");
+        QTest::addColumn<QString>("baseShown");
+        QTest::newRow("150 at four a sheet, base 101") << 300.0 << 4 << 101 << true << " 38"
+                                                       << "150"
+                                                       << "101";
+        QTest::newRow("10 at three a sheet, no base") << 20.0 << 3 << 0 << false << " 4"
+                                                      << "10"
+                                                      << "77";
+    }
+    void proposalIsShown()
+    {
+        QFETCH(double, total);
+        QFETCH(int, tipo);
+        QFETCH(int, base);
+        QFETCH(bool, correModificable);
+        QFETCH(QString, hasta);
+        QFETCH(QString, pf);
+        QFETCH(QString, baseShown);
+        PrintWindow f;
+        f.figuras(total, 2, tipo);
+        ImprimirTestDoor d = door(f.ImprimirForm());
+        d.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d.window));
+        // What a user left from an earlier run.
+        d.Option2[1]->setChecked(true);
+        d.BASE->setText(QStringLiteral("77"));
+        d.prueba->setText(QStringLiteral("3"));
+        d.fondo->setChecked(true);
+        PrintProposal p = f.propuesta();
+        if (base)
+            p.base = base;
+        p.concero = true;
+        p.corre = true;
+        p.correModificable = correModificable;
+        p.Donativo = 0.5;
+        d.window.propose(p);
+        QVERIFY(d.Option2[0]->isChecked());
+        QVERIFY(!d.Desde->isEnabled());
+        QCOMPARE(d.Desde->text(), QStringLiteral(" 1"));
+        QCOMPARE(d.Hasta->text(), hasta);
+        QCOMPARE(d.pi->text(), QStringLiteral("1"));
+        QCOMPARE(d.pf->text(), pf);
+        QCOMPARE(d.prueba->text(), QStringLiteral("1"));
+        QCOMPARE(d.Command2->text(), QStringLiteral("PRUEBA DE PÁGINA 1"));
+        QCOMPARE(d.BASE->text(), baseShown);
+        QVERIFY(d.conceros->isChecked());
+        QVERIFY(d.corre->isChecked());
+        QCOMPARE(d.corre->isEnabled(), correModificable);
+        QVERIFY(!d.fondo->isChecked());
+        QCOMPARE(d.Label10->text(), f.printer().deviceName());
+        QCOMPARE(d.Label7->text(), QString::number(total));
+        QCOMPARE(d.Label6->text(), QStringLiteral(" 2.5"));
+        QCOMPARE(d.Frame5->isVisible(), tipo == 3);
+        QCOMPARE(d.Frame6->isVisible(), tipo == 4);
+        QVERIFY(!d.Frame8->isVisible());
+        QVERIFY(!d.Frame9->isVisible());
+    }
+
+    // The answer: the numbering choices as the boxes stood when the user accepted, the
+    // values typed and the job numbered from the typed base; a cancel keeps the
+    // choices proposed, stops the run and numbers no job.
+    void answerCarriesTheChoices_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("accepted") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void answerCarriesTheChoices()
+    {
+        QFETCH(bool, accept);
+        PrintWindow f;
+        ImprimirTestDoor d = preparado(f);
+        d.conceros->setChecked(true);
+        d.corre->setChecked(true);
+        d.BASE->setText(QStringLiteral("101"));
+        d.Hasta->setText(QStringLiteral("7"));
+        (accept ? d.Aceptar : d.Cancelar)->click();
+        const PrintAnswer &a = d.window.answer();
+        QCOMPARE(a.aceptada, accept);
+        QCOMPARE(a.sigue, accept);
+        QCOMPARE(a.concero, accept);
+        QCOMPARE(a.corre, accept);
+        QVERIFY(!a.hojaprueba);
+        QVERIFY(a.valores);
+        QCOMPARE(a.valores->base, 101);
+        QCOMPARE(a.valores->hasta, 7.0);
+        QCOMPARE(a.tirada.has_value(), accept);
+        if (accept) {
+            QCOMPARE(a.tirada->base, std::int64_t(101));
+            QCOMPARE(a.tirada->participaciones, std::int64_t(150));
+            QVERIFY(a.tirada->correlativa);
+        }
+        // Proposed again, the dialog asks a new question.
+        d.window.propose(f.propuesta());
+        QVERIFY(!d.window.answer().aceptada);
+        QVERIFY(d.window.answer().sigue);
+        QVERIFY(!d.window.answer().valores);
+    }
+
     void todoLocksTheRange()
     {
         PrintWindow f;
-        Imprimir &d = preparado(f);
+        ImprimirTestDoor d = preparado(f);
         d.Option2[0]->setChecked(true);
         QVERIFY(!d.Desde->isEnabled());
         QVERIFY(!d.Hasta->isEnabled());
@@ -101,7 +206,7 @@ private slots:
         QFETCH(QString, desdeAfter);
         QFETCH(QString, hastaAfter);
         PrintWindow f;
-        Imprimir &d = preparado(f);
+        ImprimirTestDoor d = preparado(f);
         d.Desde->setText(desde);
         d.Hasta->setText(hasta);
         d.Aceptar->click();
@@ -109,14 +214,14 @@ private slots:
         if (message.isEmpty()) {
             QVERIFY(messages.isEmpty());
             QVERIFY(d.Aok);
-            QVERIFY(!d.isVisible());
+            QVERIFY(!d.window.isVisible());
         } else {
             QCOMPARE(messages.size(), 1);
             QCOMPARE(messages[0].text, message);
             QCOMPARE(messages[0].title, QStringLiteral("ERROR DE CONFIGURACION"));
             QCOMPARE(messages[0].icon, platform::vb::vbCritical);
             QVERIFY(!d.Aok);
-            QVERIFY(d.isVisible());
+            QVERIFY(d.window.isVisible());
         }
         QCOMPARE(d.Desde->text(), desdeAfter);
         QCOMPARE(d.Hasta->text(), hastaAfter);
@@ -133,45 +238,44 @@ private slots:
     {
         QFETCH(QString, base);
         PrintWindow f;
-        Imprimir &d = preparado(f);
+        ImprimirTestDoor d = preparado(f);
         d.BASE->setText(base);
         d.Command2->click(); // not even a test sheet
         const auto messages = f.preguntas(Kind::Message);
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages[0].title, QStringLiteral("ERROR DE CONFIGURACION"));
         QVERIFY(!d.Aok);
-        QVERIFY(!f.hojaprueba);
-        QVERIFY(d.isVisible());
+        QVERIFY(!d.window.answer().hojaprueba);
+        QVERIFY(d.window.isVisible());
     }
 
     void testSheetFlagOnlyWhenChecksPass()
     {
         PrintWindow f;
-        Imprimir &d = preparado(f);
-        f.hojaprueba = false;
+        ImprimirTestDoor d = preparado(f);
         d.Desde->setText(QStringLiteral("5"));
         d.Hasta->setText(QStringLiteral("3"));
         d.Command2->click();
         QCOMPARE(f.preguntas(Kind::Message).size(), 1);
-        QVERIFY(!f.hojaprueba);
+        QVERIFY(!d.window.answer().hojaprueba);
         QVERIFY(!d.Aok);
         d.Hasta->setText(QStringLiteral("7"));
         d.Command2->click();
-        QVERIFY(f.hojaprueba);
+        QVERIFY(d.window.answer().hojaprueba);
         QVERIFY(d.Aok);
-        QVERIFY(!d.isVisible());
+        QVERIFY(!d.window.isVisible());
     }
 
     void closeButtonIsCancelar()
     {
         PrintWindow f;
-        Imprimir &d = preparado(f);
-        f.sigue = true;
-        d.close();
-        QVERIFY(!f.sigue);
+        ImprimirTestDoor d = preparado(f);
+        QVERIFY(d.window.answer().sigue);
+        d.window.close();
+        QVERIFY(!d.window.answer().sigue);
         QVERIFY(!d.Aok);
-        QVERIFY(!d.isVisible());
-        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QVERIFY(!d.window.isVisible());
+        QCOMPARE(d.window.result(), int(QDialog::Rejected));
     }
 
     void pruebaBox_data()
@@ -201,7 +305,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, caption);
         PrintWindow f;
-        Imprimir &d = preparado(f);
+        ImprimirTestDoor d = preparado(f);
         d.prueba->setText(typed);
         QCOMPARE(d.prueba->text(), text);
         QCOMPARE(d.Command2->text(), caption);
@@ -210,7 +314,7 @@ private slots:
     void testSheetZeroIsCorrected()
     {
         PrintWindow f;
-        Imprimir &d = preparado(f);
+        ImprimirTestDoor d = preparado(f);
         d.prueba->setText(QStringLiteral("0"));
         d.Command2->click();
         const auto messages = f.preguntas(Kind::Message);
@@ -220,8 +324,8 @@ private slots:
             QStringLiteral("Ha seleccionado un número de página no válido, se va a proceder a corregirlo."));
         QCOMPARE(messages[0].title, QStringLiteral("Agente de impresión"));
         QCOMPARE(d.prueba->text(), QStringLiteral("1"));
-        QVERIFY(!f.hojaprueba);
-        QVERIFY(d.isVisible());
+        QVERIFY(!d.window.answer().hojaprueba);
+        QVERIFY(d.window.isVisible());
     }
 
     void lastParticipationSheet_data()
@@ -236,8 +340,8 @@ private slots:
         QFETCH(double, total);
         QFETCH(QString, sheet);
         PrintWindow f;
-        Imprimir &d = preparado(f);
         f.figuras(total, f.Coste, f.Tipo);
+        ImprimirTestDoor d = preparado(f);
         d.Command3->click();
         QCOMPARE(d.prueba->text(), sheet);
     }
@@ -245,19 +349,19 @@ private slots:
     void correlativeAndParticipationChoice()
     {
         PrintWindow f;
-        Imprimir &d = preparado(f);
+        ImprimirTestDoor d = preparado(f);
         d.corre->setChecked(false);
         QVERIFY(!d.selnumpart->isEnabled());
         d.corre->setChecked(true);
         QVERIFY(d.selnumpart->isEnabled());
         d.selnumpart->setChecked(true);
-        QVERIFY(d.pi->isVisibleTo(&d));
-        QVERIFY(!d.Desde->isVisibleTo(&d));
+        QVERIFY(d.pi->isVisibleTo(&d.window));
+        QVERIFY(!d.Desde->isVisibleTo(&d.window));
         QVERIFY(!d.Command5->isEnabled());
         d.corre->setChecked(false);
         QVERIFY(d.Option2[1]->isChecked());
-        QVERIFY(d.Desde->isVisibleTo(&d));
-        QVERIFY(!d.pi->isVisibleTo(&d));
+        QVERIFY(d.Desde->isVisibleTo(&d.window));
+        QVERIFY(!d.pi->isVisibleTo(&d.window));
         QVERIFY(d.Command5->isEnabled());
     }
 
@@ -286,7 +390,7 @@ private slots:
         QFETCH(QString, piAfter);
         QFETCH(QString, pfAfter);
         PrintWindow f;
-        Imprimir &d = preparado(f);
+        ImprimirTestDoor d = preparado(f);
         d.pi->setText(pi);
         d.pf->setText(pf);
         if (leavePf)
@@ -315,7 +419,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, text);
         PrintWindow f;
-        Imprimir &d = preparado(f);
+        ImprimirTestDoor d = preparado(f);
         d.BASE->setText(typed);
         QCOMPARE(d.BASE->text(), text);
     }
@@ -324,7 +428,7 @@ private slots:
     {
         PrintWindow f;
         QVERIFY(testsupport::writeAll(paramsPath(f), "4\r\n2\r\n"));
-        Imprimir &d = preparado(f);
+        ImprimirTestDoor d = preparado(f);
         QCOMPARE(d.offset->text(), QStringLiteral("4"));
         QCOMPARE(d.OFFSETY->text(), QStringLiteral("2"));
         QCOMPARE(d.UpDown1->value(), 4);
@@ -333,7 +437,7 @@ private slots:
         QVERIFY(d.Aok);
         QCOMPARE(readAll(paramsPath(f)), QByteArray("4\r\n2\r\n"));
 
-        d.show();
+        d.window.show();
         d.UpDown1->setValue(7);
         QCOMPARE(d.offset->text(), QStringLiteral(" 7"));
         d.Aceptar->click();
@@ -341,8 +445,8 @@ private slots:
 
         // The next start of the window reads the offsets back.
         Imprimir again(f.ventanaImpresion());
-        QCOMPARE(again.offset->text(), QStringLiteral(" 7"));
-        QCOMPARE(again.UpDown1->value(), 7);
+        QCOMPARE(door(again).offset->text(), QStringLiteral(" 7"));
+        QCOMPARE(door(again).UpDown1->value(), 7);
     }
 
     void unwritableParamsDatIsReported()
@@ -350,10 +454,10 @@ private slots:
         PrintWindow f;
         QFile::remove(paramsPath(f));
         QVERIFY(QDir().mkpath(paramsPath(f))); // a folder where the file should be
-        Imprimir &d = preparado(f);
+        ImprimirTestDoor d = preparado(f);
         d.Aceptar->click();
         QVERIFY(d.Aok); // the offsets are lost, not the run
-        QVERIFY(!d.isVisible());
+        QVERIFY(!d.window.isVisible());
         QVERIFY(f.k.ErrorRegistrado);
         QVERIFY(f.k.NumeroError != 0);
     }
@@ -362,7 +466,8 @@ private slots:
     {
         PrintWindow f;
         QFile::remove(paramsPath(f));
-        Imprimir d(f.ventanaImpresion());
+        Imprimir w(f.ventanaImpresion());
+        ImprimirTestDoor d = door(w);
         QCOMPARE(d.offset->text(), QStringLiteral("5"));
         QCOMPARE(d.OFFSETY->text(), QStringLiteral("3"));
         QVERIFY(f.dialogs.questions.isEmpty());
@@ -380,7 +485,7 @@ private slots:
         QFETCH(int, paper);
         QFETCH(int, orientation);
         PrintWindow f;
-        Imprimir &d = preparado(f);
+        ImprimirTestDoor d = preparado(f);
         platform::Printer &printer = f.printer();
         printer.setPaperSize(paper);
         printer.setOrientation(orientation == platform::orientation::Portrait

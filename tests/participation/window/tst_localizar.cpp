@@ -3,6 +3,8 @@
 // the paper it refuses, and how a program's configuration makes it search, round
 // and word its frame and message.
 
+#include "imprimir_test_door.h"
+#include "localizar_test_door.h"
 #include "participation/window/localizar.h"
 #include "print_window.h"
 
@@ -22,9 +24,9 @@ namespace {
 struct Locator {
     explicit Locator(PrintWindow &f, double total, double coste, int tipo,
                      const QString &base = QStringLiteral("1"))
-        : dialogo((f.figuras(total, coste, tipo), f.ImprimirForm())), window(f.ventanaImpresion(), dialogo)
+        : dialogo((f.figuras(total, coste, tipo), f.propuesto())), window(f.ventanaImpresion(), dialogo)
     {
-        dialogo.BASE->setText(base);
+        door(dialogo).BASE->setText(base);
         loaded = window.Form_Load();
     }
     Imprimir &dialogo;
@@ -43,20 +45,20 @@ private slots:
         Locator l(f, 60, 2, 4);
         QVERIFY(l.loaded);
         QCOMPARE(l.window.windowTitle(), QStringLiteral("Agente de localización"));
-        QCOMPARE(l.window.parti->text(), QStringLiteral("La participación nº 1"));
-        QCOMPARE(l.window.pagina->text(), QStringLiteral("se encuentra en la página 1."));
-        QCOMPARE(l.window.hoja, 1.0);
-        QVERIFY(l.window.Frame6->isVisibleTo(&l.window));
-        QVERIFY(!l.window.Frame5->isVisibleTo(&l.window));
+        QCOMPARE(door(l.window).parti->text(), QStringLiteral("La participación nº 1"));
+        QCOMPARE(door(l.window).pagina->text(), QStringLiteral("se encuentra en la página 1."));
+        QCOMPARE(door(l.window).hoja, 1.0);
+        QVERIFY(door(l.window).Frame6->isVisibleTo(&l.window));
+        QVERIFY(!door(l.window).Frame5->isVisibleTo(&l.window));
         // Bottom edge just above the bottom of the screen, centred across it.
         QCOMPARE(l.window.y() + l.window.height(), 1024 - 3);
         QCOMPARE(l.window.x(), 640 - l.window.width() / 2);
         // Shown, every placing button holds its whole caption inside the frame.
         l.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&l.window));
-        for (QPushButton *b : {l.window.Command3, l.window.Command2, l.window.Command4}) {
+        for (QPushButton *b : {door(l.window).Command3, door(l.window).Command2, door(l.window).Command4}) {
             QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text()));
-            QVERIFY(l.window.Frame2->rect().contains(b->geometry()));
+            QVERIFY(door(l.window).Frame2->rect().contains(b->geometry()));
         }
     }
 
@@ -140,22 +142,22 @@ private slots:
         l.window.show();
         l.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&l.window));
-        l.window.part->setFocus();
-        l.window.part->selectAll();
+        door(l.window).part->setFocus();
+        door(l.window).part->selectAll();
         for (int i = 0; i < typed.size(); ++i) {
-            QTest::keyClick(l.window.part, typed.at(i).toLatin1());
-            QCOMPARE(l.window.part->text(), typed.left(i + 1));
+            QTest::keyClick(door(l.window).part, typed.at(i).toLatin1());
+            QCOMPARE(door(l.window).part->text(), typed.left(i + 1));
         }
         const QString pagina =
             QStringLiteral("se encuentra en la página") + Imprimir::conBlanco(sheet) + QStringLiteral(".");
-        QCOMPARE(l.window.hoja, double(sheet));
-        QCOMPARE(l.window.parti->text(), QStringLiteral("La participación nº") + box);
-        QCOMPARE(l.window.pagina->text(), pagina);
-        QTest::keyClick(l.window.part, Qt::Key_Return);
-        QCOMPARE(l.window.part->text(), box);
-        QCOMPARE(l.window.hoja, double(sheet));
-        QCOMPARE(l.window.parti->text(), QStringLiteral("La participación nº") + box);
-        QCOMPARE(l.window.pagina->text(), pagina);
+        QCOMPARE(door(l.window).hoja, double(sheet));
+        QCOMPARE(door(l.window).parti->text(), QStringLiteral("La participación nº") + box);
+        QCOMPARE(door(l.window).pagina->text(), pagina);
+        QTest::keyClick(door(l.window).part, Qt::Key_Return);
+        QCOMPARE(door(l.window).part->text(), box);
+        QCOMPARE(door(l.window).hoja, double(sheet));
+        QCOMPARE(door(l.window).parti->text(), QStringLiteral("La participación nº") + box);
+        QCOMPARE(door(l.window).pagina->text(), pagina);
         QVERIFY(l.window.isVisible());
     }
 
@@ -168,8 +170,8 @@ private slots:
         l.window.show();
         l.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&l.window));
-        l.window.part->setFocus();
-        l.window.part->selectAll();
+        door(l.window).part->setFocus();
+        door(l.window).part->selectAll();
         const struct {
             char key;
             const char *box, *parti, *pagina;
@@ -179,44 +181,43 @@ private slots:
             {'0', "150", "La participación nº 150", "se encuentra en la página 25."},
         };
         for (const auto &s : steps) {
-            QTest::keyClick(l.window.part, s.key);
-            QCOMPARE(l.window.part->text(), QString::fromUtf8(s.box));
-            QCOMPARE(l.window.parti->text(), QString::fromUtf8(s.parti));
-            QCOMPARE(l.window.pagina->text(), QString::fromUtf8(s.pagina));
+            QTest::keyClick(door(l.window).part, s.key);
+            QCOMPARE(door(l.window).part->text(), QString::fromUtf8(s.box));
+            QCOMPARE(door(l.window).parti->text(), QString::fromUtf8(s.parti));
+            QCOMPARE(door(l.window).pagina->text(), QString::fromUtf8(s.pagina));
         }
         // SHOTS=<folder> keeps a picture of the window as the user sees it now.
         if (const QString folder = qEnvironmentVariable("SHOTS"); !folder.isEmpty())
             QVERIFY(l.window.grab().save(folder + QStringLiteral("/localizar_150.png")));
         // Going on to a placing button finishes the entry: the box shows the number
         // located and the sheet goes into the dialog.
-        QTest::keyClicks(l.window.part, QStringLiteral("0"));
-        QCOMPARE(l.window.part->text(), QStringLiteral("1500"));
-        QTest::mouseClick(l.window.Command3, Qt::LeftButton);
-        QCOMPARE(l.window.part->text(), QStringLiteral(" 200"));
-        QCOMPARE(l.window.parti->text(), QStringLiteral("La participación nº 200"));
-        QCOMPARE(l.dialogo.Desde->text(), QStringLiteral(" 25"));
-        QVERIFY(l.dialogo.Option2[1]->isChecked());
+        QTest::keyClicks(door(l.window).part, QStringLiteral("0"));
+        QCOMPARE(door(l.window).part->text(), QStringLiteral("1500"));
+        QTest::mouseClick(door(l.window).Command3, Qt::LeftButton);
+        QCOMPARE(door(l.window).part->text(), QStringLiteral(" 200"));
+        QCOMPARE(door(l.window).parti->text(), QStringLiteral("La participación nº 200"));
+        QCOMPARE(door(l.dialogo).Desde->text(), QStringLiteral(" 25"));
+        QVERIFY(door(l.dialogo).Option2[1]->isChecked());
     }
 
     void placingButtons()
     {
         PrintWindow f;
         Locator l(f, 30, 1, 4);
-        f.maximo = 8;
-        l.dialogo.Option2[0]->setChecked(true);
-        l.window.part->setText(QStringLiteral("17"));
-        l.window.Command4->click();
-        QCOMPARE(l.dialogo.prueba->text(), QStringLiteral("1"));
-        QVERIFY(l.dialogo.Option2[0]->isChecked()); // the test sheet leaves the option
-        l.window.part->setText(QStringLiteral("30"));
-        l.window.Command3->click();
-        QCOMPARE(l.dialogo.Desde->text(), QStringLiteral(" 7"));
-        QVERIFY(l.dialogo.Option2[1]->isChecked());
-        l.dialogo.Option2[0]->setChecked(true);
-        l.window.part->setText(QStringLiteral("16"));
-        l.window.Command2->click();
-        QCOMPARE(l.dialogo.Hasta->text(), QStringLiteral(" 8"));
-        QVERIFY(l.dialogo.Option2[1]->isChecked());
+        door(l.dialogo).Option2[0]->setChecked(true);
+        door(l.window).part->setText(QStringLiteral("17"));
+        door(l.window).Command4->click();
+        QCOMPARE(door(l.dialogo).prueba->text(), QStringLiteral("1"));
+        QVERIFY(door(l.dialogo).Option2[0]->isChecked()); // the test sheet leaves the option
+        door(l.window).part->setText(QStringLiteral("30"));
+        door(l.window).Command3->click();
+        QCOMPARE(door(l.dialogo).Desde->text(), QStringLiteral(" 7"));
+        QVERIFY(door(l.dialogo).Option2[1]->isChecked());
+        door(l.dialogo).Option2[0]->setChecked(true);
+        door(l.window).part->setText(QStringLiteral("16"));
+        door(l.window).Command2->click();
+        QCOMPARE(door(l.dialogo).Hasta->text(), QStringLiteral(" 8"));
+        QVERIFY(door(l.dialogo).Option2[1]->isChecked());
     }
 
     void notA4_data()
@@ -248,8 +249,8 @@ private slots:
         PrintWindow f;
         Locator l(f, 30, 0, 4);
         QVERIFY(l.loaded);
-        l.window.part->setText(QStringLiteral("5"));
-        QCOMPARE(l.window.pagina->text(), QStringLiteral("se encuentra en la página 1."));
+        door(l.window).part->setText(QStringLiteral("5"));
+        QCOMPARE(door(l.window).pagina->text(), QStringLiteral("se encuentra en la página 1."));
     }
 
     // A program's configuration of the locator, over the same dialog: DalvoraV4's
@@ -293,42 +294,44 @@ private slots:
             QStringLiteral("se encuentra en la página") + Imprimir::conBlanco(hoja) + QStringLiteral(".");
         PrintWindow f;
         f.figuras(30, 1, tipo);
-        Imprimir &d = f.ImprimirForm();
-        d.BASE->setText(QStringLiteral("1"));
-        ConfiguracionLocalizar configuracion;
+        Imprimir &d = f.propuesto();
+        door(d).BASE->setText(QStringLiteral("1"));
+        localizarConfig configuracion;
         configuracion.conBuscar = conBuscar;
         configuracion.redondea = !conBuscar;
         configuracion.colocarEn =
             conBuscar ? QStringLiteral("Colocar en la casilla..") : QStringLiteral("Colocar en");
-        localizar l(f.ventanaImpresion(), CasillasLocalizar{d.BASE, d.Desde, d.Hasta, d.prueba, d.Option2[1]},
-                    configuracion, &f.main);
+        localizar l(
+            f.ventanaImpresion(), f.propuesta(),
+            localizarBoxes{door(d).BASE, door(d).Desde, door(d).Hasta, door(d).prueba, door(d).Option2[1]},
+            configuracion, &f.main);
         QVERIFY(l.Form_Load());
         l.show();
         l.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&l));
-        QCOMPARE(l.Frame2->title(), configuracion.colocarEn);
+        QCOMPARE(door(l).Frame2->title(), configuracion.colocarEn);
         auto *boton = l.findChild<QPushButton *>(QStringLiteral("Buscar"));
         QCOMPARE(boton && boton->isVisible() && boton->text() == QStringLiteral("Buscar"), conBuscar);
-        l.part->setFocus();
-        l.part->selectAll();
+        door(l).part->setFocus();
+        door(l).part->selectAll();
         // Key by key: the box keeps what was typed, and the results either follow each
         // key or keep their start until the user searches.
         for (int i = 0; i < tecleado.size(); ++i) {
-            QTest::keyClick(l.part, tecleado.at(i).toLatin1());
-            QCOMPARE(l.part->text(), tecleado.left(i + 1));
+            QTest::keyClick(door(l).part, tecleado.at(i).toLatin1());
+            QCOMPARE(door(l).part->text(), tecleado.left(i + 1));
         }
-        QCOMPARE(l.parti->text(), conBuscar ? inicioParti : parti);
-        QCOMPARE(l.pagina->text(), conBuscar ? inicioPagina : pagina);
+        QCOMPARE(door(l).parti->text(), conBuscar ? inicioParti : parti);
+        QCOMPARE(door(l).pagina->text(), conBuscar ? inicioPagina : pagina);
         if (conIntro)
-            QTest::keyClick(l.part, Qt::Key_Return);
+            QTest::keyClick(door(l).part, Qt::Key_Return);
         else
             QTest::mouseClick(boton, Qt::LeftButton);
-        QCOMPARE(l.part->text(), caja);
-        QCOMPARE(l.parti->text(), parti);
-        QCOMPARE(l.pagina->text(), pagina);
-        QTest::mouseClick(l.Command3, Qt::LeftButton);
-        QCOMPARE(d.Desde->text(), Imprimir::conBlanco(hoja));
-        QVERIFY(d.Option2[1]->isChecked());
+        QCOMPARE(door(l).part->text(), caja);
+        QCOMPARE(door(l).parti->text(), parti);
+        QCOMPARE(door(l).pagina->text(), pagina);
+        QTest::mouseClick(door(l).Command3, Qt::LeftButton);
+        QCOMPARE(door(d).Desde->text(), Imprimir::conBlanco(hoja));
+        QVERIFY(door(d).Option2[1]->isChecked());
         QVERIFY(f.preguntas(Kind::Message).isEmpty());
     }
 
@@ -349,13 +352,15 @@ private slots:
         QFETCH(QString, dicho);
         PrintWindow f;
         f.figuras(30, 1, f.Tipo);
-        Imprimir &d = f.ImprimirForm();
+        Imprimir &d = f.propuesto();
         f.printer().setPaperSize(platform::paper::A3);
-        ConfiguracionLocalizar configuracion;
+        localizarConfig configuracion;
         if (!mensaje.isEmpty())
             configuracion.mensajePapel = mensaje;
-        localizar l(f.ventanaImpresion(), CasillasLocalizar{d.BASE, d.Desde, d.Hasta, d.prueba, d.Option2[1]},
-                    configuracion, &f.main);
+        localizar l(
+            f.ventanaImpresion(), f.propuesta(),
+            localizarBoxes{door(d).BASE, door(d).Desde, door(d).Hasta, door(d).prueba, door(d).Option2[1]},
+            configuracion, &f.main);
         QVERIFY(!l.Form_Load());
         const auto messages = f.preguntas(Kind::Message);
         QCOMPARE(messages.size(), 1);
@@ -367,16 +372,15 @@ private slots:
     void openedFromTheDialog()
     {
         PrintWindow f;
-        f.maximo = 38;
-        Imprimir &d = f.ImprimirForm();
+        Imprimir &d = f.propuesto();
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &w) {
             auto &loc = static_cast<localizar &>(w);
-            loc.part->setText(QStringLiteral("150"));
-            loc.Command3->click();
-            loc.Command1->click();
+            door(loc).part->setText(QStringLiteral("150"));
+            door(loc).Command3->click();
+            door(loc).Command1->click();
         }));
-        d.Command5->click();
-        QCOMPARE(d.Desde->text(), QStringLiteral(" 37"));
+        door(d).Command5->click();
+        QCOMPARE(door(d).Desde->text(), QStringLiteral(" 37"));
         QCOMPARE(f.preguntas(Kind::Modal).size(), 1);
         QCOMPARE(f.preguntas(Kind::Modal)[0].title, QStringLiteral("Agente de localización"));
     }
