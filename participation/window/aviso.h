@@ -30,6 +30,9 @@ public:
     enum class Choice { GoOn, TestSheet, Abort };
     Choice choice() const { return choice_; }
 
+private:
+    friend class avisoTestDoor;
+
     QLabel *esesto1 = nullptr;
     QLabel *esesto2 = nullptr;
     QPushButton *Command1 = nullptr; // "HOJA DE PRUEBA"
@@ -40,7 +43,6 @@ public:
     void Command2_Click();
     void Command3_Click();
 
-private:
     Choice choice_ = Choice::GoOn;
 };
 

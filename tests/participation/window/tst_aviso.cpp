@@ -1,6 +1,7 @@
 // The warning before a long print run: the texts for the run's length, and its
 // buttons giving the choice as its answer.
 
+#include "aviso_test_door.h"
 #include "participation/window/aviso.h"
 #include "print_window.h"
 
@@ -60,9 +61,9 @@ private slots:
             aviso w(textos, &m.main);
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
-            QCOMPARE(w.esesto1->text(), importante);
-            QCOMPARE(w.esesto2->text(), recomienda);
-            w.Command1->click();
+            QCOMPARE(door(w).esesto1->text(), importante);
+            QCOMPARE(door(w).esesto2->text(), recomienda);
+            door(w).Command1->click();
             QVERIFY(!w.isVisible());
             QVERIFY(w.choice() == aviso::Choice::TestSheet);
             QVERIFY(w.choice() != aviso::Choice::Abort);
@@ -71,7 +72,7 @@ private slots:
             aviso w(textos, &m.main);
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
-            w.Command3->click();
+            door(w).Command3->click();
             QVERIFY(w.choice() == aviso::Choice::Abort);
             QVERIFY(w.choice() != aviso::Choice::TestSheet);
         }
