@@ -13,6 +13,7 @@
 #include "print_fixture.h"
 #include "startup_fixture.h"
 #include "support/box_frame_roads.h"
+#include "support/box_lines.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -25,29 +26,10 @@
 #include <QtTest>
 
 using namespace dalvora;
+using testsupport::ShownLine;
+using testsupport::shownLines;
 
 namespace {
-
-struct ShownLine {
-    QString text;
-    QRectF rect; // in the box widget's pixels
-};
-
-QList<ShownLine> shownLines(participation::SlipBox &box)
-{
-    QList<ShownLine> out;
-    QTextDocument &doc = *box.document();
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        const QRectF block = doc.documentLayout()->blockBoundingRect(b);
-        const QTextLayout *tl = b.layout();
-        for (int i = 0; tl && i < tl->lineCount(); ++i) {
-            const QTextLine l = tl->lineAt(i);
-            out.append({b.text().mid(l.textStart(), l.textLength()),
-                        l.naturalTextRect().translated(block.topLeft())});
-        }
-    }
-    return out;
-}
 
 bool onScreen(QWidget &w, const QRectF &r)
 {

@@ -14,6 +14,7 @@
 #include "main_window_roads.h"
 #include "participation/window/slip_objects.h"
 #include "platform/units.h"
+#include "support/box_lines.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
@@ -26,6 +27,9 @@
 
 using korvad::Form11;
 using platform::PrintCall;
+
+using testsupport::ShownLine;
+using testsupport::shownLines;
 
 namespace {
 
@@ -58,28 +62,6 @@ void marcaEstrella(Form11 &w, int r)
     const double y = korvad::rejilla::MargenSuperior + (r + 0.5) * alto;
     QTest::mouseClick(door(w).EstrellaClave, Qt::LeftButton, {},
                       QPoint(int(door(w).EstrellaClave->anchoInterior() / 30), int(y / 15)));
-}
-
-// One line of a shown box: its text and its rectangle in the box widget's pixels.
-struct ShownLine {
-    QString text;
-    QRectF rect;
-};
-
-QList<ShownLine> shownLines(participation::SlipBox &box)
-{
-    QList<ShownLine> out;
-    QTextDocument &doc = *box.document();
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        const QRectF block = doc.documentLayout()->blockBoundingRect(b);
-        const QTextLayout *tl = b.layout();
-        for (int i = 0; tl && i < tl->lineCount(); ++i) {
-            const QTextLine l = tl->lineAt(i);
-            out.append({b.text().mid(l.textStart(), l.textLength()),
-                        l.naturalTextRect().translated(block.topLeft())});
-        }
-    }
-    return out;
 }
 
 // The text runs of the first page's top slip, in the font of `box`'s text.

@@ -8,6 +8,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QList>
 #include <QPair>
+#include <QRectF>
+#include <QString>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -27,6 +29,28 @@ inline BoxLines boxLines(platform::RichTextBox &box)
         for (int i = 0; tl && i < tl->lineCount(); ++i)
             lines.append({tl->lineAt(i).textStart(), tl->lineAt(i).textLength()});
         out.append(lines);
+    }
+    return out;
+}
+
+// One line of a shown box: its text and its rectangle in the box widget's pixels.
+struct ShownLine {
+    QString text;
+    QRectF rect;
+};
+
+inline QList<ShownLine> shownLines(platform::RichTextBox &box)
+{
+    QList<ShownLine> out;
+    QTextDocument &doc = *box.document();
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QRectF block = doc.documentLayout()->blockBoundingRect(b);
+        const QTextLayout *tl = b.layout();
+        for (int i = 0; tl && i < tl->lineCount(); ++i) {
+            const QTextLine l = tl->lineAt(i);
+            out.append({b.text().mid(l.textStart(), l.textLength()),
+                        l.naturalTextRect().translated(block.topLeft())});
+        }
     }
     return out;
 }
