@@ -8,6 +8,7 @@
 #include "dalvora/startup.h"
 #include "dalvora/wizard/Asistente.h"
 #include "dalvora/wizard/aplica_asistente.h"
+#include "participation/files/picture_backup.h"
 #include "participation/window/error_trap.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -67,12 +68,8 @@ QString abreEnPrincipal(MainWindowAccess &m, const QString &carpeta)
 
 const QString &Asistente::filtroImagenes()
 {
-    static const QString filtro = QStringLiteral(
-        "Archivos de imágenes |*.BMP;*.JPG;*.GIF;*.WMF;*.EFM;*.ICO;*.CUR|Bitmap de windows "
-        "(*.BMP)|*.BMP|Archivo "
-        "comprimido JPEG (*.JPG)|*.JPG|CompuServe GIF (*.GIF)|*.GIF|Meta-Archivo de windows "
-        "(*.WMF)|*.WMF|Meta-"
-        "Archivo mejorado (*.EFM)|*.EFM|Archivo de icono (*.ICO)|*.ICO|Archivo de cursor (*.CUR)|*.CUR");
+    // The logo is chosen as every picture of the suite is, "*.EMF" listed beside "*.EFM".
+    static const QString filtro = participation::filtroImagenes();
     return filtro;
 }
 

@@ -610,6 +610,11 @@ private slots:
         p.dialogs.answer(platform::FileChoice{file, 1});
         w.CambiarLogo->click();
         QCOMPARE(p.dialogs.questions[0].filter, AsistenteTestDoor::filtroImagenes());
+        // Enhanced metafiles are listed under both their names.
+        QVERIFY(p.dialogs.questions[0].filter.startsWith(
+            QStringLiteral("Archivos de imágenes |*.BMP;*.JPG;*.GIF;*.WMF;*.EFM;*.EMF;*.ICO;*.CUR|")));
+        QVERIFY(p.dialogs.questions[0].filter.contains(
+            QStringLiteral("Meta-Archivo mejorado (*.EFM)|*.EFM;*.EMF|")));
         // The path keeps its real case; the folder is remembered the old way, in capitals.
         QCOMPARE(door(w).logo->text(), file);
         QCOMPARE(p.app.module1().CarpetaImagenes, p.dir.filePath("Logos").toUpper());
