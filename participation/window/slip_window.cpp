@@ -467,6 +467,9 @@ void SlipWindow::muestraDocumento(const DocumentoPapeleta &nuevo)
     for (ImageBox *imagen : imagenesAtadas_)
         imagen->muestra();
     muestraFiguras();
+    // The current box holds new text: the toolbar and the font lists show its state now,
+    // not when a click happens to move its caret.
+    followSelection();
 }
 
 void SlipWindow::setLine1Cm(const LineaCm &linea)

@@ -16,6 +16,7 @@
 #include "startup_fixture.h"
 #include "support/box_lines.h"
 #include "support/shown_alignment.h"
+#include "support/test_support.h"
 
 #include <QAction>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
 #include <QToolBar>
 #include <QtTest>
 
@@ -248,6 +250,67 @@ private slots:
             centradas += centrada;
         }
         QCOMPARE(centradas, design.contains(QStringLiteral("sin donativo")) ? 10 : 11);
+    }
+
+    // Opened with "Abrir", the current box's alignment is on the toolbar at once, and
+    // stays there when the user clicks into that box where its caret already stands.
+    void openedDesignShowsTheCurrentBoxOnTheToolbar_data()
+    {
+        QTest::addColumn<QByteArray>("palabra");
+        QTest::addColumn<QString>("tecla");
+        QTest::newRow("right") << QByteArray("\\qr") << QStringLiteral("Alinear a la derecha");
+        QTest::newRow("left") << QByteArray() << QStringLiteral("Alinear a la izquierda");
+        QTest::newRow("centred") << QByteArray("\\qc") << QStringLiteral("Centrar");
+    }
+    void openedDesignShowsTheCurrentBoxOnTheToolbar()
+    {
+        QFETCH(QByteArray, palabra);
+        QFETCH(QString, tecla);
+        Programa p;
+        QVERIFY(p.arranca());
+        frmMain &w = *p.main;
+        QCOMPARE(w.datos.indice, std::int16_t(0));
+        // The basic model with box 0, the current box, aligned otherwise: first a design
+        // whose box 0 is aligned another way, so the toolbar has something to change from.
+        QByteArray basico = testsupport::readAll(p.programFile(QStringLiteral("Modelos/Basico.MBS")));
+        const qsizetype at = basico.indexOf("\\pard\\qc");
+        QVERIFY(at > 0);
+        auto disena = [&](const QByteArray &alineacion, const QString &nombre) {
+            QByteArray bytes = basico;
+            bytes.replace(at, 8, "\\pard" + alineacion);
+            const QString file = p.programFile(QStringLiteral("Archivos/") + nombre);
+            QFile f(file);
+            if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+                return QString();
+            return file;
+        };
+        const QString antes =
+            disena(palabra == "\\qr" ? QByteArray("\\qc") : QByteArray("\\qr"), "Antes.LOT");
+        const QString ahora = disena(palabra, "Ahora.LOT");
+        QVERIFY(!antes.isEmpty() && !ahora.isEmpty());
+        auto teclas = [&] {
+            QStringList down;
+            for (const char *key :
+                 {"Alinear a la izquierda", "Centrar", "Alinear a la derecha", "Justificar"})
+                if (QAction *b = w.Button(QString::fromUtf8(key)); b && b->isChecked())
+                    down << QString::fromUtf8(key);
+            return down.join(u'+');
+        };
+        for (const QString &file : {antes, ahora}) {
+            p.dialogs.answer(platform::FileChoice{file, 1});
+            p.boton(QStringLiteral("Abrir"));
+            QCOMPARE(w.datos.ficheroLOT, file);
+        }
+        QCOMPARE(w.datos.indice, std::int16_t(0));
+        QCOMPARE(teclas(), tecla);
+
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        SlipBox &box = *w.RichTextBox2[0];
+        QTextCursor c(box.document());
+        c.setPosition(box.textCursor().position());
+        QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, box.cursorRect(c).center());
+        QCOMPARE(teclas(), tecla);
     }
 };
 
