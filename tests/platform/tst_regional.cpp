@@ -146,13 +146,7 @@ private slots:
 
     // A FIFO, a device or a folder in the file's place reads as no separators at once,
     // and a switch is refused and leaves it there.
-    void noFileInItsPlace_data()
-    {
-        QTest::addColumn<testsupport::NotAFile>("kind");
-        QTest::newRow("FIFO") << testsupport::NotAFile::Fifo;
-        QTest::newRow("link to /dev/zero") << testsupport::NotAFile::DeviceLink;
-        QTest::newRow("folder") << testsupport::NotAFile::Folder;
-    }
+    void noFileInItsPlace_data() { testsupport::notAFileRows(); }
     void noFileInItsPlace()
     {
         QFETCH(testsupport::NotAFile, kind);

@@ -155,17 +155,9 @@ private slots:
         }
     }
 
-    // A settings file the reader cannot make sense of would refuse every later save:
-    // it is kept aside as "<file>.dañado" and a new one is written.
     // A FIFO, a device or a folder in the settings file's place reads as no settings at
     // once, and a save refuses it and leaves it there.
-    void noFileInItsPlace_data()
-    {
-        QTest::addColumn<testsupport::NotAFile>("kind");
-        QTest::newRow("FIFO") << testsupport::NotAFile::Fifo;
-        QTest::newRow("link to /dev/zero") << testsupport::NotAFile::DeviceLink;
-        QTest::newRow("folder") << testsupport::NotAFile::Folder;
-    }
+    void noFileInItsPlace_data() { testsupport::notAFileRows(); }
     void noFileInItsPlace()
     {
         QFETCH(testsupport::NotAFile, kind);
@@ -188,6 +180,8 @@ private slots:
         QCOMPARE(store_->getSetting("Korvad", "Settings", "MainLeft"), QStringLiteral("5"));
     }
 
+    // A settings file the reader cannot make sense of would refuse every later save:
+    // it is kept aside as "<file>.dañado" and a new one is written.
     void unreadableFileIsSetAside_data()
     {
         QTest::addColumn<QByteArray>("garbage");

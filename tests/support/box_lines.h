@@ -18,10 +18,9 @@ namespace testsupport {
 
 using BoxLines = QList<QList<QPair<int, int>>>;
 
-inline BoxLines boxLines(platform::RichTextBox &box)
+inline BoxLines boxLines(QTextDocument &doc)
 {
     BoxLines out;
-    QTextDocument &doc = *box.document();
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         doc.documentLayout()->blockBoundingRect(b);
         QList<QPair<int, int>> lines;
@@ -31,6 +30,11 @@ inline BoxLines boxLines(platform::RichTextBox &box)
         out.append(lines);
     }
     return out;
+}
+
+inline BoxLines boxLines(platform::RichTextBox &box)
+{
+    return boxLines(*box.document());
 }
 
 // One line of a shown box: its text and its rectangle in the box widget's pixels.

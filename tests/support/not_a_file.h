@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMetaType>
 #include <QString>
+#include <QtTest>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -90,3 +91,16 @@ inline bool stillThere(NotAFile kind, const QString &path)
 } // namespace testsupport
 
 Q_DECLARE_METATYPE(testsupport::NotAFile)
+
+namespace testsupport {
+
+// The rows of a table over each kind, in a column "kind".
+inline void notAFileRows()
+{
+    QTest::addColumn<NotAFile>("kind");
+    QTest::newRow("FIFO") << NotAFile::Fifo;
+    QTest::newRow("link to /dev/zero") << NotAFile::DeviceLink;
+    QTest::newRow("folder") << NotAFile::Folder;
+}
+
+} // namespace testsupport

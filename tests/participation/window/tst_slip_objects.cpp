@@ -22,17 +22,31 @@ namespace {
 testsupport::BoxLines pageLines(QTextDocument &doc, double width)
 {
     doc.setTextWidth(width);
-    testsupport::BoxLines out;
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        doc.documentLayout()->blockBoundingRect(b);
-        QList<QPair<int, int>> lines;
-        const QTextLayout *tl = b.layout();
-        for (int i = 0; tl && i < tl->lineCount(); ++i)
-            lines.append({tl->lineAt(i).textStart(), tl->lineAt(i).textLength()});
-        out.append(lines);
-    }
-    return out;
+    return testsupport::boxLines(doc);
 }
+
+// A slip box shown on a surface with `rtf` in its frame, and the snapshot of a slip
+// document holding that box as box 0.
+struct ShownBox {
+    ShownBox(const QByteArray &rtf, float left, float widthCm, float heightCm) : box(0, &surface)
+    {
+        surface.resize(900, 400);
+        box.Move(left, 1.0f, widthCm, heightCm);
+        box.setTextRTF(rtf);
+        surface.show();
+    }
+    bool exposed() { return QTest::qWaitForWindowExposed(&surface); }
+    SlipSnapshot snapshot() const
+    {
+        DocumentoPapeleta d;
+        d.RichTextBox2[0].marco = box.geometryCm();
+        d.RichTextBox2[0].TextRTF = box.TextRTF();
+        return fotoPapeleta(d, SnapshotParts{});
+    }
+
+    QWidget surface;
+    SlipBox box;
+};
 
 // A paragraph aligned as `alignment` ("\\qc", "\\qr" or none), in Arial of `halfPoints`.
 QByteArray aligned(const char *alignment, const QString &text, int halfPoints)
@@ -74,18 +88,10 @@ private slots:
     {
         QFETCH(QByteArray, rtf);
         QFETCH(float, widthCm);
-        QWidget surface;
-        surface.resize(900, 400);
-        SlipBox box(0, &surface);
-        box.Move(1.0f, 1.0f, widthCm, 0.5f);
-        box.setTextRTF(rtf);
-        surface.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&surface));
-
-        DocumentoPapeleta d;
-        d.RichTextBox2[0].marco = box.geometryCm();
-        d.RichTextBox2[0].TextRTF = box.TextRTF();
-        const SlipSnapshot s = fotoPapeleta(d, SnapshotParts{});
+        ShownBox shownBox(rtf, 1.0f, widthCm, 0.5f);
+        QVERIFY(shownBox.exposed());
+        SlipBox &box = shownBox.box;
+        const SlipSnapshot s = shownBox.snapshot();
         QTextDocument &page = *s.documentos[0];
         QCOMPARE(page.documentMargin(), box.document()->documentMargin());
         QCOMPARE(page.defaultFont(), box.document()->defaultFont());
@@ -114,18 +120,11 @@ private slots:
     {
         QFETCH(QByteArray, rtf);
         QFETCH(float, widthCm);
-        QWidget surface;
-        surface.resize(900, 400);
-        SlipBox box(0, &surface);
-        box.Move(5.0f, 1.0f, widthCm, 0.7f);
-        box.setTextRTF(rtf);
-        surface.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&surface));
-
-        DocumentoPapeleta d;
-        d.RichTextBox2[0].marco = box.geometryCm();
-        d.RichTextBox2[0].TextRTF = box.TextRTF();
-        const SlipSnapshot s = fotoPapeleta(d, SnapshotParts{});
+        ShownBox shownBox(rtf, 5.0f, widthCm, 0.7f);
+        QVERIFY(shownBox.exposed());
+        SlipBox &box = shownBox.box;
+        QWidget &surface = shownBox.surface;
+        const SlipSnapshot s = shownBox.snapshot();
         SlipTextInput input;
         input.boxes[0] = s.boxes[0];
         input.shape3Width = 20000;
