@@ -953,11 +953,19 @@ private slots:
     void confecBol()
     {
         KorvadPrintFixture f;
-        f.main->datos.TIPOAS = true;
-        f.main->datos.Total = 15;
-        // The pool wizard's bet: its conditions table on, the reduced system.
-        f.app.module1().TablaDeCond = true;
-        f.app.module1().AjustesModuloadjunto.sistema = 2;
+        // A pools composition of 15 played whose bet has its conditions table on and the
+        // reduced system, opened as the shop opens it.
+        korvad::ComposicionArchivo c = door(*f.main).composicionActual();
+        c.TIPOAS = true;
+        c.Total = 15;
+        c.ajustes.TablaDeCond = true;
+        c.ajustes.sistema = 2;
+        const QString archivo = f.dir.filePath(QStringLiteral("Reducida.MPQ"));
+        korvad::GuardaArchivo(archivo, c);
+        abreComposicion(f.dialogs, *f.main, archivo);
+        QCOMPARE(f.main->datos.ficheroLOT, archivo);
+        QVERIFY(f.app.module1().TablaDeCond);
+        QCOMPARE(int(f.app.module1().AjustesModuloadjunto.sistema), 2);
         struct Llamada {
             bool Systema;
             std::int32_t TTP;
