@@ -100,12 +100,24 @@ MarcoCm frmMain::marcoDe(const QWidget *w, const participation::SlipPlaced *colo
     const QRect g = w->geometry();
     if (colocado && participation::screenRect(colocado->geometryCm()) == g)
         return colocado->geometryCm();
-    for (const BloqueColocado &b : bloques_)
-        if (b.caja == w && pixelsOf(b.marco) == g)
-            return b.marco;
     const double tw = platform::units::TwipsPerPixel;
-    return {float(g.x() * tw / T), float(g.y() * tw / T), float(g.width() * tw / T),
-            float(g.height() * tw / T)};
+    MarcoCm m{float(g.x() * tw / T), float(g.y() * tw / T), float(g.width() * tw / T),
+              float(g.height() * tw / T)};
+    // Each figure on its own: a block moved keeps the size it was given, a block
+    // resized its place.
+    for (const BloqueColocado &b : bloques_)
+        if (b.caja == w) {
+            const QRect puesto = pixelsOf(b.marco);
+            if (puesto.x() == g.x())
+                m.Left = b.marco.Left;
+            if (puesto.y() == g.y())
+                m.Top = b.marco.Top;
+            if (puesto.width() == g.width())
+                m.Width = b.marco.Width;
+            if (puesto.height() == g.height())
+                m.Height = b.marco.Height;
+        }
+    return m;
 }
 
 void frmMain::colocaMarco(QWidget *w, const MarcoCm &m, participation::SlipPlaced *colocado)
