@@ -271,8 +271,11 @@ void frmMain::aplicaComposicion(const ComposicionArchivo &c, bool modo)
     // The pool wizard's "Visualizar o no la tabla de condiciones" follows the file's
     // conditions-table line, as the blocks above do; else an unchanged "Aceptar"
     // would hide the blocks the file shows.
-    if (c.TIPOAS)
+    // "Mostrar los equipos" follows the file's choice of showing the teams in the same way.
+    if (c.TIPOAS) {
         m.CasillasQuiniela.TablaCond = c.ajustes.TablaDeCond;
+        m.CasillasQuiniela.meq = c.MostrarEquipos == 1;
+    }
     m.JuegoForm11 = c.juego;
 
     const participation::DocumentoPapeleta &doc = c.documento;
