@@ -316,7 +316,7 @@ void frmMain::aplicaComposicion(const ComposicionArchivo &c, bool modo)
 
 // ---- Reading ----
 
-void frmMain::MODELOP(const QString &fichero)
+void frmMain::MODELOP(const QString &fichero, const QString &dentroDe)
 {
     Module1 &m = app_.module1();
     DatosParticipacion &d = datos;
@@ -331,6 +331,9 @@ void frmMain::MODELOP(const QString &fichero)
     // Shown, logged and recorded as the file really is: the workstation's separators,
     // without "." or ".." steps, however the path was put together or typed.
     const QString ruta = app_.workstation().nativePath(fichero);
+    // A path another file names may not lead out of the folder it is meant for.
+    const bool fuera =
+        !dentroDe.isEmpty() && !participation::liesWithin(ruta, app_.workstation().nativePath(dentroDe));
     if (modo) {
         d.ficheroLOT = ruta;
         Label2->setText(rotulo(d.ficheroLOT));
@@ -352,6 +355,8 @@ void frmMain::MODELOP(const QString &fichero)
             [&] {
                 leida = enPantalla;
                 leida.EmparejamientosJornada = {};
+                if (fuera)
+                    platform::raise(platform::err::FileNotFound);
                 LeeArchivo(ruta, leida);
             },
             participation::TrapLine::SeHaProducido);
@@ -364,9 +369,10 @@ void frmMain::MODELOP(const QString &fichero)
         Label2->setText(rotulo(d.ficheroLOT));
         return;
     }
-    if (resultado == participation::TrapOutcome::Cancelled) {
-        // Nothing of the file was applied, so the composition keeps its own name: a save
-        // would otherwise write it over the file that could not be read.
+    if (resultado == participation::TrapOutcome::Cancelled || fuera) {
+        // Nothing of the file was applied (one outside its folder is never read), so the
+        // composition keeps its own name: a save would otherwise write it over the file
+        // that could not be read.
         d.ficheroLOT = ficheroAnterior;
         Label2->setText(rotuloAnterior);
         return;
