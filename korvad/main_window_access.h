@@ -39,8 +39,9 @@ public:
     // game pictures.
     virtual void CLEAR_PICTURES() = 0;
     // Reads a composition (`modo` True) or a basic model into the window; its failures
-    // are told by its own messages.
-    virtual void MODELOP(const QString &fichero) = 0;
+    // are told by its own messages. With `dentroDe` (a program path) a file that does not
+    // lie in that folder is not read: its reading fails as that of a missing file.
+    virtual void MODELOP(const QString &fichero, const QString &dentroDe = QString()) = 0;
     // `Image5`, the empty logo's frame, takes the width, height, left and top of the
     // logo `Image1`(0).
     virtual void Image5ComoLogo() = 0;

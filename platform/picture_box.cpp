@@ -15,21 +15,61 @@ constexpr int kPuntosMetro = 3780;
 
 } // namespace
 
+// What the box draws past its right edge, beside it on the parent: no ground, and the
+// mouse goes through to what lies under it.
+class PictureBox::Spill : public QWidget {
+public:
+    Spill(PictureBox &box, QWidget *parent) : QWidget(parent), box_(box)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.drawImage(QPointF(-box_.width(), 0), box_.imagen_);
+    }
+
+private:
+    PictureBox &box_;
+};
+
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     imagen_ = nuevaImagen(size());
 }
 
+PictureBox::~PictureBox()
+{
+    delete spillStrip_;
+}
+
 QImage PictureBox::nuevaImagen(QSize size) const
 {
-    // A box without a ground of its own keeps what lies under it visible.
-    QImage im(size.expandedTo(QSize(1, 1)),
-              back_.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    // A box without a ground of its own keeps what lies under it visible; what runs past
+    // its edge never has one.
+    const QSize s = size.expandedTo(QSize(1, 1));
+    QImage im(s.width() + spill_, s.height(),
+              back_.alpha() == 255 && spill_ == 0 ? QImage::Format_RGB32
+                                                  : QImage::Format_ARGB32_Premultiplied);
     im.setDotsPerMeterX(kPuntosMetro);
     im.setDotsPerMeterY(kPuntosMetro);
-    im.fill(back_);
+    im.fill(spill_ == 0 ? back_ : QColor(Qt::transparent));
+    if (spill_ > 0) {
+        QPainter p(&im);
+        p.fillRect(QRect(QPoint(0, 0), s), back_);
+    }
     return im;
+}
+
+void PictureBox::repinta()
+{
+    update();
+    if (spillStrip_)
+        spillStrip_->update();
 }
 
 void PictureBox::Cls()
@@ -38,7 +78,36 @@ void PictureBox::Cls()
     trazos_.clear();
     x_ = 0;
     y_ = 0;
-    update();
+    repinta();
+}
+
+void PictureBox::setRightSpill(int pixels)
+{
+    spill_ = std::max(0, pixels);
+    rehaceImagen(size());
+    followSpill();
+}
+
+void PictureBox::followSpill()
+{
+    if (spill_ == 0 || !parentWidget()) {
+        delete spillStrip_;
+        return;
+    }
+    if (spillStrip_ && spillStrip_->parentWidget() != parentWidget())
+        delete spillStrip_;
+    if (!spillStrip_)
+        spillStrip_ = new Spill(*this, parentWidget());
+    spillStrip_->setGeometry(x() + width(), y(), spill_, height());
+    spillStrip_->setVisible(!isHidden());
+    // Just above the box, so what lies above the box lies above its spill too.
+    if (!stacking_) {
+        stacking_ = true;
+        spillStrip_->stackUnder(this);
+        stackUnder(spillStrip_);
+        stacking_ = false;
+    }
+    spillStrip_->update();
 }
 
 void PictureBox::Print(const QString &texto, double hastaX)
@@ -52,7 +121,7 @@ void PictureBox::Print(const QString &texto, double hastaX)
             p.setClipRect(QRectF(0, 0, std::max(0.0, hastaX), imagen_.height()));
         p.drawText(QPointF(x_, y_ + fm.ascent()), texto);
         trazos_.append({true, QPointF(x_, y_), QPointF(x_ + fm.horizontalAdvance(texto), y_), texto, font()});
-        update();
+        repinta();
     }
     x_ = 0;
     y_ += fm.height();
@@ -66,7 +135,7 @@ void PictureBox::Line(double x1, double y1, double x2, double y2)
     trazos_.append({false, QPointF(x1, y1), QPointF(x2, y2), QString(), QFont()});
     x_ = x2;
     y_ = y2;
-    update();
+    repinta();
 }
 
 double PictureBox::TextWidth(const QString &texto) const
@@ -124,17 +193,41 @@ void PictureBox::paintEvent(QPaintEvent *event)
     p.drawImage(QPointF(0, 0), imagen_);
 }
 
+void PictureBox::rehaceImagen(QSize size)
+{
+    if (imagen_.size() == size + QSize(spill_, 0))
+        return;
+    QImage nueva = nuevaImagen(size);
+    QPainter p(&nueva);
+    p.drawImage(QPointF(0, 0), imagen_);
+    p.end();
+    imagen_ = nueva;
+}
+
 void PictureBox::resizeEvent(QResizeEvent *event)
 {
     // The drawing stays where it is; a larger box shows background beside it.
-    if (imagen_.size() != event->size()) {
-        QImage nueva = nuevaImagen(event->size());
-        QPainter p(&nueva);
-        p.drawImage(QPointF(0, 0), imagen_);
-        p.end();
-        imagen_ = nueva;
-    }
+    rehaceImagen(event->size());
     QWidget::resizeEvent(event);
+}
+
+bool PictureBox::event(QEvent *event)
+{
+    const bool r = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ZOrderChange:
+    case QEvent::ParentChange:
+        if (spill_ > 0 || spillStrip_)
+            followSpill();
+        break;
+    default:
+        break;
+    }
+    return r;
 }
 
 } // namespace platform

@@ -8,12 +8,17 @@
 //
 // What was drawn since the last clear is also kept as a list of strokes, so a program
 // or a test can tell what the box shows without reading its pixels.
+//
+// A box may let what is drawn run on past its right edge (setRightSpill): that part is
+// shown beside the box by a strip of its parent that has no ground and lets the mouse
+// through, so the box still answers the mouse inside its own frame only.
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QList>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -32,6 +37,7 @@ public:
     };
 
     explicit PictureBox(QWidget *parent = nullptr);
+    ~PictureBox() override;
 
     // The drawing area in pixels: the box's width and height.
     int ScaleWidth() const { return width(); }
@@ -67,6 +73,11 @@ public:
 
     void Refresh() { update(); }
 
+    // How many pixels past its right edge what is drawn from now on still shows; 0 (the
+    // default) cuts it at the edge.
+    void setRightSpill(int pixels);
+    int rightSpill() const { return spill_; }
+
     // What is drawn since the last Cls, in order.
     const QList<Trazo> &trazos() const { return trazos_; }
     // The texts drawn, in order.
@@ -76,9 +87,16 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
+    class Spill;
+    friend class Spill;
+
     QImage nuevaImagen(QSize size) const;
+    void followSpill();
+    void repinta();
+    void rehaceImagen(QSize size);
 
     QImage imagen_;
     QList<Trazo> trazos_;
@@ -86,6 +104,9 @@ private:
     double y_ = 0;
     QColor back_ = Qt::white;
     QColor fore_ = Qt::black;
+    int spill_ = 0;
+    QPointer<QWidget> spillStrip_;
+    bool stacking_ = false;
 };
 
 } // namespace platform

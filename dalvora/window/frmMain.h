@@ -84,6 +84,9 @@ private:
     void Form_Load();
     // The reader of design files and basic models.
     void LeeArchivo(const QString &path);
+    // The start model of the start options, read from the models folder; one whose name
+    // leads out of that folder is not read, and is told as a missing one.
+    void LeeModeloInicio();
 
     // ==== Design files, file commands, load and close ====
     // (frmMain_files.cpp, frmMain_commands.cpp, frmMain_load_close.cpp)

@@ -85,11 +85,8 @@ void frmMain::mnuFileNew_Click()
         app_.unloadAsistente();
 
     const Module1 &m = app_.module1();
-    if (m.InicioDefinido) {
-        datos.ficheroLOT = app_.workstation().nativePath(app_.programFolder() +
-                                                         QStringLiteral("\\Modelos\\") + m.ModeloInicio);
-        LeeArchivo(datos.ficheroLOT);
-    }
+    if (m.InicioDefinido)
+        LeeModeloInicio();
 
     Asistente &wizard = app_.asistenteForm();
     wizard.Check1->setChecked(false);

@@ -5,6 +5,7 @@
 #include "dalvora/files/design_file.h"
 #include "dalvora/window/frmMain.h"
 #include "dalvora/wizard/Asistente.h"
+#include "participation/files/path_helpers.h"
 #include "participation/window/error_trap.h"
 #include "platform/errors.h"
 #include "platform/workstation.h"
@@ -59,6 +60,32 @@ void aplicaDiseno(frmMain &w, const DisenoArchivo &d)
 
 } // namespace
 
+namespace {
+
+QString alAbrir(const QString &fichero)
+{
+    return QStringLiteral("..¿Cuando? En plena ejecución, al abrir el archivo ") + fichero +
+           QStringLiteral(".");
+}
+
+} // namespace
+
+void frmMain::LeeModeloInicio()
+{
+    const platform::Workstation &ws = app_.workstation();
+    const QString modelos = app_.programFolder() + QStringLiteral("\\Modelos\\");
+    const QString ruta = ws.nativePath(modelos + app_.module1().ModeloInicio);
+    if (!participation::liesWithin(ruta, ws.nativePath(modelos))) {
+        // Nothing of it is read, and the design keeps its own name, so nothing is
+        // written there either.
+        reportError(app_, platform::RuntimeError(platform::err::FileNotFound), alAbrir(ruta),
+                    TrapLine::SeHaProducido);
+        return;
+    }
+    datos.ficheroLOT = ruta;
+    LeeArchivo(datos.ficheroLOT);
+}
+
 void frmMain::LeeArchivo(const QString &path)
 {
     ScaleMode = 6;
@@ -68,9 +95,7 @@ void frmMain::LeeArchivo(const QString &path)
     DisenoArchivo d = disenoDe(*this);
     const ResultadoLectura r = dalvora::LeeArchivo(app_.workstation().nativePath(path), d);
     for (const ErrorLectura &e : r.errores) {
-        reportError(app_, platform::RuntimeError(e.numero, e.descripcion),
-                    QStringLiteral("..¿Cuando? En plena ejecución, al abrir el archivo ") + datos.ficheroLOT +
-                        QStringLiteral("."),
+        reportError(app_, platform::RuntimeError(e.numero, e.descripcion), alAbrir(datos.ficheroLOT),
                     TrapLine::SeHaProducido);
     }
     aplicaDiseno(*this, d);

@@ -119,9 +119,7 @@ void frmMain::Form_Initialize()
     if (m.InicioDefinido) {
         // From here on a failing step is skipped; the reader reports its own failures.
         try {
-            datos.ficheroLOT = app_.workstation().nativePath(app_.programFolder() +
-                                                             QStringLiteral("\\Modelos\\") + m.ModeloInicio);
-            LeeArchivo(datos.ficheroLOT);
+            LeeModeloInicio();
         } catch (...) {
         }
         try {

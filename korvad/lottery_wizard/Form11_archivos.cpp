@@ -139,7 +139,8 @@ void Form11::pasoModeloBasico()
     // model itself is never written over.
     d.modo = true;
     paso([&] { main_.CLEAR_PICTURES(); });
-    paso([&] { main_.MODELOP(rutaModeloBasico(app_.programFolder(), *modelo)); });
+    // The index names a model of the program folder, never one outside it.
+    paso([&] { main_.MODELOP(rutaModeloBasico(app_.programFolder(), *modelo), app_.programFolder()); });
 }
 
 } // namespace korvad

@@ -932,7 +932,8 @@ void moduloadjunto::leePathFiles()
     d.modo = true;
     participation::trapError(app_.helpers(), situacion(), [&] {
         main_.CLEAR_PICTURES();
-        main_.MODELOP(carpeta + QLatin1Char('\\') + modelo);
+        // The index names a model of the program folder, never one outside it.
+        main_.MODELOP(carpeta + QLatin1Char('\\') + modelo, carpeta);
     });
 }
 

@@ -282,6 +282,9 @@ void frmMain::buildSlip()
     arial.setPointSizeF(8.25);
     for (platform::PictureBox *b : {MATRIZ_AP, BOLETO_AP, MATRIZ_RES, BOLETO_RES, Boleto_eq})
         b->setFont(arial);
+    // A long away team runs on past the ticket's edge, over the slip, as the paper
+    // carries it.
+    BOLETO_AP->setRightSpill(px(12400) - BOLETO_AP->geometry().right());
 
     for (int i = 0; i < participation::kSlipBoxes; ++i) {
         const BoxDesign &d = kBoxes[i];

@@ -86,7 +86,7 @@ public:
     bool FileSave_Click() override;
     // Reads a composition (`modo` True) or a basic model (`modo` False) and applies it
     // in one step once the whole file has been read.
-    void MODELOP(const QString &fichero) override;
+    void MODELOP(const QString &fichero, const QString &dentroDe = QString()) override;
     void FileOpen_CLICK() override;
     // The open dialog on the folder and filter the caller set, then MODELOP.
     void mnuFileOpen_Click() override;

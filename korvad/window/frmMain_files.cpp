@@ -100,12 +100,24 @@ MarcoCm frmMain::marcoDe(const QWidget *w, const participation::SlipPlaced *colo
     const QRect g = w->geometry();
     if (colocado && participation::screenRect(colocado->geometryCm()) == g)
         return colocado->geometryCm();
-    for (const BloqueColocado &b : bloques_)
-        if (b.caja == w && pixelsOf(b.marco) == g)
-            return b.marco;
     const double tw = platform::units::TwipsPerPixel;
-    return {float(g.x() * tw / T), float(g.y() * tw / T), float(g.width() * tw / T),
-            float(g.height() * tw / T)};
+    MarcoCm m{float(g.x() * tw / T), float(g.y() * tw / T), float(g.width() * tw / T),
+              float(g.height() * tw / T)};
+    // Each figure on its own: a block moved keeps the size it was given, a block
+    // resized its place.
+    for (const BloqueColocado &b : bloques_)
+        if (b.caja == w) {
+            const QRect puesto = pixelsOf(b.marco);
+            if (puesto.x() == g.x())
+                m.Left = b.marco.Left;
+            if (puesto.y() == g.y())
+                m.Top = b.marco.Top;
+            if (puesto.width() == g.width())
+                m.Width = b.marco.Width;
+            if (puesto.height() == g.height())
+                m.Height = b.marco.Height;
+        }
+    return m;
 }
 
 void frmMain::colocaMarco(QWidget *w, const MarcoCm &m, participation::SlipPlaced *colocado)
@@ -259,8 +271,11 @@ void frmMain::aplicaComposicion(const ComposicionArchivo &c, bool modo)
     // The pool wizard's "Visualizar o no la tabla de condiciones" follows the file's
     // conditions-table line, as the blocks above do; else an unchanged "Aceptar"
     // would hide the blocks the file shows.
-    if (c.TIPOAS)
+    // "Mostrar los equipos" follows the file's choice of showing the teams in the same way.
+    if (c.TIPOAS) {
         m.CasillasQuiniela.TablaCond = c.ajustes.TablaDeCond;
+        m.CasillasQuiniela.meq = c.MostrarEquipos == 1;
+    }
     m.JuegoForm11 = c.juego;
 
     const participation::DocumentoPapeleta &doc = c.documento;
@@ -301,7 +316,7 @@ void frmMain::aplicaComposicion(const ComposicionArchivo &c, bool modo)
 
 // ---- Reading ----
 
-void frmMain::MODELOP(const QString &fichero)
+void frmMain::MODELOP(const QString &fichero, const QString &dentroDe)
 {
     Module1 &m = app_.module1();
     DatosParticipacion &d = datos;
@@ -316,6 +331,9 @@ void frmMain::MODELOP(const QString &fichero)
     // Shown, logged and recorded as the file really is: the workstation's separators,
     // without "." or ".." steps, however the path was put together or typed.
     const QString ruta = app_.workstation().nativePath(fichero);
+    // A path another file names may not lead out of the folder it is meant for.
+    const bool fuera =
+        !dentroDe.isEmpty() && !participation::liesWithin(ruta, app_.workstation().nativePath(dentroDe));
     if (modo) {
         d.ficheroLOT = ruta;
         Label2->setText(rotulo(d.ficheroLOT));
@@ -337,6 +355,8 @@ void frmMain::MODELOP(const QString &fichero)
             [&] {
                 leida = enPantalla;
                 leida.EmparejamientosJornada = {};
+                if (fuera)
+                    platform::raise(platform::err::FileNotFound);
                 LeeArchivo(ruta, leida);
             },
             participation::TrapLine::SeHaProducido);
@@ -349,9 +369,10 @@ void frmMain::MODELOP(const QString &fichero)
         Label2->setText(rotulo(d.ficheroLOT));
         return;
     }
-    if (resultado == participation::TrapOutcome::Cancelled) {
-        // Nothing of the file was applied, so the composition keeps its own name: a save
-        // would otherwise write it over the file that could not be read.
+    if (resultado == participation::TrapOutcome::Cancelled || fuera) {
+        // Nothing of the file was applied (one outside its folder is never read), so the
+        // composition keeps its own name: a save would otherwise write it over the file
+        // that could not be read.
         d.ficheroLOT = ficheroAnterior;
         Label2->setText(rotuloAnterior);
         return;

@@ -1,5 +1,7 @@
 #include "participation/files/path_helpers.h"
 
+#include <QDir>
+
 namespace participation {
 
 namespace {
@@ -22,6 +24,13 @@ QString comparable(const QString &path)
 }
 
 } // namespace
+
+bool liesWithin(const QString &path, const QString &folder)
+{
+    const QString p = QDir::cleanPath(path);
+    const QString f = QDir::cleanPath(folder);
+    return p == f || p.startsWith(f.endsWith(u'/') ? f : f + u'/');
+}
 
 QString namePart(const QString &path)
 {

@@ -22,6 +22,11 @@ QString COGENOMBRE(const QString &path);
 // folderPart in upper case.
 QString COGEruta(const QString &path);
 
+// Whether the real path `path` is the real folder `folder` or lies under it, step by
+// step: the paths a program's own files name ("..\\..\\x" included) are mapped through
+// the workstation first, which takes their "." and ".." steps out.
+bool liesWithin(const QString &path, const QString &folder);
+
 // Whether two paths name the same place as the programs compare them: without regard
 // to case, "\" and "/" alike.
 bool samePath(const QString &a, const QString &b);

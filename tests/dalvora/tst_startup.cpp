@@ -348,6 +348,51 @@ private slots:
         QVERIFY(!w.datos.modifica);
     }
 
+    // The start model is read from the models folder alone: a name that leads out of it
+    // is told as a missing model is told, and nothing of the file it names is read.
+    void startModelStaysInTheModelsFolder_data()
+    {
+        QTest::addColumn<QString>("model"); // as the start options name it
+        QTest::addColumn<bool>("read");
+        QTest::newRow("missing") << "NOHAY.MBS" << false;
+        QTest::newRow("out of the workstation") << "..\\..\\..\\..\\outside\\Fuera.MBS" << false;
+        QTest::newRow("beside the workstation") << "..\\..\\..\\outside\\Fuera.MBS" << false;
+        QTest::newRow("program folder") << "..\\Fuera.MBS" << false;
+        QTest::newRow("forward slashes") << "../../../outside/Fuera.MBS" << false;
+        QTest::newRow("out and back in") << "..\\Modelos\\Fuera.MBS" << true;
+    }
+    void startModelStaysInTheModelsFolder()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, read);
+        StartupFixture f;
+        // A model wherever the names lead.
+        const QByteArray basico = testsupport::readAll(f.programFile("Modelos/Basico.MBS"));
+        QVERIFY(QDir().mkpath(f.dir.filePath("outside")));
+        for (const QString &p : {f.dir.filePath("outside/Fuera.MBS"), f.programFile("Fuera.MBS"),
+                                 f.programFile("Modelos/Fuera.MBS")})
+            QVERIFY(testsupport::writeAll(p, basico));
+        f.writeStartOptions("[INICIO]\r\n-->\r\n" + model.toLatin1() + "\r\n");
+        QVERIFY(startsShown(f));
+        const frmMain &w = f.app.frmMainForm();
+        const QString named =
+            QDir::cleanPath(f.app.programFolder() + "/Modelos/" + QString(model).replace('\\', '/'));
+        const QString log = f.app.startupWindows().logLines().join('\n');
+        // Only a name inside the folder is opened (a missing one fails to open).
+        const bool dentro = named.startsWith(f.app.programFolder() + "/Modelos/");
+        QCOMPARE(log.contains("NUEVO FICHERO ABIERTO: " + named), dentro);
+        // Refused as a missing model is: the error agent over the main window and its
+        // line in the run log.
+        QCOMPARE(log.contains("Se ha producido el error: [ 53]"), !read);
+        QCOMPARE(log.contains("..¿Cuando? En plena ejecución, al abrir el archivo " + named + "."), !read);
+        int agent = 0;
+        for (const Question &q : modals(f))
+            agent += q.title == QStringLiteral("Agente de errores");
+        QCOMPARE(agent, read ? 0 : 1);
+        QCOMPARE(w.datos.ficheroLOT, dentro ? named : QString("Nuevo.LOT"));
+        QVERIFY(!w.datos.modifica);
+    }
+
     // Started with a start model, the design's path reads the same wherever the user
     // meets it: one real path, one kind of separator, in the run log, as the design's
     // file and in the record of a test sheet printed from it.

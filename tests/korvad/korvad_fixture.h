@@ -64,7 +64,7 @@ public:
 
     void Form_Initialize() override { ++formInitialize; }
     void CLEAR_PICTURES() override { llamadas << QStringLiteral("CLEAR_PICTURES"); }
-    void MODELOP(const QString &fichero) override
+    void MODELOP(const QString &fichero, const QString & = QString()) override
     {
         llamadas << QStringLiteral("MODELOP ") + fichero;
         if (alModelop)

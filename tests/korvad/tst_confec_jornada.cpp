@@ -101,13 +101,16 @@ CasillasJornada apuestaTipica(std::int16_t sistema)
     return c;
 }
 
-// The right end of what a shown box shows between x0 and x1 (its pixels) in the band of
-// rows y0 to y1, leaving out the rules that cross the band: the last column holding a
-// dark pixel, -1 for none. Read from the main window as the screen has it, whatever
-// the box recorded.
+// The right end of what a shown box shows between x0 and x1 (its pixels, x1 past its
+// right edge for what runs on beside it) in the band of rows y0 to y1, leaving out the
+// rules that cross the band: the last column holding a dark pixel, -1 for none. Read
+// from the main window as the screen has it, whatever the box recorded.
 int finDeTinta(QWidget &ventana, QWidget &caja, int x0, int x1, int y0, int y1)
 {
-    const QImage shot = ventana.grab(QRect(caja.mapTo(&ventana, QPoint(0, 0)), caja.size())).toImage();
+    const QImage shot =
+        ventana
+            .grab(QRect(caja.mapTo(&ventana, QPoint(0, 0)), QSize(std::max(x1, caja.width()), caja.height())))
+            .toImage();
     int fin = -1;
     for (int x = x0; x < x1 && x < shot.width(); ++x) {
         int oscuros = 0;
@@ -421,11 +424,15 @@ private slots:
         QTest::addColumn<QString>("local");
         QTest::addColumn<QString>("visitante");
         QTest::addColumn<int>("signo");
+        QTest::addColumn<bool>("pasaElBorde"); // the name runs on past the ticket's right edge
         QTest::newRow("home") << true << "Real Club Deportivo Mallorca"
-                              << "Eibar" << 1;
+                              << "Eibar" << 1 << false;
         // The "2" ticked: its column is the last, clear of the name.
         QTest::newRow("away") << false << "Eibar"
-                              << "Deportivo de La Coruña B" << 3;
+                              << "Deportivo de La Coruña B" << 3 << false;
+        // Over the slip beside the ticket, where the paper prints it over "Donativo".
+        QTest::newRow("away past the edge") << false << "Eibar"
+                                            << "Unión Deportiva Las Palmas de Gran Canaria" << 1 << true;
     }
     void aLongTeamShowsAsItPrints()
     {
@@ -433,6 +440,7 @@ private slots:
         QFETCH(QString, local);
         QFETCH(QString, visitante);
         QFETCH(int, signo);
+        QFETCH(bool, pasaElBorde);
         const QString largo = enCasa ? local : QStringLiteral("-  ") + visitante;
         BoletoConEquipos b;
         b.hazApuesta({{1, {EntradaEquipo::Teclea, local}, {EntradaEquipo::Teclea, visitante}, signo}});
@@ -448,7 +456,10 @@ private slots:
         const double limite = enCasa ? 95 : t.ScaleWidth() - 3 * cw;
         // What the row shows short of the signs the name is not to meet: the sign columns
         // for the home team, the "2"'s column (the last) for the away team.
-        const double hasta = t.ScaleWidth() - (enCasa ? 3 : 1) * cw;
+        // Past the edge: as far as the name goes and a little more.
+        QCOMPARE(inicio + t.TextWidth(largo) > t.ScaleWidth(), pasaElBorde);
+        const double hasta =
+            pasaElBorde ? inicio + t.TextWidth(largo) + 4 : t.ScaleWidth() - (enCasa ? 3 : 1) * cw;
         const int enPantalla = finDeTinta(*b.f.main, t, int(inicio), int(std::floor(hasta)),
                                           int(std::ceil(rh)) + 1, int(std::floor(2 * rh)) - 1);
         if (const QString carpeta = qEnvironmentVariable("KORVAD_SHOTS"); !carpeta.isEmpty())

@@ -2464,6 +2464,38 @@ private slots:
         }
     }
 
+    // The pool wizard's "Modelo" over a composition that shows its teams, choosing a
+    // basic model that shows none: "Mostrar los equipos" is cleared with it, and the next
+    // "Aceptar" leaves the ticket without names.
+    void modelWithoutTeamsClearsShowTheTeams()
+    {
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        abre(f, w, f.programFile("archivos/Ejemplo.MPQ"));
+        QVERIFY(door(w).BOLETO_AP->textos().contains(QStringLiteral("Madrid")));
+        bool visto = false;
+        f.dialogs.answer(Modal([&](QDialog &d) {
+            auto *q = qobject_cast<korvad::moduloadjunto *>(&d);
+            QVERIFY(q);
+            QVERIFY(QTest::qWaitForWindowExposed(q));
+            QVERIFY(door(*q).meq->isChecked());
+            QAction *m = door(*q).Toolbar1->findChild<QAction *>(QStringLiteral("Abrir modelo"));
+            QVERIFY(m);
+            QTest::mouseClick(door(*q).Toolbar1->widgetForAction(m), Qt::LeftButton);
+            QVERIFY(!door(*q).meq->isChecked());
+            aceptaAsistente(d);
+            visto = true;
+        }));
+        f.dialogs.answer(platform::FileChoice{f.programFile("modelos/Basico.QBS"), 1});
+        ctrl(w, Qt::Key_W);
+        QVERIFY(visto);
+        QCOMPARE(f.dialogs.pending(), 0);
+        QCOMPARE(f.app.module1().MostrarEquipos, std::int16_t(0));
+        for (const QString &t : door(w).BOLETO_AP->textos())
+            QVERIFY2(!t.contains(QStringLiteral("Madrid")) && !t.startsWith(QStringLiteral("-  ")),
+                     qPrintable(t));
+    }
+
     // A basic model opened from the shown wizard: its boxes show what the model chose,
     // as the slip does.
     void modelFromTheWizardShowsItsChoices_data()

@@ -249,6 +249,63 @@ private slots:
         QCOMPARE(w.datosParticipacion().ficheroLOT, QStringLiteral("Nuevo"));
         QVERIFY(!log.last().contains("ABIERTO"));
     }
+
+    // "Nuevo" opens the wizard over the model PathFiles.dat names, relative to the
+    // program folder: one whose name leads out of it is refused as a missing one is,
+    // though a model lies there, and nothing of it is read.
+    void basicModelOutsideTheProgramFolder_data()
+    {
+        QTest::addColumn<bool>("quinielas");
+        QTest::addColumn<QString>("modelo"); // as the index names it
+        QTest::addColumn<bool>("dentro");
+        QTest::newRow("lottery, missing") << false << "modelos\\Falta.LBS" << true;
+        QTest::newRow("lottery, beside the workstation") << false << "..\\..\\outside\\Fuera.LBS" << false;
+        QTest::newRow("lottery, workstation's own folder") << false << "modelos\\..\\..\\Fuera.LBS" << false;
+        QTest::newRow("lottery, forward slashes") << false << "../../outside/Fuera.LBS" << false;
+        QTest::newRow("pools, beside the workstation") << true << "..\\..\\outside\\Fuera.QBS" << false;
+    }
+    void basicModelOutsideTheProgramFolder()
+    {
+        QFETCH(bool, quinielas);
+        QFETCH(QString, modelo);
+        QFETCH(bool, dentro);
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        f.dialogs.answer(platform::FileChoice{
+            f.programFile(quinielas ? "archivos/Ejemplo.MPQ" : "archivos/Ejemplo.MPL"), 1});
+        w.FileOpen_CLICK();
+        QCOMPARE(w.datosParticipacion().TIPOAS, quinielas);
+        const QString basico = f.programFile(quinielas ? "modelos/Basico.QBS" : "modelos/Basico.LBS");
+        const QString ruta =
+            QDir::cleanPath(f.app.programFolder() + "/" + QString(modelo).replace('\\', '/'));
+        if (!dentro) {
+            QVERIFY(QDir().mkpath(QFileInfo(ruta).absolutePath()));
+            QVERIFY(QFile::copy(basico, ruta));
+        }
+        QVERIFY(
+            testsupport::writeAll(f.programFile("PathFiles.dat"),
+                                  (quinielas ? "[QUIN-COND]\r\n" : "[LOTO]\r\n") + modelo.toUtf8() + "\r\n"));
+
+        f.dialogs.questions.clear();
+        f.dialogs.answer(aceptarAgente());
+        f.dialogs.answer(cancelar());
+        bool mostrado = false;
+        f.dialogs.answer(Modal([&](QDialog &d) { mostrado = QTest::qWaitForWindowExposed(&d); }));
+        QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(f.dialogs.pending(), 0);
+        QVERIFY(mostrado);
+        // Told as a missing model: the agent, the retry window and the line of the run log.
+        QCOMPARE(f.app.module1().NumeroError, platform::err::FileNotFound);
+        const QString linea = QStringLiteral("Se ha producido el error: [ 53]");
+        const QString cuando = "..¿Cuando? En plena ejecución, al abrir el archivo " + ruta + ".";
+        const QStringList log = f.app.helpers().resumen().lines();
+        QVERIFY2(std::any_of(log.begin(), log.end(),
+                             [&](const QString &l) { return l.startsWith(linea) && l.endsWith(cuando); }),
+                 qPrintable(log.join('\n')));
+        // Nothing of it was read, and the composition is not named after it.
+        QVERIFY(!log.join('\n').contains("ABIERTO: " + ruta));
+        QVERIFY(w.datosParticipacion().ficheroLOT != ruta);
+    }
 };
 
 QTEST_MAIN(tst_korvad_named_files)

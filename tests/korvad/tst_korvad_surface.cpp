@@ -7,8 +7,10 @@
 #include "korvad/files/composicion_archivo.h"
 #include "korvad/window/frmMain.h"
 #include "korvad_fixture.h"
+#include "main_window_roads.h"
 #include "participation/window/slip_objects.h"
 #include "platform/units.h"
+#include "support/test_support.h"
 
 #include <QAction>
 #include <QLabel>
@@ -445,6 +447,49 @@ private slots:
             QCOMPARE(foto.imagenes[0].rect.left(), double(door(w).Image1->Left()) * T);
             QCOMPARE(foto.imagenes[0].rect.top(), double(door(w).Image1->Top()) * T);
         }
+    }
+
+    // A pools block dragged with the right button on an opened composition: "Guardar"
+    // writes its new place and the size the file gave it, figure for figure; every
+    // other line stays as it was.
+    void movedBlockKeepsItsSize_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("linea"); // the block's first line in the file: its height
+        QTest::newRow("MATRIZ_AP") << "MATRIZ_AP" << 2;
+        QTest::newRow("MATRIZ_RES") << "MATRIZ_RES" << 6;
+        QTest::newRow("BOLETO_AP") << "BOLETO_AP" << 10;
+        QTest::newRow("BOLETO_RES") << "BOLETO_RES" << 14;
+    }
+    void movedBlockKeepsItsSize()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, linea);
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        const QString archivo = f.programFile(QStringLiteral("archivos/Ejemplo.MPQ"));
+        const QList<QByteArray> antes = testsupport::readAll(archivo).split('\n');
+        abreComposicion(f.dialogs, w, archivo);
+        auto *block = door(w).clientArea()->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+        QVERIFY(block && block->isVisible());
+        block->raise();
+        const QRect puesto = block->geometry();
+        drag(block, Qt::RightButton, QPoint(10, 10), QPoint(40, 25));
+        QCOMPARE(block->size(), puesto.size());
+        QVERIFY(block->x() != puesto.x() && block->y() != puesto.y());
+        guardaEn(f.dialogs, w, archivo);
+
+        const QList<QByteArray> despues = testsupport::readAll(archivo).split('\n');
+        QCOMPARE(despues.size(), antes.size());
+        // Height, left, top, width: the place is new, the size is the file's.
+        QVERIFY(despues[linea + 1] != antes[linea + 1]);
+        QVERIFY(despues[linea + 2] != antes[linea + 2]);
+        for (qsizetype i = 0; i < antes.size(); ++i)
+            if (i != linea + 1 && i != linea + 2)
+                QVERIFY2(despues[i] == antes[i], qPrintable(QStringLiteral("line %1: %2 for %3")
+                                                                .arg(i)
+                                                                .arg(QString::fromLatin1(despues[i]))
+                                                                .arg(QString::fromLatin1(antes[i]))));
     }
 
     // Any release ends the hold of a box, so the band and the pictures work at once
