@@ -6,7 +6,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <stdexcept>
@@ -164,11 +168,56 @@ int QtDialogs::message(const QString &prompt, int style, const QString &title)
     return esc ? esc : vbCancel;
 }
 
+namespace {
+
+// Icons and types of a chooser's list named from each file's name alone. Qt's own
+// provider asks the type database, which reads a file whose name it does not know:
+// a read of /proc/kmsg, or of anything else that never answers, would hold the list
+// and then the program, on closing the chooser, for ever.
+class NameOnlyIconProvider : public QFileIconProvider {
+public:
+    QIcon icon(const QFileInfo &info) const override
+    {
+        if (info.isRoot())
+            return QFileIconProvider::icon(Drive);
+        if (info.isDir())
+            return QFileIconProvider::icon(Folder);
+        const QIcon fallback = QFileIconProvider::icon(File);
+        const QMimeType type = byName(info);
+        return type.isDefault() ? fallback : QIcon::fromTheme(type.iconName(), fallback);
+    }
+
+    QString type(const QFileInfo &info) const override
+    {
+        // What is no file (a folder, a drive) is told by Qt from the file system alone.
+        if (!info.isFile())
+            return QFileIconProvider::type(info);
+        const QMimeType type = byName(info);
+        return type.comment().isEmpty() ? type.name() : type.comment();
+    }
+
+private:
+    QMimeType byName(const QFileInfo &info) const
+    {
+        return mimeDatabase_.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+    }
+
+    QMimeDatabase mimeDatabase_;
+};
+
+} // namespace
+
 FileChoice QtDialogs::runFileDialog(const FileDialogRequest &request, bool save)
 {
-    QFileDialog dlg(QApplication::activeWindow(), request.title);
+    // Handed to the dialog's list as soon as Qt's own dialog has built it; the dialog
+    // starts in the request's folder (its last folder when none is given).
+    NameOnlyIconProvider iconsByName;
+    const QString folder =
+        request.initialFolder.isEmpty() ? QString() : workstation_.nativePath(request.initialFolder);
+    QFileDialog dlg(QApplication::activeWindow(), request.title, folder);
     // Qt's own dialog, told to match patterns without case: "*.LOT" shows "a.lot" too.
     dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setIconProvider(&iconsByName);
     dlg.setFilter(dlg.filter() & ~QDir::CaseSensitive);
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -181,8 +230,8 @@ FileChoice QtDialogs::runFileDialog(const FileDialogRequest &request, bool save)
         const int index = qBound(1, request.filterIndex, int(names.size()));
         dlg.selectNameFilter(names.at(index - 1));
     }
-    if (!request.initialFolder.isEmpty())
-        dlg.setDirectory(workstation_.nativePath(request.initialFolder));
+    if (!folder.isEmpty())
+        dlg.setDirectory(folder);
     if (!request.fileName.isEmpty())
         dlg.selectFile(request.fileName);
 

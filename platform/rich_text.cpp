@@ -3,10 +3,12 @@
 #include "platform/codepage1252.h"
 #include "platform/errors.h"
 #include "platform/rtf.h"
+#include "platform/text_box.h"
 #include "platform/units.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -737,6 +739,17 @@ void RichTextBox::mouseReleaseEvent(QMouseEvent *e)
 {
     QTextEdit::mouseReleaseEvent(e);
     emitMouse(e, 2);
+}
+
+bool RichTextBox::canInsertFromMimeData(const QMimeData *source) const
+{
+    return offersPaste(source) && QTextEdit::canInsertFromMimeData(source);
+}
+
+void RichTextBox::insertFromMimeData(const QMimeData *source)
+{
+    if (offersPaste(source))
+        QTextEdit::insertFromMimeData(source);
 }
 
 } // namespace platform

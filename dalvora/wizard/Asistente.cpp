@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/option_groups.h"
 #include "platform/rich_text.h"
+#include "platform/text_box.h"
 #include "platform/units.h"
 #include "platform/workstation.h"
 
@@ -72,7 +73,7 @@ QLineEdit *campo(QWidget *parent, const char *name, double left, double top, dou
 QPlainTextEdit *campoVariasLineas(QWidget *parent, const char *name, double left, double top, double width,
                                   double height)
 {
-    auto *e = new QPlainTextEdit(parent);
+    auto *e = new platform::PlainTextBox(parent);
     e->setObjectName(QString::fromLatin1(name));
     e->setTabChangesFocus(true);
     ponCm(e, left, top, width, height);

@@ -1,5 +1,6 @@
 #include "korvad/pool_wizard/pagina_numeracion.h"
 
+#include "platform/text_box.h"
 #include "platform/typed_input.h"
 
 #include <QButtonGroup>
@@ -34,7 +35,7 @@ QLineEdit *caja(QWidget *parent, const char *nombre, const QString &texto, const
 QPlainTextEdit *cajaLineas(QWidget *parent, const char *nombre, const QString &texto, const QRect &g,
                            const QString &tip = QString())
 {
-    auto *e = new QPlainTextEdit(texto, parent);
+    auto *e = new platform::PlainTextBox(texto, parent);
     e->setObjectName(QLatin1String(nombre));
     e->setGeometry(g);
     e->setToolTip(tip);

@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
+#include "platform/text_box.h"
 #include "platform/workstation.h"
 
 #include <QFrame>
@@ -81,7 +82,7 @@ LISTAR::LISTAR(HelperWindows &host) : host_(host)
     Label6 = label(this, QStringLiteral("SOLUCIÓN"), sans12Bold, 247, 3675, 9030, 255, centred);
     solucion = label(this, QStringLiteral("SOLERROR"), sans975, 247, 4050, 9030, 990, centred);
 
-    Text1 = new QPlainTextEdit(this);
+    Text1 = new platform::PlainTextBox(this);
     Text1->setFont(times12);
     Text1->setReadOnly(true);
     Text1->setPlainText(QStringLiteral("No se dispone de información relativa a este error\n"

@@ -2,6 +2,7 @@
 
 #include "platform/option_groups.h"
 #include "platform/rich_text.h"
+#include "platform/text_box.h"
 #include "platform/typed_input.h"
 
 #include <QCheckBox>
@@ -46,7 +47,7 @@ QWidget *make(const Control &row, QWidget *parent)
         return f;
     }
     case Kind::Text:
-        return new QPlainTextEdit(row.caption, parent);
+        return new platform::PlainTextBox(row.caption, parent);
     case Kind::RichText:
         return new platform::RichTextBox(parent);
     case Kind::Spin:

@@ -1,16 +1,22 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/workstation.h"
+#include "support/not_a_file.h"
+#include "support/test_support.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <QtTest>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace platform;
 using namespace platform::vb;
@@ -26,6 +32,53 @@ void whenModal(std::function<void(QWidget *)> f)
         f(w);
     });
 }
+
+// The type a chooser's list shows for `name` in the folder it shows, once it has one.
+QString listedType(QFileDialog &dlg, const QString &name)
+{
+    auto *list = dlg.findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!list)
+        return QString();
+    const QAbstractItemModel *m = list->model();
+    for (int r = 0; r < m->rowCount(list->rootIndex()); ++r) {
+        const QModelIndex row = m->index(r, 0, list->rootIndex());
+        if (row.data().toString() == name)
+            return m->index(r, 2, list->rootIndex()).data().toString();
+    }
+    return QString();
+}
+
+// The names of the files (not folders) opened in `folder` while it is watched.
+class OpenedFiles {
+public:
+    explicit OpenedFiles(const QString &folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (fd_ >= 0)
+            inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_OPEN);
+    }
+    ~OpenedFiles()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    bool watching() const { return fd_ >= 0; }
+    QStringList names() const
+    {
+        QStringList out;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;)
+            for (char *p = buffer; p < buffer + n;) {
+                const auto *e = reinterpret_cast<const inotify_event *>(p);
+                if (!(e->mask & IN_ISDIR) && e->len > 0)
+                    out.append(QFile::decodeName(e->name));
+                p += sizeof(inotify_event) + e->len;
+            }
+        return out;
+    }
+
+private:
+    int fd_;
+};
 
 } // namespace
 
@@ -273,6 +326,61 @@ private slots:
         QCOMPARE(filters, (QStringList{"Archivo de lotería (*.LOT)", "Modelo Básico (*.MBS)"}));
         QCOMPARE(folder, tmp.filePath("DalvoraV4/Archivos"));
         QVERIFY(!caseSensitive);
+    }
+
+    // The chooser's list names each file's type from its name: it opens none, so a file
+    // that never answers a read (a device file of /proc, a FIFO) cannot hold it. The
+    // user types /proc into "Nombre de fichero" too, as root, where /proc/kmsg is such a
+    // file; the chooser is answered within a bound all the same.
+    void realFileDialogReadsNoFile()
+    {
+        QTemporaryDir tmp;
+        const QString folder = tmp.filePath("DalvoraV4/Archivos");
+        QVERIFY(QDir().mkpath(folder));
+        for (const char *name : {"leeme", "Basico.LOT", "notas.txt"})
+            QVERIFY(testsupport::writeAll(QDir(folder).filePath(name), "x"));
+        QVERIFY(testsupport::place(testsupport::NotAFile::Fifo, QDir(folder).filePath("tuberia")));
+        QVERIFY(QFile::link(QDir(folder).filePath("tuberia"), QDir(folder).filePath("enlace")));
+        const bool asRoot = ::geteuid() == 0 && QFileInfo(QStringLiteral("/proc/kmsg")).isFile();
+        const Workstation ws(tmp.path());
+        QtDialogs d(ws, "DalvoraV4");
+        const OpenedFiles opened(folder);
+        QVERIFY(opened.watching());
+        QString typeOfLeeme, typeOfLot, procFolder, typeOfKmsg;
+        whenModal([&](QWidget *w) {
+            auto *dlg = qobject_cast<QFileDialog *>(w);
+            QVERIFY(dlg);
+            (void)QTest::qWaitFor([&] { return !listedType(*dlg, "leeme").isEmpty(); }, 3000);
+            (void)QTest::qWaitFor([&] { return !listedType(*dlg, "Basico.LOT").isEmpty(); }, 1000);
+            typeOfLeeme = listedType(*dlg, "leeme");
+            typeOfLot = listedType(*dlg, "Basico.LOT");
+            if (asRoot) {
+                auto *name = dlg->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                QVERIFY(name);
+                name->setFocus();
+                QTest::keyClicks(name, QStringLiteral("/proc"));
+                QTest::keyClick(name, Qt::Key_Return);
+                (void)QTest::qWaitFor([&] { return !listedType(*dlg, "kmsg").isEmpty(); }, 3000);
+                procFolder = dlg->directory().absolutePath();
+                typeOfKmsg = listedType(*dlg, "kmsg");
+            }
+            dlg->reject();
+        });
+        FileDialogRequest r;
+        r.filter = "Todos los archivos|*";
+        r.initialFolder = "C:\\DALVORAV4\\ARCHIVOS\\";
+        {
+            // A list held by a read would hold the chooser's close for ever.
+            const testsupport::Watchdog dog(QStringLiteral("the chooser over a file that never answers"));
+            QCOMPARE(d.openFile(r).fileName, QString());
+        }
+        QVERIFY2(!typeOfLeeme.isEmpty(), "the list never named the type of a file of no extension");
+        QVERIFY(!typeOfLot.isEmpty());
+        QCOMPARE(opened.names(), QStringList());
+        if (asRoot) {
+            QCOMPARE(procFolder, QStringLiteral("/proc"));
+            QVERIFY2(!typeOfKmsg.isEmpty(), "the list of /proc never named the type of kmsg");
+        }
     }
 
     void realModal()

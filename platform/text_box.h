@@ -1,0 +1,32 @@
+#pragma once
+// The guard every editable text widget of ours takes pastes and drops through. Qt 6.4's
+// text control, as Debian ships it, reads the first of the formats a clipboard or a drop
+// offers without asking whether there is one: a clipboard that holds nothing (after a
+// login, or once the program that copied has closed) ends the program on the paste key,
+// Shift+Insert or the middle button. Such a paste pastes nothing and loses nothing.
+//
+// The rich text box (rich_text.h) takes the same guard; a plain multi-line box is a
+// PlainTextBox, never a bare QPlainTextEdit.
+
+#include <QPlainTextEdit>
+
+class QMimeData;
+
+namespace platform {
+
+// Whether `source` offers anything a text box could take: false for no data at all and
+// for data of no format.
+bool offersPaste(const QMimeData *source);
+
+class PlainTextBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit PlainTextBox(QWidget *parent = nullptr);
+    explicit PlainTextBox(const QString &text, QWidget *parent = nullptr);
+
+protected:
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
+};
+
+} // namespace platform

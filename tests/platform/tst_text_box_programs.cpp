@@ -1,0 +1,214 @@
+// The text boxes of the three programs, each reached as the user reaches it, over a
+// clipboard that holds nothing: the paste key, Shift+Insert, the middle button and a
+// drop paste nothing, the program lives on and the box keeps what was typed; a text
+// put on the clipboard still pastes. One table, so every box the windows build is
+// seen to take the one guard.
+
+#include "brasolin/brasolin_fixture.h"
+#include "dalvora/asistente_test_door.h"
+#include "dalvora/startup_fixture.h"
+#include "dalvora/wizard/Asistente.h"
+#include "korvad/form11_test_door.h"
+#include "korvad/korvad_print_fixture.h"
+#include "korvad/lottery_wizard/Form11.h"
+#include "korvad/moduloadjunto_test_door.h"
+#include "korvad/pool_wizard/moduloadjunto.h"
+#include "korvad/pool_wizard/pagina_numeracion.h"
+#include "participation/window/editar.h"
+#include "participation/window/editar_test_door.h"
+#include "platform/rich_text.h"
+#include "support/empty_paste.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using testsupport::PasteRoad;
+
+namespace {
+
+// What a row does with its box once the program shows it.
+using OnBox = std::function<void(QWidget *box)>;
+// A program started over the tests' fakes, its window shown as the user opens it, and
+// `onBox` run on the box.
+using Reach = std::function<void(const OnBox &onBox)>;
+
+QString textOf(const QWidget *box)
+{
+    if (auto *r = qobject_cast<const platform::RichTextBox *>(box))
+        return r->Text();
+    if (auto *p = qobject_cast<const QPlainTextEdit *>(box))
+        return p->toPlainText();
+    return QStringLiteral("<not a text box>");
+}
+
+// The shown window of the box raised and the box clicked into, as under the pointer.
+bool clickInto(QWidget *box)
+{
+    if (!box->isVisible())
+        return false;
+    QWidget *window = box->window();
+    window->activateWindow();
+    if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000))
+        return false;
+    QWidget *target = testsupport::mouseTarget(box);
+    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(target->width() - 4, target->height() / 2));
+    return box->hasFocus();
+}
+
+void dalvoraSlipBox(const OnBox &onBox)
+{
+    StartupFixture f;
+    onBox(f.shownMain().RichTextBox2[6]);
+}
+
+// "Editar" of the toolbar opens the box editor on the current box.
+void dalvoraBoxEditor(const OnBox &onBox)
+{
+    StartupFixture f;
+    dalvora::frmMain &w = f.shownMain();
+    bool shown = false;
+    f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
+        auto &e = static_cast<participation::editar &>(d);
+        shown = true;
+        onBox(e.RichTextBox1);
+        participation::door(e).Command2->click();
+    }));
+    w.Button(QStringLiteral("Editar"))->trigger();
+    QVERIFY(shown);
+}
+
+template <class Field> void dalvoraWizard(const OnBox &onBox, Field field)
+{
+    StartupFixture f;
+    f.shownMain();
+    dalvora::Asistente &a = f.app.asistenteForm();
+    a.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&a));
+    onBox(field(dalvora::door(a)));
+}
+
+void korvadSlipBox(const OnBox &onBox)
+{
+    KorvadPrintFixture f;
+    onBox(f.main->RichTextBox2[13]);
+}
+
+template <class Field> void korvadLotteryWizard(const OnBox &onBox, Field field)
+{
+    KorvadFixture f;
+    korvad::Form11 &w = f.app.form11Form();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    onBox(field(korvad::door(w)));
+}
+
+// The pools wizard turned to its numbering page, as the user turns to it.
+void korvadPoolWizard(const OnBox &onBox)
+{
+    KorvadFixture f;
+    korvad::moduloadjunto &w = f.app.moduloadjuntoForm();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    korvad::PaginaNumeracion *page = korvad::door(w).numeracion;
+    if (auto *tabs = qobject_cast<QTabWidget *>(page->parentWidget() ? page->parentWidget()->parentWidget()
+                                                                     : nullptr)) {
+        const int index = tabs->indexOf(page);
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+    }
+    onBox(page->depositario);
+}
+
+// The stamp's first model chosen, as its option button is clicked, shows its text.
+void brasolinStampText(const OnBox &onBox)
+{
+    BrasolinFixture f;
+    QRadioButton *model = f.door().Modelo[1];
+    QTest::mouseClick(model, Qt::LeftButton, {}, QPoint(7, model->height() / 2));
+    onBox(f.door().texto[1]);
+}
+
+struct Row {
+    const char *name;
+    Reach reach;
+};
+
+const std::vector<Row> &rows()
+{
+    static const std::vector<Row> all{
+        {"DalvoraV4, slip box", dalvoraSlipBox},
+        {"DalvoraV4, Editar texto", dalvoraBoxEditor},
+        {"DalvoraV4 wizard, Numero",
+         [](const OnBox &o) {
+             dalvoraWizard(o, [](const dalvora::AsistenteTestDoor &d) { return d.Numero; });
+         }},
+        {"DalvoraV4 wizard, depositario",
+         [](const OnBox &o) {
+             dalvoraWizard(o, [](const dalvora::AsistenteTestDoor &d) { return d.depositario; });
+         }},
+        {"Korvad, slip box", korvadSlipBox},
+        {"Korvad lottery wizard, depositario",
+         [](const OnBox &o) {
+             korvadLotteryWizard(o, [](const korvad::Form11TestDoor &d) { return d.depositario; });
+         }},
+        {"Korvad lottery wizard, Text1",
+         [](const OnBox &o) {
+             korvadLotteryWizard(o, [](const korvad::Form11TestDoor &d) { return d.Text1; });
+         }},
+        {"Korvad pools wizard, depositario", korvadPoolWizard},
+        {"Brasolin, stamp text", brasolinStampText},
+    };
+    return all;
+}
+
+} // namespace
+
+class tst_text_box_programs : public QObject {
+    Q_OBJECT
+private slots:
+    void emptyClipboardPastesNothing_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<PasteRoad>("road");
+        for (int i = 0; i < int(rows().size()); ++i)
+            for (const auto &r : testsupport::kPasteRoads)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(
+                    QLatin1String(rows()[std::size_t(i)].name), QLatin1String(r.name))))
+                    << i << r.road;
+    }
+    void emptyClipboardPastesNothing()
+    {
+        QFETCH(int, box);
+        QFETCH(PasteRoad, road);
+        bool reached = false;
+        rows()[std::size_t(box)].reach([&](QWidget *b) {
+            reached = true;
+            QVERIFY2(clickInto(b), "the box did not take the click");
+            QTest::keyClicks(b, QStringLiteral("abc"));
+            const QString typed = textOf(b);
+            QVERIFY2(typed.contains(QStringLiteral("abc")), qPrintable(typed));
+            const QPointer<QWidget> alive(b);
+            testsupport::emptyClipboard();
+            testsupport::pasteBy(road, b);
+            QVERIFY(alive);
+            QVERIFY(b->isVisible());
+            QCOMPARE(textOf(b), typed);
+            // A text copied afterwards pastes where the caret stands.
+            QGuiApplication::clipboard()->setText(QStringLiteral("xyz"));
+            QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(textOf(b).size(), typed.size() + 3);
+            QVERIFY(textOf(b).contains(QStringLiteral("xyz")));
+        });
+        QVERIFY(reached);
+    }
+};
+
+QTEST_MAIN(tst_text_box_programs)
+#include "tst_text_box_programs.moc"
