@@ -3,8 +3,7 @@
 #include "participation/files/path_helpers.h"
 #include "participation/files/picture_backup.h"
 #include "participation/model/cifra.h"
-#include "participation/window/design_pictures.h"
-#include "participation/window/slip_objects.h"
+#include "participation/printing/slip_pictures.h"
 #include "platform/errors.h"
 #include "platform/units.h"
 

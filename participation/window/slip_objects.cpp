@@ -56,13 +56,6 @@ QRect screenRect(const MarcoCm &r)
     return QRect(x, y, w, h);
 }
 
-QRectF deviceRect(const MarcoCm &r, double devicePerTwip)
-{
-    using platform::units::cmToTwips;
-    return QRectF(cmToTwips(r.Left) * devicePerTwip, cmToTwips(r.Top) * devicePerTwip,
-                  cmToTwips(r.Width) * devicePerTwip, cmToTwips(r.Height) * devicePerTwip);
-}
-
 void SlipPlaced::setLeft(Cifra v)
 {
     g_->Left = v;
