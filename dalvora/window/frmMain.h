@@ -179,12 +179,9 @@ private:
     bool isImprimirLoaded() const { return Imprimir_ != nullptr; }
     // What the print dialogs reach of the program.
     participation::VentanaImpresion ventanaImpresion();
-    // The values of the last run, and what the window passes to the run.
-    const participation::ValoresTirada &valoresTirada() const { return tirada_; }
     // Nothing of the run came out: the box whose text ran off the first sheet is named.
     void AbortaDesborde(const QString &textoCaja);
     participation::Imprimir *Imprimir_ = nullptr; // child of the window
-    participation::ValoresTirada tirada_;
     // ==== end of the print run ====
     // ==== Menus and shortcut bar (frmMain_menus.cpp) ====
 public:
