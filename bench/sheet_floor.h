@@ -361,7 +361,7 @@ inline participation::ParametrosTirada parametrosTirada(int hojas)
     p.tirada = participation::numeracion::calculaTirada(3 * hojas, 1, 1, 3).tirada;
     p.desde = 1;
     p.hasta = hojas;
-    p.concero = true;
+    p.leadingZeros = true;
     p.offset = 5;
     p.OFFSETY = 3;
     return p;

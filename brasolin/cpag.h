@@ -19,7 +19,7 @@ class Dialogs;
 namespace brasolin {
 
 class Principal;
-class CpagTestDoor;
+class cpagTestDoor;
 
 class cpag : public QDialog {
     Q_OBJECT
@@ -29,7 +29,7 @@ public:
 
 private:
     // The tests' adapter: it reads and drives what the window keeps to itself.
-    friend class CpagTestDoor;
+    friend class cpagTestDoor;
 
     static const QString &caption();
 

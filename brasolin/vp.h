@@ -11,7 +11,7 @@ class QScrollBar;
 
 namespace brasolin {
 
-class VpTestDoor;
+class vpTestDoor;
 
 class vp : public QDialog {
     Q_OBJECT
@@ -20,7 +20,7 @@ public:
 
 private:
     // The tests' adapter: it reads and drives what the window keeps to itself.
-    friend class VpTestDoor;
+    friend class vpTestDoor;
 
     static const QString &caption();
 

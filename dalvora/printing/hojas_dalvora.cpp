@@ -3,8 +3,7 @@
 #include "participation/files/path_helpers.h"
 #include "participation/files/picture_backup.h"
 #include "participation/model/cifra.h"
-#include "participation/window/design_pictures.h"
-#include "participation/window/slip_objects.h"
+#include "participation/printing/slip_pictures.h"
 #include "platform/errors.h"
 #include "platform/units.h"
 
@@ -101,16 +100,10 @@ participation::SnapshotParts piezasFotoDeArchivos(const DatosParticipacion &dato
     return p;
 }
 
-participation::ValoresTirada valoresTirada(const participation::numeracion::Tirada &job,
-                                           const DatosParticipacion &datos, double shape2Left)
+participation::ValoresTirada valoresTirada(const DatosParticipacion &datos, double shape2Left)
 {
     participation::ValoresTirada v;
-    v.cociente = datos.Total / datos.Coste;
-    v.hojaParcial = job.hojaParcial();
     v.fondoElegido = datos.Tipo == 3 ? (shape2Left > 30 ? 2 : 1) : 0;
-    v.r = job.restantes();
-    v.c3 = job.correccion(3);
-    v.c4 = datos.Tipo == 4 ? job.correccion(4) : 0;
     return v;
 }
 

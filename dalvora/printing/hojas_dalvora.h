@@ -54,10 +54,8 @@ std::optional<platform::Picture> imagenDeArchivo(const participation::PictureBac
 participation::SnapshotParts piezasFotoDeArchivos(const DatosParticipacion &datos,
                                                   const participation::PictureBackup &store);
 
-// The values known before the dialog, from the job the record gives: the partial
-// sheet, the corrections of positions 3 and 4, and the background a slip of three
-// picks by where its frame Shape2 starts (`shape2Left`, centimetres).
-participation::ValoresTirada valoresTirada(const participation::numeracion::Tirada &job,
-                                           const DatosParticipacion &datos, double shape2Left);
+// The values known before the dialog: the background a slip of three picks by where
+// its frame Shape2 starts (`shape2Left`, centimetres).
+participation::ValoresTirada valoresTirada(const DatosParticipacion &datos, double shape2Left);
 
 } // namespace dalvora

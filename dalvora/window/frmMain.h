@@ -176,18 +176,15 @@ public:
 
 private:
     // The print command: dialog, warning, history record and the sheets of the run.
-    void mnuFilePrint_Click();
+    void mnuFilePrint_Click() override;
     // The print-parameters dialog, loaded on first use and then only hidden.
     participation::Imprimir &ImprimirForm();
     bool isImprimirLoaded() const { return Imprimir_ != nullptr; }
     // What the print dialogs reach of the program.
     participation::VentanaImpresion ventanaImpresion();
-    // The values of the last run, and what the window passes to the run.
-    const participation::ValoresTirada &valoresTirada() const { return tirada_; }
     // Nothing of the run came out: the box whose text ran off the first sheet is named.
     void AbortaDesborde(const QString &textoCaja);
     participation::Imprimir *Imprimir_ = nullptr; // child of the window
-    participation::ValoresTirada tirada_;
     // ==== end of the print run ====
     // ==== Menus and shortcut bar (frmMain_menus.cpp) ====
 public:
@@ -327,8 +324,11 @@ private:
     // with Stretch off, keeping a backup of every picture a slip used; `path` comes
     // back as loaded, as copied out of the backup folder, or "Ninguno".
     void representacion(QString &path, std::int32_t k);
-    // The picture chooser of picture Index.
+    // The picture chooser of picture Index; the toolbar's "insertar" opens picture 0's.
     void Image1_DblClick(int Index);
+    void insertLogo() override { Image1_DblClick(0); }
+    // "Calculadora", "Abrir la &calculadora del sistema".
+    void mnucalc_Click() override;
     static QString COGENOMBRE(const QString &path);
     static QString COGEruta(const QString &path);
     // The chooser; false when no file was picked.

@@ -112,8 +112,7 @@ void frmMain::buildMenus()
             [this] { Picture1->setVisible(mnuViewAccesos->isChecked()); });
 
     mnuacce = submenu(MenuBar, "mnuacce", "A&ccesorios");
-    mnucalc = menuEntry(mnuacce, "mnucalc", "Abrir la &calculadora del sistema",
-                        [this] { mnucalc_Click(outsidePrograms(app_)); });
+    mnucalc = menuEntry(mnuacce, "mnucalc", "Abrir la &calculadora del sistema", [this] { mnucalc_Click(); });
     ListPtr = menuEntry(mnuacce, "ListPtr", "&Listar trabajos realizados", [this] { ListPtr_Click(); });
     mnuacce->addSeparator();
     initio =
@@ -231,6 +230,11 @@ void frmMain::Toolbar2_ButtonClick(QAction *Button)
         initio_Click();
     else if (key == QStringLiteral("AYUD"))
         mnuHelpContents_Click(outsidePrograms(app_), datos.CDOK);
+}
+
+void frmMain::mnucalc_Click()
+{
+    participation::mnucalc_Click(outsidePrograms(app_));
 }
 
 void frmMain::mnuFileExit_Click()

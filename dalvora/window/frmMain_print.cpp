@@ -70,7 +70,6 @@ void frmMain::mnuFilePrint_Click()
     platform::Printer &printer = app_.printer();
     Imprimir &dlg = ImprimirForm();
     platform::Dialogs &dialogs = app_.dialogs();
-    tirada_ = ValoresTirada{};
     RegistroHistorial = 0;
     datos.boletos = 0;
     datos.hojaprueba = false;
@@ -95,7 +94,7 @@ void frmMain::mnuFilePrint_Click()
     }
     const numeracion::Tirada &job = calculo.tirada;
     // Shape2 is read in centimetres.
-    tirada_ = dalvora::valoresTirada(job, datos, Shape2.Left);
+    ValoresTirada tirada = dalvora::valoresTirada(datos, Shape2.Left);
     datos.boletos = std::int32_t(job.participaciones);
     datos.maximo = double(job.hojas());
 
@@ -103,8 +102,8 @@ void frmMain::mnuFilePrint_Click()
     // numbered either way.
     PrintProposal propuesta;
     propuesta.base = datos.BaseNum;
-    propuesta.concero = datos.concero;
-    propuesta.corre = datos.corre;
+    propuesta.leadingZeros = datos.concero;
+    propuesta.correlative = datos.corre;
     propuesta.correModificable = datos.Tipo == 4;
     propuesta.impresora = printer.deviceName();
     propuesta.Total = datos.Total;
@@ -123,27 +122,27 @@ void frmMain::mnuFilePrint_Click()
         datos.BaseNum = valores->base;
 
     // 7. The warning before a long range.
-    if (respuesta.sigue && !respuesta.hojaprueba && valores) {
+    if (respuesta.sigue && !respuesta.testSheetChosen && valores) {
         if (const auto textos = aviso::textosPara(valores->hasta - valores->desde)) {
             aviso window(*textos, this);
             dialogs.showModal(window);
             if (window.choice() == aviso::Choice::TestSheet)
-                respuesta.hojaprueba = true;
+                respuesta.testSheetChosen = true;
             else if (window.choice() == aviso::Choice::Abort)
                 respuesta.sigue = false;
         }
     }
     datos.sigue = respuesta.sigue;
-    datos.concero = respuesta.concero;
-    datos.corre = respuesta.corre;
-    datos.hojaprueba = respuesta.hojaprueba;
+    datos.concero = respuesta.leadingZerosChosen;
+    datos.corre = respuesta.correlativeChosen;
+    datos.hojaprueba = respuesta.testSheetChosen;
 
     // 8. Cancelled, aborted, or the dialog closed without its checks: no document, no record.
     if (!respuesta.sigue || !respuesta.aceptada || !valores || !respuesta.tirada)
         return;
 
     // 9.
-    tirada_.conFondo = valores->fondo;
+    tirada.conFondo = valores->fondo;
 
     // From here on the run has a document and a record. A failure is reported, the
     // document dropped, and the record stays not completed, as the history shows it.
@@ -155,7 +154,7 @@ void frmMain::mnuFilePrint_Click()
         printer.setFontTransparent(true);
 
         // 11. A test sheet prints the sheet of the test box alone.
-        if (respuesta.hojaprueba) {
+        if (respuesta.testSheetChosen) {
             fuenteHojaPrueba(printer);
             valores->hojaDePrueba();
         }
@@ -173,9 +172,6 @@ void frmMain::mnuFilePrint_Click()
         HistorialTrabajos historial(app_.workstation().nativePath(app_.module1().FicheroHistorial));
         RegistroHistorial = historial.anade(registroDeTirada(registro));
 
-        // 13.
-        tirada_.rangoHastaFinal = !(float(valores->hasta) < float(datos.maximo));
-
         // 15-22. The sheets. The run works in twips while it lasts.
         datos.IMPRIMIENDO = true;
         ScaleMode = 1;
@@ -191,16 +187,8 @@ void frmMain::mnuFilePrint_Click()
         };
         PerfilTirada perfil;
         perfil.reintentar = reintentar;
-        PrintRun run(printer, foto, p, tirada_, std::move(perfil));
-        const PrintRun::Resultado fin = [&] {
-            // What the run got to is kept for the window even when it raises.
-            struct Guarda {
-                frmMain &w;
-                PrintRun &run;
-                ~Guarda() { w.tirada_ = run.valores(); }
-            } guarda{*this, run};
-            return run.imprime();
-        }();
+        PrintRun run(printer, foto, p, std::move(tirada), std::move(perfil));
+        const PrintRun::Resultado fin = run.imprime();
         datos.IMPRIMIENDO = false;
         ScaleMode = 7;
         switch (fin.fin) {

@@ -4,6 +4,7 @@
 
 #include "dalvora/printing/hojas_dalvora.h"
 #include "dalvora/window/frmMain.h"
+#include "participation/printing/slip_pictures.h"
 #include "participation/window/design_pictures.h"
 
 namespace dalvora {

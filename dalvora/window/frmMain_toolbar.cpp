@@ -79,32 +79,14 @@ void frmMain::tbToolBar_ButtonClick(QAction *Button)
         return *RichTextBox2[datos.indice];
     };
     const QString key = Key(Button);
-    if (key == QStringLiteral("Nuevo")) {
-        step([&] { mnuFileNew_Click(); });
-    } else if (key == QStringLiteral("Abrir")) {
-        step([&] { FileOpen_CLICK(); });
-    } else if (key == QStringLiteral("Guardar")) {
-        step([&] { FileSave_Click(); });
-    } else if (key == QStringLiteral("Imprimir")) {
-        step([&] { mnuFilePrint_Click(); });
-    } else if (key == QStringLiteral("Aling")) {
-        step([&] { mnuAling_Click(); });
-    } else if (key == QStringLiteral("Modo automático")) {
-        step([&] { mnuModoAutomatico_Click(); });
-    } else if (key == QStringLiteral("tamagno")) {
-        step([&] { mnuTama_Click(); });
-    } else if (key == QStringLiteral("insertar")) {
-        step([&] { Image1_DblClick(0); });
-    } else if (key == QStringLiteral("Calculadora")) {
-        step([&] { mnucalc_Click(outsidePrograms(app_)); });
-    } else if (key == QStringLiteral("Editar")) {
-        step([&] { EditarCaja(); });
-    } else if (formatKey(key, [&](const std::function<void()> &s) {
-                   step(s);
-                   return true;
-               })) {
-        // The format and mode keys, shared with Korvad's window.
-    } else if (key == QStringLiteral("Tcolor")) {
+    const Step skipping = [&](const std::function<void()> &s) {
+        step(s);
+        return true;
+    };
+    // The command, format and mode keys, shared with Korvad's window.
+    if (commandKey(key, skipping) || formatKey(key, skipping))
+        return;
+    if (key == QStringLiteral("Tcolor")) {
         QColorDialog dlgCommonDialog(QColor(0, 0, 0), this);
         dlgCommonDialog.setObjectName(QStringLiteral("dlgCommonDialog"));
         QColor chosen;

@@ -51,7 +51,7 @@ class PaginaNumeracion;
 class PaginaPublicidad;
 class PanelAyuda;
 struct CasillasAsistente;
-class ModuloadjuntoTestDoor;
+class moduloadjuntoTestDoor;
 
 class moduloadjunto : public QDialog {
     Q_OBJECT
@@ -72,7 +72,7 @@ protected:
 
 private:
     // The tests' adapter: it reads and drives what the window keeps to itself.
-    friend class ModuloadjuntoTestDoor;
+    friend class moduloadjuntoTestDoor;
 
     static QString tituloApuestas() { return QStringLiteral("   APUESTAS Y SISTEMA DE JUEGO   "); }
 

@@ -67,7 +67,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    friend class ReglasTestDoor;
+    friend class reglasTestDoor;
     friend bool editaReglas(platform::Dialogs &dialogs, platform::SettingsStore &store, ReglasAsistente &r,
                             QWidget *parent);
 

@@ -153,7 +153,7 @@ private:
 
     // The menu's "I&mprimir..." and the toolbar's "Imprimir": the print parameters, the
     // warning, the job, the history record and the sheets.
-    void mnuFilePrint_Click();
+    void mnuFilePrint_Click() override;
     // The print-parameters dialog, loaded on first use and only hidden afterwards.
     Imprimir &ImprimirForm();
     // What the dialogs of the run reach of the program.
@@ -208,7 +208,7 @@ private:
     // The sizes of the game picture and of its turned copy, typed into `ftam`.
     void Image2_DblClick();
     // What the toolbar's "insertar" runs: the logo chooser.
-    void insertarLogo() { Image1_DblClick(0); }
+    void insertLogo() override { Image1_DblClick(0); }
     // What the reading of a composition runs for the logo it names: `ficheroIMG`
     // fitted with `proporcion` as given (off for a composition, whose frame was read
     // with it; on for a basic model), and `proporcion` back on afterwards.
@@ -309,10 +309,10 @@ private:
     QAction *MNUERR = nullptr, *mnutabla = nullptr, *mnuHelpContents = nullptr, *mnuHelpAbout = nullptr;
 
     // The commands of other windows that the entries and keys reach.
-    void mnu_meq_Click();         // "MEQ", "&Editar equipos": the teams editor
-    void mnucalc_Click();         // "Calculadora", "Abrir la &calculadora del sistema"
-    void ListPtr_Click();         // "&Listar progreso de impresión"
-    void mnuHelpContents_Click(); // "&Contenido"
+    void mnu_meq_Click();          // "MEQ", "&Editar equipos": the teams editor
+    void mnucalc_Click() override; // "Calculadora", "Abrir la &calculadora del sistema"
+    void ListPtr_Click();          // "&Listar progreso de impresión"
+    void mnuHelpContents_Click();  // "&Contenido"
 
     void buildSlip();
     // The stacking order of the slip's controls, again after a pressed box came up.

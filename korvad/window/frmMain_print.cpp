@@ -138,8 +138,8 @@ void frmMain::mnuFilePrint_Click()
 
         // The dialog, proposing the whole run; the base is the one typed last time.
         participation::PrintProposal propuesta;
-        propuesta.concero = d.concero;
-        propuesta.corre = corre_;
+        propuesta.leadingZeros = d.concero;
+        propuesta.correlative = corre_;
         propuesta.impresora = printer.deviceName();
         propuesta.Total = d.Total;
         propuesta.Coste = d.Coste;
@@ -153,7 +153,7 @@ void frmMain::mnuFilePrint_Click()
         std::optional<participation::PrintValues> &valores = respuesta.valores;
 
         // The warning, for every run that is not a test sheet.
-        if (respuesta.sigue && !respuesta.hojaprueba) {
+        if (respuesta.sigue && !respuesta.testSheetChosen) {
             const auto textos =
                 valores ? participation::aviso::textosPara(valores->hasta - valores->desde) : std::nullopt;
             participation::aviso window(
@@ -162,20 +162,20 @@ void frmMain::mnuFilePrint_Click()
                 this);
             dialogs.showModal(window);
             if (window.choice() == participation::aviso::Choice::TestSheet)
-                respuesta.hojaprueba = true;
+                respuesta.testSheetChosen = true;
             else if (window.choice() == participation::aviso::Choice::Abort)
                 respuesta.sigue = false;
         }
         d.SIGUE = respuesta.sigue;
-        d.concero = respuesta.concero;
-        corre_ = respuesta.corre;
-        d.hojaprueba = respuesta.hojaprueba;
+        d.concero = respuesta.leadingZerosChosen;
+        corre_ = respuesta.correlativeChosen;
+        d.hojaprueba = respuesta.testSheetChosen;
         // Cancelled, closed, or aborted in the warning: no job and no record.
         if (!respuesta.sigue || !respuesta.aceptada || !valores || !respuesta.tirada)
             return;
         // A test sheet asked for in the warning is the sheet of the test box, which
         // must be a sheet of the run; the next run proposes sheet 1 again.
-        if (respuesta.hojaprueba) {
+        if (respuesta.testSheetChosen) {
             const double p = valores->prueba;
             if (!(p >= 1 && p <= d.MAXIMO && p == std::floor(p))) {
                 dialogs.msgBox(
@@ -189,7 +189,7 @@ void frmMain::mnuFilePrint_Click()
         // The job.
         printer.print();
         printer.setFontTransparent(true);
-        if (respuesta.hojaprueba) {
+        if (respuesta.testSheetChosen) {
             valores->hojaDePrueba();
             marcaDeAgua(printer);
         }
@@ -224,8 +224,8 @@ void frmMain::mnuFilePrint_Click()
         if (quiniela) {
             argumentos = argumentosDeTirada();
             if (ConfecBol)
-                boleto =
-                    ConfecBol(printer, valores->textoOffset, valores->textoOffsetY, respuesta.hojaprueba);
+                boleto = ConfecBol(printer, valores->textoOffset, valores->textoOffsetY,
+                                   respuesta.testSheetChosen);
         }
         participation::PrintRun run(printer, foto, p, {}, perfilTirada(argumentos, std::move(boleto)));
         switch (run.imprime().fin) {

@@ -91,30 +91,10 @@ void frmMain::tbToolBar_ButtonClick(QAction *Button)
         });
     } else if (key == QStringLiteral("ENTRAR")) {
         step([&] { RS_Click(); });
-    } else if (key == QStringLiteral("Nuevo")) {
-        step([&] { mnuFileNew_Click(); });
-    } else if (key == QStringLiteral("Abrir")) {
-        step([&] { FileOpen_CLICK(); });
-    } else if (key == QStringLiteral("Guardar")) {
-        step([&] { FileSave_Click(); });
-    } else if (key == QStringLiteral("Imprimir")) {
-        step([&] { mnuFilePrint_Click(); });
-    } else if (key == QStringLiteral("Aling")) {
-        step([&] { mnuAling_Click(); });
-    } else if (key == QStringLiteral("Modo automático")) {
-        step([&] { mnuModoAutomatico_Click(); });
-    } else if (key == QStringLiteral("Editar")) {
-        step([&] { EditarCaja(); });
-    } else if (key == QStringLiteral("tamagno")) {
-        step([&] { mnuTama_Click(); });
-    } else if (key == QStringLiteral("insertar")) {
-        step([&] { insertarLogo(); });
-    } else if (key == QStringLiteral("Calculadora")) {
-        step([&] { mnucalc_Click(); });
     } else if (key == QStringLiteral("MEQ")) {
         // The key opens the teams editor, as the menu entry does.
         step([&] { mnu_meq_Click(); });
-    } else {
+    } else if (!commandKey(key, step)) {
         formatKey(key, step);
     }
 }

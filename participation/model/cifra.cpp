@@ -26,4 +26,11 @@ Cifra cifraDeMm(float mm, double twipsPorCm)
     return Cifra::conMm(platform::design_lines::cmFromMm(mm, twipsPorCm), mm);
 }
 
+QRectF deviceRect(const MarcoCm &r, double devicePerTwip)
+{
+    using platform::units::cmToTwips;
+    return QRectF(cmToTwips(r.Left) * devicePerTwip, cmToTwips(r.Top) * devicePerTwip,
+                  cmToTwips(r.Width) * devicePerTwip, cmToTwips(r.Height) * devicePerTwip);
+}
+
 } // namespace participation

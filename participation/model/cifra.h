@@ -8,6 +8,9 @@
 // it came with, byte for byte. A new value drops that figure: it is written as the
 // window writes a moved object.
 
+#include "platform/units.h"
+
+#include <QRectF>
 #include <optional>
 
 namespace participation {
@@ -92,5 +95,17 @@ struct LineaCm {
 float mmDeCifra(const Cifra &c, double twipsPorCm);
 // The figure of the file's millimetres.
 Cifra cifraDeMm(float mm, double twipsPorCm);
+
+// A figure of the design surface given in twips: its centimetres of 567 twips, with
+// the millimetres the old window's scale gives the twips themselves, which a file
+// saved unchanged holds.
+inline Cifra cifraDeTwips(double twips)
+{
+    return Cifra::deTwips(twips, platform::units::TwipsPerCm);
+}
+
+// A frame on any device: `devicePerTwip` device units a twip (1/15 on the screen, 1 for
+// twips).
+QRectF deviceRect(const MarcoCm &r, double devicePerTwip);
 
 } // namespace participation

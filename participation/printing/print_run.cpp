@@ -83,8 +83,8 @@ ParametrosTirada runParameters(const PrintValues &valores, const numeracion::Tir
 ParametrosTirada parametrosTirada(const PrintAnswer &respuesta)
 {
     ParametrosTirada p = runParameters(respuesta.valores.value(), respuesta.tirada.value());
-    p.concero = respuesta.concero;
-    p.hojaprueba = respuesta.hojaprueba;
+    p.leadingZeros = respuesta.leadingZerosChosen;
+    p.testSheet = respuesta.testSheetChosen;
     return p;
 }
 
@@ -114,7 +114,7 @@ void PrintRun::Numeracion()
         platform::raise(platform::err::Overflow);
     v_.participaciones = job.participaciones;
     v_.base = job.base;
-    v_.formatoNumero = numeracion::formatoNumero(job, p_.concero);
+    v_.formatoNumero = numeracion::formatoNumero(job, p_.leadingZeros);
     v_.muestraNumero = QStringLiteral("Nº ") + v_.formatoNumero;
 
     NumerosCajas(v_.muestraNumero);
@@ -287,7 +287,7 @@ int PrintRun::ImprimeParticipacion()
 
 void PrintRun::FinTirada()
 {
-    if (p_.hojaprueba) {
+    if (p_.testSheet) {
         const int pen = printer_.drawWidth();
         printer_.setDrawWidth(3);
         const double w = printer_.width();

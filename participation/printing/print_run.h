@@ -29,18 +29,13 @@ struct DibujoPapeleta;
 
 // The values a run prepares once for the sheet stages.
 struct ValoresTirada {
-    double cociente = 0;          // scratch quotient
-    bool hojaParcial = false;     // the run's last sheet holds fewer than Tipo slips
-    bool rangoHastaFinal = false; // the range reaches the run's last sheet
-    int r = 0;                    // slips on the partial last sheet
-    int c3 = 0, c4 = 0;           // corrections of positions 3 and 4
-    QString formatoNumero;        // zeros pattern of the printed numbers
-    QString muestraNumero;        // "Nº " + formatoNumero
-    std::int64_t desfase = 0;     // numbering offset: (BASE - 1) + (Desde - 1)
-    int paginaInicio = 1;         // printer page once the offset is set
-    int fondoElegido = 0;         // background picture Papeleta(k)
-    bool conFondo = false;        // the dialog's fondo box
-    std::int32_t x8 = 0, x9 = 0;  // number places of boxes 8 and 9 before the slip origin, twips
+    QString formatoNumero;       // zeros pattern of the printed numbers
+    QString muestraNumero;       // "Nº " + formatoNumero
+    std::int64_t desfase = 0;    // numbering offset: (BASE - 1) + (Desde - 1)
+    int paginaInicio = 1;        // printer page once the offset is set
+    int fondoElegido = 0;        // background picture Papeleta(k)
+    bool conFondo = false;       // the dialog's fondo box
+    std::int32_t x8 = 0, x9 = 0; // number places of boxes 8 and 9 before the slip origin, twips
     std::int64_t participaciones = 0, base = 1;
 };
 
@@ -57,8 +52,8 @@ struct ParametrosTirada {
     // The job as the dialog accepted it: its participations, slips a sheet, the typed
     // base and whether it is numbered correlatively.
     numeracion::Tirada tirada;
-    bool concero = false; // numbers with leading zeros
-    bool hojaprueba = false;
+    bool leadingZeros = false;       // numbers with leading zeros
+    bool testSheet = false;          // the test sheet alone, crossed out
     double desde = 1, hasta = 1;     // the range of sheets
     bool porParticipaciones = false; // selnumpart: the range is of participations
     double pi = 1, pf = 1;           // ... from pi to pf

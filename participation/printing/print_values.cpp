@@ -40,7 +40,7 @@ double valorCaja(const QString &text)
 
 void PrintValues::hojaDePrueba()
 {
-    hojaprueba = true;
+    testSheetApplied = true;
     desde = prueba;
     hasta = prueba;
 }
@@ -65,8 +65,8 @@ PrintValues readPrintValues(const PrintBoxes &b)
     v.pi = valorCaja(b.pi);
     v.pf = valorCaja(b.pf);
     v.prueba = valorCaja(b.prueba);
-    v.concero = b.conceros;
-    v.corre = b.corre;
+    v.leadingZerosTicked = b.conceros;
+    v.correlativeTicked = b.corre;
     v.fondo = b.fondo;
     v.offset = milimetros(b.offset);
     v.OFFSETY = milimetros(b.OFFSETY);

@@ -30,9 +30,9 @@ struct PrintValues {
     bool porParticipaciones = false; // the range is of participations ...
     double pi = 1, pf = 1;           // ... from pi to pf
     double prueba = 1;               // the test sheet
-    bool hojaprueba = false;         // the run prints the test sheet alone
-    bool concero = false;            // numbers with leading zeros
-    bool corre = false;              // correlative numbering
+    bool testSheetApplied = false;   // the run became the test sheet alone (hojaDePrueba)
+    bool leadingZerosTicked = false; // "conceros" as the boxes were read
+    bool correlativeTicked = false;  // "corre" as the boxes were read
     bool fondo = false;              // the background for mail
     // The offsets in millimetres; none for a number beyond the double range, which the
     // run refuses when it takes them.
@@ -55,8 +55,8 @@ struct PrintValues {
 struct PrintProposal {
     // The numbering base to show; none: the box keeps what was typed last time.
     std::optional<std::int32_t> base;
-    bool concero = false; // numbers with leading zeros
-    bool corre = false;   // correlative numbering
+    bool leadingZeros = false; // numbers with leading zeros
+    bool correlative = false;  // correlative numbering
     // "Numeración correlativa" may be changed: only a sheet of four numbers its slips
     // one way or the other.
     bool correModificable = true;
@@ -87,9 +87,10 @@ struct PrintAnswer {
     bool sigue = true; // false once the user cancelled the run
     // The numbering choices as the last check took them from the boxes, the
     // proposal's until then.
-    bool concero = false;
-    bool corre = false;
-    bool hojaprueba = false; // the test sheet alone
+    bool leadingZerosChosen = false;
+    bool correlativeChosen = false;
+    // The test sheet alone was asked for: the dialog's button, or the warning after it.
+    bool testSheetChosen = false;
 };
 
 // A box read as a number: its leading decimal number, 0 when there is none, infinite

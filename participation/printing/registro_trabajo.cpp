@@ -90,7 +90,7 @@ RegistroTrabajo registroDeTirada(const DatosTirada &d)
 {
     RegistroTrabajo t;
     const PrintValues &v = d.valores;
-    t.Prueba = v.hojaprueba;
+    t.Prueba = v.testSheetApplied;
     t.Base = v.base;
     const bool porParticipacion = v.porParticipaciones;
     t.Desde = numfmt::cLng(porParticipacion ? v.pi : v.desde);

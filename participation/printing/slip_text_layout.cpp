@@ -58,6 +58,15 @@ double slipLineOffset(SlipAlignment alignment, double boxWidth, double lineWidth
     return 0;
 }
 
+SlipAlignment slipAlignmentOf(Qt::Alignment alignment)
+{
+    if (alignment & Qt::AlignRight)
+        return SlipAlignment::Right;
+    if (alignment & Qt::AlignHCenter)
+        return SlipAlignment::Centre;
+    return SlipAlignment::Left;
+}
+
 std::shared_ptr<QTextDocument> documentoDeTexto(const QByteArray &rtf)
 {
     auto doc = std::make_shared<QTextDocument>();
@@ -81,9 +90,6 @@ SlipTextBox slipBox(QTextDocument &document, double left, double top, double wid
 }
 
 namespace {
-
-// A paragraph's alignment.
-enum BoxAlignment { AlignedLeft, AlignedRight, AlignedCentre };
 
 // A character format as the box reports it for a one-character selection, and how the
 // printer realises it.
@@ -279,14 +285,7 @@ void layOutBox(SlipText &text, int caja, const SlipTextBox &box, Printer &printe
         const auto formatOf = [&](int index) -> CharFormat & { return formats.of(index); };
         const int markFormat = block.charFormatIndex();
 
-        const int align = [&] {
-            const Qt::Alignment a = block.blockFormat().alignment();
-            if (a & Qt::AlignRight)
-                return AlignedRight;
-            if (a & Qt::AlignHCenter)
-                return AlignedCentre;
-            return AlignedLeft;
-        }();
+        const SlipAlignment align = slipAlignmentOf(block.blockFormat().alignment());
 
         const QTextLayout *tl = block.layout();
         const int lineCount = tl ? tl->lineCount() : 0;
@@ -351,10 +350,7 @@ void layOutBox(SlipText &text, int caja, const SlipTextBox &box, Printer &printe
             // ended by a forced break): that keeps its natural spacing.
             const bool spread = box.justified && l < lineCount - 1 && !forcedBreak;
             const double gap = spread ? (box.width - W) / n : 0;
-            double offset = slipLineOffset(align == AlignedCentre  ? SlipAlignment::Centre
-                                           : align == AlignedRight ? SlipAlignment::Right
-                                                                   : SlipAlignment::Left,
-                                           box.width, W);
+            double offset = slipLineOffset(align, box.width, W);
 
             double advance = 0;
             for (const Item &item : items) {

@@ -75,6 +75,9 @@ int slipWrapWidth(const MarcoCm &frame);
 // nothing when the line is wider than the box), the page's rule and the screen's.
 enum class SlipAlignment { Left, Right, Centre };
 double slipLineOffset(SlipAlignment alignment, double boxWidth, double lineWidth);
+// A paragraph's alignment as its block format gives it (a justified paragraph shows
+// left-aligned: the box's flag justifies it).
+SlipAlignment slipAlignmentOf(Qt::Alignment alignment);
 
 // A box's rich text as the layout reads it: a document of its own, set up as the
 // slip's boxes are.

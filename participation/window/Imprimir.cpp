@@ -368,15 +368,14 @@ void Imprimir::Form_Load()
 void Imprimir::propose(const PrintProposal &p)
 {
     propuesta_ = p;
-    Aok = false;
     respuesta_ = PrintAnswer{};
-    respuesta_.concero = p.concero;
-    respuesta_.corre = p.corre;
+    respuesta_.leadingZerosChosen = p.leadingZeros;
+    respuesta_.correlativeChosen = p.correlative;
     if (p.base)
         BASE->setText(QString::number(*p.base));
-    conceros->setChecked(p.concero);
+    conceros->setChecked(p.leadingZeros);
     if (corre)
-        corre->setChecked(p.corre);
+        corre->setChecked(p.correlative);
     Option2[0]->setChecked(true);
     if (fondo)
         fondo->setChecked(false);
@@ -416,9 +415,9 @@ void Imprimir::error(const QString &mensaje)
 
 bool Imprimir::compruebaParametros()
 {
-    respuesta_.concero = conceros->isChecked();
+    respuesta_.leadingZerosChosen = conceros->isChecked();
     if (corre)
-        respuesta_.corre = corre->isChecked();
+        respuesta_.correlativeChosen = corre->isChecked();
 
     platform::Printer &printer = main_.printer();
     if (printer.paperSize() == platform::paper::A4)
@@ -462,7 +461,7 @@ bool Imprimir::compruebaParametros()
     }
     // The job is numbered from the typed base here, once, and handed on as checked.
     numeracion::Tirada propuesta = propuesta_.tirada;
-    propuesta.correlativa = respuesta_.corre;
+    propuesta.correlativa = respuesta_.correlativeChosen;
     const numeracion::Calculo c = numeracion::numeradaDesde(propuesta, v.base);
     if (c.rechazo == numeracion::Rechazo::Desbordamiento) {
         error(numeracion::mensajeRechazo(c.rechazo));
@@ -475,7 +474,6 @@ bool Imprimir::compruebaParametros()
 
 void Imprimir::acepta()
 {
-    Aok = true;
     respuesta_.aceptada = true;
     ParamsDat p;
     p.offset = offset->text();
@@ -599,7 +597,7 @@ void Imprimir::Command2_Click()
     }
     // A test sheet only once the parameters pass: a refused range leaves the run as it was.
     if (compruebaParametros()) {
-        respuesta_.hojaprueba = true;
+        respuesta_.testSheetChosen = true;
         acepta();
     }
 }

@@ -133,7 +133,6 @@ private:
     friend class ImprimirTestDoor;
 
     // ---- Values ----
-    bool Aok = false;   // the dialog was accepted
     float AuxDesde = 0; // the first sheet proposed
 
     // ---- Controls ---- (null: the program's dialog has no such control)

@@ -56,13 +56,6 @@ QRect screenRect(const MarcoCm &r)
     return QRect(x, y, w, h);
 }
 
-QRectF deviceRect(const MarcoCm &r, double devicePerTwip)
-{
-    using platform::units::cmToTwips;
-    return QRectF(cmToTwips(r.Left) * devicePerTwip, cmToTwips(r.Top) * devicePerTwip,
-                  cmToTwips(r.Width) * devicePerTwip, cmToTwips(r.Height) * devicePerTwip);
-}
-
 void SlipPlaced::setLeft(Cifra v)
 {
     g_->Left = v;
@@ -304,10 +297,7 @@ void SlipBox::alignAsPrinted()
         QTextLayout *tl = b.layout();
         if (!tl)
             continue;
-        const Qt::Alignment a = b.blockFormat().alignment();
-        const SlipAlignment align = a & Qt::AlignRight     ? SlipAlignment::Right
-                                    : a & Qt::AlignHCenter ? SlipAlignment::Centre
-                                                           : SlipAlignment::Left;
+        const SlipAlignment align = slipAlignmentOf(b.blockFormat().alignment());
         for (int i = 0; i < tl->lineCount(); ++i) {
             const QTextLine l = tl->lineAt(i);
             double left = 0;

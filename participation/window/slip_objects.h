@@ -35,8 +35,6 @@ using platform::units::twipsToCmF;
 
 // On the screen: pixels at 15 twips a pixel, rounded.
 QRect screenRect(const MarcoCm &r);
-// On any device: `devicePerTwip` device units a twip (1/15 on the screen, 1 for twips).
-QRectF deviceRect(const MarcoCm &r, double devicePerTwip);
 
 // The geometry of a widget on the surface, in centimetres; setting it moves the widget.
 // An object of the slip document keeps its geometry in the document's entry for it, to
@@ -219,14 +217,6 @@ struct LineObject {
         Y2 = l.Y2;
     }
 };
-
-// A figure of the design surface given in twips: its centimetres of 567 twips, with
-// the millimetres the old window's scale gives the twips themselves, which a file
-// saved unchanged holds.
-inline Cifra cifraDeTwips(double twips)
-{
-    return Cifra::deTwips(twips, platform::units::TwipsPerCm);
-}
 
 // A shape and a line of the design, placed in twips; the rest of their look as the
 // objects start.

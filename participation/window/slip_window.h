@@ -143,6 +143,11 @@ public:
     virtual void mnuTama_Click() = 0;
     virtual void mnuAling_Click() = 0;
     virtual void mnuModoAutomatico_Click() = 0;
+    // The print command, the system's calculator, and the logo chooser of the bar's
+    // "insertar".
+    virtual void mnuFilePrint_Click() = 0;
+    virtual void mnucalc_Click() = 0;
+    virtual void insertLogo() = 0;
     // The mouse on the free surface (cm of the window) and on box Index (twips of the
     // box), with the old toolkit's button and shift states; each program's own rules.
     virtual void Form_MouseDown(int Button, int Shift, float X, float Y) = 0;
@@ -179,6 +184,10 @@ public:
     // `step`, which returns false to leave. False when `key` is none of them.
     using Step = std::function<bool(const std::function<void()> &)>;
     bool formatKey(const QString &key, const Step &step);
+    // The toolbar's command keys both windows carry ("Nuevo", "Abrir", "Guardar",
+    // "Imprimir", "Aling", "Modo automático", "tamagno", "insertar", "Calculadora",
+    // "Editar"): the command, run through `step`. False when `key` is none of them.
+    bool commandKey(const QString &key, const Step &step);
 
     // ---- The design's files ----
     // The file chooser, "Abrir" or "Guardar", over `filter` in `folder`, proposing

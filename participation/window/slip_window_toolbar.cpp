@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QToolBar>
+#include <functional>
+#include <utility>
 
 namespace participation {
 
@@ -56,6 +58,29 @@ QWidget *SlipWindow::fontListsRoom(int left)
     layout->addWidget(Combo1);
     layout->addWidget(Combo2);
     return room;
+}
+
+bool SlipWindow::commandKey(const QString &key, const Step &step)
+{
+    const std::pair<const char *, std::function<void()>> commands[] = {
+        {"Nuevo", [this] { mnuFileNew_Click(); }},
+        {"Abrir", [this] { FileOpen_CLICK(); }},
+        {"Guardar", [this] { FileSave_Click(); }},
+        {"Imprimir", [this] { mnuFilePrint_Click(); }},
+        {"Aling", [this] { mnuAling_Click(); }},
+        {"Modo automático", [this] { mnuModoAutomatico_Click(); }},
+        {"tamagno", [this] { mnuTama_Click(); }},
+        {"insertar", [this] { insertLogo(); }},
+        {"Calculadora", [this] { mnucalc_Click(); }},
+        {"Editar", [this] { EditarCaja(); }},
+    };
+    for (const auto &[name, command] : commands) {
+        if (key == QString::fromUtf8(name)) {
+            step(command);
+            return true;
+        }
+    }
+    return false;
 }
 
 void SlipWindow::fillToolbar(std::span<const ToolbarEntry> entries)

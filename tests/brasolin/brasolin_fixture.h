@@ -84,7 +84,7 @@ struct BrasolinFixture {
             auto *page = qobject_cast<brasolin::cpag *>(&d);
             QVERIFY(page);
             QVERIFY2(QTest::qWaitForWindowExposed(page), "the page setup is not on screen");
-            brasolin::CpagTestDoor c(*page);
+            brasolin::cpagTestDoor c(*page);
             const std::pair<QLineEdit *, double> boxes[] = {
                 {c.Text1[1], izq}, {c.Text1[2], sup}, {c.Text1[0], inter}, {c.OfX, ofx}, {c.OfY, ofy}};
             for (auto [box, mm] : boxes) {

@@ -8,9 +8,9 @@
 
 namespace brasolin {
 
-class CpagTestDoor {
+class cpagTestDoor {
 public:
-    explicit CpagTestDoor(cpag &c)
+    explicit cpagTestDoor(cpag &c)
         : window(c), Text1(c.Text1), OfX(c.OfX), OfY(c.OfY), Label2(c.Label2), boton(c.boton)
     {
     }

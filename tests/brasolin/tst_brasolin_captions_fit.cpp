@@ -63,7 +63,7 @@ private slots:
         f.dialogs.answer(ScriptedDialogs::ModalAction([&](QDialog &d) {
             seen.append(d.windowTitle());
             check(d, QStringLiteral("cpag"));
-            brasolin::CpagTestDoor(static_cast<brasolin::cpag &>(d)).boton[2]->click();
+            brasolin::cpagTestDoor(static_cast<brasolin::cpag &>(d)).boton[2]->click();
         }));
         f.dialogs.answer(ScriptedDialogs::ModalAction([&](QDialog &d) {
             seen.append(d.windowTitle());

@@ -8,20 +8,20 @@
 #include <QtTest>
 
 using brasolin::cpag;
-using brasolin::CpagTestDoor;
+using brasolin::cpagTestDoor;
 using brasolin::Principal;
 
 namespace {
 
 // Opens the page setup from the stamp window and runs `action` on it.
-void configurar(BrasolinFixture &f, std::function<void(CpagTestDoor &)> action)
+void configurar(BrasolinFixture &f, std::function<void(cpagTestDoor &)> action)
 {
     brasolin::PrincipalTestDoor w = f.door(); // loaded first: its own messages come before
     f.dialogs.answer(platform::ScriptedDialogs::ModalAction([action](QDialog &d) {
         auto *page = qobject_cast<cpag *>(&d);
         QVERIFY(page);
         QVERIFY2(QTest::qWaitForWindowExposed(page), "the page setup is not on screen");
-        CpagTestDoor door(*page);
+        cpagTestDoor door(*page);
         action(door);
     }));
     QTest::mouseClick(w.boton[5], Qt::LeftButton);
@@ -36,7 +36,7 @@ void teclea(QLineEdit *box, const QString &text)
     QTest::keyClicks(box, text);
 }
 
-QStringList boxes(const CpagTestDoor &c)
+QStringList boxes(const cpagTestDoor &c)
 {
     return {c.Text1[0]->text(), c.Text1[1]->text(), c.Text1[2]->text(), c.OfX->text(), c.OfY->text()};
 }
@@ -61,7 +61,7 @@ private slots:
         f.placeFixture("coma.dat");
         QStringList seen;
         QString label;
-        configurar(f, [&](CpagTestDoor &c) {
+        configurar(f, [&](cpagTestDoor &c) {
             seen = boxes(c);
             label = c.Label2->text();
         });
@@ -74,7 +74,7 @@ private slots:
     {
         BrasolinFixture f;
         QStringList seen;
-        configurar(f, [&](CpagTestDoor &c) { seen = boxes(c); });
+        configurar(f, [&](cpagTestDoor &c) { seen = boxes(c); });
         QCOMPARE(seen, QStringList(5, "0"));
     }
 
@@ -82,7 +82,7 @@ private slots:
     {
         BrasolinFixture f;
         QString label;
-        configurar(f, [&](CpagTestDoor &c) {
+        configurar(f, [&](cpagTestDoor &c) {
             teclea(c.Text1[1], "9");
             teclea(c.Text1[0], "4");
             label = c.Label2->text();
@@ -94,7 +94,7 @@ private slots:
     {
         BrasolinFixture f(",");
         bool closed = false;
-        configurar(f, [&](CpagTestDoor &c) {
+        configurar(f, [&](cpagTestDoor &c) {
             teclea(c.Text1[1], "12");
             teclea(c.Text1[2], "4,5");
             teclea(c.Text1[0], "1.5");
@@ -119,7 +119,7 @@ private slots:
                  (QList<QByteArray>{"12\r", "4,5\r", "1,5\r", "1\r", "-3\r", "2,25\r"}));
         // The next opening starts from them.
         QStringList seen;
-        configurar(f, [&](CpagTestDoor &c) { seen = boxes(c); });
+        configurar(f, [&](cpagTestDoor &c) { seen = boxes(c); });
         QCOMPARE(seen, (QStringList{"1,5", "12", "4,5", "-3", "2,25"}));
     }
 
@@ -134,7 +134,7 @@ private slots:
         QFETCH(bool, byButton);
         BrasolinFixture f(",");
         f.placeFixture("coma.dat");
-        configurar(f, [&](CpagTestDoor &c) {
+        configurar(f, [&](cpagTestDoor &c) {
             for (QLineEdit *e : {c.Text1[0], c.Text1[1], c.Text1[2], c.OfX, c.OfY})
                 teclea(e, "99");
             if (byButton)
@@ -177,7 +177,7 @@ private slots:
         BrasolinFixture f(",");
         f.placeFixture("coma.dat");
         bool stillOpen = false;
-        configurar(f, [&](CpagTestDoor &c) {
+        configurar(f, [&](cpagTestDoor &c) {
             QLineEdit *edits[] = {c.Text1[0], c.Text1[1], c.Text1[2], c.OfX, c.OfY};
             for (QLineEdit *e : edits)
                 teclea(e, "8");
@@ -200,13 +200,13 @@ private slots:
     void previewIsShownOverIt()
     {
         BrasolinFixture f;
-        configurar(f, [&f](CpagTestDoor &c) {
+        configurar(f, [&f](cpagTestDoor &c) {
             // The preview's own closing button, answered inside the page setup.
             f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &p) {
                 auto *preview = qobject_cast<brasolin::vp *>(&p);
                 QVERIFY(preview);
                 QVERIFY2(QTest::qWaitForWindowExposed(preview), "the preview is not on screen");
-                brasolin::VpTestDoor door(*preview);
+                brasolin::vpTestDoor door(*preview);
                 QCOMPARE(door.Picture1->width(), door.Picture1->height());
                 QTest::mouseClick(door.boton, Qt::LeftButton);
                 QVERIFY(!preview->isVisible());

@@ -5,9 +5,9 @@
 
 namespace brasolin {
 
-class VpTestDoor {
+class vpTestDoor {
 public:
-    explicit VpTestDoor(vp &v) : window(v), Picture1(v.Picture1), boton(v.boton) {}
+    explicit vpTestDoor(vp &v) : window(v), Picture1(v.Picture1), boton(v.boton) {}
 
     vp &window;
 

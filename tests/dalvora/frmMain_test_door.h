@@ -120,7 +120,6 @@ public:
     static QString COGENOMBRE(const QString &path) { return frmMain::COGENOMBRE(path); }
     static QString COGEruta(const QString &path) { return frmMain::COGEruta(path); }
     participation::Imprimir &ImprimirForm() { return window.ImprimirForm(); }
-    const participation::ValoresTirada &valoresTirada() const { return window.valoresTirada(); }
     QWidget *clientArea() const { return window.clientArea(); }
     void drawSlipGraphics(QPainter &painter, double devicePerTwip) const
     {

@@ -93,22 +93,17 @@ private slots:
         QVERIFY(d.Frame6->isVisibleTo(&d.window));
         QVERIFY(!d.Frame5->isVisibleTo(&d.window));
 
-        const auto &v = door(*f.main).valoresTirada();
-        QVERIFY(v.hojaParcial);
-        QCOMPARE(v.r, 2);
-        QCOMPARE(v.c3, 0);
-        QCOMPARE(v.c4, 1);
-        QCOMPARE(v.formatoNumero, QStringLiteral("000"));
-        QVERIFY(v.rangoHastaFinal);
-
         // Every sheet once, in order (sheet s carries participation s at its top), the
-        // last one partial.
+        // last one partial (the fourth column one sheet shorter); the numbers in three
+        // figures.
         const QList<PrintedSheet> hojas = hojasImpresas(*f.recorder);
         QCOMPARE(int(hojas.size()), 38);
         for (int s = 1; s <= 38; ++s)
             QCOMPARE(hojas[s - 1].numeros.value(0), qint64(s));
         QCOMPARE(hojas.front().numeros, (QList<qint64>{1, 39, 77, 114}));
         QCOMPARE(hojas.front().segundos, hojas.front().numeros);
+        QCOMPARE(hojas.front().textos.value(0), QStringLiteral("Nº 001"));
+        QCOMPARE(hojas.back().textos.value(1), QStringLiteral("Nº 076"));
         QCOMPARE(hojas.back().posiciones, 2);
         QCOMPARE(hojas.back().numeros, (QList<qint64>{38, 76}));
         QVERIFY(!f.main->datos.IMPRIMIENDO);
@@ -149,9 +144,9 @@ private slots:
         participation::ImprimirTestDoor d = door(door(*f.main).ImprimirForm());
         QVERIFY(!d.corre->isEnabled());
         QVERIFY(d.Frame5->isVisibleTo(&d.window));
-        QVERIFY(!door(*f.main).valoresTirada().hojaParcial);
         const QList<PrintedSheet> hojas = hojasImpresas(*f.recorder);
         QCOMPARE(int(hojas.size()), 4);
+        QCOMPARE(hojas.back().posiciones, 3);                      // no partial last sheet
         QCOMPARE(hojas.front().numeros, (QList<qint64>{1, 5, 9})); // stacked, not correlative
     }
 
@@ -395,8 +390,9 @@ private slots:
         f.aceptaDialogo();
         f.enAviso(QStringLiteral("Command2"));
         door(*f.main).mnuFilePrint_Click();
-        QCOMPARE(door(*f.main).valoresTirada().formatoNumero, formato);
-        QCOMPARE(door(*f.main).valoresTirada().muestraNumero, QStringLiteral("Nº ") + formato);
+        // The first number, written with the run's pattern of zeros.
+        QCOMPARE(hojasImpresas(*f.recorder).value(0).textos.value(0),
+                 QStringLiteral("Nº ") + QString::number(base).rightJustified(formato.size(), u'0'));
         QCOMPARE(hojasImpresas(*f.recorder).value(0).numeros.value(0), qint64(base));
         QCOMPARE(f.main->datos.BaseNum, base);
         QVERIFY(HistorialTrabajos(f.historial()).lee(door(*f.main).RegistroHistorial).Resultado);
@@ -645,9 +641,7 @@ private slots:
         for (const PrintedSheet &h : hojasImpresas(*f.recorder))
             if (h.documento == 2)
                 segunda.append(h.numeros.value(0));
-        QCOMPARE(segunda, (QList<qint64>{3, 4, 5}));
-        QCOMPARE(door(*f.main).valoresTirada().desfase, 2);
-        QVERIFY(!door(*f.main).valoresTirada().rangoHastaFinal);
+        QCOMPARE(segunda, (QList<qint64>{3, 4, 5})); // numbered two on from the base
     }
 
     // The warning before a long range, as the print command shows it: its texts follow

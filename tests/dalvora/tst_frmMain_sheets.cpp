@@ -90,6 +90,7 @@ struct Numero {
     QPointF at;
     QString text;
     double size;
+    QString fontName;
 };
 
 QList<Numero> numeros(const platform::RecordingBackend &r)
@@ -97,7 +98,7 @@ QList<Numero> numeros(const platform::RecordingBackend &r)
     QList<Numero> out;
     for (const PrintCall &c : r.calls)
         if (c.kind == PrintCall::Text && c.text.startsWith(QStringLiteral("Nº ")))
-            out.append({c.page, c.at, c.text, c.fontSize});
+            out.append({c.page, c.at, c.text, c.fontSize, c.fontName});
     return out;
 }
 
@@ -242,9 +243,19 @@ void tst_frmMain_sheets::defaultSlipAtEveryPosition()
         QVERIFY(near(ns[j].at, QPointF(ns[0].at.x(), std::nearbyint(5415 - 795 - 170.1) + j * 5613.3)));
         QVERIFY(near(ns[j + 3].at, QPointF(ns[3].at.x(), std::nearbyint(4095 - 795 - 170.1) + j * 5613.3)));
     }
-    const auto &v = door(*f.main).valoresTirada();
-    QCOMPARE(ns[0].at.x(), std::nearbyint(v.x8 - 283.5));
-    QCOMPARE(ns[3].at.x(), std::nearbyint(v.x9 - 283.5));
+    // Each box's numbers stand centred in its frame for the pattern they are written
+    // with ("Nº 0": three participations from 1), measured upright in the font and
+    // size they print in.
+    for (const int caja : {8, 9}) {
+        const Numero &n = ns[caja == 8 ? 0 : 3];
+        platform::Printer medida(std::make_unique<platform::RecordingBackend>(r.resolution()));
+        medida.setFontName(n.fontName);
+        medida.setFontSize(n.size);
+        const SlipBox &b = *f.main->RichTextBox2[std::size_t(caja)];
+        const double ancho = medida.textWidth(QStringLiteral("Nº 0"));
+        const double centrado = b.Left() * 567.0 + (b.Width() * 567.0 - ancho) / 2 - 283.5;
+        QVERIFY2(std::abs(n.at.x() - centrado) < 1.5, qPrintable(QString::number(n.at.x() - centrado)));
+    }
 }
 
 void tst_frmMain_sheets::numbersFourToASheet_data()
@@ -363,10 +374,11 @@ void tst_frmMain_sheets::numberCentredInItsPrintedSize()
         }
         selectFirst(box, int(box.Text().size()));
         imprime(f);
-        return door(*f.main).valoresTirada().x9;
+        // The first of box 9's numbers, after the four of box 8.
+        return numeros(*f.recorder).value(4).at.x();
     };
-    const std::int32_t doce = lugar(0);
-    const std::int32_t catorce = lugar(-1);
+    const double doce = lugar(0);
+    const double catorce = lugar(-1);
     QVERIFY(doce != catorce);
     // Mixed: printed in its first character's 14 points, and centred for them.
     QCOMPARE(lugar(1), catorce);

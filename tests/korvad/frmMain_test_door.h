@@ -90,7 +90,7 @@ public:
     void aplicaComposicion(const ComposicionArchivo &c, bool modo) { window.aplicaComposicion(c, modo); }
     void Image1_DblClick(std::int16_t Index = 0) { window.Image1_DblClick(Index); }
     void Image2_DblClick() { window.Image2_DblClick(); }
-    void insertarLogo() { window.insertarLogo(); }
+    void insertLogo() { window.insertLogo(); }
     void representaLogo(bool proporcion) { window.representaLogo(proporcion); }
     void RS_Click() { window.RS_Click(); }
     participation::Imprimir &ImprimirForm() { return window.ImprimirForm(); }

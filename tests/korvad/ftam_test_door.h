@@ -11,9 +11,9 @@
 
 namespace korvad {
 
-class FtamTestDoor {
+class ftamTestDoor {
 public:
-    explicit FtamTestDoor(const ftam &w) : window(w) {}
+    explicit ftamTestDoor(const ftam &w) : window(w) {}
 
     const ftam &window;
 
@@ -24,9 +24,9 @@ public:
     QPushButton *const Command1 = testsupport::namedControl<QPushButton>(window, "Command1");
 };
 
-inline FtamTestDoor door(const ftam &w)
+inline ftamTestDoor door(const ftam &w)
 {
-    return FtamTestDoor(w);
+    return ftamTestDoor(w);
 }
 
 } // namespace korvad

@@ -11,9 +11,9 @@
 
 namespace korvad {
 
-class HacerTestDoor {
+class hacerTestDoor {
 public:
-    explicit HacerTestDoor(const hacer &w) : window(w) {}
+    explicit hacerTestDoor(const hacer &w) : window(w) {}
 
     const hacer &window;
 
@@ -24,9 +24,9 @@ public:
     QFrame *const Line2 = testsupport::namedControl<QFrame>(window, "Line2");
 };
 
-inline HacerTestDoor door(const hacer &w)
+inline hacerTestDoor door(const hacer &w)
 {
-    return HacerTestDoor(w);
+    return hacerTestDoor(w);
 }
 
 } // namespace korvad

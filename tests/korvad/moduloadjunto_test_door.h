@@ -27,9 +27,9 @@
 
 namespace korvad {
 
-class ModuloadjuntoTestDoor {
+class moduloadjuntoTestDoor {
 public:
-    explicit ModuloadjuntoTestDoor(moduloadjunto &w) : window(w) {}
+    explicit moduloadjuntoTestDoor(moduloadjunto &w) : window(w) {}
 
     moduloadjunto &window;
 
@@ -101,9 +101,9 @@ public:
     void Cancelar_Click() { window.Cancelar_Click(); }
 };
 
-inline ModuloadjuntoTestDoor door(moduloadjunto &w)
+inline moduloadjuntoTestDoor door(moduloadjunto &w)
 {
-    return ModuloadjuntoTestDoor(w);
+    return moduloadjuntoTestDoor(w);
 }
 
 } // namespace korvad

@@ -11,9 +11,9 @@
 
 namespace korvad {
 
-class ReglasTestDoor {
+class reglasTestDoor {
 public:
-    explicit ReglasTestDoor(const reglas &w) : window(w) {}
+    explicit reglasTestDoor(const reglas &w) : window(w) {}
 
     const reglas &window;
 
@@ -41,9 +41,9 @@ public:
     QPushButton *const Command6 = named<QPushButton>("Command6");
 };
 
-inline ReglasTestDoor door(const reglas &w)
+inline reglasTestDoor door(const reglas &w)
 {
-    return ReglasTestDoor(w);
+    return reglasTestDoor(w);
 }
 
 } // namespace korvad

@@ -11,9 +11,9 @@
 
 namespace korvad {
 
-class SetinTestDoor {
+class setinTestDoor {
 public:
-    explicit SetinTestDoor(const setin &w) : window(w) {}
+    explicit setinTestDoor(const setin &w) : window(w) {}
 
     const setin &window;
 
@@ -23,9 +23,9 @@ public:
         testsupport::namedControls<QPushButton, 2>(window, "Command8");
 };
 
-inline SetinTestDoor door(const setin &w)
+inline setinTestDoor door(const setin &w)
 {
-    return SetinTestDoor(w);
+    return setinTestDoor(w);
 }
 
 } // namespace korvad

@@ -99,7 +99,7 @@ private slots:
         QTest::mouseClick(door(w).C_pronos[12], Qt::LeftButton);
         QTest::mouseClick(door(w).C_pronos[21], Qt::LeftButton);
         QCOMPARE(door(w).Label1[0]->palette().color(QPalette::Window),
-                 korvad::ModuloadjuntoTestDoor::colorAlerta());
+                 korvad::moduloadjuntoTestDoor::colorAlerta());
         if (como == 0) {
             QAction *cancelar = door(w).Toolbar1->findChild<QAction *>(QStringLiteral("Cancelar"));
             QVERIFY(cancelar);

@@ -16,7 +16,7 @@ private slots:
         QString texto, titulo;
         f.dialogs.answer([&](QDialog &d) {
             QVERIFY(QTest::qWaitForWindowExposed(&d));
-            const korvad::HacerTestDoor h = door(static_cast<korvad::hacer &>(d));
+            const korvad::hacerTestDoor h = door(static_cast<korvad::hacer &>(d));
             titulo = d.windowTitle();
             for (auto *b : h.Command1)
                 captions << b->text();

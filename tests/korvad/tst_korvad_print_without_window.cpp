@@ -118,7 +118,7 @@ private slots:
         datos.Total = c.Total;
         datos.Coste = c.Coste;
         datos.tipo = c.tipo;
-        datos.concero = valores.concero;
+        datos.concero = valores.leadingZerosTicked;
         const participation::numeracion::Calculo trabajo = participation::numeracion::numeradaDesde(
             participation::numeracion::calculaTirada(datos.Total, datos.Coste, 1, datos.tipo).tirada,
             valores.base);
@@ -126,7 +126,7 @@ private slots:
         participation::PrintAnswer respuesta;
         respuesta.valores = valores;
         respuesta.tirada = trabajo.tirada;
-        respuesta.concero = datos.concero;
+        respuesta.leadingZerosChosen = datos.concero;
         const participation::ParametrosTirada p = participation::parametrosTirada(respuesta);
 
         const QString sinVentana = out.filePath(QStringLiteral("sin_ventana.pdf"));

@@ -415,7 +415,7 @@ void tst_logo_asistente::borrarImagen()
     korvad::moduloadjunto &w = f.app.moduloadjuntoForm();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    const korvad::ModuloadjuntoTestDoor d = door(w);
+    const korvad::moduloadjuntoTestDoor d = door(w);
     f.dialogs.answer(platform::FileChoice{archivo, 1});
     QAction *abrir = d.Toolbar1->findChild<QAction *>(QStringLiteral("Abrir archivo"));
     QVERIFY(abrir);

@@ -124,10 +124,10 @@ private slots:
 void tst_moduloadjunto_apuestas::rowColoursOfAMatchInTheSystem()
 {
     Apuestas a;
-    QCOMPARE(a.color(3), korvad::ModuloadjuntoTestDoor::colorFila());
-    QCOMPARE(korvad::ModuloadjuntoTestDoor::colorFila(), QColor(196, 222, 232));
+    QCOMPARE(a.color(3), korvad::moduloadjuntoTestDoor::colorFila());
+    QCOMPARE(korvad::moduloadjuntoTestDoor::colorFila(), QColor(196, 222, 232));
     a.clic(door(*a.w).C_PC[3]);
-    QCOMPARE(a.color(3), korvad::ModuloadjuntoTestDoor::colorAlerta());
+    QCOMPARE(a.color(3), korvad::moduloadjuntoTestDoor::colorAlerta());
     a.signo(3, 1);
     a.signo(3, 2);
     QCOMPARE(a.color(3), QColor(196, 222, 232));
@@ -136,7 +136,7 @@ void tst_moduloadjunto_apuestas::rowColoursOfAMatchInTheSystem()
     // A match not in the system is never turned red by the forecast.
     a.signo(5, 1);
     a.signo(5, 1);
-    QCOMPARE(a.color(5), korvad::ModuloadjuntoTestDoor::colorFila());
+    QCOMPARE(a.color(5), korvad::moduloadjuntoTestDoor::colorFila());
     // The clicks in the forecast do not mark the job changed.
     QVERIFY(!door(*a.w).amodifica);
 }
@@ -227,7 +227,7 @@ void tst_moduloadjunto_apuestas::clearingTheForecast()
             QVERIFY(!door(*a.w).C_pronos[std::size_t(p * 10 + s)]->isChecked());
     QVERIFY((a.app.module1().CasillasQuiniela.C_pronos == std::array<bool, 154>{}));
     // Each untick ran its click: the match in the system is red again.
-    QCOMPARE(a.color(2), korvad::ModuloadjuntoTestDoor::colorAlerta());
+    QCOMPARE(a.color(2), korvad::moduloadjuntoTestDoor::colorAlerta());
     QVERIFY(door(*a.w).amodifica);
 }
 
@@ -370,10 +370,10 @@ void tst_moduloadjunto_apuestas::matchesInTheSystem()
     a.signo(4, 2);
     a.clic(door(*a.w).C_PC[4]);
     QCOMPARE(a.avisos(), QStringList{kUnaSeleccion});
-    QCOMPARE(a.color(4), korvad::ModuloadjuntoTestDoor::colorAlerta());
+    QCOMPARE(a.color(4), korvad::moduloadjuntoTestDoor::colorAlerta());
     a.clic(door(*a.w).C_PC[4]);
     QCOMPARE(a.avisos().size(), 1);
-    QCOMPARE(a.color(4), korvad::ModuloadjuntoTestDoor::colorFila());
+    QCOMPARE(a.color(4), korvad::moduloadjuntoTestDoor::colorFila());
     a.dialogs.questions.clear();
     a.clic(door(*a.w).C_PC[5]);
     QCOMPARE(a.avisos(), QStringList{QStringLiteral("   La fila correspondiente a este partido no contiene "

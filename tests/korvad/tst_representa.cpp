@@ -209,7 +209,7 @@ private slots:
         LogoFixture f;
         const participation::MarcoCm before = door(f.w).Image1->geometryCm();
         f.dialogs.answer(FileChoice{});
-        door(f.w).insertarLogo();
+        door(f.w).insertLogo();
         QCOMPARE(f.dialogs.questions.size(), 1);
         QVERIFY(!f.d().modifica);
         QCOMPARE(f.d().ficheroIMG, QStringLiteral("Ninguno"));
@@ -240,7 +240,7 @@ private slots:
         QVERIFY(makeBitmap(logo, w, h, QColor(0x20, 0x40, 0xC0)));
         const int top = door(f.w).Image1->geometry().top();
         f.dialogs.answer(FileChoice{logo, 1});
-        door(f.w).insertarLogo();
+        door(f.w).insertLogo();
         QCOMPARE(f.d().ficheroIMG, logo);
         QApplication::processEvents();
         const QRect marco = door(f.w).Image5->geometry();

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace testsupport {
 
@@ -15,6 +16,7 @@ struct PrintedSheet {
     int posiciones = 0;     // slips drawn: one rule line each
     QList<qint64> numeros;  // each slip's number, top to bottom (its first copy)
     QList<qint64> segundos; // ... and its second copy
+    QStringList textos;     // each slip's number as printed ("Nº 001"), its first copy
 };
 
 // A page carries a slip for every rule line (pen 2) drawn on it; each slip shows its
@@ -26,9 +28,9 @@ inline QList<PrintedSheet> hojasImpresas(const platform::RecordingBackend &r)
     for (const platform::PrintCall &c : r.calls) {
         if (c.kind == platform::PrintCall::BeginDoc) {
             ++documento;
-            paginas.append({documento, 1, 0, {}, {}});
+            paginas.append({documento, 1, 0, {}, {}, {}});
         } else if (c.kind == platform::PrintCall::NewPage) {
-            paginas.append({documento, c.page, 0, {}, {}});
+            paginas.append({documento, c.page, 0, {}, {}, {}});
         } else if (paginas.isEmpty()) {
             continue;
         } else if (c.kind == platform::PrintCall::Line && c.width == 2) {
@@ -36,8 +38,10 @@ inline QList<PrintedSheet> hojasImpresas(const platform::RecordingBackend &r)
         } else if (c.kind == platform::PrintCall::Text && c.text.startsWith(QStringLiteral("Nº "))) {
             bool ok = false;
             const qint64 n = c.text.mid(3).toLongLong(&ok);
-            if (ok)
+            if (ok) {
                 paginas.last().numeros.append(n);
+                paginas.last().textos.append(c.text);
+            }
         }
     }
     QList<PrintedSheet> hojas;
@@ -47,6 +51,7 @@ inline QList<PrintedSheet> hojasImpresas(const platform::RecordingBackend &r)
         const qsizetype mitad = h.numeros.size() / 2;
         h.segundos = h.numeros.mid(mitad);
         h.numeros = h.numeros.mid(0, mitad);
+        h.textos = h.textos.mid(0, mitad);
         hojas.append(h);
     }
     return hojas;

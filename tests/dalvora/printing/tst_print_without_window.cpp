@@ -269,10 +269,9 @@ private slots:
         dialogo.valores->desde = kDesde;
         dialogo.valores->hasta = kHasta;
         dialogo.tirada = participation::numeracion::numeradaDesde(calculo.tirada, datos.BaseNum).tirada;
-        dialogo.concero = datos.concero;
-        dialogo.hojaprueba = datos.hojaprueba;
-        participation::ValoresTirada valores =
-            valoresTirada(calculo.tirada, datos, diseno.documento.Shape2.Left);
+        dialogo.leadingZerosChosen = datos.concero;
+        dialogo.testSheetChosen = datos.hojaprueba;
+        participation::ValoresTirada valores = valoresTirada(datos, diseno.documento.Shape2.Left);
         valores.conFondo = fondo;
         const participation::PictureBackup store(p.workstation, p.app.programFolder());
         const participation::SlipSnapshot foto =

@@ -15,7 +15,8 @@ public:
 
     Imprimir &window;
 
-    decltype(Imprimir::Aok) &Aok = window.Aok;
+    // The dialog was accepted (the old dialog's Aok), as its answer keeps it.
+    const bool &Aok = window.respuesta_.aceptada;
     decltype(Imprimir::AuxDesde) &AuxDesde = window.AuxDesde;
     decltype(Imprimir::Frame3) &Frame3 = window.Frame3;
     decltype(Imprimir::Option2) &Option2 = window.Option2;

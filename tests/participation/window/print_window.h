@@ -50,8 +50,8 @@ struct PrintWindow : helperstest::Workplace {
     participation::PrintProposal propuesta()
     {
         participation::PrintProposal p;
-        p.concero = concero;
-        p.corre = corre;
+        p.leadingZeros = concero;
+        p.correlative = corre;
         p.impresora = printer().deviceName();
         p.Total = Total;
         p.Coste = Coste;

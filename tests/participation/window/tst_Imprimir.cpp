@@ -90,8 +90,8 @@ private slots:
         PrintProposal p = f.propuesta();
         if (base)
             p.base = base;
-        p.concero = true;
-        p.corre = true;
+        p.leadingZeros = true;
+        p.correlative = true;
         p.correModificable = correModificable;
         p.Donativo = 0.5;
         d.window.propose(p);
@@ -139,9 +139,9 @@ private slots:
         const PrintAnswer &a = d.window.answer();
         QCOMPARE(a.aceptada, accept);
         QCOMPARE(a.sigue, accept);
-        QCOMPARE(a.concero, accept);
-        QCOMPARE(a.corre, accept);
-        QVERIFY(!a.hojaprueba);
+        QCOMPARE(a.leadingZerosChosen, accept);
+        QCOMPARE(a.correlativeChosen, accept);
+        QVERIFY(!a.testSheetChosen);
         QVERIFY(a.valores);
         QCOMPARE(a.valores->base, 101);
         QCOMPARE(a.valores->hasta, 7.0);
@@ -245,7 +245,7 @@ private slots:
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages[0].title, QStringLiteral("ERROR DE CONFIGURACION"));
         QVERIFY(!d.Aok);
-        QVERIFY(!d.window.answer().hojaprueba);
+        QVERIFY(!d.window.answer().testSheetChosen);
         QVERIFY(d.window.isVisible());
     }
 
@@ -257,11 +257,11 @@ private slots:
         d.Hasta->setText(QStringLiteral("3"));
         d.Command2->click();
         QCOMPARE(f.preguntas(Kind::Message).size(), 1);
-        QVERIFY(!d.window.answer().hojaprueba);
+        QVERIFY(!d.window.answer().testSheetChosen);
         QVERIFY(!d.Aok);
         d.Hasta->setText(QStringLiteral("7"));
         d.Command2->click();
-        QVERIFY(d.window.answer().hojaprueba);
+        QVERIFY(d.window.answer().testSheetChosen);
         QVERIFY(d.Aok);
         QVERIFY(!d.window.isVisible());
     }
@@ -324,7 +324,7 @@ private slots:
             QStringLiteral("Ha seleccionado un número de página no válido, se va a proceder a corregirlo."));
         QCOMPARE(messages[0].title, QStringLiteral("Agente de impresión"));
         QCOMPARE(d.prueba->text(), QStringLiteral("1"));
-        QVERIFY(!d.window.answer().hojaprueba);
+        QVERIFY(!d.window.answer().testSheetChosen);
         QVERIFY(d.window.isVisible());
     }
 
