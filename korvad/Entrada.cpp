@@ -1,7 +1,9 @@
 #include "korvad/Entrada.h"
 
 #include "korvad/datos_participacion.h"
+#include "korvad/files/imagenes_sistema.h"
 #include "korvad/korvad_app.h"
+#include "korvad/lottery_game.h"
 #include "korvad/lottery_wizard/Form11.h"
 #include "korvad/main_window_access.h"
 #include "korvad/pool_wizard/moduloadjunto.h"
@@ -70,6 +72,18 @@ QPixmap logo(const platform::Picture &picture)
     return picture.isNull() ? QPixmap() : QPixmap::fromImage(picture.toImage());
 }
 
+// The lottery button's tip names every family of the wizard, in its order.
+QString consejoLoteria()
+{
+    QString t = QStringLiteral("Seleccione esta opción para realizar participaciones de ");
+    for (std::size_t k = 0; k < kGameFamilyRows.size(); ++k) {
+        if (k > 0)
+            t += k + 1 == kGameFamilyRows.size() ? QStringLiteral(" y ") : QStringLiteral(", ");
+        t += QString::fromUtf8(kGameFamilyRows[k].tip);
+    }
+    return t;
+}
+
 } // namespace
 
 Entrada::Entrada(KorvadApp &app, QWidget *parent) : QDialog(parent), app_(app)
@@ -83,18 +97,16 @@ Entrada::Entrada(KorvadApp &app, QWidget *parent) : QDialog(parent), app_(app)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(38, 14, 144, 72); // the logos keep their proportions: 2 to 1 and 5 to 2
     Image1->setScaledContents(true);
-    Image1->setPixmap(logo(tabla[0]));
+    Image1->setPixmap(logo(picturesOf(GameFamily::Gordo, tabla).arriba));
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(220, 14, 180, 72);
     Image2->setScaledContents(true);
-    Image2->setPixmap(logo(tabla[2]));
+    Image2->setPixmap(logo(picturesOf(GameFamily::Euromillones, tabla).arriba));
 
     const QString consejos[2] = {
         QStringLiteral("Seleccione esta opción para realizar participaciones de la quiniela"),
-        QStringLiteral(
-            "Seleccione esta opción para realizar participaciones de la Primitiva, Bono-Loto, El Gordo "
-            "de la Primitiva y Euromillones")};
+        consejoLoteria()};
     const QPixmap dibujos[2] = {dibujoQuiniela(), dibujoLoteria()};
     for (int i = 0; i < 2; ++i) {
         auto *b = new QPushButton(this);

@@ -1,5 +1,6 @@
 #include "korvad/korvad_services.h"
 
+#include "korvad/lottery_game.h"
 #include "participation/window/helper_windows.h"
 #include "participation/window/program_profile.h"
 #include "participation/window/startup_windows.h"
@@ -27,17 +28,22 @@ KorvadServices::~KorvadServices() = default;
 
 void KorvadServices::loadGamePictures()
 {
-    static const char *const nombres[] = {"Gordo.wmf", "Gordo90.wmf", "Euromillones.WMF",
-                                          "Euromillones90.WMF"};
     auto &tabla = module1_.TablaImagenesJuego;
     tabla = {};
-    for (int i = 0; i < 4; ++i) {
+    const auto carga = [&](int entrada, const char *nombre) {
         try {
-            tabla[i] = platform::loadPicture(services_.workstation.nativePath(
-                programFolder() + QLatin1Char('\\') + QLatin1String(nombres[i])));
+            tabla[std::size_t(entrada)] = platform::loadPicture(services_.workstation.nativePath(
+                programFolder() + QLatin1Char('\\') + QLatin1String(nombre)));
         } catch (const std::exception &) {
             // The slip does without that logo; the start-up goes on in silence.
         }
+    };
+    for (const GameFamilyRow &familia : kGameFamilyRows) {
+        const int entrada = gamePictureEntry(familia.family);
+        if (entrada < 0)
+            continue;
+        carga(entrada, familia.pictures.arriba);
+        carga(entrada + 1, familia.pictures.girada);
     }
 }
 

@@ -36,9 +36,10 @@ public:
     // Where the seed data of this program is found.
     static QString dataDir() { return dataDirOf(programName()); }
 
-    // Fills entries 0 to 3 of `TablaImagenesJuego` from the game pictures in the
-    // program folder and empties entry 4. A picture that is missing or cannot be read
-    // leaves its entry empty and the others load; nothing is reported.
+    // Fills `TablaImagenesJuego` from the game pictures in the program folder that
+    // the families' rows name, and empties its last entry. A picture that is missing
+    // or cannot be read leaves its entry empty and the others load; nothing is
+    // reported.
     void loadGamePictures();
 
     // The main window the wizards and the chooser work on; it registers itself when

@@ -6,6 +6,7 @@
 // the columns, the matchday) is part of it, read and written by its own names.
 
 #include "korvad/files/composicion_archivo.h"
+#include "korvad/files/imagenes_sistema.h"
 #include "korvad/pool_wizard/apuesta_quiniela.h"
 #include "korvad/pool_wizard/casillas_asistente.h"
 #include "platform/pictures.h"
@@ -39,9 +40,10 @@ struct Module1 : ApuestaQuiniela {
     QString RutaHistorial; // CarpetaSistema & "\POIPOP2.INF"
     QString CarpetaWindows;
 
-    // The game logos placed on the slip: 0 "Gordo.wmf", 1 "Gordo90.wmf",
-    // 2 "Euromillones.WMF", 3 "Euromillones90.WMF", 4 unused.
-    std::array<platform::Picture, 5> TablaImagenesJuego;
+    // The game pictures placed on the slip that the program folder holds, as the
+    // families' rows name them (0 "Gordo.wmf", 1 "Gordo90.wmf", 2 "Euromillones.WMF",
+    // 3 "Euromillones90.WMF"); the last entry stays empty.
+    GamePictureTable TablaImagenesJuego;
 
     // The lottery wizard's marks for the slip.
     std::array<bool, 55> NumerosBoleto{};

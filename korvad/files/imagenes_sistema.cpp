@@ -1,7 +1,6 @@
 #include "korvad/files/imagenes_sistema.h"
 
 #include "korvad/files/composicion_archivo.h"
-#include "korvad/lottery_game.h"
 
 #include <QFont>
 #include <QPainter>
@@ -82,37 +81,27 @@ QString nombreImagenSistema(int sistema)
     return QString::fromLatin1(nombres[sistema]);
 }
 
-std::optional<GamePictures> imagenesJuego(const ComposicionArchivo &c,
-                                          const std::array<platform::Picture, 5> &tabla)
+GamePictures picturesOf(GameFamily family, const GamePictureTable &tabla)
 {
-    const auto par = [](const QString &nombre) {
-        return GamePictures{imagenSistema(nombre), imagenSistema(nombre + QStringLiteral("90"))};
-    };
+    const GamePicturePair &par = familyRow(family).pictures;
+    if (par.source == PictureSource::Carried)
+        return {imagenSistema(QString::fromLatin1(par.arriba)),
+                imagenSistema(QString::fromLatin1(par.girada))};
+    const auto entrada = std::size_t(gamePictureEntry(family));
+    return {tabla[entrada], tabla[entrada + 1]};
+}
+
+std::optional<GamePictures> imagenesJuego(const ComposicionArchivo &c, const GamePictureTable &tabla)
+{
     if (c.TIPOAS) {
         const QString nombre = nombreImagenSistema(c.ajustes.sistema);
         if (nombre.isEmpty())
             return std::nullopt;
-        return par(nombre);
+        return GamePictures{imagenSistema(nombre), imagenSistema(nombre + QStringLiteral("90"))};
     }
-    int i = 0;
-    while (i < kLotteryGames && !c.juego.Option2[std::size_t(i)])
-        ++i;
-    if (i == kLotteryGames)
-        return std::nullopt;
-    switch (LotteryGame(i)) {
-    case LotteryGame::PrimitivaThursdaySaturday:
-    case LotteryGame::PrimitivaSaturday:
-        return par(QStringLiteral("PRIMI"));
-    case LotteryGame::Gordo:
-        return GamePictures{tabla[0], tabla[1]};
-    case LotteryGame::BonolotoMonday:
-    case LotteryGame::BonolotoTuesday:
-    case LotteryGame::BonolotoWednesday:
-    case LotteryGame::BonolotoFriday:
-        return par(QStringLiteral("BONOLOTO"));
-    case LotteryGame::Euromillones:
-        return GamePictures{tabla[2], tabla[3]};
-    }
+    for (int i = 0; i < kLotteryGames; ++i)
+        if (c.juego.Option2[std::size_t(i)])
+            return picturesOf(familyOf(LotteryGame(i)), tabla);
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 // "PRIMI" (La Primitiva) and "BONOLOTO", each upright, and turned a quarter for the
 // slip's stub when "90" is added to the name ("SIMPLE90", ...).
 
+#include "korvad/lottery_game.h"
 #include "platform/pictures.h"
 
 #include <QString>
@@ -21,14 +22,21 @@ QString nombreImagenSistema(int sistema);
 
 struct ComposicionArchivo;
 
-// The game's or system's pictures of a composition, upright and turned: its pool
-// system's, or its lottery game's, El Gordo and Euromillones from `tablaJuegos` (the
-// program folder's pictures, upright and turned, El Gordo first). None when the
-// composition names neither.
+// The game pictures loaded from the program folder at start (`TablaImagenesJuego`),
+// by `gamePictureEntry`.
+using GamePictureTable = std::array<platform::Picture, kGamePictureEntries>;
+
+// A game's or system's pictures on the slip, upright and turned.
 struct GamePictures {
     platform::Picture arriba, girada;
 };
+
+// A family's pictures, as its row says: carried, or from `tablaJuegos`.
+GamePictures picturesOf(GameFamily family, const GamePictureTable &tablaJuegos);
+
+// The game's or system's pictures of a composition: its pool system's, or its first
+// chosen lottery game's family's. None when the composition names neither.
 std::optional<GamePictures> imagenesJuego(const ComposicionArchivo &composicion,
-                                          const std::array<platform::Picture, 5> &tablaJuegos);
+                                          const GamePictureTable &tablaJuegos);
 
 } // namespace korvad

@@ -25,6 +25,7 @@
 #include "platform/units.h"
 #include "platform/workstation.h"
 
+#include <QByteArray>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -43,6 +44,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 static void initAsistenteResources()
 {
@@ -110,9 +112,11 @@ QRect nop(int left, int top)
     return QRect(twipsToPixelsTruncated(left) + 19, twipsToPixelsTruncated(top), 30, 18);
 }
 
-const char *const opcionNombres[kLotteryGames] = {"Option2_0", "Option2_1", "Option2_2", "Option2_3",
-                                                  "Option2_4", "Option2_5", "Option2_6", "Option2_7"};
-const char *const juegoNombres[4] = {"Label7_0", "Label7_1", "Label7_2", "Label7_3"};
+// The name of element `index` of a control array: "Option2_3".
+QByteArray elemento(const char *array, int index)
+{
+    return QByteArray(array) + '_' + QByteArray::number(index);
+}
 
 // An amount typed with "." as the decimal point; nothing when the text is no number.
 std::optional<double> importe(const QString &text)
@@ -222,55 +226,44 @@ void Form11::construye()
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 
     // ---- Game ----
-    const auto opcion = [this](LotteryGame juego, const char *caption) {
-        const int i = optionIndex(juego);
-        return Control{.kind = Kind::Option,
-                       .name = opcionNombres[i],
-                       .parent = "Frame1",
-                       .at = tw(105, 225 + i * 225, 3480, 225),
-                       .caption = caption,
-                       .keep = &Option2[i],
-                       .group = 1};
-    };
-    const auto logoJuego = [](const char *name, QLabel **keep) {
-        return Control{.kind = Kind::Label,
-                       .name = name,
-                       .parent = "Frame1",
-                       .at = tw(2520, 915, 1080, 540),
-                       .keep = keep,
-                       .flags = Hidden};
-    };
-    const auto nombreJuego = [this](int k, const char *caption) {
-        return Control{.kind = Kind::Label,
-                       .name = juegoNombres[k],
-                       .parent = "Frame1",
-                       .at = tw(105, 2055 + k * 285, 3480, 285),
-                       .caption = caption,
-                       .keep = &Label7[k],
-                       .pixels = 16, // 12 points
-                       .bold = true,
-                       .align = Qt::AlignCenter,
-                       .ink = Gris};
-    };
-    const Control juegos[] = {
-        {Kind::Group, "Frame1", "", tw(3600, 30, 3690, 3330), "Tipo de sorteo", {}, &Frame1},
-        opcion(LotteryGame::PrimitivaThursdaySaturday, "La Primitiva (JUEVES Y SÁBADO) "),
-        opcion(LotteryGame::PrimitivaSaturday, "La Primitiva (SÁBADO)"),
-        opcion(LotteryGame::Gordo, "El Gordo de La Primitiva (DOMINGO)"),
-        opcion(LotteryGame::BonolotoMonday, "Lunes"),
-        opcion(LotteryGame::BonolotoTuesday, "Martes"),
-        opcion(LotteryGame::BonolotoWednesday, "Miércoles"),
-        opcion(LotteryGame::BonolotoFriday, "Viernes"),
-        opcion(LotteryGame::Euromillones, "Euromillones(VIERNES)"),
-        logoJuego("Image5", &Image5),
-        logoJuego("Image8", &Image8),
-        logoJuego("Image6", &Image6),
-        logoJuego("Image3", &Image3),
-        nombreJuego(0, "LOTERÍA PRIMITIVA"),
-        nombreJuego(1, "BONO-LOTO"),
-        nombreJuego(2, "El GORDO DE LA PRIMITIVA"),
-        nombreJuego(3, "EUROMILLONES"),
-    };
+    // The options, then the families' logos, then their names, each in its table's
+    // order: so they stack and take the focus.
+    std::array<QByteArray, kLotteryGames> opcionNombres;
+    std::array<QByteArray, kGameFamilies> nombreNombres;
+    std::vector<Control> juegos{
+        {Kind::Group, "Frame1", "", tw(3600, 30, 3690, 3330), "Tipo de sorteo", {}, &Frame1}};
+    for (const GameOptionRow &o : kGameOptionRows) {
+        const int i = optionIndex(o.game);
+        opcionNombres[std::size_t(i)] = elemento("Option2", i);
+        juegos.push_back({.kind = Kind::Option,
+                          .name = opcionNombres[std::size_t(i)].constData(),
+                          .parent = "Frame1",
+                          .at = tw(105, 225 + i * 225, 3480, 225),
+                          .caption = QString::fromUtf8(o.caption),
+                          .keep = &Option2[std::size_t(i)],
+                          .group = 1});
+    }
+    for (const GameFamilyRow &r : kGameFamilyRows)
+        juegos.push_back({.kind = Kind::Label,
+                          .name = r.logo,
+                          .parent = "Frame1",
+                          .at = tw(2520, 915, 1080, 540),
+                          .keep = &logosJuego[std::size_t(familyIndex(r.family))],
+                          .flags = Hidden});
+    for (const GameFamilyRow &r : kGameFamilyRows) {
+        const int k = familyIndex(r.family);
+        nombreNombres[std::size_t(k)] = elemento("Label7", k);
+        juegos.push_back({.kind = Kind::Label,
+                          .name = nombreNombres[std::size_t(k)].constData(),
+                          .parent = "Frame1",
+                          .at = tw(105, 2055 + k * 285, 3480, 285),
+                          .caption = QString::fromUtf8(r.caption),
+                          .keep = &Label7[std::size_t(k)],
+                          .pixels = 16, // 12 points
+                          .bold = true,
+                          .align = Qt::AlignCenter,
+                          .ink = Gris});
+    }
     build(this, juegos);
     for (int i = 0; i < kLotteryGames; ++i)
         connect(Option2[i], &QRadioButton::toggled, this, [this, i](bool on) {
@@ -285,10 +278,11 @@ void Form11::construye()
             if (on)
                 Option2_Click(i);
         });
-    const std::pair<QLabel *, const char *> logos[] = {
-        {Image5, "primitiva"}, {Image8, "bonoloto"}, {Image6, "gordo"}, {Image3, "euromillones"}};
-    for (const auto &[l, svg] : logos)
-        l->setPixmap(svgPixmap(QStringLiteral(":/asistente/%1.svg").arg(QLatin1String(svg)), l->size()));
+    for (const GameFamilyRow &r : kGameFamilyRows) {
+        QLabel *l = logosJuego[std::size_t(familyIndex(r.family))];
+        l->setPixmap(
+            svgPixmap(QStringLiteral(":/asistente/%1.svg").arg(QLatin1String(r.logoDrawing)), l->size()));
+    }
 
     // ---- Validity dates ----
     const Control fechas[] = {
@@ -830,9 +824,8 @@ void Form11::Option2_Click(int Index)
         pal.setColor(QPalette::WindowText, k == juego ? Azul : Gris);
         Label7[k]->setPalette(pal);
     }
-    const std::array<QLabel *, kGameFamilies> logos{Image5, Image8, Image6, Image3}; // by family
     for (int k = 0; k < kGameFamilies; ++k)
-        logos[k]->setVisible(k == juego);
+        logosJuego[k]->setVisible(k == juego);
 }
 
 void Form11::MonthView1_DateClick(const QDate &DateClicked)
@@ -894,18 +887,23 @@ void Form11::Toolbar1_ButtonClick(const QString &Key)
     } else if (Key == QLatin1String("Refresh")) {
         pasaPorAlto([&] { Text2->setText(Enter1 ? Header + QChar(13) : Header); });
         pasaPorAlto([&] { Text1->setTextRTF(Text2->TextRTF()); });
+        // A family that "Nuevo" keeps (Euromillones) keeps its choice, logo and name.
         pasaPorAlto([&] {
-            Image5->hide();
-            Image8->hide();
-            Image6->hide();
-            for (int i = 0; i < optionIndex(LotteryGame::Euromillones); ++i)
-                platform::setOptionOff(Option2[i]);
+            for (const GameFamilyRow &r : kGameFamilyRows)
+                if (!r.keptOnNuevo)
+                    logosJuego[std::size_t(familyIndex(r.family))]->hide();
+            for (const GameOptionRow &o : kGameOptionRows)
+                if (!familyRow(o.family).keptOnNuevo)
+                    platform::setOptionOff(Option2[std::size_t(optionIndex(o.game))]);
         });
         pasaPorAlto([&] {
-            for (int k = 0; k < familyIndex(GameFamily::Euromillones); ++k) {
-                QPalette pal = Label7[k]->palette();
+            for (const GameFamilyRow &r : kGameFamilyRows) {
+                if (r.keptOnNuevo)
+                    continue;
+                QLabel *l = Label7[std::size_t(familyIndex(r.family))];
+                QPalette pal = l->palette();
                 pal.setColor(QPalette::WindowText, Gris);
-                Label7[k]->setPalette(pal);
+                l->setPalette(pal);
             }
         });
     } else if (Key == QLatin1String("info")) {

@@ -96,10 +96,9 @@ private:
     QGroupBox *Frame1;
     std::array<QRadioButton *, kLotteryGames> Option2{};
     std::array<QLabel *, kGameFamilies> Label7{}; // the families' names, by GameFamily
-    QLabel *Image3;                               // Euromillones logo
-    QLabel *Image5;                               // La Primitiva
-    QLabel *Image6;                               // El Gordo
-    QLabel *Image8;                               // Bono-Loto
+    // The families' logos, by GameFamily, named as their rows say: `Image5` La
+    // Primitiva, `Image8` Bono-Loto, `Image6` El Gordo, `Image3` Euromillones.
+    std::array<QLabel *, kGameFamilies> logosJuego{};
 
     // ---- Date panel: frame "Fecha" ----
     QGroupBox *Frame2;

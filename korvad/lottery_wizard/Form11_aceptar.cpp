@@ -159,33 +159,12 @@ void Form11::Aceptar_Click()
 
     // 14. The game's pictures, upright and turned.
     paso([&] {
-        auto pon = [&](const platform::Picture &arriba, const platform::Picture &girada) {
-            main_.imagenBoleto(2).setPicture(arriba);
-            main_.imagenBoleto(3).setPicture(girada);
-        };
-        const auto &tabla = m.TablaImagenesJuego;
-        for (int i = 0; i < int(Option2.size()); ++i) {
-            if (!Option2[std::size_t(i)]->isChecked())
-                continue;
-            switch (LotteryGame(i)) {
-            case LotteryGame::PrimitivaThursdaySaturday:
-            case LotteryGame::PrimitivaSaturday:
-                pon(imagenSistema(QStringLiteral("PRIMI")), imagenSistema(QStringLiteral("PRIMI90")));
-                break;
-            case LotteryGame::Gordo:
-                pon(tabla[0], tabla[1]);
-                break;
-            case LotteryGame::BonolotoMonday:
-            case LotteryGame::BonolotoTuesday:
-            case LotteryGame::BonolotoWednesday:
-            case LotteryGame::BonolotoFriday:
-                pon(imagenSistema(QStringLiteral("BONOLOTO")), imagenSistema(QStringLiteral("BONOLOTO90")));
-                break;
-            case LotteryGame::Euromillones:
-                pon(tabla[2], tabla[3]);
-                break;
+        for (int i = 0; i < int(Option2.size()); ++i)
+            if (Option2[std::size_t(i)]->isChecked()) {
+                const GamePictures imagenes = picturesOf(familyOf(LotteryGame(i)), m.TablaImagenesJuego);
+                main_.imagenBoleto(2).setPicture(imagenes.arriba);
+                main_.imagenBoleto(3).setPicture(imagenes.girada);
             }
-        }
     });
 
     // 15 to 17. Ticked by code, the boxes run their handlers: the wizard's data changed.

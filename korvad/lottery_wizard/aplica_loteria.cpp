@@ -13,13 +13,16 @@ QString textoNumeros(const std::array<bool, 55> &numeros, const std::array<bool,
     for (int n = 1; n <= 54; ++n)
         if (numeros[std::size_t(n)])
             t += numfmt::str(n) + QLatin1Char('-');
+    const StarsText forma = juego >= 0 && juego < kLotteryGames
+                                ? familyRow(familyOf(LotteryGame(juego))).stars
+                                : StarsText::Ignored;
     int estrella = 0;
     for (int k = 0; k <= 10; ++k) {
         if (!estrellas[std::size_t(k)])
             continue;
-        if (juego == optionIndex(LotteryGame::Gordo)) {
+        if (forma == StarsText::KeyNumber) {
             t += QStringLiteral(" NºClave:") + numfmt::str(k);
-        } else if (juego == optionIndex(LotteryGame::Euromillones)) {
+        } else if (forma == StarsText::Stars) {
             t += (estrella == 0 ? QStringLiteral(" Estrellas:") : QStringLiteral(" y ")) + numfmt::str(k);
             ++estrella;
         }

@@ -4,6 +4,7 @@
 #include "entrada_test_door.h"
 #include "form11_test_door.h"
 #include "frmMain_test_door.h"
+#include "korvad/lottery_game.h"
 #include "korvad/lottery_wizard/Form11.h"
 #include "korvad/lottery_wizard/rejillas.h"
 #include "korvad/lottery_wizard/setin.h"
@@ -28,6 +29,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -460,6 +462,68 @@ private slots:
         QVERIFY(!door(w).Image5->isVisible());
         QVERIFY(door(w).Image8->isVisible());
         QVERIFY(!door(w).Image3->isVisible() && !door(w).Image6->isVisible());
+    }
+
+    // The game frame as the wizard shows it: every option of the game table, top to
+    // bottom in the table's order, then every family's name, each inside the frame and
+    // clear of the others; clicking an option lights its family's name alone and shows
+    // that family's logo alone.
+    void gameFrameShowsTheTable()
+    {
+        KorvadFixture f;
+        Form11 &w = shown(f);
+        auto *frame = testsupport::namedControl<QGroupBox>(w, QLatin1String("Frame1"));
+        QCOMPARE(frame->title(), QStringLiteral("Tipo de sorteo"));
+        const auto deArriba = [](auto list) {
+            std::sort(list.begin(), list.end(), [](QWidget *a, QWidget *b) { return a->y() < b->y(); });
+            return list;
+        };
+        const QList<QRadioButton *> opciones = deArriba(frame->findChildren<QRadioButton *>());
+        QList<QLabel *> nombres, logos;
+        for (QLabel *l : deArriba(frame->findChildren<QLabel *>()))
+            (l->text().isEmpty() ? logos : nombres) << l;
+        QStringList textos, enLaTabla;
+        for (QRadioButton *o : opciones)
+            textos << o->text();
+        for (const korvad::GameOptionRow &r : korvad::kGameOptionRows)
+            enLaTabla << QString::fromUtf8(r.caption);
+        QCOMPARE(textos, enLaTabla);
+        QCOMPARE(textos, (QStringList{"La Primitiva (JUEVES Y SÁBADO) ", "La Primitiva (SÁBADO)",
+                                      "El Gordo de La Primitiva (DOMINGO)", "Lunes", "Martes", "Miércoles",
+                                      "Viernes", "Euromillones(VIERNES)"}));
+        textos.clear();
+        enLaTabla.clear();
+        for (QLabel *l : nombres)
+            textos << l->text();
+        for (const korvad::GameFamilyRow &r : korvad::kGameFamilyRows)
+            enLaTabla << QString::fromUtf8(r.caption);
+        QCOMPARE(textos, enLaTabla);
+        QCOMPARE(textos,
+                 (QStringList{"LOTERÍA PRIMITIVA", "BONO-LOTO", "El GORDO DE LA PRIMITIVA", "EUROMILLONES"}));
+        QCOMPARE(logos.size(), korvad::kGameFamilies);
+        // Read as laid out: each whole and alone in its place, the names under the options.
+        QList<QWidget *> filas(opciones.begin(), opciones.end());
+        filas.append(QList<QWidget *>(nombres.begin(), nombres.end()));
+        for (qsizetype i = 0; i < filas.size(); ++i) {
+            QVERIFY2(filas[i]->isVisible(), qPrintable(filas[i]->objectName()));
+            QVERIFY2(frame->rect().contains(filas[i]->geometry()), qPrintable(filas[i]->objectName()));
+            if (i > 0)
+                QVERIFY2(filas[i - 1]->geometry().bottom() < filas[i]->geometry().top(),
+                         qPrintable(filas[i]->objectName()));
+        }
+        for (const korvad::GameOptionRow &r : korvad::kGameOptionRows) {
+            clickOption(opciones[korvad::optionIndex(r.game)]);
+            const korvad::GameFamilyRow &familia = korvad::familyRow(r.family);
+            for (QLabel *l : nombres)
+                QCOMPARE(colourOf(l), l->text() == QString::fromUtf8(familia.caption)
+                                          ? QColor(0, 0, 255)
+                                          : QColor(128, 128, 128));
+            QStringList vistos;
+            for (QLabel *l : logos)
+                if (l->isVisible() && !l->pixmap().isNull())
+                    vistos << l->objectName();
+            QCOMPARE(vistos, QStringList{QLatin1String(familia.logo)});
+        }
     }
 
     // The composition's files read and write the game options through the shared

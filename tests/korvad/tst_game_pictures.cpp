@@ -1,5 +1,10 @@
 // The game logos Korvad ships: each loads as a metafile at its size, and the "90"
-// pictures are the same drawings turned a quarter clockwise.
+// pictures are the same drawings turned a quarter clockwise; every family of the game
+// table has both its pictures for the slip once the program has loaded them.
+#include "korvad/files/imagenes_sistema.h"
+#include "korvad/lottery_game.h"
+#include "korvad/module1.h"
+#include "korvad_fixture.h"
 #include "platform/pictures.h"
 
 #include <QImage>
@@ -86,6 +91,26 @@ private slots:
         }
         QVERIFY(compared > 50);
         QVERIFY(colours.size() >= 4);
+    }
+
+    void everyFamilyHasItsPictures_data()
+    {
+        QTest::addColumn<int>("family");
+        for (const korvad::GameFamilyRow &r : korvad::kGameFamilyRows)
+            QTest::newRow(r.caption) << korvad::familyIndex(r.family);
+    }
+    void everyFamilyHasItsPictures()
+    {
+        QFETCH(int, family);
+        KorvadFixture f;
+        f.app.loadGamePictures();
+        const korvad::GamePictures p =
+            korvad::picturesOf(korvad::GameFamily(family), f.app.module1().TablaImagenesJuego);
+        QVERIFY(!p.arriba.isNull());
+        QVERIFY(!p.girada.isNull());
+        const QSize arriba = p.arriba.toImage().size();
+        QVERIFY(arriba.width() > arriba.height());
+        QCOMPARE(p.girada.toImage().size(), arriba.transposed());
     }
 };
 
