@@ -616,6 +616,12 @@ void RichTextBox::endEdit()
     document()->setModified(false);
 }
 
+void RichTextBox::clearUndo()
+{
+    document()->clearUndoRedoStacks();
+    endEdit();
+}
+
 bool RichTextBox::CanUndo() const
 {
     return document()->isUndoAvailable();
