@@ -618,6 +618,12 @@ void RichTextBox::endEdit()
     document()->setModified(false);
 }
 
+void RichTextBox::clearUndo()
+{
+    document()->clearUndoRedoStacks();
+    endEdit();
+}
+
 bool RichTextBox::CanUndo() const
 {
     return document()->isUndoAvailable();

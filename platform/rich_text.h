@@ -84,6 +84,9 @@ public:
     void Undo();
     bool CanUndo() const;
     void endEdit();
+    // Nothing done to the box so far is taken back any more: its next edit is the first
+    // one Undo takes back.
+    void clearUndo();
 
     QColor BackColor() const;
     void setBackColor(const QColor &color);

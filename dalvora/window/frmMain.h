@@ -58,6 +58,7 @@ public:
     void preparaDialogo(const QString &fileName, const QString &initDir) override;
     participation::SlipBox &cajaBoleto(int index) override;
     participation::ImageBox &imagenBoleto(int index) override;
+    void writeAsProgram(const std::function<void()> &write) override;
     participation::LineaCm Line1Cm() const override { return SlipWindow::Line1Cm(); }
     void setLine1Cm(const participation::LineaCm &linea) override { SlipWindow::setLine1Cm(linea); }
     void ponLogoVacio() override;

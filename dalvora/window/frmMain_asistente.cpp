@@ -39,6 +39,12 @@ SlipBox &frmMain::cajaBoleto(int index)
     return *box;
 }
 
+void frmMain::writeAsProgram(const std::function<void()> &write)
+{
+    const ProgramWrite escritura(*this);
+    write();
+}
+
 ImageBox &frmMain::imagenBoleto(int index)
 {
     if (index < 0 || index >= int(Image1.size()))

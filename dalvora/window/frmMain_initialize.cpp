@@ -42,6 +42,8 @@ void frmMain::Form_Load()
 
 void frmMain::Form_Initialize()
 {
+    // The default slip's formats are no edit of the user's.
+    const ProgramWrite escritura(*this);
     StartupWindows &progress = app_.startupWindows();
     const Module1 &m = app_.module1();
 

@@ -235,8 +235,13 @@ void Asistente::AplicaAsistente()
                           caja3.Width()};
 
     const QString logoAnterior = datos.FicheroIMG1;
-    const as::ResultadoAplicacion res = as::AplicaAsistente(
-        c, datos, b, [this](const platform::RuntimeError &e) { reportError(app_, e, as::kSituacionSalida); });
+    as::ResultadoAplicacion res;
+    // What the wizard writes into the slip is no edit of the user's.
+    m.writeAsProgram([&] {
+        res = as::AplicaAsistente(c, datos, b, [this](const platform::RuntimeError &e) {
+            reportError(app_, e, as::kSituacionSalida);
+        });
+    });
 
     m.setLine1Cm(linea);
 

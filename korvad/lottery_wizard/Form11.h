@@ -184,6 +184,8 @@ private:
     // Carries everything the wizard holds over to the main window's record and slip,
     // then hides the wizard.
     void Aceptar_Click();
+    // What Aceptar_Click carries over, before the wizard is hidden.
+    void pasaAlBoleto();
     // "Abrir archiv&o": a composition through the main window's open command.
     void Command7_Click();
     // "Cargar &modelo": a basic model, read without taking its name.

@@ -45,6 +45,13 @@ const QString kCuandoSalida = QStringLiteral("..¿Cuando? A la salida del asiste
 
 void Form11::Aceptar_Click()
 {
+    // What the wizard writes into the slip is no edit of the user's.
+    main_.writeAsProgram([this] { pasaAlBoleto(); });
+    accept();
+}
+
+void Form11::pasaAlBoleto()
+{
     auto paso = [&](auto &&step) { participation::trapError(app_.helpers(), kCuandoSalida, step); };
     Module1 &m = app_.module1();
     DatosParticipacion &d = main_.datosParticipacion();
@@ -172,7 +179,6 @@ void Form11::Aceptar_Click()
     Check2->setChecked(true);
     Check3->setChecked(true);
     d.modifica = amodifica;
-    accept();
 }
 
 } // namespace korvad

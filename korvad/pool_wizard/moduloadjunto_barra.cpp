@@ -135,7 +135,9 @@ void moduloadjunto::Aceptar_Click()
     p.anunciante = participation::leeAnunciante(publicidad->campos());
     p.Check1 = publicidad->Check1->isChecked();
     p.amodifica = amodifica;
-    AceptarQuiniela(app_, casillasJornada(), p, Reglas, [this] { Verify_DbTr(); });
+    // What the wizard writes into the slip is no edit of the user's.
+    main_.writeAsProgram(
+        [&] { AceptarQuiniela(app_, casillasJornada(), p, Reglas, [this] { Verify_DbTr(); }); });
     publicidad->Check1->setChecked(p.Check1);
     hide();
 }
@@ -165,7 +167,7 @@ void moduloadjunto::ConfecJornada()
     const PizarrasJornada p = main_.pizarrasJornada();
     if (!p.MATRIZ_AP)
         platform::raise(platform::err::ObjectNotSet);
-    korvad::ConfecJornada(casillasJornada(), app_.module1(), p);
+    main_.writeAsProgram([&] { korvad::ConfecJornada(casillasJornada(), app_.module1(), p); });
 }
 
 void moduloadjunto::PintaEquipos()

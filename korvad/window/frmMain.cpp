@@ -431,6 +431,9 @@ void frmMain::fillFontLists()
 
 void frmMain::Form_Initialize()
 {
+    // The default slip's formats are no edit of the user's, also when a wizard's load
+    // starts the slip afresh on the shown window.
+    const ProgramWrite escritura(*this);
     participation::HelperWindows &host = app_.helpers();
     DatosParticipacion &d = datos;
     // Each step is trapped on its own: the user may repeat it, go on or leave.

@@ -64,6 +64,7 @@ public:
     QString dialogoFileName() const override { return dlgCommonDialog.FileName; }
     void preparaDialogo(const QString &fileName, const QString &initDir) override;
     participation::SlipBox &cajaBoleto(int index) override;
+    void writeAsProgram(const std::function<void()> &write) override;
     MarcoCm marcoCaja(int index) const override;
     LineaCm Line1Cm() const override { return SlipWindow::Line1Cm(); }
     void setLine1Cm(const LineaCm &linea) override { SlipWindow::setLine1Cm(linea); }

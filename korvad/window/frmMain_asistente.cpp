@@ -28,6 +28,12 @@ MarcoCm frmMain::marcoCaja(int index) const
     return documento.RichTextBox2[std::size_t(index)].marco;
 }
 
+void frmMain::writeAsProgram(const std::function<void()> &write)
+{
+    const ProgramWrite escritura(*this);
+    write();
+}
+
 participation::ImageBox &frmMain::imagenBoleto(int index)
 {
     participation::ImageBox *img = index == 1 ? Image1 : index == 2 ? Image2 : index == 3 ? Image3 : nullptr;

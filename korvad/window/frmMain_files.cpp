@@ -378,6 +378,8 @@ void frmMain::MODELOP(const QString &fichero, const QString &dentroDe)
         return;
     }
 
+    // The composition and the matchday drawn from it are no edit of the user's.
+    const ProgramWrite escritura(*this);
     ComposicionArchivo resultante = enPantalla;
     aplicaLectura(leida, modo, resultante);
     aplicaComposicion(resultante, modo);

@@ -9,6 +9,8 @@
 
 #include "platform/errors.h"
 
+#include <functional>
+
 class QString;
 
 namespace participation {
@@ -41,6 +43,10 @@ public:
     virtual participation::SlipBox &cajaBoleto(int) { sinControl(); }
     // A picture of the slip, numbered as the program's window numbers them.
     virtual participation::ImageBox &imagenBoleto(int) { sinControl(); }
+    // Runs `write`, in which the wizard writes the slip's boxes for the program (its
+    // fills, the advertiser block, the matchday): nothing of it is an edit of the user's
+    // for "Deshacer" to take back. A stand-in without a slip just runs it.
+    virtual void writeAsProgram(const std::function<void()> &write) { write(); }
 
 protected:
     [[noreturn]] static void sinControl() { platform::raise(platform::err::ObjectNotSet); }

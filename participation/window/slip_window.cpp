@@ -27,6 +27,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QWidget>
+#include <QWindow>
 
 namespace participation {
 
@@ -447,9 +448,28 @@ void SlipWindow::ata(ImageBox &imagen, ImagenPapeleta &entrada)
 void SlipWindow::ataCajas()
 {
     for (std::size_t i = 0; i < RichTextBox2.size(); ++i) {
-        RichTextBox2[i]->enlaza(documento.RichTextBox2[i]);
-        atados_.push_back(RichTextBox2[i]);
+        SlipBox *box = RichTextBox2[i];
+        box->enlaza(documento.RichTextBox2[i]);
+        atados_.push_back(box);
+        // From the window's first steps on, whatever the program writes into the box is
+        // no step of the user's to take back.
+        QObject::connect(box, &platform::RichTextBox::ContentChange, &slipWindowWidget(), [this, box] {
+            if (programWrites())
+                box->clearUndo();
+        });
     }
+}
+
+bool SlipWindow::programWrites()
+{
+    if (programWrites_ > 0 || campos().imprimiendo)
+        return true;
+    // The user types into a box of the window shown, with no window of ours over it.
+    const QWidget &w = slipWindowWidget();
+    if (!w.isVisible())
+        return true;
+    const QWindow *modal = QGuiApplication::modalWindow();
+    return modal && modal != w.window()->windowHandle();
 }
 
 DocumentoPapeleta SlipWindow::documentoActual() const
@@ -462,8 +482,12 @@ void SlipWindow::muestraDocumento(const DocumentoPapeleta &nuevo)
     documento = nuevo;
     for (SlipPlaced *o : atados_)
         o->place();
-    for (SlipBox *box : RichTextBox2)
+    // Another design is shown: nothing of the one before is to be taken back, not even
+    // in a box it leaves as it was.
+    for (SlipBox *box : RichTextBox2) {
         box->muestra();
+        box->clearUndo();
+    }
     for (ImageBox *imagen : imagenesAtadas_)
         imagen->muestra();
     muestraFiguras();

@@ -171,6 +171,25 @@ public:
     // is taken back on its own, never with text that was saved or printed.
     void endBoxEdits();
 
+    // ---- What the program writes into the boxes ----
+    // Undo takes back the user's edits only. What changes a box while the window is
+    // hidden (its start), while a window of ours is modal over it (a wizard's fills,
+    // the advertiser block, a model it opens), while a print run rewrites the boxes or
+    // while a ProgramWrite lives is the program's: the box keeps nothing to take back,
+    // and the user's next edit there is the first one undone.
+    class ProgramWrite {
+    public:
+        explicit ProgramWrite(SlipWindow &w) : w_(w) { ++w_.programWrites_; }
+        ~ProgramWrite() { --w_.programWrites_; }
+        ProgramWrite(const ProgramWrite &) = delete;
+        ProgramWrite &operator=(const ProgramWrite &) = delete;
+
+    private:
+        SlipWindow &w_;
+    };
+    // Whether what changes a box now is the program's doing.
+    bool programWrites();
+
     // ---- The box editor, created on first use and kept hidden between uses ----
     void EditarCaja();
     void RichTextBox2_DblClick(int Index);
@@ -367,6 +386,7 @@ private:
     editar *editar_ = nullptr; // a child of the window
     std::vector<SlipPlaced *> atados_;
     std::vector<ImageBox *> imagenesAtadas_;
+    int programWrites_ = 0; // ProgramWrite scopes alive
 };
 
 } // namespace participation

@@ -550,6 +550,34 @@ private slots:
         QCOMPARE(box.Text(), QStringLiteral("Publicidad Y1"));
     }
 
+    // Once the history is cleared, nothing done before is taken back, and what is typed
+    // after is the one edit Undo takes back.
+    void clearedHistoryTakesNothingBack()
+    {
+        RichTextBox box;
+        box.resize(300, 80);
+        box.setText(QStringLiteral("Publicidad"));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.setFocus();
+        QTest::keyClick(&box, Qt::Key_End);
+        QTest::keyClicks(&box, QStringLiteral(" Y1"));
+        select(box, 0, 10);
+        box.setSelBold(true);
+        box.setSelAlignment(RichTextBox::rtfCenter);
+        const QByteArray escrito = box.TextRTF();
+        box.clearUndo();
+        QVERIFY(!box.CanUndo());
+        box.Undo();
+        QCOMPARE(box.TextRTF(), escrito);
+        select(box, box.TextLength(), 0);
+        QTest::keyClicks(&box, QStringLiteral(" Y2"));
+        QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box.TextRTF(), escrito);
+        box.Undo();
+        QCOMPARE(box.TextRTF(), escrito);
+    }
+
     void frameColourAndMouse()
     {
         RichTextBox box;
