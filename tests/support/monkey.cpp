@@ -386,6 +386,10 @@ void Monkey::act(QWidget *fallback)
 void Monkey::drive(QDialog &dialog)
 {
     ++depth_;
+    // The program may take the dialog away while it is shown (a second question
+    // unloading the first): the monkey then stops driving it.
+    const QPointer<QDialog> shown(&dialog);
+    const QString name = windowName(&dialog);
     driven_.append(&dialog);
     // The event that opened it is not stuck: the dialog is being answered.
     const bool rescuing = rescue_.isActive();
@@ -393,11 +397,13 @@ void Monkey::drive(QDialog &dialog)
     if (!QTest::qWaitForWindowExposed(&dialog, 2000))
         note(QStringLiteral("modal %1 not exposed").arg(windowName(&dialog)));
     const std::uint32_t budget = depth_ > 3 ? 0 : below(depth_ == 1 ? 160 : 50);
-    note(QStringLiteral("modal %1 shown, up to %2 events").arg(windowName(&dialog)).arg(budget));
-    for (std::uint32_t i = 0; i < budget && dialog.isVisible() && !finished(); ++i)
-        act(&dialog);
-    if (dialog.isVisible())
-        note(QStringLiteral("modal %1 left open: closed").arg(windowName(&dialog)));
+    note(QStringLiteral("modal %1 shown, up to %2 events").arg(name).arg(budget));
+    for (std::uint32_t i = 0; i < budget && shown && shown->isVisible() && !finished(); ++i)
+        act(shown);
+    if (!shown)
+        note(QStringLiteral("modal %1 deleted while shown").arg(name));
+    else if (shown->isVisible())
+        note(QStringLiteral("modal %1 left open: closed").arg(name));
     driven_.removeLast();
     if (rescuing)
         rescue_.start();
