@@ -395,7 +395,7 @@ void Monkey::drive(QDialog &dialog)
     const bool rescuing = rescue_.isActive();
     rescue_.stop();
     if (!QTest::qWaitForWindowExposed(&dialog, 2000))
-        note(QStringLiteral("modal %1 not exposed").arg(windowName(&dialog)));
+        note(QStringLiteral("modal %1 not exposed").arg(name));
     const std::uint32_t budget = depth_ > 3 ? 0 : below(depth_ == 1 ? 160 : 50);
     note(QStringLiteral("modal %1 shown, up to %2 events").arg(name).arg(budget));
     for (std::uint32_t i = 0; i < budget && shown && shown->isVisible() && !finished(); ++i)
