@@ -2555,6 +2555,29 @@ private slots:
         QCOMPARE(vistas.size(), 2); // the wizard and one question, no chooser
         QVERIFY(w.datosParticipacion().modifica);
     }
+
+    // "Abrir archiv&o" pressed by its key and the wizard closed at once with Escape: the
+    // closed wizard opens nothing afterwards, neither the question nor the chooser.
+    void closedWizardKeyOpensNothing()
+    {
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        abre(f, w, f.programFile("archivos/Ejemplo.MPL"));
+        tecleaEnCaja(w, 13, QStringLiteral("x"));
+        const qsizetype antes = f.dialogs.questions.size();
+        f.dialogs.answer(Modal([&](QDialog &d) {
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            QVERIFY(qobject_cast<korvad::Form11 *>(&d));
+            QTest::keyClick(&d, Qt::Key_O, Qt::AltModifier);
+            QTest::keyClick(&d, Qt::Key_Escape);
+            QVERIFY(!d.isVisible());
+        }));
+        ctrl(w, Qt::Key_W);
+        QTest::qWait(400);                                          // the key's click would have come due
+        QCOMPARE(f.dialogs.questions.size() - antes, qsizetype(1)); // the wizard alone
+        QVERIFY(w.datosParticipacion().modifica);
+        QCOMPARE(w.datosParticipacion().ficheroLOT, f.programFile("archivos/Ejemplo.MPL"));
+    }
 };
 
 QTEST_MAIN(tst_korvad_files)
