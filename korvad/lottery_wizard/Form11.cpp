@@ -464,10 +464,19 @@ void Form11::construye()
     };
     build(this, abajo);
     connect(depositario, &QPlainTextEdit::textChanged, this, [this] { amodifica = true; });
-    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
-    connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
-    connect(cAMBIARmODELO, &QPushButton::clicked, this, [this] { cAMBIARmODELO_Click(); });
-    connect(Aceptar, &QPushButton::clicked, this, [this] { Aceptar_Click(); });
+    // A command's key (Alt and its letter) clicks its button only a moment later, on the
+    // button's own timer: a wizard closed in the meantime neither opens nor applies
+    // anything with it.
+    auto siAbierto = [this](void (Form11::*orden)()) {
+        return [this, orden] {
+            if (isVisible())
+                (this->*orden)();
+        };
+    };
+    connect(Command6, &QPushButton::clicked, this, siAbierto(&Form11::Command6_Click));
+    connect(Command7, &QPushButton::clicked, this, siAbierto(&Form11::Command7_Click));
+    connect(cAMBIARmODELO, &QPushButton::clicked, this, siAbierto(&Form11::cAMBIARmODELO_Click));
+    connect(Aceptar, &QPushButton::clicked, this, siAbierto(&Form11::Aceptar_Click));
     Toolbar1 = new QToolBar(Frame2);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

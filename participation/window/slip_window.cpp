@@ -410,6 +410,11 @@ bool SlipWindow::guardaConNombre(QString &fichero, const QString &nombre, QLabel
 bool SlipWindow::preguntaGuardarCambios()
 {
     HelperWindows &host = windowHelpers();
+    // A command that comes due while the question is answered (a button's delayed
+    // click, a timer) asks nothing over it and does not go on: unloading the question
+    // here would destroy the window being answered.
+    if (host.dialogLoaded() && host.dialog().isVisible())
+        return false;
     if (host.dialogLoaded())
         host.unloadDialog();
     Dialog &question = host.dialog();

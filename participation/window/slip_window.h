@@ -135,7 +135,8 @@ public:
     // window loaded afresh (one left loaded would show the question it was loaded
     // with); "Si" saves through FileSave_Click. True when the command may go on: the
     // question was not cancelled, and a design the user wanted saved is on disk (a
-    // Save As cancelled or a failed write would lose it).
+    // Save As cancelled or a failed write would lose it). While the question is shown,
+    // a second one is refused: false, nothing asked.
     bool preguntaGuardarCambios();
     // What the window's close event answers: a window whose unload has gone through
     // closes; otherwise the unload runs, and its cancel keeps the window open.

@@ -2547,6 +2547,69 @@ private slots:
             QCOMPARE(door(w).Image2->picture().toImage(), f.app.module1().TablaImagenesJuego[2].toImage());
         }
     }
+
+    // The wizard's two file buttons pressed by their keys in quick succession ("Cargar
+    // &modelo", then "Abrir archiv&o") over unsaved changes: the first asks about them,
+    // and the second, coming due while that question is up, asks nothing over it. The
+    // question stays, and its "Cancelar" keeps the changes.
+    void secondFileKeyLeavesTheQuestionShown()
+    {
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        abre(f, w, f.programFile("archivos/Ejemplo.MPL"));
+        tecleaEnCaja(w, 13, QStringLiteral("x"));
+        QVERIFY(w.datosParticipacion().modifica);
+        const qsizetype antes = f.dialogs.questions.size();
+        bool vivaYVisible = false;
+        f.dialogs.answer(Modal([&](QDialog &d) {
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            QVERIFY(qobject_cast<korvad::Form11 *>(&d));
+            QTest::keyClick(&d, Qt::Key_M, Qt::AltModifier);
+            QTest::keyClick(&d, Qt::Key_O, Qt::AltModifier);
+            QTest::qWait(400); // both keys' clicks come due
+            if (d.isVisible())
+                cancelaAsistente(d);
+        }));
+        f.dialogs.answer(Modal([&](QDialog &d) {
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            const QPointer<QDialog> pregunta(&d);
+            QVERIFY(qobject_cast<participation::Dialog *>(&d));
+            QTest::qWait(300); // read, while the second key's click comes due
+            vivaYVisible = pregunta && pregunta->isVisible();
+            if (vivaYVisible)
+                QTest::mouseClick(door(*qobject_cast<participation::Dialog *>(&d)).CancelButton,
+                                  Qt::LeftButton);
+        }));
+        ctrl(w, Qt::Key_W);
+        QVERIFY(vivaYVisible);
+        QCOMPARE(f.dialogs.pending(), 0);
+        const QList<platform::ScriptedDialogs::Question> vistas = f.dialogs.questions.mid(antes);
+        QCOMPARE(vistas.size(), 2); // the wizard and one question, no chooser
+        QVERIFY(w.datosParticipacion().modifica);
+    }
+
+    // "Abrir archiv&o" pressed by its key and the wizard closed at once with Escape: the
+    // closed wizard opens nothing afterwards, neither the question nor the chooser.
+    void closedWizardKeyOpensNothing()
+    {
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        abre(f, w, f.programFile("archivos/Ejemplo.MPL"));
+        tecleaEnCaja(w, 13, QStringLiteral("x"));
+        const qsizetype antes = f.dialogs.questions.size();
+        f.dialogs.answer(Modal([&](QDialog &d) {
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            QVERIFY(qobject_cast<korvad::Form11 *>(&d));
+            QTest::keyClick(&d, Qt::Key_O, Qt::AltModifier);
+            QTest::keyClick(&d, Qt::Key_Escape);
+            QVERIFY(!d.isVisible());
+        }));
+        ctrl(w, Qt::Key_W);
+        QTest::qWait(400);                                          // the key's click would have come due
+        QCOMPARE(f.dialogs.questions.size() - antes, qsizetype(1)); // the wizard alone
+        QVERIFY(w.datosParticipacion().modifica);
+        QCOMPARE(w.datosParticipacion().ficheroLOT, f.programFile("archivos/Ejemplo.MPL"));
+    }
 };
 
 QTEST_MAIN(tst_korvad_files)
