@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -396,12 +397,93 @@ void SlipBox::setBorderStyle(int style)
     viewport()->update();
 }
 
+QRegion SlipBox::linesOver(const QRect &onSurface) const
+{
+    // Only what the text has laid out already: asking for a layout here would move the
+    // box while another one paints.
+    const QPoint origin = viewport()->mapTo(parentWidget(), QPoint(0, 0)) -
+                          QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const QRect within = onSurface.translated(-origin); // in the document's pixels
+    QRegion lines;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout *tl = b.layout();
+        if (!b.isVisible() || !tl)
+            continue;
+        // The paragraphs follow each other down the box.
+        if (tl->position().y() > within.bottom())
+            break;
+        for (int i = 0; i < tl->lineCount(); ++i) {
+            const QTextLine l = tl->lineAt(i);
+            if (l.textLength() == 0)
+                continue;
+            // A slanted or overhanging glyph inks a little past the line's advance.
+            const double overhang = l.height() / 4;
+            const QRect r = l.naturalTextRect()
+                                .adjusted(-overhang, 0, overhang, 0)
+                                .translated(tl->position())
+                                .toAlignedRect();
+            if (r.intersects(within))
+                lines += r;
+        }
+    }
+    lines.translate(origin);
+    // The caret of the box being edited shows too, on an empty line as well.
+    if (hasFocus()) {
+        const QRect caret = cursorRect().translated(viewport()->mapTo(parentWidget(), QPoint(0, 0)));
+        if (caret.intersects(onSurface))
+            lines += caret.adjusted(-1, 0, 1, 0);
+    }
+    if (lines.isEmpty())
+        return lines;
+    // What the box shows of them: its mask keeps it on the drawing area.
+    const QRegion shown = mask().isEmpty() ? QRegion(rect()) : mask();
+    return lines & shown.translated(pos());
+}
+
+void SlipBox::paintGround()
+{
+    // The paper prints every box's lines over whatever lies under them, and the screen
+    // does the same whichever box was brought to the front last. A box's ground gives
+    // way to the lines the boxes behind it lay out over its frame; their own widgets
+    // draw them there, on a ground of the front box's colour. The lines of a box in
+    // front are drawn over this one's ground anyway.
+    QPainter p(viewport());
+    QRegion ground(frameOnWidget());
+    if (QWidget *surface = parentWidget()) {
+        const QPoint here = viewport()->mapTo(surface, QPoint(0, 0));
+        const QRect frame = frameOnWidget().translated(here);
+        // The surface's children run from the back to the front.
+        bool inFront = false; // of this box
+        for (const QObject *child : surface->children()) {
+            if (child == this) {
+                inFront = true;
+                continue;
+            }
+            const auto *other = qobject_cast<const SlipBox *>(child);
+            if (!other || other->isHidden())
+                continue;
+            if (!inFront) {
+                if (other->geometry().intersects(frame))
+                    ground -= other->linesOver(frame).translated(-here);
+                continue;
+            }
+            const QRect theirs = other->frameOnSurface();
+            if (!theirs.intersects(geometry()))
+                continue;
+            const QRegion under = linesOver(theirs).translated(-here);
+            if (under.isEmpty())
+                continue;
+            p.setClipRegion(under);
+            p.fillRect(under.boundingRect(), other->palette().color(QPalette::Base));
+        }
+    }
+    p.setClipRegion(ground);
+    p.fillRect(frameOnWidget(), palette().color(QPalette::Base));
+}
+
 void SlipBox::paintEvent(QPaintEvent *e)
 {
-    {
-        QPainter ground(viewport());
-        ground.fillRect(frameOnWidget(), palette().color(QPalette::Base));
-    }
+    paintGround();
     platform::RichTextBox::paintEvent(e);
     if (BorderStyle() != 1)
         return;

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QRectF>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -78,7 +79,9 @@ private:
 // width of its frame, as the printer lays it out; text that runs past the frame (lines
 // below it, a word wider than it) is shown where the paper will have it: the widget
 // covers the frame and the text, and outside the frame it has no ground of its own, so
-// what lies there shows through as on paper.
+// what lies there shows through as on paper. Its ground inside the frame gives way to
+// the lines the boxes behind it lay out over it, which those boxes draw on a ground of
+// its colour, so every box's lines show as they print whichever box lies in front.
 //
 // For the mouse the box is its frame alone: the text widget lets every event through,
 // and a bare area of the frame's size, stacked just above it, takes the presses, drags,
@@ -119,6 +122,11 @@ protected:
 private:
     void followFrame();
     void clipToDrawingArea();
+    // The box's ground on its frame, and under its lines over the frames in front of it.
+    void paintGround();
+    // What the box shows of its laid-out lines (and its caret) inside `onSurface`, on
+    // the surface.
+    QRegion linesOver(const QRect &onSurface) const;
     void alignAsPrinted();
 
     int index_;
