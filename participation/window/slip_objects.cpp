@@ -7,6 +7,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -119,6 +121,8 @@ public:
         setCursor(box.viewport()->cursor());
         // The right button grabs the box: no menu, the box's nor the window's.
         setContextMenuPolicy(box.contextMenuPolicy());
+        // The box's own text dragged within it comes here, as the mouse does.
+        setAcceptDrops(true);
     }
 
 protected:
@@ -130,6 +134,16 @@ protected:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
             pass(static_cast<QMouseEvent &>(*e));
+            return true;
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+            passDrag(static_cast<QDragMoveEvent &>(*e));
+            return true;
+        case QEvent::DragLeave:
+            leaveDrag();
+            return true;
+        case QEvent::Drop:
+            drop(static_cast<QDropEvent &>(*e));
             return true;
         case QEvent::Wheel: {
             auto &we = static_cast<QWheelEvent &>(*e);
@@ -169,7 +183,53 @@ private:
         e.accept(); // the text's own event went up to the surface as it would have
     }
 
+    // Only the box's own text, dragged out of its selection, may be dropped into it;
+    // the text shows where it would go as the pointer moves.
+    bool ownDrag(const QDropEvent &e) const
+    {
+        return box_.isEnabled() && !box_.isReadOnly() && box_.draggedFromHere(e.mimeData());
+    }
+
+    void passDrag(QDragMoveEvent &e)
+    {
+        if (!ownDrag(e)) {
+            e.ignore();
+            return;
+        }
+        const QPoint at = onText(e.position()).toPoint();
+        QDragEnterEvent entered(at, e.possibleActions(), e.mimeData(), e.buttons(), e.modifiers());
+        QDragMoveEvent moved(at, e.possibleActions(), e.mimeData(), e.buttons(), e.modifiers());
+        QDragMoveEvent &passed = e.type() == QEvent::DragEnter ? entered : moved;
+        passed.setDropAction(e.dropAction());
+        box_.dragOverText(passed);
+        passing_ = true;
+        e.setDropAction(passed.dropAction());
+        e.setAccepted(passed.isAccepted());
+    }
+
+    void leaveDrag()
+    {
+        if (!passing_)
+            return;
+        passing_ = false;
+        box_.dragLeavesText();
+    }
+
+    void drop(QDropEvent &e)
+    {
+        if (!ownDrag(e)) {
+            e.ignore();
+            return;
+        }
+        leaveDrag(); // the text stops showing where it would go
+        box_.moveDraggedText(onText(e.position()).toPoint());
+        // The text has moved already: the drag leaves nothing behind to take away.
+        e.setDropAction(Qt::CopyAction);
+        e.accept();
+    }
+
     SlipBox &box_;
+    bool passing_ = false; // a drag of the box's text is over its frame
 };
 
 } // namespace
@@ -260,6 +320,53 @@ void SlipBox::clipToDrawingArea()
         QRegion(frameOnWidget()) | QRegion(drawingArea_.translated(-pos()).intersected(rect()));
     if (shown != mask())
         setMask(shown);
+}
+
+QMimeData *SlipBox::createMimeDataFromSelection() const
+{
+    QMimeData *data = platform::RichTextBox::createMimeDataFromSelection();
+    dragged_ = data;
+    return data;
+}
+
+bool SlipBox::draggedFromHere(const QMimeData *data) const
+{
+    return data && data == dragged_.data();
+}
+
+void SlipBox::dragOverText(QDragMoveEvent &e)
+{
+    // Straight to the text's handlers: the application would hand a drag event sent
+    // to the text back to the frame area, which took the drag.
+    if (e.type() == QEvent::DragEnter)
+        dragEnterEvent(static_cast<QDragEnterEvent *>(&e));
+    else
+        dragMoveEvent(&e);
+}
+
+void SlipBox::dragLeavesText()
+{
+    QDragLeaveEvent left;
+    dragLeaveEvent(&left);
+}
+
+void SlipBox::moveDraggedText(const QPoint &onText)
+{
+    QTextCursor dragged = textCursor();
+    QTextCursor target = cursorForPosition(onText);
+    // Dropped back on itself the text stays where it was; only the selection goes.
+    if (!dragged.hasSelection() ||
+        (target.position() >= dragged.selectionStart() && target.position() <= dragged.selectionEnd())) {
+        setTextCursor(target);
+        return;
+    }
+    // One edit, so one undo puts the text back.
+    const QTextDocumentFragment text = dragged.selection();
+    target.beginEditBlock();
+    dragged.removeSelectedText();
+    target.insertFragment(text);
+    target.endEditBlock();
+    setTextCursor(target);
 }
 
 QRect SlipBox::frameOnWidget() const

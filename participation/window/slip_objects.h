@@ -15,6 +15,7 @@
 #include "platform/units.h"
 
 #include <QColor>
+#include <QMimeData>
 #include <QPointer>
 #include <QRect>
 #include <QRectF>
@@ -23,6 +24,7 @@
 #include <QWidget>
 #include <cstdint>
 
+class QDragMoveEvent;
 class QPainter;
 
 namespace participation {
@@ -86,8 +88,10 @@ private:
 // For the mouse the box is its frame alone: the text widget lets every event through,
 // and a bare area of the frame's size, stacked just above it, takes the presses, drags,
 // double clicks and hovers and hands them to the text, so a press on what another box's
-// text runs over reaches what lies there. What runs past the frame is drawn only inside
-// the drawing area (the slip surface), never over the window's other controls.
+// text runs over reaches what lies there. The area takes the drags of the box's own
+// selection too, which move the text within the box; a drop of anything else (another
+// box's text, another program's) is refused. What runs past the frame is drawn only
+// inside the drawing area (the slip surface), never over the window's other controls.
 class SlipBox : public platform::RichTextBox, public SlipPlaced {
     Q_OBJECT
 public:
@@ -114,9 +118,19 @@ public:
     void setDrawingArea(const QRect &onParent);
     // The area that answers the mouse for the box (its frame on the surface).
     QWidget *mouseArea() const { return mouseArea_; }
+    // True when `data` is what a drag of the box's own selection carries.
+    bool draggedFromHere(const QMimeData *data) const;
+    // That drag over the frame, at a point of the text's viewport: the text shows where
+    // it would go; and the drag gone again.
+    void dragOverText(QDragMoveEvent &e);
+    void dragLeavesText();
+    // The selection dragged within the box goes where it was dropped (a point of the
+    // text's viewport), in one edit.
+    void moveDraggedText(const QPoint &onText);
 
 protected:
     void paintEvent(QPaintEvent *e) override;
+    QMimeData *createMimeDataFromSelection() const override;
     bool event(QEvent *e) override;
 
 private:
@@ -137,6 +151,7 @@ private:
     bool mostrando_ = false; // the box is being given its entry's text
     QPointer<QWidget> mouseArea_;
     QRect drawingArea_;
+    mutable QPointer<QMimeData> dragged_; // what the selection last gave for a drag or a copy
 };
 
 // An image control: its picture stretched over its frame (Stretch on) or at its
