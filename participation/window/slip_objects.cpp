@@ -7,12 +7,15 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -111,6 +114,8 @@ public:
         setCursor(box.viewport()->cursor());
         // The right button grabs the box: no menu, the box's nor the window's.
         setContextMenuPolicy(box.contextMenuPolicy());
+        // The box's own text dragged within it comes here, as the mouse does.
+        setAcceptDrops(true);
     }
 
 protected:
@@ -122,6 +127,16 @@ protected:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
             pass(static_cast<QMouseEvent &>(*e));
+            return true;
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+            passDrag(static_cast<QDragMoveEvent &>(*e));
+            return true;
+        case QEvent::DragLeave:
+            leaveDrag();
+            return true;
+        case QEvent::Drop:
+            drop(static_cast<QDropEvent &>(*e));
             return true;
         case QEvent::Wheel: {
             auto &we = static_cast<QWheelEvent &>(*e);
@@ -161,7 +176,53 @@ private:
         e.accept(); // the text's own event went up to the surface as it would have
     }
 
+    // Only the box's own text, dragged out of its selection, may be dropped into it;
+    // the text shows where it would go as the pointer moves.
+    bool ownDrag(const QDropEvent &e) const
+    {
+        return box_.isEnabled() && !box_.isReadOnly() && box_.draggedFromHere(e.mimeData());
+    }
+
+    void passDrag(QDragMoveEvent &e)
+    {
+        if (!ownDrag(e)) {
+            e.ignore();
+            return;
+        }
+        const QPoint at = onText(e.position()).toPoint();
+        QDragEnterEvent entered(at, e.possibleActions(), e.mimeData(), e.buttons(), e.modifiers());
+        QDragMoveEvent moved(at, e.possibleActions(), e.mimeData(), e.buttons(), e.modifiers());
+        QDragMoveEvent &passed = e.type() == QEvent::DragEnter ? entered : moved;
+        passed.setDropAction(e.dropAction());
+        box_.dragOverText(passed);
+        passing_ = true;
+        e.setDropAction(passed.dropAction());
+        e.setAccepted(passed.isAccepted());
+    }
+
+    void leaveDrag()
+    {
+        if (!passing_)
+            return;
+        passing_ = false;
+        box_.dragLeavesText();
+    }
+
+    void drop(QDropEvent &e)
+    {
+        if (!ownDrag(e)) {
+            e.ignore();
+            return;
+        }
+        leaveDrag(); // the text stops showing where it would go
+        box_.moveDraggedText(onText(e.position()).toPoint());
+        // The text has moved already: the drag leaves nothing behind to take away.
+        e.setDropAction(Qt::CopyAction);
+        e.accept();
+    }
+
     SlipBox &box_;
+    bool passing_ = false; // a drag of the box's text is over its frame
 };
 
 } // namespace
@@ -252,6 +313,53 @@ void SlipBox::clipToDrawingArea()
         QRegion(frameOnWidget()) | QRegion(drawingArea_.translated(-pos()).intersected(rect()));
     if (shown != mask())
         setMask(shown);
+}
+
+QMimeData *SlipBox::createMimeDataFromSelection() const
+{
+    QMimeData *data = platform::RichTextBox::createMimeDataFromSelection();
+    dragged_ = data;
+    return data;
+}
+
+bool SlipBox::draggedFromHere(const QMimeData *data) const
+{
+    return data && data == dragged_.data();
+}
+
+void SlipBox::dragOverText(QDragMoveEvent &e)
+{
+    // Straight to the text's handlers: the application would hand a drag event sent
+    // to the text back to the frame area, which took the drag.
+    if (e.type() == QEvent::DragEnter)
+        dragEnterEvent(static_cast<QDragEnterEvent *>(&e));
+    else
+        dragMoveEvent(&e);
+}
+
+void SlipBox::dragLeavesText()
+{
+    QDragLeaveEvent left;
+    dragLeaveEvent(&left);
+}
+
+void SlipBox::moveDraggedText(const QPoint &onText)
+{
+    QTextCursor dragged = textCursor();
+    QTextCursor target = cursorForPosition(onText);
+    // Dropped back on itself the text stays where it was; only the selection goes.
+    if (!dragged.hasSelection() ||
+        (target.position() >= dragged.selectionStart() && target.position() <= dragged.selectionEnd())) {
+        setTextCursor(target);
+        return;
+    }
+    // One edit, so one undo puts the text back.
+    const QTextDocumentFragment text = dragged.selection();
+    target.beginEditBlock();
+    dragged.removeSelectedText();
+    target.insertFragment(text);
+    target.endEditBlock();
+    setTextCursor(target);
 }
 
 QRect SlipBox::frameOnWidget() const
@@ -386,12 +494,93 @@ void SlipBox::setBorderStyle(int style)
     viewport()->update();
 }
 
+QRegion SlipBox::linesOver(const QRect &onSurface) const
+{
+    // Only what the text has laid out already: asking for a layout here would move the
+    // box while another one paints.
+    const QPoint origin = viewport()->mapTo(parentWidget(), QPoint(0, 0)) -
+                          QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const QRect within = onSurface.translated(-origin); // in the document's pixels
+    QRegion lines;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout *tl = b.layout();
+        if (!b.isVisible() || !tl)
+            continue;
+        // The paragraphs follow each other down the box.
+        if (tl->position().y() > within.bottom())
+            break;
+        for (int i = 0; i < tl->lineCount(); ++i) {
+            const QTextLine l = tl->lineAt(i);
+            if (l.textLength() == 0)
+                continue;
+            // A slanted or overhanging glyph inks a little past the line's advance.
+            const double overhang = l.height() / 4;
+            const QRect r = l.naturalTextRect()
+                                .adjusted(-overhang, 0, overhang, 0)
+                                .translated(tl->position())
+                                .toAlignedRect();
+            if (r.intersects(within))
+                lines += r;
+        }
+    }
+    lines.translate(origin);
+    // The caret of the box being edited shows too, on an empty line as well.
+    if (hasFocus()) {
+        const QRect caret = cursorRect().translated(viewport()->mapTo(parentWidget(), QPoint(0, 0)));
+        if (caret.intersects(onSurface))
+            lines += caret.adjusted(-1, 0, 1, 0);
+    }
+    if (lines.isEmpty())
+        return lines;
+    // What the box shows of them: its mask keeps it on the drawing area.
+    const QRegion shown = mask().isEmpty() ? QRegion(rect()) : mask();
+    return lines & shown.translated(pos());
+}
+
+void SlipBox::paintGround()
+{
+    // The paper prints every box's lines over whatever lies under them, and the screen
+    // does the same whichever box was brought to the front last. A box's ground gives
+    // way to the lines the boxes behind it lay out over its frame; their own widgets
+    // draw them there, on a ground of the front box's colour. The lines of a box in
+    // front are drawn over this one's ground anyway.
+    QPainter p(viewport());
+    QRegion ground(frameOnWidget());
+    if (QWidget *surface = parentWidget()) {
+        const QPoint here = viewport()->mapTo(surface, QPoint(0, 0));
+        const QRect frame = frameOnWidget().translated(here);
+        // The surface's children run from the back to the front.
+        bool inFront = false; // of this box
+        for (const QObject *child : surface->children()) {
+            if (child == this) {
+                inFront = true;
+                continue;
+            }
+            const auto *other = qobject_cast<const SlipBox *>(child);
+            if (!other || other->isHidden())
+                continue;
+            if (!inFront) {
+                if (other->geometry().intersects(frame))
+                    ground -= other->linesOver(frame).translated(-here);
+                continue;
+            }
+            const QRect theirs = other->frameOnSurface();
+            if (!theirs.intersects(geometry()))
+                continue;
+            const QRegion under = linesOver(theirs).translated(-here);
+            if (under.isEmpty())
+                continue;
+            p.setClipRegion(under);
+            p.fillRect(under.boundingRect(), other->palette().color(QPalette::Base));
+        }
+    }
+    p.setClipRegion(ground);
+    p.fillRect(frameOnWidget(), palette().color(QPalette::Base));
+}
+
 void SlipBox::paintEvent(QPaintEvent *e)
 {
-    {
-        QPainter ground(viewport());
-        ground.fillRect(frameOnWidget(), palette().color(QPalette::Base));
-    }
+    paintGround();
     platform::RichTextBox::paintEvent(e);
     if (BorderStyle() != 1)
         return;

@@ -15,13 +15,16 @@
 #include "platform/units.h"
 
 #include <QColor>
+#include <QMimeData>
 #include <QPointer>
 #include <QRect>
 #include <QRectF>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
 
+class QDragMoveEvent;
 class QPainter;
 
 namespace participation {
@@ -76,13 +79,17 @@ private:
 // width of its frame, as the printer lays it out; text that runs past the frame (lines
 // below it, a word wider than it) is shown where the paper will have it: the widget
 // covers the frame and the text, and outside the frame it has no ground of its own, so
-// what lies there shows through as on paper.
+// what lies there shows through as on paper. Its ground inside the frame gives way to
+// the lines the boxes behind it lay out over it, which those boxes draw on a ground of
+// its colour, so every box's lines show as they print whichever box lies in front.
 //
 // For the mouse the box is its frame alone: the text widget lets every event through,
 // and a bare area of the frame's size, stacked just above it, takes the presses, drags,
 // double clicks and hovers and hands them to the text, so a press on what another box's
-// text runs over reaches what lies there. What runs past the frame is drawn only inside
-// the drawing area (the slip surface), never over the window's other controls.
+// text runs over reaches what lies there. The area takes the drags of the box's own
+// selection too, which move the text within the box; a drop of anything else (another
+// box's text, another program's) is refused. What runs past the frame is drawn only
+// inside the drawing area (the slip surface), never over the window's other controls.
 class SlipBox : public platform::RichTextBox, public SlipPlaced {
     Q_OBJECT
 public:
@@ -109,14 +116,29 @@ public:
     void setDrawingArea(const QRect &onParent);
     // The area that answers the mouse for the box (its frame on the surface).
     QWidget *mouseArea() const { return mouseArea_; }
+    // True when `data` is what a drag of the box's own selection carries.
+    bool draggedFromHere(const QMimeData *data) const;
+    // That drag over the frame, at a point of the text's viewport: the text shows where
+    // it would go; and the drag gone again.
+    void dragOverText(QDragMoveEvent &e);
+    void dragLeavesText();
+    // The selection dragged within the box goes where it was dropped (a point of the
+    // text's viewport), in one edit.
+    void moveDraggedText(const QPoint &onText);
 
 protected:
     void paintEvent(QPaintEvent *e) override;
+    QMimeData *createMimeDataFromSelection() const override;
     bool event(QEvent *e) override;
 
 private:
     void followFrame();
     void clipToDrawingArea();
+    // The box's ground on its frame, and under its lines over the frames in front of it.
+    void paintGround();
+    // What the box shows of its laid-out lines (and its caret) inside `onSurface`, on
+    // the surface.
+    QRegion linesOver(const QRect &onSurface) const;
     void alignAsPrinted();
 
     int index_;
@@ -127,6 +149,7 @@ private:
     bool mostrando_ = false; // the box is being given its entry's text
     QPointer<QWidget> mouseArea_;
     QRect drawingArea_;
+    mutable QPointer<QMimeData> dragged_; // what the selection last gave for a drag or a copy
 };
 
 // An image control: its picture stretched over its frame (Stretch on) or at its

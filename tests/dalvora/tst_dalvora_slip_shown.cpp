@@ -1,7 +1,8 @@
 // What DalvoraV4's surface shows of a slip made through its wizard over a shipped
 // design: every line of the boxes the wizard writes is one the user sees, inside its
-// box, as the page prints it; and a centred line stands across where it prints, one
-// wider than its box too.
+// box, as the page prints it; a centred line stands across where it prints, one wider
+// than its box too; and lines a box runs over the box below it stay shown there, as
+// printed, whichever box was clicked last, the caret of an empty one too.
 
 #include "asistente_test_door.h"
 #include "dalvora/window/frmMain.h"
@@ -14,11 +15,14 @@
 #include "startup_fixture.h"
 #include "support/box_frame_roads.h"
 #include "support/box_lines.h"
+#include "support/overflow_shown.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QDir>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QStyleHints>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -147,6 +151,112 @@ private slots:
             qPrintable(QStringLiteral("\"PREMIADO\" starts %1 twips from \"NUMERO\" on paper, %2 on screen")
                            .arg(printedAcross)
                            .arg(shownAcross)));
+    }
+
+    // Lines given with Enter at the end of a box run down over the box below it. They
+    // show there, as the page prints them, whichever box lies in front: the one made
+    // later, or the one a click with the right button (a grab) brought forward, then
+    // the first one brought back.
+    void overflowShownWhateverWasClicked_data()
+    {
+        QTest::addColumn<int>("upper");
+        QTest::addColumn<int>("lower");
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("the large text over the donation, clicked") << 1 << 2 << Qt::LeftButton;
+        QTest::newRow("\"Autorización:\" over the validity, grabbed") << 13 << 5 << Qt::RightButton;
+    }
+    void overflowShownWhateverWasClicked()
+    {
+        QFETCH(int, upper);
+        QFETCH(int, lower);
+        QFETCH(Qt::MouseButton, button);
+        using namespace testsupport;
+        PrintFixture f{PrintFixture::NewDesign{}};
+        frmMain &w = *f.main;
+        QVERIFY(shownActive(w));
+        participation::SlipBox &up = *w.RichTextBox2[std::size_t(upper)];
+        participation::SlipBox &low = *w.RichTextBox2[std::size_t(lower)];
+        clickAt(w, textPoint(up, 1));
+        QCOMPARE(w.focusWidget(), static_cast<QWidget *>(&up));
+        QTest::keyClick(&up, Qt::Key_End, Qt::ControlModifier);
+        for (int i = 2; i < 16 && linesOver(up, low).size() < 2; ++i)
+            typeKeys(w, QStringLiteral("\nlinea%1").arg(i));
+        QVERIFY2(linesOver(up, low).size() >= 2,
+                 qPrintable(QString(up.Text()).replace(QStringLiteral("\r\n"), QStringLiteral("|"))));
+        QString fault = overflowInkShown(w, up, low, QStringLiteral("typed"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        for (participation::SlipBox *clicked : {&low, &up}) {
+            const QPoint p = textPoint(*clicked, 1);
+            QVERIFY(frameOnWindow(*clicked).contains(p));
+            QVERIFY(!frameOnWindow(clicked == &up ? low : up).contains(p));
+            QTest::mouseClick(screenOf(w), button, {}, p);
+            QCoreApplication::processEvents();
+            w.grab().save(QDir::tempPath() +
+                          QStringLiteral("/dalvora_overflow_%1_%2.png").arg(upper).arg(clicked->Index()));
+            fault =
+                overflowInkShown(w, up, low, QStringLiteral("after a click into ") + clicked->objectName());
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
+        f.enDialogo([](participation::ImprimirTestDoor d) {
+            marca(d.Option2[1]);
+            teclea(d.Desde, QStringLiteral("1"));
+            teclea(d.Hasta, QStringLiteral("1"));
+            d.Aceptar->click();
+        });
+        door(w).mnuFilePrint_Click();
+        QList<platform::PrintCall> runs;
+        for (const platform::PrintCall &c : f.recorder->calls)
+            if ((c.kind == platform::PrintCall::Glyphs || c.kind == platform::PrintCall::Text) && c.page == 1)
+                runs.append(c);
+        fault = overflowPrintedAsShown(up, low, runs);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // "Autorización:" runs two lines over the validity notice, which a grab brings to
+    // the front; back in "Autorización:" the user opens an empty line there: its caret
+    // shows over the notice, and the notice's ground comes back once the box is left.
+    void caretShownOverTheBoxInFront()
+    {
+        using namespace testsupport;
+        QStyleHints &hints = *QGuiApplication::styleHints();
+        const int flash = hints.cursorFlashTime();
+        const auto blinkAgain = qScopeGuard([&] { hints.setCursorFlashTime(flash); });
+        hints.setCursorFlashTime(0); // the caret stays on
+        StartupFixture f;
+        frmMain &w = f.app.frmMainForm();
+        QVERIFY(shownActive(w));
+        participation::SlipBox &up = *w.RichTextBox2[13];
+        participation::SlipBox &low = *w.RichTextBox2[5];
+        clickAt(w, textPoint(up, up.document()->characterCount() - 1));
+        typeKeys(w, QStringLiteral("\nlinea2\nlinea3"));
+        QCOMPARE(linesOver(up, low).size(), 2);
+        QTest::mouseClick(screenOf(w), Qt::RightButton, {}, textPoint(low, 1));
+        clickAt(w, textPoint(up, 1));
+        QCOMPARE(w.focusWidget(), static_cast<QWidget *>(&up));
+        QTest::keyClick(&up, Qt::Key_End, Qt::ControlModifier);
+        for (const Qt::Key k : {Qt::Key_Home, Qt::Key_Return, Qt::Key_Up})
+            QTest::keyClick(&up, k);
+        QCOMPARE(up.Text(), QStringLiteral("Autorización:\r\nlinea2\r\n\r\nlinea3"));
+        QString fault = caretShown(w, up, low);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        fault = overflowInkShown(w, up, low, QStringLiteral("an empty line opened"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+        // The caret gone with the focus, the notice's ground is whole where it stood.
+        const QRect c = up.cursorRect();
+        const QRect stood =
+            QRect(onWindow(*up.viewport(), c.topLeft()), c.size()).intersected(frameOnWindow(low));
+        clickAt(w, textPoint(low, 1));
+        QCOMPARE(w.focusWidget(), static_cast<QWidget *>(&low));
+        const QImage shown = w.grab().toImage();
+        const QImage own = low.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QPoint at = onWindow(low, QPoint(0, 0));
+        for (int y = stood.top(); y <= stood.bottom(); ++y) {
+            const QRgb p = own.pixel(stood.left() - at.x(), y - at.y());
+            QVERIFY2(qAlpha(p) == 255,
+                     qPrintable(QStringLiteral("row %1 of the notice has no ground").arg(y)));
+            QCOMPARE(shown.pixel(stood.left(), y), p);
+        }
     }
 };
 

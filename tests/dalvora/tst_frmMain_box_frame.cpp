@@ -2,6 +2,7 @@
 // runs past the frame still show, over what lies there, but a press, a drag or a double
 // click on that place reaches the box whose frame it is. What runs past the frame shows
 // on the slip surface only, never over the lower strip, the status line or the footer.
+// A selection dragged within its box moves there; nothing else is dropped into a box.
 // Every pointer event goes in through the shown window.
 
 #include "dalvora/window/frmMain.h"
@@ -12,13 +13,18 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QClipboard>
+#include <QDrag>
 #include <QImage>
 #include <QLabel>
+#include <QMimeData>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QToolBar>
 #include <QtTest>
+#include <memory>
 
 using namespace dalvora;
 using namespace participation;
@@ -54,6 +60,58 @@ bool shownByBox(SlipBox &box, const QRect &onWin)
     const QRect local(box.mapFrom(box.window(), onWin.topLeft()), onWin.size());
     return !local.isEmpty() && QRegion(local).subtracted(box.visibleRegion()).isEmpty();
 }
+
+// What the desktop's drag hands the window at `p` (window pixels) while the pointer
+// carries `data` there and lets go: the drag comes in and moves, and is dropped where it
+// was taken, or leaves. True when the window took the drop.
+bool dropAt(QWidget &window, QPoint p, const QMimeData *data)
+{
+    QWindow *w = screenOf(window);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(p, actions, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &enter);
+    QDragMoveEvent move(p, actions, data, Qt::LeftButton, Qt::NoModifier);
+    if (enter.isAccepted()) {
+        move.setDropAction(enter.dropAction());
+        move.accept();
+    }
+    QCoreApplication::sendEvent(w, &move);
+    if (!move.isAccepted()) {
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(w, &leave);
+        return false;
+    }
+    QDropEvent drop(p, actions, data, Qt::LeftButton, Qt::NoModifier);
+    drop.setDropAction(move.dropAction());
+    QCoreApplication::sendEvent(w, &drop);
+    return drop.isAccepted();
+}
+
+// The drag a box's text starts, kept while the test hands what it carries to the window
+// as the desktop's drag would while the pointer carries it: the offscreen desktop ends
+// every drag at once, and the text lets it go.
+class StartedDrag : public QObject {
+public:
+    explicit StartedDrag(QWidget &text) : text_(&text) { text.installEventFilter(this); }
+    ~StartedDrag() override { delete kept_.data(); }
+    QDrag *drag() const { return kept_ ? kept_.data() : text_->findChild<QDrag *>(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (watched == text_ && e->type() == QEvent::ChildAdded)
+            static_cast<QChildEvent *>(e)->child()->installEventFilter(this);
+        else if (e->type() == QEvent::DeferredDelete && qobject_cast<QDrag *>(watched) && !kept_) {
+            kept_ = static_cast<QDrag *>(watched);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> text_;
+    QPointer<QDrag> kept_;
+};
 
 struct OverflowingSlip {
     StartupFixture f;
@@ -240,6 +298,138 @@ private slots:
         QVERIFY2(readout.startsWith(QStringLiteral("Posición X: ")), qPrintable(readout));
         const double shownX = readout.section(QStringLiteral("   "), 0, 0).section(u' ', 2).toDouble();
         QVERIFY2(qAbs(shownX - platform::units::pixelsToCm(onClient.x())) <= 0.03, qPrintable(readout));
+    }
+
+    // "portador" selected in the large box with the left button, pressed on and dragged
+    // to the end of the box's text moves there, in one edit that one undo takes back;
+    // let go on itself it stays, and only the selection goes. The drag of another box's
+    // selection, which starts as it leaves that box, and a text of another program are
+    // refused there.
+    void textDraggedWithinItsBox_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<bool>("onItself");
+        QTest::newRow("its own selection") << "own" << false;
+        QTest::newRow("its own selection, back on itself") << "own" << true;
+        QTest::newRow("another box's selection") << "box" << false;
+        QTest::newRow("another program's text") << "program" << false;
+    }
+    void textDraggedWithinItsBox()
+    {
+        QFETCH(QString, from);
+        QFETCH(bool, onItself);
+        StartupFixture f;
+        frmMain &w = f.app.frmMainForm();
+        QVERIFY(shownActive(w));
+        SlipBox &box = *w.RichTextBox2[1];
+        SlipBox &donativo = *w.RichTextBox2[2];
+        const QString text = box.Text();
+        const QString otherText = donativo.Text();
+        const int portador = text.indexOf(QStringLiteral("portador"));
+        const QPoint target =
+            onItself ? textPoint(box, portador + 5) : textPoint(box, box.document()->characterCount() - 1);
+        QVERIFY(frameOnWindow(box).contains(target));
+
+        QMimeData outside;
+        outside.setText(QStringLiteral("ajeno"));
+        const QMimeData *carried = &outside;
+        std::unique_ptr<StartedDrag> started;
+        if (from != QStringLiteral("program")) {
+            SlipBox &source = from == QStringLiteral("own") ? box : donativo;
+            const QString word =
+                from == QStringLiteral("own") ? QStringLiteral("portador") : QStringLiteral("Donativo");
+            const int at = source.Text().indexOf(word);
+            leftDragAt(w, textPoint(source, at), textPoint(source, at + int(word.size())));
+            QCOMPARE(source.SelText(), word);
+            // Pressed on the selection and moved away: the drag starts, carrying the word.
+            started = std::make_unique<StartedDrag>(*source.viewport());
+            QTest::mousePress(screenOf(w), Qt::LeftButton, {}, textPoint(source, at + 2));
+            QTest::mouseMove(screenOf(w),
+                             textPoint(source, at + 2) + QPoint(0, 3 * QApplication::startDragDistance()));
+            const QDrag *drag = started->drag();
+            QVERIFY(drag);
+            carried = drag->mimeData();
+            QVERIFY(carried);
+            QCOMPARE(carried->text(), word);
+        }
+        const bool modified = w.datos.modifica;
+        const bool taken = dropAt(w, target, carried);
+        if (from != QStringLiteral("program"))
+            QTest::mouseRelease(screenOf(w), Qt::LeftButton, {}, target);
+        if (from != QStringLiteral("own")) {
+            QVERIFY(!taken);
+            QCOMPARE(box.Text(), text);
+            QCOMPARE(donativo.Text(), otherText);
+            return;
+        }
+        QVERIFY(taken);
+        QCOMPARE(w.focusWidget(), static_cast<QWidget *>(&box));
+        if (onItself) {
+            QCOMPARE(box.Text(), text);
+            QCOMPARE(box.SelText(), QString());
+            QCOMPARE(w.datos.modifica, modified);
+            return;
+        }
+        QString moved = text;
+        moved.remove(portador, 8);
+        moved += QStringLiteral("portador");
+        QCOMPARE(box.Text(), moved);
+        QVERIFY(w.datos.modifica);
+        QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box.Text(), text);
+    }
+
+    // Beside the drag, "portador" selected in the large box keeps the frame's other
+    // roads: a click on it puts the caret there, typed keys and a paste replace it, and
+    // a drag with the right button from it moves the box, its text as it was.
+    void roadsBesideTheDrag_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("becomes"); // "portador" in the box's text becomes this
+        QTest::newRow("click on the selection") << "click"
+                                                << "portador";
+        QTest::newRow("typed over the selection") << "type"
+                                                  << "tenedor";
+        QTest::newRow("pasted over the selection") << "paste"
+                                                   << "titular";
+        QTest::newRow("right drag from the selection") << "right drag"
+                                                       << "portador";
+    }
+    void roadsBesideTheDrag()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, becomes);
+        StartupFixture f;
+        frmMain &w = f.app.frmMainForm();
+        QVERIFY(shownActive(w));
+        SlipBox &box = *w.RichTextBox2[1];
+        const QString text = box.Text();
+        const int at = text.indexOf(QStringLiteral("portador"));
+        leftDragAt(w, textPoint(box, at), textPoint(box, at + 8));
+        QCOMPARE(w.focusWidget(), static_cast<QWidget *>(&box));
+        QCOMPARE(box.SelText(), QStringLiteral("portador"));
+        const float left = box.Left(), top = box.Top();
+        std::unique_ptr<StartedDrag> started = std::make_unique<StartedDrag>(*box.viewport());
+        if (road == QStringLiteral("click")) {
+            clickAt(w, textPoint(box, at + 3));
+            QCOMPARE(box.SelText(), QString());
+            QCOMPARE(box.textCursor().position(), at + 3);
+        } else if (road == QStringLiteral("type")) {
+            typeKeys(w, becomes);
+        } else if (road == QStringLiteral("paste")) {
+            QGuiApplication::clipboard()->setText(becomes);
+            QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            rightDragAt(w, textPoint(box, at + 3), QPoint(24, 9));
+            QVERIFY(qAbs(box.Left() - (left + float(platform::units::pixelsToCm(24)))) < 0.01f);
+            QVERIFY(qAbs(box.Top() - (top + float(platform::units::pixelsToCm(9)))) < 0.01f);
+        }
+        QVERIFY2(!started->drag(), "a drag of the text started");
+        QCOMPARE(box.Text(), QString(text).replace(at, 8, becomes));
+        if (road != QStringLiteral("right drag")) {
+            QCOMPARE(box.Left(), left);
+            QCOMPARE(box.Top(), top);
+        }
     }
 
     // A box padded with many lines shows them on the slip surface only: the lower

@@ -3,7 +3,8 @@
 // the recording printer; every line printed for the donation box and the two number
 // boxes must be a line the shown box lets the user see, at the height the paper has
 // it, and the shipped model keeps each of those texts inside its box. With the
-// donation turned off, neither the box nor its separator line shows.
+// donation turned off, neither the box nor its separator line shows. Lines a box runs
+// over the box below it stay shown there, as printed, whichever box was clicked last.
 
 #include "form11_test_door.h"
 #include "frmMain_test_door.h"
@@ -14,7 +15,9 @@
 #include "main_window_roads.h"
 #include "participation/window/slip_objects.h"
 #include "platform/units.h"
+#include "support/box_frame_roads.h"
 #include "support/box_lines.h"
+#include "support/overflow_shown.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
@@ -246,6 +249,63 @@ private slots:
             QVERIFY2(
                 std::any_of(runs.cbegin(), runs.cend(), [&](const PrintCall &c) { return c.text == l.text; }),
                 qPrintable(l.text));
+    }
+
+    // Lines given with Enter at the end of a box run down over the box below it. They
+    // show there, as the page prints them, after a click into that box brings it to the
+    // front, and after a click back into the first one.
+    void overflowShownWhateverWasClicked_data()
+    {
+        QTest::addColumn<bool>("pools");
+        QTest::addColumn<int>("upper");
+        QTest::addColumn<int>("lower");
+        QTest::newRow("lottery slip, \"Depositario:\" over the validity") << false << 12 << 5;
+        QTest::newRow("pools slip, the matchday over the box below") << true << 0 << 1;
+    }
+    void overflowShownWhateverWasClicked()
+    {
+        QFETCH(bool, pools);
+        QFETCH(int, upper);
+        QFETCH(int, lower);
+        using namespace testsupport;
+        Slip s;
+        korvad::frmMain &w = *s.f.main;
+        QVERIFY(shownActive(w));
+        if (pools)
+            abreComposicion(s.f.dialogs, w, s.f.programFile(QStringLiteral("archivos/Ejemplo.MPQ")));
+        else
+            s.make(7, {5, 12}, {}, true);
+        QCOMPARE(w.datos.TIPOAS, pools);
+        participation::SlipBox &up = s.box(upper);
+        participation::SlipBox &low = s.box(lower);
+        clickAt(w, textPoint(up, 1));
+        QCOMPARE(w.focusWidget(), static_cast<QWidget *>(&up));
+        QTest::keyClick(&up, Qt::Key_End, Qt::ControlModifier);
+        for (int i = 2; i < 16 && linesOver(up, low).size() < 2; ++i)
+            typeKeys(w, QStringLiteral("\nlinea%1").arg(i));
+        QVERIFY2(linesOver(up, low).size() >= 2,
+                 qPrintable(QString(up.Text()).replace(QStringLiteral("\r\n"), QStringLiteral("|"))));
+        QString fault = overflowInkShown(w, up, low, QStringLiteral("typed"));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        for (participation::SlipBox *clicked : {&low, &up}) {
+            const QPoint p = textPoint(*clicked, 1);
+            QVERIFY(frameOnWindow(*clicked).contains(p));
+            QVERIFY(!frameOnWindow(clicked == &up ? low : up).contains(p));
+            clickAt(w, p);
+            QCOMPARE(w.focusWidget(), static_cast<QWidget *>(clicked));
+            QCoreApplication::processEvents();
+            savedShot(w, QStringLiteral("overflow_%1_%2").arg(upper).arg(clicked->Index()));
+            fault =
+                overflowInkShown(w, up, low, QStringLiteral("after a click into ") + clicked->objectName());
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
+        s.print();
+        QList<PrintCall> runs;
+        for (const PrintCall &c : s.f.recorder->calls)
+            if ((c.kind == PrintCall::Glyphs || c.kind == PrintCall::Text) && c.page == 1)
+                runs.append(c);
+        fault = overflowPrintedAsShown(up, low, runs);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // Donation "No": box 2 goes, and the separator line above the price collapses to a

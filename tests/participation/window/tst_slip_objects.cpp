@@ -2,7 +2,8 @@
 // alike (no margin, the control's font where a character names none, lines broken at
 // words, the frame's width), so the page breaks every line where the screen does; and
 // each line shows across where the recording printer prints it, a centred or
-// right-aligned line wider than its box too.
+// right-aligned line wider than its box too. Lines a box runs over another box's frame
+// show there on that box's ground, whichever lies in front.
 
 #include "participation/printing/slip_snapshot.h"
 #include "participation/window/slip_objects.h"
@@ -14,6 +15,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QtTest>
+#include <algorithm>
 
 using namespace participation;
 
@@ -166,6 +168,56 @@ private slots:
                                     .arg(printedLefts[i])));
         // The frame stays where the design has it, whatever the text does past it.
         QCOMPARE(box.frameOnSurface(), screenRect(box.geometryCm()));
+    }
+
+    // On a blue surface, the lines a box runs over the frame of a box in front of it show
+    // there, on that box's ground: the frame never shows the surface, behind the first
+    // box, without it (hidden) or behind it (brought to the front).
+    void linesShowOnTheGroundInFront()
+    {
+        QWidget surface;
+        surface.resize(500, 200);
+        QPalette blue = surface.palette();
+        blue.setColor(QPalette::Window, QColor(0, 0, 255));
+        surface.setPalette(blue);
+        surface.setAutoFillBackground(true);
+        SlipBox upper(0, &surface), lower(1, &surface);
+        upper.Move(1.0f, 1.0f, 6.0f, 0.45f);
+        upper.setTextRTF("{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs20 Arriba\\par linea2\\par "
+                         "linea3\\par linea4\\par}");
+        lower.Move(1.5f, 1.5f, 6.0f, 1.2f);
+        lower.setTextRTF(aligned("\\qr", "Abajo", 20));
+        surface.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&surface));
+        const QRect frame = lower.frameOnSurface();
+        QVERIFY(upper.geometry().bottom() > frame.top() + 20);
+
+        // In the lower frame: pixels showing the surface, and pixels the upper box inks
+        // (a grab of it alone, black on blue) that show light.
+        const auto look = [&] {
+            const QImage shown = surface.grab().toImage();
+            const QImage ink = upper.grab().toImage();
+            const auto black = [](QRgb p) { return std::max({qRed(p), qGreen(p), qBlue(p)}) < 80; };
+            QPair<int, int> seen{0, 0};
+            for (int y = frame.top(); y <= frame.bottom(); ++y)
+                for (int x = frame.left(); x <= frame.right(); ++x) {
+                    const QRgb p = shown.pixel(x, y);
+                    seen.first += qBlue(p) - qRed(p) > 60;
+                    const QPoint onUpper = QPoint(x, y) - upper.pos();
+                    if (upper.isVisible() && ink.rect().contains(onUpper) && black(ink.pixel(onUpper)))
+                        seen.second += qGray(p) > 96;
+                }
+            return seen;
+        };
+        const QPair<int, int> none{0, 0};
+        QCOMPARE(look(), none);
+        upper.setVisible(false);
+        QCoreApplication::processEvents();
+        QCOMPARE(look(), none);
+        upper.setVisible(true);
+        upper.raise();
+        QCoreApplication::processEvents();
+        QCOMPARE(look(), none);
     }
 };
 
