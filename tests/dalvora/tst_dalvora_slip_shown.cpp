@@ -176,27 +176,12 @@ private slots:
         QVERIFY(shownActive(w));
         participation::SlipBox &up = *w.RichTextBox2[std::size_t(upper)];
         participation::SlipBox &low = *w.RichTextBox2[std::size_t(lower)];
-        clickAt(w, textPoint(up, 1));
-        QCOMPARE(w.focusWidget(), static_cast<QWidget *>(&up));
-        QTest::keyClick(&up, Qt::Key_End, Qt::ControlModifier);
-        for (int i = 2; i < 16 && linesOver(up, low).size() < 2; ++i)
-            typeKeys(w, QStringLiteral("\nlinea%1").arg(i));
-        QVERIFY2(linesOver(up, low).size() >= 2,
-                 qPrintable(QString(up.Text()).replace(QStringLiteral("\r\n"), QStringLiteral("|"))));
-        QString fault = overflowInkShown(w, up, low, QStringLiteral("typed"));
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        for (participation::SlipBox *clicked : {&low, &up}) {
-            const QPoint p = textPoint(*clicked, 1);
-            QVERIFY(frameOnWindow(*clicked).contains(p));
-            QVERIFY(!frameOnWindow(clicked == &up ? low : up).contains(p));
-            QTest::mouseClick(screenOf(w), button, {}, p);
-            QCoreApplication::processEvents();
-            w.grab().save(QDir::tempPath() +
-                          QStringLiteral("/dalvora_overflow_%1_%2.png").arg(upper).arg(clicked->Index()));
-            fault =
-                overflowInkShown(w, up, low, QStringLiteral("after a click into ") + clicked->objectName());
-            QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        }
+        overflowStaysShown(
+            w, up, low,
+            [&](participation::SlipBox &, QPoint p) { QTest::mouseClick(screenOf(w), button, {}, p); },
+            QStringLiteral("dalvora_overflow_%1").arg(upper));
+        if (QTest::currentTestFailed())
+            return;
         f.enDialogo([](participation::ImprimirTestDoor d) {
             marca(d.Option2[1]);
             teclea(d.Desde, QStringLiteral("1"));
@@ -208,7 +193,7 @@ private slots:
         for (const platform::PrintCall &c : f.recorder->calls)
             if ((c.kind == platform::PrintCall::Glyphs || c.kind == platform::PrintCall::Text) && c.page == 1)
                 runs.append(c);
-        fault = overflowPrintedAsShown(up, low, runs);
+        const QString fault = overflowPrintedAsShown(up, low, runs);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 

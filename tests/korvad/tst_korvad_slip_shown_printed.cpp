@@ -278,33 +278,21 @@ private slots:
         QCOMPARE(w.datos.TIPOAS, pools);
         participation::SlipBox &up = s.box(upper);
         participation::SlipBox &low = s.box(lower);
-        clickAt(w, textPoint(up, 1));
-        QCOMPARE(w.focusWidget(), static_cast<QWidget *>(&up));
-        QTest::keyClick(&up, Qt::Key_End, Qt::ControlModifier);
-        for (int i = 2; i < 16 && linesOver(up, low).size() < 2; ++i)
-            typeKeys(w, QStringLiteral("\nlinea%1").arg(i));
-        QVERIFY2(linesOver(up, low).size() >= 2,
-                 qPrintable(QString(up.Text()).replace(QStringLiteral("\r\n"), QStringLiteral("|"))));
-        QString fault = overflowInkShown(w, up, low, QStringLiteral("typed"));
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        for (participation::SlipBox *clicked : {&low, &up}) {
-            const QPoint p = textPoint(*clicked, 1);
-            QVERIFY(frameOnWindow(*clicked).contains(p));
-            QVERIFY(!frameOnWindow(clicked == &up ? low : up).contains(p));
-            clickAt(w, p);
-            QCOMPARE(w.focusWidget(), static_cast<QWidget *>(clicked));
-            QCoreApplication::processEvents();
-            savedShot(w, QStringLiteral("overflow_%1_%2").arg(upper).arg(clicked->Index()));
-            fault =
-                overflowInkShown(w, up, low, QStringLiteral("after a click into ") + clicked->objectName());
-            QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        }
+        overflowStaysShown(
+            w, up, low,
+            [&](participation::SlipBox &clicked, QPoint p) {
+                clickAt(w, p);
+                QCOMPARE(w.focusWidget(), static_cast<QWidget *>(&clicked));
+            },
+            QStringLiteral("korvad_slip_overflow_%1").arg(upper));
+        if (QTest::currentTestFailed())
+            return;
         s.print();
         QList<PrintCall> runs;
         for (const PrintCall &c : s.f.recorder->calls)
             if ((c.kind == PrintCall::Glyphs || c.kind == PrintCall::Text) && c.page == 1)
                 runs.append(c);
-        fault = overflowPrintedAsShown(up, low, runs);
+        const QString fault = overflowPrintedAsShown(up, low, runs);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 

@@ -9,12 +9,15 @@
 #include "support/box_frame_roads.h"
 #include "support/box_lines.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QImage>
 #include <QList>
 #include <QRect>
 #include <QRegion>
 #include <QtTest>
 #include <algorithm>
+#include <functional>
 
 namespace testsupport {
 
@@ -89,6 +92,37 @@ inline QString overflowInkShown(QWidget &window, participation::SlipBox &box,
                 .arg(ink.drawn);
     }
     return {};
+}
+
+// Lines typed with Enter at the end of `up` until two of them run over `low`'s frame,
+// then a click (`click`, at a window point of the box's frame alone) into `low` and back
+// into `up`: after every step the typed lines show over `low` as the page prints them.
+// Each click's grab is left in the temp folder as `<shot>_<box index>.png`.
+inline void overflowStaysShown(QWidget &w, participation::SlipBox &up, participation::SlipBox &low,
+                               const std::function<void(participation::SlipBox &, QPoint)> &click,
+                               const QString &shot)
+{
+    clickAt(w, textPoint(up, 1));
+    QCOMPARE(w.focusWidget(), static_cast<QWidget *>(&up));
+    QTest::keyClick(&up, Qt::Key_End, Qt::ControlModifier);
+    for (int i = 2; i < 16 && linesOver(up, low).size() < 2; ++i)
+        typeKeys(w, QStringLiteral("\nlinea%1").arg(i));
+    QVERIFY2(linesOver(up, low).size() >= 2,
+             qPrintable(QString(up.Text()).replace(QStringLiteral("\r\n"), QStringLiteral("|"))));
+    QString fault = overflowInkShown(w, up, low, QStringLiteral("typed"));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    for (participation::SlipBox *clicked : {&low, &up}) {
+        const QPoint p = textPoint(*clicked, 1);
+        QVERIFY(frameOnWindow(*clicked).contains(p));
+        QVERIFY(!frameOnWindow(clicked == &up ? low : up).contains(p));
+        click(*clicked, p);
+        if (QTest::currentTestFailed())
+            return;
+        QCoreApplication::processEvents();
+        w.grab().save(QDir::tempPath() + QStringLiteral("/%1_%2.png").arg(shot).arg(clicked->Index()));
+        fault = overflowInkShown(w, up, low, QStringLiteral("after a click into ") + clicked->objectName());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
 }
 
 // The caret of `box`, which has the focus, shows where it stands over `neighbour`'s
