@@ -47,6 +47,24 @@ void escribe(QLineEdit *e, const QString &text)
     QTest::keyClicks(e, text);
 }
 
+// Sheet 1 alone, printed through the print dialog as the user asks for it: the text
+// runs of its page.
+QList<platform::PrintCall> printsSheetOne(PrintFixture &f, frmMain &w)
+{
+    f.enDialogo([](participation::ImprimirTestDoor d) {
+        marca(d.Option2[1]);
+        teclea(d.Desde, QStringLiteral("1"));
+        teclea(d.Hasta, QStringLiteral("1"));
+        d.Aceptar->click();
+    });
+    door(w).mnuFilePrint_Click();
+    QList<platform::PrintCall> runs;
+    for (const platform::PrintCall &c : f.recorder->calls)
+        if ((c.kind == platform::PrintCall::Glyphs || c.kind == platform::PrintCall::Text) && c.page == 1)
+            runs.append(c);
+    return runs;
+}
+
 } // namespace
 
 class tst_dalvora_slip_shown : public QObject {
@@ -127,19 +145,12 @@ private slots:
         QVERIFY(lines[1].rect.left() < box.frameOnWidget().left());
         QVERIFY(onScreen(box, lines[1].rect));
 
-        f.enDialogo([](participation::ImprimirTestDoor d) {
-            marca(d.Option2[1]);
-            teclea(d.Desde, QStringLiteral("1"));
-            teclea(d.Hasta, QStringLiteral("1"));
-            d.Aceptar->click();
-        });
-        door(w).mnuFilePrint_Click();
+        const QList<platform::PrintCall> runs = printsSheetOne(f, w);
         // The top slip's "NUMERO " and "PREMIADO".
         QList<QPointF> printed;
         for (const QString &text : {QStringLiteral("NUMERO "), QStringLiteral("PREMIADO")})
-            for (const platform::PrintCall &c : f.recorder->calls)
-                if ((c.kind == platform::PrintCall::Glyphs || c.kind == platform::PrintCall::Text) &&
-                    c.page == 1 && c.text == text) {
+            for (const platform::PrintCall &c : runs)
+                if (c.text == text) {
                     printed.append(c.at);
                     break;
                 }
@@ -182,17 +193,7 @@ private slots:
             QStringLiteral("dalvora_overflow_%1").arg(upper));
         if (QTest::currentTestFailed())
             return;
-        f.enDialogo([](participation::ImprimirTestDoor d) {
-            marca(d.Option2[1]);
-            teclea(d.Desde, QStringLiteral("1"));
-            teclea(d.Hasta, QStringLiteral("1"));
-            d.Aceptar->click();
-        });
-        door(w).mnuFilePrint_Click();
-        QList<platform::PrintCall> runs;
-        for (const platform::PrintCall &c : f.recorder->calls)
-            if ((c.kind == platform::PrintCall::Glyphs || c.kind == platform::PrintCall::Text) && c.page == 1)
-                runs.append(c);
+        const QList<platform::PrintCall> runs = printsSheetOne(f, w);
         const QString fault = overflowPrintedAsShown(up, low, runs);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
