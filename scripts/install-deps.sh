@@ -9,8 +9,12 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev libgl-dev
   libqt6svg6 libqt6multimedia6
   libwmf-dev libemf2svg-dev
+  # what libwmf's link line names besides itself (libwmf-dev brings them on 12, not on 13)
+  libexpat1-dev libjpeg-dev
   # fuzzing and benchmarks
-  clang libclang-rt-14-dev libbenchmark-dev
+  clang libclang-rt-dev libbenchmark-dev
+  # the layout check of the sources
+  clang-format git
   # fonts metric-compatible with Times New Roman and Arial
   fontconfig fonts-liberation2 fonts-dejavu-core
   # printing: CUPS, the virtual PDF queue, reading PDFs back
