@@ -41,8 +41,10 @@ protected:
             return 1;
         case PdmDevicePixelRatioScaled:
             return int(devicePixelRatioFScale());
+        default:
+            // What newer Qt versions ask besides (the ratio as two encoded halves): a ratio of 1.
+            return QPaintDevice::metric(m);
         }
-        return 0;
     }
 
 private:

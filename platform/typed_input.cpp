@@ -12,6 +12,8 @@ namespace {
 // The box's validator, and the filter that tells the user's edits from the program's:
 // the box sees its input events through it, so validation knows it is the user typing.
 class TypedInput : public QValidator {
+    Q_OBJECT
+
 public:
     explicit TypedInput(QLineEdit *box) : QValidator(box), box_(box)
     {
@@ -86,3 +88,5 @@ void commaAsDecimalPoint(QLineEdit *box)
 }
 
 } // namespace platform
+
+#include "typed_input.moc"
