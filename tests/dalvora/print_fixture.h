@@ -13,6 +13,7 @@
 #include "platform/print_setup.h"
 #include "platform/printer.h"
 #include "startup_fixture.h"
+#include "support/test_support.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -116,8 +117,7 @@ struct PrintFixture : StartupFixture {
         if (main->datos.modifica)
             QTest::qFail("the design was changed before the job's file was opened", __FILE__, __LINE__);
         dialogs.answer(platform::FileChoice{path, 1});
-        QApplication::setActiveWindow(main);
-        if (!QTest::qWaitForWindowActive(main))
+        if (!testsupport::activate(main))
             QTest::qFail("the main window is not active", __FILE__, __LINE__);
         QTest::keyClick(main, Qt::Key_O, Qt::ControlModifier);
         if (main->datos.ficheroLOT != path)

@@ -9,6 +9,7 @@
 #include "participation/window/resumen_test_door.h"
 #include "platform/text_file.h"
 #include "startup_fixture.h"
+#include "support/test_support.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -424,8 +425,7 @@ private slots:
         Programa q;
         frmMain &o = q.main();
         q.dialogs.answer(platform::FileChoice{path, 1});
-        QApplication::setActiveWindow(&o);
-        QVERIFY(QTest::qWaitForWindowActive(&o));
+        QVERIFY(testsupport::activate(&o));
         QTest::keyClick(&o, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(o.datos.ficheroLOT, path);
         QCOMPARE(o.RichTextBox2[2]->isHidden(), !mostrada);

@@ -8,6 +8,7 @@
 #include "platform/codepage1252.h"
 #include "platform/text_file.h"
 #include "support/figure_sweep.h"
+#include "support/test_support.h"
 
 #include <QDir>
 #include <QImage>
@@ -27,8 +28,7 @@ QStringList fileLines(const QString &path)
 // A command's key on the main window, as the user presses it.
 void ctrl(frmMain &w, Qt::Key k)
 {
-    QApplication::setActiveWindow(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(testsupport::activate(&w));
     QTest::keyClick(&w, k, Qt::ControlModifier);
 }
 

@@ -6,6 +6,7 @@
 #include "korvad/window/frmMain.h"
 #include "platform/dialogs.h"
 #include "support/named_control.h"
+#include "support/test_support.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,8 +16,7 @@
 inline void teclaDeOrden(korvad::frmMain &w, Qt::Key k)
 {
     // A window of ours closed over it hands the keys back to it.
-    QApplication::setActiveWindow(&w);
-    if (!QTest::qWaitForWindowActive(&w))
+    if (!testsupport::activate(&w))
         QTest::qFail("the main window is not the active window", __FILE__, __LINE__);
     QTest::keyClick(&w, k, Qt::ControlModifier);
 }

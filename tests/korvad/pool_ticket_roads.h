@@ -12,6 +12,7 @@
 #include "main_window_roads.h"
 #include "moduloadjunto_test_door.h"
 #include "support/list_choice.h"
+#include "support/test_support.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -112,8 +113,7 @@ struct BoletoConEquipos {
         QVERIFY(aceptar);
         QTest::mouseClick(door(w).Toolbar1->widgetForAction(aceptar), Qt::LeftButton);
         QVERIFY(w.isHidden());
-        QApplication::setActiveWindow(f.main);
-        QCoreApplication::processEvents();
+        testsupport::activate(f.main);
     }
 
     // "I&mprimir..." with the dialog's proposal, and on past the warning.

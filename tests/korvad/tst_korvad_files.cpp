@@ -44,6 +44,7 @@
 #include "support/list_choice.h"
 #include "support/pdf_support.h"
 #include "support/shown_alignment.h"
+#include "support/test_support.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -565,8 +566,7 @@ QRectF extension(const platform::PrintCall &c)
 void ctrl(korvad::frmMain &w, Qt::Key k)
 {
     // A window of ours closed over it hands the keys back to it.
-    QApplication::setActiveWindow(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(testsupport::activate(&w));
     QTest::keyClick(&w, k, Qt::ControlModifier);
 }
 

@@ -22,6 +22,7 @@
 #include "support/captions_fit.h"
 #include "support/not_a_file.h"
 #include "support/pdf_support.h"
+#include "support/test_support.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -546,8 +547,7 @@ private slots:
         if (como > 0)
             f.enDialogo([como](participation::ImprimirTestDoor d) {
                 // The dialog is the window the keys go to, as it is on the desktop.
-                QApplication::setActiveWindow(&d.window);
-                QVERIFY(QTest::qWaitForWindowActive(&d.window));
+                QVERIFY(testsupport::activate(&d.window));
                 if (como == 1) {
                     QTest::keyClick(&d.window, Qt::Key_Escape);
                 } else if (como == 2) {

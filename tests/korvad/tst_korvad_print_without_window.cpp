@@ -23,6 +23,7 @@
 #include "platform/printer.h"
 #include "platform/printer_backends.h"
 #include "support/pdf_support.h"
+#include "support/test_support.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -72,8 +73,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QString path = f.programFile(composicion);
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(testsupport::activate(&w));
         f.dialogs.answer(platform::FileChoice{path, 1});
         QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &dialogo) {
@@ -91,8 +91,7 @@ private slots:
         f.dialogs.answer(platform::ScriptedDialogs::ModalAction([](QDialog &d) {
             QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
         }));
-        QApplication::setActiveWindow(&w);
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(testsupport::activate(&w));
         QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(ventanaPdf.documents().size(), 1);
         const QString ventana = ventanaPdf.documents().first();

@@ -10,6 +10,7 @@
 #include <functional>
 
 using namespace platform;
+using namespace Qt::StringLiterals;
 
 namespace {
 using testsupport::errorOf;
@@ -64,7 +65,7 @@ private slots:
             r.setBoolean(3, false);
             break;
         case 5:
-            r.setText(3, 5, u"Niño"_qs);
+            r.setText(3, 5, u"Niño"_s);
             break;
         default:
             r.setText(3, 5, "CORRELATIVA");
@@ -119,7 +120,7 @@ private slots:
 
         const Record second = file.read(2);
         QCOMPARE(second.length(), HistoryLength);
-        QCOMPARE(second.text(30, 256), u"C:\\DALVORA\\Archivos\\Año nuevo.LOT"_qs);
+        QCOMPARE(second.text(30, 256), u"C:\\DALVORA\\Archivos\\Año nuevo.LOT"_s);
         QCOMPARE(second.int32(286), 17);
         QVERIFY(!second.boolean(558));
         QVERIFY(second.boolean(560));

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 using namespace platform;
+using namespace Qt::StringLiterals;
 
 namespace {
 using testsupport::errorOf;
@@ -49,7 +50,7 @@ private slots:
             << QByteArray("a\r\nFINDEREGISTRO") << QStringList{"a", "FINDEREGISTRO"};
         QTest::newRow("empty lines") << QByteArray("\r\n\r\nx\r\n") << QStringList{"", "", "x"};
         QTest::newRow("quotes and commas kept") << QByteArray("\"a, b\"\r\n") << QStringList{"\"a, b\""};
-        QTest::newRow("code page") << QByteArray("Im\xe1genes \x80\r\n") << QStringList{u"Imágenes €"_qs};
+        QTest::newRow("code page") << QByteArray("Im\xe1genes \x80\r\n") << QStringList{u"Imágenes €"_s};
         QTest::newRow("empty file") << QByteArray() << QStringList{};
     }
     void lineInput()
@@ -101,8 +102,8 @@ private slots:
     void handEditedStartOptions()
     {
         const QStringList values = readAllValues(testsupport::fixture("text_file/inicio_editado.txt"));
-        QCOMPARE(values, (QStringList{u"[CONFIGURACIÓN REGIONAL]"_qs, ".", "[calculadora]", "1", "[INICIO]",
-                                      "-->", u"Modelo, año 2009.MBS"_qs}));
+        QCOMPARE(values, (QStringList{u"[CONFIGURACIÓN REGIONAL]"_s, ".", "[calculadora]", "1", "[INICIO]",
+                                      "-->", u"Modelo, año 2009.MBS"_s}));
     }
 
     void openErrors()
@@ -170,7 +171,7 @@ private slots:
         TextFileWriter w(path);
         w.printNumber(4);
         w.printBool(true);
-        w.printLine(u"Administración nº 5"_qs);
+        w.printLine(u"Administración nº 5"_s);
         w.printNumber(6000);
         w.printNumber(0.6);
         w.printNumber(-0.5);
@@ -226,7 +227,7 @@ private slots:
             w.write({QString()});
             break;
         default:
-            w.write({u"España"_qs});
+            w.write({u"España"_s});
         }
         w.commit();
         QCOMPARE(testsupport::readAll(path), bytes);

@@ -5,6 +5,7 @@
 // the window's pixels; the keys go to the widget that has the focus.
 
 #include "participation/window/slip_objects.h"
+#include "support/test_support.h"
 
 #include <QApplication>
 #include <QRect>
@@ -23,9 +24,7 @@ inline QWindow *screenOf(QWidget &window)
 inline bool shownActive(QWidget &window)
 {
     window.show();
-    window.activateWindow();
-    QApplication::setActiveWindow(&window);
-    return QTest::qWaitForWindowExposed(&window) && QTest::qWaitForWindowActive(&window);
+    return QTest::qWaitForWindowExposed(&window) && testsupport::activate(&window);
 }
 
 inline QPoint onWindow(const QWidget &w, QPoint p)

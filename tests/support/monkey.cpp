@@ -348,7 +348,6 @@ void Monkey::act(QWidget *fallback)
         sameTarget_ = 0;
     }
     if (!top->isActiveWindow() && !(top->windowFlags() & Qt::Popup)) {
-        QApplication::setActiveWindow(top);
         top->activateWindow();
     }
     ++spent_;
@@ -371,7 +370,6 @@ void Monkey::act(QWidget *fallback)
         if (!windows.isEmpty()) {
             QWidget *w = windows[int(below(std::uint32_t(windows.size())))];
             record(QStringLiteral("#%1 [%2] brought to the front").arg(spent_).arg(windowName(w)));
-            QApplication::setActiveWindow(w);
             w->activateWindow();
             w->raise();
         }

@@ -3,8 +3,11 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTest>
+#include <QWidget>
 #include <QtEndian>
 #include <algorithm>
 #include <cerrno>
@@ -191,6 +194,15 @@ QStringList modalsShown(const platform::ScriptedDialogs &dialogs)
         if (q.kind == platform::ScriptedDialogs::Kind::Modal)
             all.append(q.title);
     return all;
+}
+
+bool activate(QWidget *window)
+{
+    // Where the platform cannot say a window is active (offscreen), qWaitForWindowActive
+    // only waits for the window to be shown: wait for the application to take the change.
+    QWidget *top = window->window();
+    top->activateWindow();
+    return QTest::qWaitFor([top] { return QApplication::activeWindow() == top; }, 5000);
 }
 
 int errorOf(const std::function<void()> &call)

@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+class QWidget;
+
 namespace platform {
 class ScriptedDialogs;
 }
@@ -35,6 +37,10 @@ QStringList messageTexts(const platform::ScriptedDialogs &dialogs);
 // The messages asked so far, as "title|text", and the titles of the windows shown modally.
 QStringList messagesAsked(const platform::ScriptedDialogs &dialogs);
 QStringList modalsShown(const platform::ScriptedDialogs &dialogs);
+
+// Gives `window` the keys, as a click on it does on the desktop, and waits until it is
+// the active window; false when it never becomes it.
+bool activate(QWidget *window);
 
 // The error number a call raises (platform::RuntimeError), 0 when it raises none.
 int errorOf(const std::function<void()> &call);
