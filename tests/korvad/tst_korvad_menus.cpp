@@ -85,24 +85,34 @@ QStringList captions(const QMenu *menu)
     return out;
 }
 
-// Opens `menu` from the bar and clicks the entry `caption`, key by key as a user
-// would: the menu's access key, then the entry's.
+// Walks down the open `menu` with the arrow key to `entry` and presses Enter on it.
+void pressEntry(QMenu *menu, QAction *entry)
+{
+    for (int i = 0; i < 2 * menu->actions().size() && menu->activeAction() != entry; ++i)
+        QTest::keyClick(menu, Qt::Key_Down);
+    QCOMPARE(menu->activeAction(), entry);
+    QTest::keyClick(menu, Qt::Key_Return);
+}
+
+// Opens `menu` from the bar and chooses `entry` with the keys, as a user who keeps to the
+// keyboard does: down to it, and Enter (a submenu's entry through its submenu). Qt 6.8's
+// menus take a click only after real mouse moves over them, which the offscreen desktop
+// of the tests does not give; the keys take the same road to the entry's command.
 void choose(korvad::frmMain &w, QMenu *menu, QAction *entry)
 {
     door(w).MenuBar->setActiveAction(menu->menuAction());
     QTRY_VERIFY(menu->isVisible());
-    QMenu *holder = menu;
     if (!menu->actions().contains(entry)) {
-        // An entry of a submenu.
         for (QAction *a : menu->actions())
             if (a->menu() && a->menu()->actions().contains(entry)) {
-                menu->setActiveAction(a);
-                holder = a->menu();
-                holder->popup(menu->actionGeometry(a).topRight() + menu->pos());
-                QTRY_VERIFY(holder->isVisible());
+                pressEntry(menu, a);
+                QTRY_VERIFY(a->menu()->isVisible());
+                pressEntry(a->menu(), entry);
+                return;
             }
+        QFAIL("the entry is in no submenu of the menu");
     }
-    QTest::mouseClick(holder, Qt::LeftButton, {}, holder->actionGeometry(entry).center());
+    pressEntry(menu, entry);
 }
 
 void ask(platform::ScriptedDialogs &d, QPushButton *const participation::DialogTestDoor::*button)
@@ -182,22 +192,24 @@ private slots:
         QString title;
         QStringList buttons;
         bool seen = false;
-        std::function<void()> look = [&] {
+        // Looks for the set-up every 50 ms while this test runs; the timer goes with it.
+        QTimer look;
+        look.setInterval(50);
+        connect(&look, &QTimer::timeout, this, [&] {
             QWidget *modal = QApplication::activeModalWidget();
-            if (!modal || modal == &w) {
-                QTimer::singleShot(50, look);
+            if (!modal || modal == &w || seen)
                 return;
-            }
-            QTest::qWait(100);
             seen = true;
+            look.stop();
+            QTest::qWait(100);
             title = modal->windowTitle();
             for (const QPushButton *b : modal->findChildren<QPushButton *>())
                 if (b->isVisible())
                     buttons.append(b->text());
             testsupport::grabForLooking(*modal, QStringLiteral("korvad_configurar_impresora"));
             static_cast<QDialog *>(modal)->reject();
-        };
-        QTimer::singleShot(50, look);
+        });
+        look.start();
         const int paper = f.app.printer().paperSize();
         choose(w, door(w).mnufile, door(w).mnuFilePrintConfig);
         QTRY_VERIFY(seen);
