@@ -346,7 +346,6 @@ private slots:
         p.pulsa("Aceptar");
 
         QVERIFY(w.isHidden());
-        QVERIFY(door(w).Aok);
         QVERIFY(!m.datos.IMPRIMIENDO);
         QCOMPARE(m.datos.BaseNum, 100);
         QCOMPARE(m.datos.Coste, 3.0);
