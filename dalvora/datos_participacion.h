@@ -1,7 +1,7 @@
 #pragma once
 // DalvoraV4's participation record: what the slip says (entity, draw, prices,
-// numbering, pictures) and the few flags of the design surface and of the print
-// run that the windows hand each other. The main window holds one; the design file's
+// numbering, pictures), the few flags of the design surface and the numbering
+// choices the last print run leaves for the next. The main window holds one; the design file's
 // codec and the wizard work on it too. The member initializers are the record as a
 // new design starts it; the picture measures then follow the design's pictures and
 // the year is the current one.
@@ -23,11 +23,9 @@ struct DatosParticipacion {
     QString RutaAcceso;
     bool DONATIVOS = true; // the slip carries a donation (box 2 shown)
     bool erroneo = false;  // the last picture load failed
-    // Hand-overs between the print run and its dialogs.
-    bool sigue = false;
+    // The numbering choices of the last print run, proposed to the next.
     bool concero = true;
     bool corre = false;
-    bool hojaprueba = false;
     QString FicheroIMG1 = QStringLiteral("Ninguno");
     QString FicheroIMG2 = QStringLiteral("Ninguno");
     // The frames the two pictures are fitted into, centimetres.
@@ -63,7 +61,7 @@ struct DatosParticipacion {
 
     // A new design: the file, the pictures, the layout, the amounts, the draw date
     // (in the year `agno`) and the entity as a new design has them. The rest of the
-    // record (editing state, print hand-overs, picture frames) stays as it is.
+    // record (editing state, numbering choices, picture frames) stays as it is.
     void nuevoDiseno(const QString &agno)
     {
         const DatosParticipacion d;

@@ -1,7 +1,7 @@
 #pragma once
 // The participation record of Korvad: the kind of composition, the design file and
-// logo in use, the entity, the amounts, the sheet layout, the print hand-over flags
-// and the design surface's modes. The main window holds the one instance; every
+// logo in use, the entity, the amounts, the sheet layout, the numbering choice of
+// the last print run and the design surface's modes. The main window holds the one instance; every
 // other window reads and writes it in place by these names.
 //
 // A new record is all False, 0 and empty, as the window object is when it is
@@ -31,9 +31,7 @@ struct DatosParticipacion {
     bool relear = false;
     std::int16_t seleccionado = 0;
     bool erroneo = false;
-    bool SIGUE = false;
     bool concero = false;
-    bool hojaprueba = false;
     QString ficheroIMG;
     double LEF = 0;
     double Total = 0;

@@ -72,7 +72,6 @@ void frmMain::mnuFilePrint_Click()
     platform::Dialogs &dialogs = app_.dialogs();
     RegistroHistorial = 0;
     datos.boletos = 0;
-    datos.hojaprueba = false;
 
     // 1-2. Paper and layout.
     const bool a4 = printer.paperSize() == platform::paper::A4;
@@ -132,10 +131,8 @@ void frmMain::mnuFilePrint_Click()
                 respuesta.sigue = false;
         }
     }
-    datos.sigue = respuesta.sigue;
     datos.concero = respuesta.leadingZerosChosen;
     datos.corre = respuesta.correlativeChosen;
-    datos.hojaprueba = respuesta.testSheetChosen;
 
     // 8. Cancelled, aborted, or the dialog closed without its checks: no document, no record.
     if (!respuesta.sigue || !respuesta.aceptada || !valores || !respuesta.tirada)

@@ -110,8 +110,6 @@ protected:
 private:
     friend class AsistenteTestDoor;
 
-    bool Aok = false;
-
     // ---- Window geometry, in twips ----
     static constexpr int AlturaSinAyuda = 5610;
     static constexpr int AlturaConAyuda = 7245;

@@ -204,7 +204,6 @@ void Asistente::sinimagen_Click()
 
 void Asistente::AplicaAsistente()
 {
-    Aok = true;
     MainWindowAccess &m = principal();
     DatosParticipacion &datos = m.datosParticipacion();
 

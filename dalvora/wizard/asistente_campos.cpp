@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
 using namespace participation;
 
@@ -158,17 +159,27 @@ void Asistente::Coste_Change()
         amodifica = true;
 }
 
-// While the user types, the field keeps the text (so "600.5" can be typed key by
-// key); the record takes it rounded at once and the field shows that on leaving.
+// While the user types a number, the field keeps the text (so "600.5" can be typed
+// key by key); the record takes it rounded at once and the field shows that on
+// leaving. A text that is no number (the field emptied, a letter typed) gives way at
+// once to the record's total; a field left with no figure at all shows it selected,
+// so that what is typed next takes its place.
 void Asistente::Total_Change()
 {
+    double &total = principal().datosParticipacion().Total;
     as::ResumenTrabajo r = resumenActual();
-    const bool completo = as::totalCambiado(Total->text(), principal().datosParticipacion().Total,
-                                            Coste->text(), Donativo->text(), r);
+    const bool completo = as::totalCambiado(Total->text(), total, Coste->text(), Donativo->text(), r);
     // A recomputation that stops half-way keeps what it got to.
     ponResumen(r);
     if (completo)
         amodifica = true;
+    if (!as::lecturaEstricta(Total->text())) {
+        const QString texto = Total->text();
+        const bool sinCifras = std::none_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); });
+        Total->setText(as::totalAlSalir(total)); // runs this handler again, on a number
+        if (sinCifras)
+            Total->selectAll();
+    }
 }
 
 void Asistente::Total_Salir()

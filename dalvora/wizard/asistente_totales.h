@@ -62,11 +62,10 @@ bool resumenDeCarga(double total, const QString &coste, const QString &donativo,
 // price reads as a number other than 0. True when the data count as changed.
 bool costeCambiado(double total, const QString &coste, const QString &donativo, ResumenTrabajo &resumen);
 
-// Change of the total field while the user types. The field keeps what is typed (so
-// "600.5" can be typed key by key); when the text reads as a number the record's
-// total takes it rounded to whole money units (halves away from zero) and the summary
-// follows. An unreadable text leaves the record's total as it was. True when the data
-// count as changed.
+// Change of the total field while the user types. When the text reads as a number
+// the record's total takes it rounded to whole money units (halves away from zero)
+// and the summary follows; an unreadable text leaves the record's total as it was
+// (and the window shows that total again). True when the data count as changed.
 bool totalCambiado(const QString &texto, double &total, const QString &coste, const QString &donativo,
                    ResumenTrabajo &resumen);
 

@@ -116,7 +116,6 @@ void frmMain::mnuFilePrint_Click()
         Imprimir &dlg = ImprimirForm();
 
         d.MAXIMO = 0;
-        d.hojaprueba = false;
 
         // A4 with three slips a sheet: the sheet has three bands and no fourth.
         if (printer.paperSize() != platform::paper::A4 || d.tipo != 3) {
@@ -166,10 +165,8 @@ void frmMain::mnuFilePrint_Click()
             else if (window.choice() == participation::aviso::Choice::Abort)
                 respuesta.sigue = false;
         }
-        d.SIGUE = respuesta.sigue;
         d.concero = respuesta.leadingZerosChosen;
         corre_ = respuesta.correlativeChosen;
-        d.hojaprueba = respuesta.testSheetChosen;
         // Cancelled, closed, or aborted in the warning: no job and no record.
         if (!respuesta.sigue || !respuesta.aceptada || !valores || !respuesta.tirada)
             return;

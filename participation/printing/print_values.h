@@ -89,7 +89,8 @@ struct PrintAnswer {
     // proposal's until then.
     bool leadingZerosChosen = false;
     bool correlativeChosen = false;
-    // The test sheet alone was asked for: the dialog's button, or the warning after it.
+    // The test sheet alone was asked for: the dialog's button (whatever the user
+    // accepted with after it), or the warning after the dialog.
     bool testSheetChosen = false;
 };
 

@@ -595,11 +595,11 @@ void Imprimir::Command2_Click()
         prueba->setText(QStringLiteral("1"));
         return;
     }
-    // A test sheet only once the parameters pass: a refused range leaves the run as it was.
-    if (compruebaParametros()) {
-        respuesta_.testSheetChosen = true;
-        acepta();
-    }
+    // The test sheet is asked for from here on, also when a check refuses the range:
+    // the run the user then accepts, with this button or with "Aceptar", is the test
+    // sheet. Only a new question asks afresh.
+    respuesta_.testSheetChosen = true;
+    Aceptar_Click();
 }
 
 void Imprimir::Command3_Click()

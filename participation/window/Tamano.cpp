@@ -27,15 +27,12 @@ public:
     State validate(QString &input, int &) const override { return input.size() <= 8 ? Acceptable : Invalid; }
 };
 
-// The number at the start of a box's text; false when it is beyond any size or the
-// text does not start with a number at all ("abc"). An empty box is 0.
+// The number at the start of a box's text: an empty box, or one that does not start
+// with a number ("abc"), is 0. False when the number is beyond any size.
 bool lee(const QLineEdit *box, double &v)
 {
-    const QString t = box->text().trimmed();
-    if (!t.isEmpty() && !t.front().isDigit() && !QStringLiteral(".+-&").contains(t.front()))
-        return false;
     try {
-        v = platform::numfmt::val(t);
+        v = platform::numfmt::val(box->text());
         return true;
     } catch (const platform::RuntimeError &) {
         return false;

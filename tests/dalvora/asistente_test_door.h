@@ -70,7 +70,6 @@ public:
     int Left() const { return window.Left(); }
     int Top() const { return window.Top(); }
     static const QString &filtroImagenes() { return Asistente::filtroImagenes(); }
-    const bool &Aok = window.Aok;
     const participation::ShapeObject &Shape2 = window.Shape2;
     std::unique_ptr<VisitaAsistente> &visita = window.visita;
 

@@ -268,8 +268,9 @@ private slots:
         QCOMPARE(door(w).boletos->text(), QString("111"));
         sale(door(w).Total);
         QCOMPARE(door(w).Total->text(), QString("601"));
-        // An emptied field shows the total again when left; the record keeps it.
+        // An emptied field shows the total again at once; the record keeps it.
         door(w).Total->clear();
+        QCOMPARE(door(w).Total->text(), QString("601"));
         QCOMPARE(p.main().datos.Total, 601.0);
         sale(door(w).Total);
         QCOMPARE(door(w).Total->text(), QString("601"));
@@ -278,6 +279,72 @@ private slots:
         p.pulsa("Cancelar");
         QVERIFY(w.isHidden());
         QCOMPARE(p.main().datos.Total, 3000.0);
+    }
+
+    // Keys typed into "Importe total jugado:" over its 6000: a text that is no number
+    // gives way at once to the total the record keeps, which stays; a field left with
+    // no figure shows it selected, so what is typed next takes its place.
+    void totalNeverStaysEmpty_data()
+    {
+        QTest::addColumn<QStringList>("teclas"); // "Ctrl+A", "Delete", "Backspace", "End" or a text
+        QTest::addColumn<QString>("queda");      // the field after them
+        QTest::addColumn<QString>("boletos");    // the summary's participations after them
+        QTest::addColumn<QString>("luego");      // typed next
+        QTest::addColumn<QString>("final");
+        const QStringList borraCuatro{"End", "Backspace", "Backspace", "Backspace", "Backspace"};
+        QTest::newRow("selected and deleted") << QStringList{"Ctrl+A", "Delete"} << "6000"
+                                              << "1111"
+                                              << "3000"
+                                              << "3000";
+        QTest::newRow("deleted key by key") << borraCuatro << "6"
+                                            << "1"
+                                            << "45"
+                                            << "45";
+        QTest::newRow("a letter over it all") << QStringList{"Ctrl+A", "x"} << "6000"
+                                              << "1111"
+                                              << "3000"
+                                              << "3000";
+        QTest::newRow("a letter at its end") << QStringList{"End", "x"} << "6000"
+                                             << "1111"
+                                             << "5"
+                                             << "60005";
+        QTest::newRow("a blank over it all") << QStringList{"Ctrl+A", " "} << "6000"
+                                             << "1111"
+                                             << "3000"
+                                             << "3000";
+    }
+    void totalNeverStaysEmpty()
+    {
+        QFETCH(QStringList, teclas);
+        QFETCH(QString, queda);
+        QFETCH(QString, boletos);
+        QFETCH(QString, luego);
+        QFETCH(QString, final);
+        Programa p;
+        Asistente &w = p.wizard();
+        QLineEdit *total = door(w).Total;
+        QCOMPARE(total->text(), QString("6000"));
+        QTest::mouseClick(total, Qt::LeftButton);
+        for (const QString &t : teclas) {
+            if (t == "Ctrl+A")
+                QTest::keyClick(total, Qt::Key_A, Qt::ControlModifier);
+            else if (t == "Delete")
+                QTest::keyClick(total, Qt::Key_Delete);
+            else if (t == "Backspace")
+                QTest::keyClick(total, Qt::Key_Backspace);
+            else if (t == "End")
+                QTest::keyClick(total, Qt::Key_End);
+            else
+                teclea(total, t);
+        }
+        QCOMPARE(total->text(), queda);
+        QCOMPARE(door(w).boletos->text(), boletos);
+        QCOMPARE(p.main().datos.Total, queda.toDouble());
+        teclea(total, luego);
+        QCOMPARE(total->text(), final);
+        QCOMPARE(p.main().datos.Total, final.toDouble());
+        sale(total);
+        QCOMPARE(total->text(), final);
     }
 
     void surchargeChoice()
@@ -347,7 +414,6 @@ private slots:
         p.pulsa("Aceptar");
 
         QVERIFY(w.isHidden());
-        QVERIFY(door(w).Aok);
         QVERIFY(!m.datos.IMPRIMIENDO);
         QCOMPARE(m.datos.BaseNum, 100);
         QCOMPARE(m.datos.Coste, 3.0);

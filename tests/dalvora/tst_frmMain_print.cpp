@@ -70,6 +70,24 @@ RegistroTrabajo registro(const PrintFixture &f, qint64 n)
     return HistorialTrabajos(f.historial()).lee(n);
 }
 
+// "Imprimir" as the user asks for it: Ctrl+P on the main window.
+void ctrlP(PrintFixture &f)
+{
+    QApplication::setActiveWindow(f.main);
+    if (!QTest::qWaitForWindowActive(f.main))
+        QTest::qFail("the main window is not active", __FILE__, __LINE__);
+    QTest::keyClick(f.main, Qt::Key_P, Qt::ControlModifier);
+}
+
+// The lines of the cross over a test sheet (a slip's own line is of pen 2).
+int lineasDeCruz(const PrintFixture &f)
+{
+    int n = 0;
+    for (const PrintCall &l : f.recorder->callsOf(PrintCall::Line))
+        n += l.width == 3;
+    return n;
+}
+
 } // namespace
 
 class tst_frmMain_print : public QObject {
@@ -543,7 +561,6 @@ private slots:
                 d.window.close();
         });
         door(*f.main).mnuFilePrint_Click();
-        QVERIFY(!f.main->datos.sigue);
         QVERIFY(!door(door(*f.main).ImprimirForm()).Aok);
         QCOMPARE(modales(f, avisoTitulo), 0);
         QVERIFY(f.recorder->calls.isEmpty());
@@ -677,7 +694,6 @@ private slots:
         QCOMPARE(shown1, texto1);
         QCOMPARE(shown2, texto2);
         // Abortar: nothing printed, nothing recorded.
-        QVERIFY(!f.main->datos.sigue);
         QVERIFY(f.recorder->calls.isEmpty());
         QVERIFY(!QFile::exists(f.historial()));
     }
@@ -688,11 +704,11 @@ private slots:
         rango(f, 1, 12);
         f.enAviso(QStringLiteral("Command1")); // HOJA DE PRUEBA
         door(*f.main).mnuFilePrint_Click();
-        QVERIFY(f.main->datos.hojaprueba);
-        // Sheet 1 alone: it carries participation 1 at its top.
+        // Sheet 1 alone, crossed out: it carries participation 1 at its top.
         const QList<testsupport::PrintedSheet> hojas = testsupport::hojasImpresas(*f.recorder);
         QCOMPARE(int(hojas.size()), 1);
         QCOMPARE(hojas[0].numeros.value(0), 1);
+        QCOMPARE(lineasDeCruz(f), 2);
         const RegistroTrabajo r = HistorialTrabajos(f.historial()).lee(door(*f.main).RegistroHistorial);
         QVERIFY(r.Prueba);
         QCOMPARE(r.Desde, 1);
@@ -716,9 +732,102 @@ private slots:
         else
             f.enAviso(QStringLiteral("Command2"));
         door(*f.main).mnuFilePrint_Click();
-        QVERIFY(!f.main->datos.hojaprueba);
-        QVERIFY(f.main->datos.sigue);
+        // The range, not crossed out, recorded as no test.
         QCOMPARE(int(testsupport::hojasImpresas(*f.recorder).size()), 12);
+        QCOMPARE(lineasDeCruz(f), 0);
+        const RegistroTrabajo r = registro(f, door(*f.main).RegistroHistorial);
+        QVERIFY(!r.Prueba);
+        QCOMPARE(r.Hasta, 12);
+        QVERIFY(r.Resultado);
+    }
+
+    // The test sheet asked for with "PRUEBA DE PÁGINA" stays asked for when a range
+    // check refuses the range: once the box is corrected, "Aceptar" prints the test
+    // sheet alone, with no warning, as the button again does; "Cancelar" prints
+    // nothing. A test sheet 0 asks for none: the box says 1 and "Aceptar" prints the
+    // range, warned about.
+    void testSheetRefusedByTheRange_data()
+    {
+        QTest::addColumn<QString>("desde");
+        QTest::addColumn<QString>("hasta");
+        QTest::addColumn<QString>("prueba");
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QString>("luego"); // the button pressed after the refusal
+        QTest::addColumn<int>("hoja");      // the test sheet printed; 0 the range, -1 nothing
+        const QString inferior =
+            QStringLiteral("Atención: El valor inferior del rango de impresión no es válido. ");
+        const QString superior =
+            QStringLiteral("Atención: El valor superior del rango de impresión no es válido. ");
+        const QString noValida =
+            QStringLiteral("Ha seleccionado un número de página no válido, se va a proceder a corregirlo.");
+        QTest::newRow("last sheet beyond the run, Aceptar") << "1"
+                                                            << "40"
+                                                            << "7" << superior << "Aceptar" << 7;
+        QTest::newRow("first sheet after the last, Aceptar") << "5"
+                                                             << "3"
+                                                             << "7" << inferior << "Aceptar" << 7;
+        QTest::newRow("last sheet empty, Aceptar") << "1"
+                                                   << ""
+                                                   << "2" << superior << "Aceptar" << 2;
+        QTest::newRow("refused, the test sheet again") << "1"
+                                                       << "40"
+                                                       << "7" << superior << "Command2" << 7;
+        QTest::newRow("refused, Cancelar") << "1"
+                                           << "40"
+                                           << "7" << superior << "Cancelar" << -1;
+        QTest::newRow("test sheet 0, Aceptar") << "1"
+                                               << "38"
+                                               << "0" << noValida << "Aceptar" << 0;
+    }
+    void testSheetRefusedByTheRange()
+    {
+        QFETCH(QString, desde);
+        QFETCH(QString, hasta);
+        QFETCH(QString, prueba);
+        QFETCH(QString, mensaje);
+        QFETCH(QString, luego);
+        QFETCH(int, hoja);
+        PrintFixture f;
+        bool sigueAbierto = false;
+        f.enDialogo([&](participation::ImprimirTestDoor d) {
+            marca(d.Option2[1]);
+            teclea(d.Desde, desde);
+            teclea(d.Hasta, hasta);
+            teclea(d.prueba, prueba);
+            QTest::mouseClick(d.Command2, Qt::LeftButton);
+            sigueAbierto = d.window.isVisible();
+            QTest::mouseClick(d.window.findChild<QPushButton *>(luego), Qt::LeftButton);
+        });
+        f.dialogs.answer(platform::vb::vbOK); // the message
+        if (hoja == 0)
+            f.enAviso(QStringLiteral("Command2")); // Continuar
+        ctrlP(f);
+        QVERIFY(sigueAbierto);
+        const auto mensajes = f.preguntas(Kind::Message);
+        QCOMPARE(mensajes.size(), 1);
+        QCOMPARE(mensajes[0].text, mensaje);
+        QCOMPARE(avisos(f), hoja == 0 ? 1 : 0);
+        const QList<PrintedSheet> hojas = hojasImpresas(*f.recorder);
+        if (hoja < 0) {
+            QVERIFY(f.recorder->calls.isEmpty());
+            QVERIFY(!QFile::exists(f.historial()));
+            return;
+        }
+        const RegistroTrabajo r = registro(f, door(*f.main).RegistroHistorial);
+        QVERIFY(r.Resultado);
+        if (hoja == 0) {
+            QCOMPARE(int(hojas.size()), 38);
+            QCOMPARE(lineasDeCruz(f), 0);
+            QVERIFY(!r.Prueba);
+            return;
+        }
+        // The test sheet alone, crossed out: sheet s carries participation s at its top.
+        QCOMPARE(int(hojas.size()), 1);
+        QCOMPARE(hojas[0].numeros.value(0), qint64(hoja));
+        QCOMPARE(lineasDeCruz(f), 2);
+        QVERIFY(r.Prueba);
+        QCOMPARE(r.Desde, hoja);
+        QCOMPARE(r.Hasta, hoja);
     }
 };
 

@@ -31,9 +31,7 @@ private slots:
         fila("relear", CAMPO(relear), false);
         fila("seleccionado", CAMPO(seleccionado), QVariant::fromValue(std::int16_t(0)));
         fila("erroneo", CAMPO(erroneo), false);
-        fila("SIGUE", CAMPO(SIGUE), false);
         fila("concero", CAMPO(concero), true);
-        fila("hojaprueba", CAMPO(hojaprueba), false);
         fila("ficheroIMG", CAMPO(ficheroIMG), QStringLiteral("Ninguno"));
         fila("LEF", CAMPO(LEF), 6.403);
         fila("Total", CAMPO(Total), 0.0);
@@ -95,8 +93,6 @@ private slots:
         d.Coste = 3;
         d.Donativo = 0.5;
         d.indice = 7;
-        d.SIGUE = true;
-        d.hojaprueba = true;
         d.MAXIMO = 40;
         d.ficheroLOT = QStringLiteral("C:\\Korvad\\archivos\\JORNADA.MPQ");
         d.anunciante.Razon = QStringLiteral("Peña La Bola");
@@ -111,8 +107,6 @@ private slots:
         esperado.Coste = 3;
         esperado.Donativo = 0.5;
         esperado.indice = 7;
-        esperado.SIGUE = true;
-        esperado.hojaprueba = true;
         esperado.MAXIMO = 40;
         esperado.LEF = 1;
         esperado.ancho = 2;

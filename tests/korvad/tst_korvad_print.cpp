@@ -411,41 +411,88 @@ private slots:
                  QStringLiteral("PRUEBA DE PÁGINA") + participation::Imprimir::conBlanco(queda.toDouble()));
     }
 
+    // "PRUEBA DE PÁGINA" with a test sheet 0 asks for none: the box says 1 and
+    // "Aceptar" then prints the range, warned about. Refused by a range check, the
+    // test sheet stays asked for: once the box is corrected, "Aceptar" prints it alone,
+    // crossed out and with no warning, as the button again does; "Cancelar" prints
+    // nothing.
+    void testSheetRefused_data()
+    {
+        QTest::addColumn<QString>("desde");
+        QTest::addColumn<QString>("hasta");
+        QTest::addColumn<QString>("prueba");
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QString>("luego"); // the button pressed after the refusal
+        QTest::addColumn<QString>("numeros");
+        QTest::addColumn<bool>("dePrueba");
+        QTest::newRow("test sheet 0, Aceptar") << "1"
+                                               << "3"
+                                               << "0" << paginaNoValida << "Aceptar"
+                                               << "1 4 6|2 5 7|3" << false;
+        QTest::newRow("first sheet after the last, Aceptar") << "3"
+                                                             << "2"
+                                                             << "2" << inferior << "Aceptar"
+                                                             << "2 5 7" << true;
+        QTest::newRow("last sheet beyond the run, Aceptar") << "1"
+                                                            << "9"
+                                                            << "2" << superior << "Aceptar"
+                                                            << "2 5 7" << true;
+        QTest::newRow("refused, the test sheet again") << "3"
+                                                       << "2"
+                                                       << "3" << inferior << "Command2"
+                                                       << "3" << true;
+        QTest::newRow("refused, Cancelar") << "1"
+                                           << "9"
+                                           << "2" << superior << "Cancelar"
+                                           << "" << false;
+    }
     void testSheetRefused()
     {
+        QFETCH(QString, desde);
+        QFETCH(QString, hasta);
+        QFETCH(QString, prueba);
+        QFETCH(QString, mensaje);
+        QFETCH(QString, luego);
+        QFETCH(QString, numeros);
+        QFETCH(bool, dePrueba);
         KorvadPrintFixture f;
-        bool prueba0 = true, pruebaRango = true;
-        QString tras0;
+        bool abierto = false;
+        QString pruebaTras;
         f.enDialogo([&](participation::ImprimirTestDoor d) {
-            KorvadPrintFixture::escribe(d.prueba, QStringLiteral("0"));
-            QTest::mouseClick(d.Command2, Qt::LeftButton);
-            prueba0 = f.main->datos.hojaprueba;
-            tras0 = d.prueba->text();
-            // A refused range refuses the test sheet as well; "Aceptar" then prints the range.
             QTest::mouseClick(d.Option2[1], Qt::LeftButton);
-            KorvadPrintFixture::escribe(d.Desde, QStringLiteral("3"));
-            KorvadPrintFixture::escribe(d.Hasta, QStringLiteral("2"));
+            KorvadPrintFixture::escribe(d.Desde, desde);
+            KorvadPrintFixture::escribe(d.Hasta, hasta);
+            KorvadPrintFixture::escribe(d.prueba, prueba);
             QTest::mouseClick(d.Command2, Qt::LeftButton);
-            pruebaRango = f.main->datos.hojaprueba;
-            KorvadPrintFixture::escribe(d.Desde, QStringLiteral("2"));
-            QTest::mouseClick(d.Aceptar, Qt::LeftButton);
+            abierto = d.window.isVisible();
+            pruebaTras = d.prueba->text();
+            if (mensaje != paginaNoValida)
+                KorvadPrintFixture::escribe(d.Desde, QStringLiteral("2")); // the range mended by hand
+            QTest::mouseClick(d.window.findChild<QPushButton *>(luego), Qt::LeftButton);
         });
-        f.dialogs.answer(platform::vb::vbOK); // the two messages
-        f.dialogs.answer(platform::vb::vbOK);
-        f.continuar();
+        f.dialogs.answer(platform::vb::vbOK); // the message
+        const bool rango = !dePrueba && !numeros.isEmpty();
+        if (rango)
+            f.continuar();
         eligeImprimir(*f.main);
-        QVERIFY(!prueba0);
-        QCOMPARE(tras0, QStringLiteral("1"));
-        QVERIFY(!pruebaRango);
+        QVERIFY(abierto);
+        QCOMPARE(pruebaTras, mensaje == paginaNoValida ? QStringLiteral("1") : prueba);
         const auto m = f.mensajes();
-        QCOMPARE(m.size(), 2);
-        QCOMPARE(m[0].text, paginaNoValida);
-        QCOMPARE(m[0].title, QStringLiteral("Agente de impresión"));
-        QCOMPARE(m[1].text, inferior);
-        QCOMPARE(f.modales(avisoTitulo), 1);
-        QCOMPARE(f.numerosPorPagina(), QStringLiteral("2 5 7"));
-        QVERIFY(!f.registro(2).Prueba);
-        QCOMPARE(llamadas(f, PrintCall::Line), 3); // the cut line of each slip, no cross
+        QCOMPARE(m.size(), 1);
+        QCOMPARE(m[0].text, mensaje);
+        QCOMPARE(f.modales(avisoTitulo), rango ? 1 : 0);
+        QCOMPARE(f.numerosPorPagina(), numeros);
+        if (numeros.isEmpty()) {
+            QVERIFY(f.recorder->calls.isEmpty());
+            QVERIFY(!QFile::exists(f.historial()));
+            return;
+        }
+        QCOMPARE(f.registro(2).Prueba, dePrueba);
+        // The cross over a test sheet, in a pen of its own.
+        int cruz = 0;
+        for (const PrintCall &l : f.recorder->callsOf(PrintCall::Line))
+            cruz += l.width == 3;
+        QCOMPARE(cruz, dePrueba ? 2 : 0);
     }
 
     // "HOJA DE PRUEBA" in the warning prints the sheet of the test box, which must be a
@@ -523,7 +570,7 @@ private slots:
         eligeImprimir(*f.main);
         QCOMPARE(t1, esesto1);
         QCOMPARE(t2, esesto2);
-        QVERIFY(!f.main->datos.SIGUE);
+        // Abortar: nothing printed, nothing recorded.
         QVERIFY(f.recorder->calls.isEmpty());
         QVERIFY(!QFile::exists(f.historial()));
     }

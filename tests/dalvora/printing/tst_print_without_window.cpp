@@ -270,7 +270,6 @@ private slots:
         dialogo.valores->hasta = kHasta;
         dialogo.tirada = participation::numeracion::numeradaDesde(calculo.tirada, datos.BaseNum).tirada;
         dialogo.leadingZerosChosen = datos.concero;
-        dialogo.testSheetChosen = datos.hojaprueba;
         participation::ValoresTirada valores = valoresTirada(datos, diseno.documento.Shape2.Left);
         valores.conFondo = fondo;
         const participation::PictureBackup store(p.workstation, p.app.programFolder());

@@ -245,25 +245,39 @@ private slots:
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages[0].title, QStringLiteral("ERROR DE CONFIGURACION"));
         QVERIFY(!d.Aok);
-        QVERIFY(!d.window.answer().testSheetChosen);
         QVERIFY(d.window.isVisible());
     }
 
-    void testSheetFlagOnlyWhenChecksPass()
+    // A test sheet refused by a check stays asked for: the run accepted next, with
+    // "Aceptar" or the button again, is the test sheet; a new question asks afresh.
+    void testSheetStaysAskedForWhenChecksRefuse_data()
     {
+        QTest::addColumn<QString>("luego");
+        QTest::newRow("Aceptar") << "Aceptar";
+        QTest::newRow("the test sheet again") << "Command2";
+    }
+    void testSheetStaysAskedForWhenChecksRefuse()
+    {
+        QFETCH(QString, luego);
         PrintWindow f;
         ImprimirTestDoor d = preparado(f);
         d.Desde->setText(QStringLiteral("5"));
         d.Hasta->setText(QStringLiteral("3"));
         d.Command2->click();
         QCOMPARE(f.preguntas(Kind::Message).size(), 1);
-        QVERIFY(!d.window.answer().testSheetChosen);
         QVERIFY(!d.Aok);
-        d.Hasta->setText(QStringLiteral("7"));
-        d.Command2->click();
+        QVERIFY(d.window.isVisible());
+        QCOMPARE(d.Desde->text(), QStringLiteral(" 1"));
+        d.window.findChild<QPushButton *>(luego)->click();
+        QCOMPARE(f.preguntas(Kind::Message).size(), 1);
         QVERIFY(d.window.answer().testSheetChosen);
         QVERIFY(d.Aok);
         QVERIFY(!d.window.isVisible());
+
+        f.propuesto().show();
+        d.Aceptar->click();
+        QVERIFY(d.Aok);
+        QVERIFY(!d.window.answer().testSheetChosen);
     }
 
     void closeButtonIsCancelar()

@@ -89,7 +89,7 @@ void comparaImagen(const ImageBox &img, float left, float top, float width, floa
 }
 
 // Steps on the open dialog: "1=6" sets Text1's text, "2=2.5" Text2's, "k1=0.5" types
-// into Text1 key by key over its selected text, "p=0" unticks "Proporcional",
+// into Text1 key by key over its selected text ("k2" into Text2), "p=0" unticks "Proporcional",
 // "img=1" chooses "Imagen 2".
 void ejecuta(TamanoTestDoor &t, const QStringList &steps)
 {
@@ -100,9 +100,11 @@ void ejecuta(TamanoTestDoor &t, const QStringList &steps)
             t.Text1->setText(value);
         else if (key == u"2")
             t.Text2->setText(value);
-        else if (key == u"k1") {
-            t.Text1->selectAll();
-            QTest::keyClicks(t.Text1, value);
+        else if (key == u"k1" || key == u"k2") {
+            QLineEdit *box = key == u"k1" ? t.Text1 : t.Text2;
+            QTest::mouseClick(box, Qt::LeftButton);
+            box->selectAll();
+            QTest::keyClicks(box, value);
         } else if (key == u"p")
             t.proporcional->setChecked(value == u"1");
         else if (key == u"img")
@@ -229,6 +231,15 @@ private slots:
         QTest::newRow("cleared, then typed again")
             << QStringList{"1=", "1=6"} << 0 << QList<double>{6, 7.5, 6, 7.5} << "6"
             << "7.5";
+        // A text that does not start with a number is 0, as an empty box is.
+        QTest::newRow("letters typed") << QStringList{"k1=abc"} << 0 << QList<double>{0, 0, 0, 0} << "abc"
+                                       << "0.";
+        QTest::newRow("a letter before the number")
+            << QStringList{"p=0", "k2=x5"} << 0 << QList<double>{4, 0, 4, 0} << "4."
+            << "x5";
+        QTest::newRow("letters, then a number typed")
+            << QStringList{"k1=abc", "k1=6"} << 0 << QList<double>{6, 7.5, 6, 7.5} << "6"
+            << "7.5";
         QTest::newRow("wider than the slip")
             << QStringList{"p=0", "1=21.01"} << 0 << QList<double>{21.01, 5, 21.01, 5} << "21.01"
             << "5.";
@@ -267,7 +278,7 @@ private slots:
         QCOMPARE(mensajes(w), 0);
     }
 
-    // A size the picture cannot take (not a number, negative, beyond any number, or too large for the
+    // A size the picture cannot take (negative, beyond any number, or too large for the
     // screen) leaves the picture and the record as they were, and "&Aceptar" says why and
     // keeps the dialog open.
     void refused_data()
@@ -275,8 +286,6 @@ private slots:
         QTest::addColumn<QStringList>("steps");
         QTest::newRow("negative width") << QStringList{"1=-3"};
         QTest::newRow("beyond any number") << QStringList{"1=1E999"};
-        QTest::newRow("not a number") << QStringList{"1=abc"};
-        QTest::newRow("a letter before the number") << QStringList{"p=0", "2=x5"};
         QTest::newRow("negative height, not proportional") << QStringList{"p=0", "2=-1"};
         QTest::newRow("too large for the screen") << QStringList{"p=0", "1=500000"};
         QTest::newRow("a width that makes it too large") << QStringList{"1=390000"};
