@@ -3,6 +3,7 @@
 #include "participation/window/resumen.h"
 #include "print_fixture.h"
 #include "support/printed_sheets.h"
+#include "support/test_support.h"
 
 #include <QtTest>
 
@@ -73,8 +74,7 @@ RegistroTrabajo registro(const PrintFixture &f, qint64 n)
 // "Imprimir" as the user asks for it: Ctrl+P on the main window.
 void ctrlP(PrintFixture &f)
 {
-    QApplication::setActiveWindow(f.main);
-    if (!QTest::qWaitForWindowActive(f.main))
+    if (!testsupport::activate(f.main))
         QTest::qFail("the main window is not active", __FILE__, __LINE__);
     QTest::keyClick(f.main, Qt::Key_P, Qt::ControlModifier);
 }
