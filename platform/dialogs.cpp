@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QIcon>
 #include <QMessageBox>
 #include <QMimeDatabase>
@@ -217,6 +218,12 @@ FileChoice QtDialogs::runFileDialog(const FileDialogRequest &request, bool save)
     QFileDialog dlg(QApplication::activeWindow(), request.title, folder);
     // Qt's own dialog, told to match patterns without case: "*.LOT" shows "a.lot" too.
     dlg.setOption(QFileDialog::DontUseNativeDialog);
+    // The list follows no change that others make in the shown folder: a folder read
+    // again on every change of its entries (an unpacker's, a download's) left Qt's
+    // list holding entries it had dropped, and the next click or sort ended the
+    // program. The list is read each time the user enters a folder.
+    if (auto *entries = dlg.findChild<QFileSystemModel *>())
+        entries->setOption(QFileSystemModel::DontWatchForChanges);
     dlg.setIconProvider(&iconsByName);
     dlg.setFilter(dlg.filter() & ~QDir::CaseSensitive);
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
