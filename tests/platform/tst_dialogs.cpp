@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -568,6 +569,76 @@ private slots:
         QCOMPARE(inside, QStringList{"Viejos"});
         QVERIFY2(again.contains("Nuevo.LOT"), qPrintable(again.join(", ")));
         QVERIFY(again.contains("Basico.LOT"));
+    }
+
+    // The "Tipo" column names the program's own kinds of file in the program's words,
+    // the names of the chooser's filters; every other file as the desktop names it.
+    void realFileDialogNamesOwnKinds_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("type"); // empty: the desktop's own name of the type
+        const QString korvad = "Archivo de lotería |*.MPL|Archivo de quinielas |*.MPQ|Todos los archivos|*.*";
+        const QString pictures =
+            "Archivos de imágenes |*.BMP;*.JPG;*.GIF;*.WMF;*.EFM;*.EMF;*.ICO;*.CUR|Bitmap de windows "
+            "(*.BMP)|*.BMP|Archivo comprimido JPEG (*.JPG)|*.JPG|Meta-Archivo mejorado (*.EFM)|*.EFM;*.EMF|"
+            "Todos|*.*";
+        QTest::newRow("lottery design, not MPlayer2 subtitles") << korvad << "Navidad.MPL"
+                                                                << "Archivo de lotería";
+        QTest::newRow("lower-case ending") << korvad << "navidad.mpl"
+                                           << "Archivo de lotería";
+        QTest::newRow("second filter") << korvad << "Liga.MPQ"
+                                       << "Archivo de quinielas";
+        QTest::newRow("other file, as the desktop names it") << korvad << "notas.txt"
+                                                             << "";
+        QTest::newRow("the catch-all names no kind") << korvad << "copia.bak"
+                                                     << "";
+        QTest::newRow("filter named with its patterns") << pictures << "foto.jpg"
+                                                        << "Archivo comprimido JPEG";
+        QTest::newRow("one kind before the gathering") << pictures << "logo.BMP"
+                                                       << "Bitmap de windows";
+        QTest::newRow("kind of two endings") << pictures << "dibujo.emf"
+                                             << "Meta-Archivo mejorado";
+        QTest::newRow("only in the gathering") << pictures << "icono.ico"
+                                               << "Archivos de imágenes";
+        QTest::newRow("DalvoraV4's designs") << "Archivo de lotería |*.LOT|Modelo Básico |*.MBS|Todos|*.*"
+                                             << "Basico.MBS"
+                                             << "Modelo Básico";
+    }
+    void realFileDialogNamesOwnKinds()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, file);
+        QFETCH(QString, type);
+        QTemporaryDir tmp;
+        const QString folder = tmp.filePath("Korvad/Archivos");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(testsupport::writeAll(QDir(folder).filePath(file), "x"));
+        // A folder named as a design stays a folder.
+        QVERIFY(QDir().mkpath(folder + "/Viejos.MPL"));
+        const Workstation ws(tmp.path());
+        QtDialogs d(ws, "Korvad");
+        QString shown, ofFolder;
+        whenModal([&](QWidget *w) {
+            auto *dlg = qobject_cast<QFileDialog *>(w);
+            QVERIFY(dlg);
+            (void)QTest::qWaitFor([&] { return !listedType(*dlg, file).isEmpty(); }, 3000);
+            (void)QTest::qWaitFor([&] { return !listedType(*dlg, "Viejos.MPL").isEmpty(); }, 1000);
+            shown = listedType(*dlg, file);
+            ofFolder = listedType(*dlg, "Viejos.MPL");
+            clickCancel(*dlg);
+        });
+        FileDialogRequest r;
+        r.filter = filter;
+        r.filterIndex = int(parseFilter(filter).size()); // the catch-all: every file listed
+        r.initialFolder = "C:\\Korvad\\Archivos\\";
+        QCOMPARE(d.openFile(r).fileName, QString());
+        const QString desktops =
+            QMimeDatabase().mimeTypeForFile(file, QMimeDatabase::MatchExtension).comment();
+        QCOMPARE(shown, type.isEmpty() ? desktops : type);
+        QVERIFY(!shown.isEmpty());
+        QVERIFY(ofFolder != QStringLiteral("Archivo de lotería"));
+        QVERIFY(!ofFolder.isEmpty());
     }
 
     void realModal()
