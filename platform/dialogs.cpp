@@ -191,6 +191,7 @@ public:
                     continue; // names every file, so no kind of file
                 patterns.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(p),
                                                    QRegularExpression::CaseInsensitiveOption));
+                patterns.last().optimize(); // compiled here, only read by the list's thread
             }
             if (!name.isEmpty() && !patterns.isEmpty())
                 kinds_.append({name, patterns});
