@@ -8,11 +8,13 @@
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QIcon>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <algorithm>
 #include <stdexcept>
 
 namespace platform {
@@ -173,9 +175,33 @@ namespace {
 // Icons and types of a chooser's list named from each file's name alone. Qt's own
 // provider asks the type database, which reads a file whose name it does not know:
 // a read of /proc/kmsg, or of anything else that never answers, would hold the list
-// and then the program, on closing the chooser, for ever.
+// and then the program, on closing the chooser, for ever. A file of one of the
+// chooser's own kinds ("Archivo de lotería", "Modelo Básico") is named by its filter,
+// in the program's words; the desktop's database knows "*.mpl" as something else.
+// Asked from the list's own thread too: nothing here changes once built.
 class NameOnlyIconProvider : public QFileIconProvider {
 public:
+    explicit NameOnlyIconProvider(const QList<FileFilter> &filters)
+    {
+        for (const FileFilter &f : filters) {
+            const QString name = kindName(f.description);
+            QList<QRegularExpression> patterns;
+            for (const QString &p : f.patterns) {
+                if (p == QLatin1String("*") || p == QLatin1String("*.*"))
+                    continue; // names every file, so no kind of file
+                patterns.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(p),
+                                                   QRegularExpression::CaseInsensitiveOption));
+                patterns.last().optimize(); // compiled here, only read by the list's thread
+            }
+            if (!name.isEmpty() && !patterns.isEmpty())
+                kinds_.append({name, patterns});
+        }
+        // A filter of one kind names it better than one gathering several
+        // ("Bitmap de windows" before "Archivos de imágenes").
+        std::stable_sort(kinds_.begin(), kinds_.end(),
+                         [](const Kind &a, const Kind &b) { return a.patterns.size() < b.patterns.size(); });
+    }
+
     QIcon icon(const QFileInfo &info) const override
     {
         if (info.isRoot())
@@ -192,16 +218,35 @@ public:
         // What is no file (a folder, a drive) is told by Qt from the file system alone.
         if (!info.isFile())
             return QFileIconProvider::type(info);
+        const QString fileName = info.fileName();
+        for (const Kind &kind : kinds_)
+            for (const QRegularExpression &p : kind.patterns)
+                if (p.match(fileName).hasMatch())
+                    return kind.name;
         const QMimeType type = byName(info);
         return type.comment().isEmpty() ? type.name() : type.comment();
     }
 
 private:
+    struct Kind {
+        QString name;
+        QList<QRegularExpression> patterns;
+    };
+
+    // "Archivo de lotería " and "Bitmap de windows (*.BMP)" name "Archivo de lotería"
+    // and "Bitmap de windows".
+    static QString kindName(const QString &description)
+    {
+        static const QRegularExpression patternsPart(QStringLiteral("\\s*\\([^()]*\\*[^()]*\\)\\s*$"));
+        return QString(description).remove(patternsPart).trimmed();
+    }
+
     QMimeType byName(const QFileInfo &info) const
     {
         return mimeDatabase_.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
     }
 
+    QList<Kind> kinds_;
     QMimeDatabase mimeDatabase_;
 };
 
@@ -211,18 +256,25 @@ FileChoice QtDialogs::runFileDialog(const FileDialogRequest &request, bool save)
 {
     // Handed to the dialog's list as soon as Qt's own dialog has built it; the dialog
     // starts in the request's folder (its last folder when none is given).
-    NameOnlyIconProvider iconsByName;
+    const QList<FileFilter> filters = parseFilter(request.filter);
+    NameOnlyIconProvider iconsByName(filters);
     const QString folder =
         request.initialFolder.isEmpty() ? QString() : workstation_.nativePath(request.initialFolder);
     QFileDialog dlg(QApplication::activeWindow(), request.title, folder);
     // Qt's own dialog, told to match patterns without case: "*.LOT" shows "a.lot" too.
     dlg.setOption(QFileDialog::DontUseNativeDialog);
+    // The list follows no change that others make in the shown folder: a folder read
+    // again on every change of its entries (an unpacker's, a download's) left Qt's
+    // list holding entries it had dropped, and the next click or sort ended the
+    // program. The list is read each time the user enters a folder.
+    if (auto *entries = dlg.findChild<QFileSystemModel *>())
+        entries->setOption(QFileSystemModel::DontWatchForChanges);
     dlg.setIconProvider(&iconsByName);
     dlg.setFilter(dlg.filter() & ~QDir::CaseSensitive);
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     QStringList names;
-    for (const FileFilter &f : parseFilter(request.filter))
+    for (const FileFilter &f : filters)
         names.append(f.description.trimmed() + QStringLiteral(" (") + f.patterns.join(QLatin1Char(' ')) +
                      QLatin1Char(')'));
     if (!names.isEmpty()) {

@@ -1,20 +1,28 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/workstation.h"
+#include "support/churned_folder.h"
 #include "support/not_a_file.h"
 #include "support/test_support.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
+#include <random>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -46,6 +54,107 @@ QString listedType(QFileDialog &dlg, const QString &name)
             return m->index(r, 2, list->rootIndex()).data().toString();
     }
     return QString();
+}
+
+// The names a chooser's list shows in the folder it shows.
+QStringList listedNames(QFileDialog &dlg)
+{
+    QStringList names;
+    auto *list = dlg.findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!list)
+        return names;
+    const QAbstractItemModel *m = list->model();
+    for (int r = 0; r < m->rowCount(list->rootIndex()); ++r)
+        names.append(m->index(r, 0, list->rootIndex()).data().toString());
+    return names;
+}
+
+// A person looking through the chooser's list for `ms` milliseconds, without leaving
+// the folder: clicks on entries, with Shift and Ctrl too, the arrow keys, the column
+// heads (sorting), the view buttons, and a name typed into "Nombre de fichero" and
+// taken back.
+void lookAround(QFileDialog &dlg, std::mt19937 &random, int ms)
+{
+    auto *list = dlg.findChild<QListView *>(QStringLiteral("listView"));
+    auto *details = dlg.findChild<QTreeView *>(QStringLiteral("treeView"));
+    auto *name = dlg.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    auto *listButton = dlg.findChild<QToolButton *>(QStringLiteral("listModeButton"));
+    auto *detailButton = dlg.findChild<QToolButton *>(QStringLiteral("detailModeButton"));
+    QVERIFY(list && details && name && listButton && detailButton);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms && dlg.isVisible()) {
+        QAbstractItemView *view = dlg.viewMode() == QFileDialog::Detail
+                                      ? static_cast<QAbstractItemView *>(details)
+                                      : static_cast<QAbstractItemView *>(list);
+        const int rows = view->model()->rowCount(view->rootIndex());
+        // Where an entry is shown, as a person aims at one.
+        const auto rowPoint = [&] {
+            const QRect shown = view->viewport()->rect();
+            for (int tries = 0; tries < 20; ++tries) {
+                const QPoint at(int(random() % unsigned(shown.width())),
+                                int(random() % unsigned(shown.height())));
+                if (view->indexAt(at).isValid())
+                    return at;
+            }
+            return shown.center();
+        };
+        switch (random() % 11) {
+        case 0:
+        case 1:
+            if (rows > 0)
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rowPoint());
+            break;
+        case 2:
+            if (rows > 0)
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier, rowPoint());
+            break;
+        case 3:
+            if (rows > 0)
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, rowPoint());
+            break;
+        case 4: {
+            static const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home};
+            QTest::keyClick(view, keys[random() % 4], random() % 2 ? Qt::ShiftModifier : Qt::NoModifier);
+            break;
+        }
+        case 5:
+            if (dlg.viewMode() == QFileDialog::Detail) {
+                QHeaderView *head = details->header();
+                const int section = int(random() % unsigned(head->count()));
+                const QPoint at(head->sectionViewportPosition(section) + head->sectionSize(section) / 2,
+                                head->height() / 2);
+                QTest::mouseClick(head->viewport(), Qt::LeftButton, {}, at);
+            }
+            break;
+        case 6:
+            QTest::mouseClick(random() % 2 ? listButton : detailButton, Qt::LeftButton);
+            break;
+        case 7:
+            // A path typed into the name box, a folder's name and one of its entries:
+            // the list selects what it names, the box completes from the folder.
+            if (!name->hasFocus())
+                QTest::mouseClick(name, Qt::LeftButton);
+            QTest::keyClicks(name, random() % 2 ? QStringLiteral("carpeta%1/").arg(random() % 40)
+                                                : QStringLiteral("a.LOT"));
+            break;
+        case 8:
+            QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(name, Qt::Key_Backspace);
+            break;
+        default:
+            break;
+        }
+        QTest::qWait(int(random() % 8));
+    }
+}
+
+// Answers the shown chooser with its "Cancel" button, as the user does.
+void clickCancel(QFileDialog &dlg)
+{
+    auto *buttons = dlg.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    QVERIFY(buttons && buttons->button(QDialogButtonBox::Cancel));
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
 }
 
 // The names of the files (not folders) opened in `folder` while it is watched.
@@ -381,6 +490,155 @@ private slots:
             QCOMPARE(procFolder, QStringLiteral("/proc"));
             QVERIFY2(!typeOfKmsg.isEmpty(), "the list of /proc never named the type of kmsg");
         }
+    }
+
+    // The chooser over a folder whose entries another program keeps making and
+    // removing (an unpacker's, a download's): Qt's list once followed each change and
+    // kept entries it had dropped under the user's selection, and the next click or
+    // its delayed sort ended the program, Qt printing "endRemoveRows: Invalid index"
+    // first. The user looks through the list for a while each time and answers it.
+    void realFileDialogOverAChurnedFolder()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Invalid index")));
+        QTemporaryDir tmp;
+        const QString folder = tmp.filePath("DalvoraV4/Archivos/revuelto");
+        const testsupport::ChurnedFolder churn(folder, {QStringLiteral(".LOT"), QStringLiteral(".txt")}, 6);
+        const Workstation ws(tmp.path());
+        QtDialogs d(ws, "DalvoraV4");
+        FileDialogRequest r;
+        r.filter = "Archivo de lotería |*.LOT|Todos los archivos|*.*";
+        r.filterIndex = 1;
+        r.initialFolder = "C:\\DalvoraV4\\Archivos\\revuelto";
+        std::mt19937 random(63);
+        QElapsedTimer clock;
+        clock.start();
+        int answered = 0;
+        QString shownFolder;
+        while (clock.elapsed() < 8000) {
+            whenModal([&](QWidget *w) {
+                auto *dlg = qobject_cast<QFileDialog *>(w);
+                QVERIFY(dlg);
+                shownFolder = dlg->directory().absolutePath();
+                lookAround(*dlg, random, 1500);
+                clickCancel(*dlg);
+            });
+            QCOMPARE(d.openFile(r).fileName, QString());
+            ++answered;
+        }
+        QCOMPARE(shownFolder, folder);
+        QVERIFY(answered >= 3);
+        QVERIFY(churn.changes() > 100);
+    }
+
+    // What the list does not follow while it is shown, it reads when the user enters
+    // the folder again.
+    void realFileDialogReadsAFolderEnteredAgain()
+    {
+        QTemporaryDir tmp;
+        const QString folder = tmp.filePath("DalvoraV4/Archivos");
+        QVERIFY(QDir().mkpath(folder + "/Viejos"));
+        QVERIFY(testsupport::writeAll(folder + "/Basico.LOT", "x"));
+        const Workstation ws(tmp.path());
+        QtDialogs d(ws, "DalvoraV4");
+        QStringList first, inside, again;
+        whenModal([&](QWidget *w) {
+            auto *dlg = qobject_cast<QFileDialog *>(w);
+            QVERIFY(dlg);
+            (void)QTest::qWaitFor([&] { return listedNames(*dlg).contains("Basico.LOT"); }, 3000);
+            first = listedNames(*dlg);
+            QVERIFY(testsupport::writeAll(folder + "/Nuevo.LOT", "x"));
+            auto *name = dlg->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setFocus();
+            QTest::keyClicks(name, QStringLiteral("Viejos"));
+            QTest::keyClick(name, Qt::Key_Return);
+            (void)QTest::qWaitFor([&] { return dlg->directory().dirName() == "Viejos"; }, 3000);
+            inside = QStringList{dlg->directory().dirName()};
+            auto *up = dlg->findChild<QToolButton *>(QStringLiteral("toParentButton"));
+            QVERIFY(up);
+            QTest::mouseClick(up, Qt::LeftButton);
+            (void)QTest::qWaitFor([&] { return listedNames(*dlg).contains("Nuevo.LOT"); }, 3000);
+            again = listedNames(*dlg);
+            clickCancel(*dlg);
+        });
+        FileDialogRequest r;
+        r.filter = "Archivo de lotería |*.LOT";
+        r.initialFolder = "C:\\DalvoraV4\\Archivos\\";
+        QCOMPARE(d.openFile(r).fileName, QString());
+        QVERIFY2(first.contains("Basico.LOT"), qPrintable(first.join(", ")));
+        QCOMPARE(inside, QStringList{"Viejos"});
+        QVERIFY2(again.contains("Nuevo.LOT"), qPrintable(again.join(", ")));
+        QVERIFY(again.contains("Basico.LOT"));
+    }
+
+    // The "Tipo" column names the program's own kinds of file in the program's words,
+    // the names of the chooser's filters; every other file as the desktop names it.
+    void realFileDialogNamesOwnKinds_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("type"); // empty: the desktop's own name of the type
+        const QString korvad = "Archivo de lotería |*.MPL|Archivo de quinielas |*.MPQ|Todos los archivos|*.*";
+        const QString pictures =
+            "Archivos de imágenes |*.BMP;*.JPG;*.GIF;*.WMF;*.EFM;*.EMF;*.ICO;*.CUR|Bitmap de windows "
+            "(*.BMP)|*.BMP|Archivo comprimido JPEG (*.JPG)|*.JPG|Meta-Archivo mejorado (*.EFM)|*.EFM;*.EMF|"
+            "Todos|*.*";
+        QTest::newRow("lottery design, not MPlayer2 subtitles") << korvad << "Navidad.MPL"
+                                                                << "Archivo de lotería";
+        QTest::newRow("lower-case ending") << korvad << "navidad.mpl"
+                                           << "Archivo de lotería";
+        QTest::newRow("second filter") << korvad << "Liga.MPQ"
+                                       << "Archivo de quinielas";
+        QTest::newRow("other file, as the desktop names it") << korvad << "notas.txt"
+                                                             << "";
+        QTest::newRow("the catch-all names no kind") << korvad << "copia.bak"
+                                                     << "";
+        QTest::newRow("filter named with its patterns") << pictures << "foto.jpg"
+                                                        << "Archivo comprimido JPEG";
+        QTest::newRow("one kind before the gathering") << pictures << "logo.BMP"
+                                                       << "Bitmap de windows";
+        QTest::newRow("kind of two endings") << pictures << "dibujo.emf"
+                                             << "Meta-Archivo mejorado";
+        QTest::newRow("only in the gathering") << pictures << "icono.ico"
+                                               << "Archivos de imágenes";
+        QTest::newRow("DalvoraV4's designs") << "Archivo de lotería |*.LOT|Modelo Básico |*.MBS|Todos|*.*"
+                                             << "Basico.MBS"
+                                             << "Modelo Básico";
+    }
+    void realFileDialogNamesOwnKinds()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, file);
+        QFETCH(QString, type);
+        QTemporaryDir tmp;
+        const QString folder = tmp.filePath("Korvad/Archivos");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(testsupport::writeAll(QDir(folder).filePath(file), "x"));
+        // A folder named as a design stays a folder.
+        QVERIFY(QDir().mkpath(folder + "/Viejos.MPL"));
+        const Workstation ws(tmp.path());
+        QtDialogs d(ws, "Korvad");
+        QString shown, ofFolder;
+        whenModal([&](QWidget *w) {
+            auto *dlg = qobject_cast<QFileDialog *>(w);
+            QVERIFY(dlg);
+            (void)QTest::qWaitFor([&] { return !listedType(*dlg, file).isEmpty(); }, 3000);
+            (void)QTest::qWaitFor([&] { return !listedType(*dlg, "Viejos.MPL").isEmpty(); }, 1000);
+            shown = listedType(*dlg, file);
+            ofFolder = listedType(*dlg, "Viejos.MPL");
+            clickCancel(*dlg);
+        });
+        FileDialogRequest r;
+        r.filter = filter;
+        r.filterIndex = int(parseFilter(filter).size()); // the catch-all: every file listed
+        r.initialFolder = "C:\\Korvad\\Archivos\\";
+        QCOMPARE(d.openFile(r).fileName, QString());
+        const QString desktops =
+            QMimeDatabase().mimeTypeForFile(file, QMimeDatabase::MatchExtension).comment();
+        QCOMPARE(shown, type.isEmpty() ? desktops : type);
+        QVERIFY(!shown.isEmpty());
+        QVERIFY(ofFolder != QStringLiteral("Archivo de lotería"));
+        QVERIFY(!ofFolder.isEmpty());
     }
 
     void realModal()

@@ -8,7 +8,9 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -408,6 +410,21 @@ void Monkey::drive(QDialog &dialog)
     --depth_;
 }
 
+void Monkey::press(QWidget &widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    ++spent_;
+    QWidget *top = widget.window();
+    const QString keys = QKeySequence(QKeyCombination(modifiers, key)).toString();
+    record(QStringLiteral("#%1 [%2] key %3").arg(spent_).arg(windowName(top), keys));
+    rescue_.start();
+    if (QWindow *window = top->windowHandle()) {
+        const char ascii = QTest::keyToAscii(key);
+        typeKey(window, key, modifiers, ascii ? QString(QLatin1Char(ascii)) : QString());
+    }
+    rescue_.stop();
+    settle();
+}
+
 void Monkey::clickAt(QWidget &widget)
 {
     ++spent_;
@@ -623,6 +640,10 @@ int MonkeyDialogs::message(const QString &prompt, int style, const QString &titl
 
 platform::FileChoice MonkeyDialogs::openFile(const platform::FileDialogRequest &request)
 {
+    if (realChooser && realOpens > 0) {
+        --realOpens;
+        return openReal(request);
+    }
     const QList<platform::FileFilter> filters = platform::parseFilter(request.filter);
     QList<platform::FileChoice> matching;
     if (!fileRoot.isEmpty() && monkey_.chance(60)) {
@@ -648,6 +669,41 @@ platform::FileChoice MonkeyDialogs::openFile(const platform::FileDialogRequest &
             .arg(request.title, choice.fileName.isEmpty() ? QStringLiteral("Cancel") : choice.fileName));
     answer(choice);
     return platform::ScriptedDialogs::openFile(request);
+}
+
+platform::FileChoice MonkeyDialogs::openReal(const platform::FileDialogRequest &request)
+{
+    ++realShown_;
+    platform::FileDialogRequest inFolder = request;
+    if (!realFolder.isEmpty())
+        inFolder.initialFolder = realFolder;
+    monkey_.note(
+        QStringLiteral("open \"%1\": the real chooser in %2").arg(request.title, inFolder.initialFolder));
+    // The question is still kept, as for every other chooser.
+    questions.append({Kind::Open, request.title, request.fileName, 0, 0, 0, request.filter,
+                      request.initialFolder, nullptr});
+    QTimer::singleShot(0, [this] {
+        const QPointer<QDialog> chooser = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!chooser)
+            return;
+        // The random user goes anywhere the chooser goes: there it deletes, renames
+        // and makes nothing.
+        if (auto *files = qobject_cast<QFileDialog *>(chooser.data()))
+            files->setOption(QFileDialog::ReadOnly);
+        monkey_.drive(*chooser);
+        if (chooser && chooser->isVisible())
+            chooser->reject();
+    });
+    platform::FileChoice choice;
+    try {
+        choice = realChooser->openFile(inFolder);
+    } catch (...) {
+        monkey_.note(QStringLiteral("the real chooser was cancelled"));
+        throw;
+    }
+    monkey_.note(QStringLiteral("the real chooser answered %1")
+                     .arg(choice.fileName.isEmpty() ? QStringLiteral("Cancel") : choice.fileName));
+    return choice;
 }
 
 platform::FileChoice MonkeyDialogs::saveFile(const platform::FileDialogRequest &request)

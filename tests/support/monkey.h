@@ -72,6 +72,8 @@ public:
     void drive(QDialog &dialog);
     // A click at the middle of `widget`, as a person aims at a button.
     void clickAt(QWidget &widget);
+    // A key pressed on the window of `widget` (Ctrl+O on a main window, say).
+    void press(QWidget &widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // A (re)start of the program: it costs an event, so a program that cannot start
     // still ends the run.
     void started(const QString &what);
@@ -114,6 +116,8 @@ private:
 // file chooser with Cancel or a file under `fileRoot` that its filter takes (a save
 // with a new file of `saveFolder`), a modal window driven by the monkey and closed
 // when it is left open. Every question is still kept, as ScriptedDialogs keeps it.
+// The next `realOpens` open questions are shown instead as the real chooser of
+// `realChooser`, in the program folder `realFolder`, and driven by the monkey there.
 class MonkeyDialogs : public platform::ScriptedDialogs {
 public:
     MonkeyDialogs(QString programTitle, Monkey &monkey);
@@ -124,6 +128,11 @@ public:
     // A program's own first step on a modal window before the monkey drives it (the
     // chooser's buttons); returns false to leave the window to the monkey alone.
     std::function<bool(QDialog &)> firstStep;
+    // The real chooser (platform::QtDialogs) and where it starts (a program path).
+    platform::Dialogs *realChooser = nullptr;
+    QString realFolder;
+    int realOpens = 0;
+    int realOpensShown() const { return realShown_; }
 
     platform::FileChoice openFile(const platform::FileDialogRequest &request) override;
     platform::FileChoice saveFile(const platform::FileDialogRequest &request) override;
@@ -133,8 +142,11 @@ protected:
     int message(const QString &prompt, int style, const QString &title) override;
 
 private:
+    platform::FileChoice openReal(const platform::FileDialogRequest &request);
+
     Monkey &monkey_;
     int saves_ = 0;
+    int realShown_ = 0;
 };
 
 // The print set-up answered by the monkey: accepted on A4 or cancelled.
