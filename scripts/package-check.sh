@@ -219,6 +219,24 @@ if start_program DalvoraV4; then
     fail "DalvoraV4 shows its wizard"
     show_log DalvoraV4
   fi
+  # Its "Brasolin" entry (menu "Programas") starts the installed Brasolin beside it.
+  if [ -n "$wizard" ] && [ -n "$main" ]; then
+    as_user xdotool windowfocus --sync "$wizard" key --clearmodifiers Escape >/dev/null 2>&1
+    sleep 1
+    as_user xdotool windowfocus --sync "$main" key --clearmodifiers alt+p >/dev/null 2>&1
+    sleep 1
+    as_user xdotool key --clearmodifiers b >/dev/null 2>&1
+    stamp=$(wait_window '^Zodozori de billetes de Loter')
+    stamp_pid=$([ -n "$stamp" ] && as_user xdotool getwindowpid "$stamp" 2>/dev/null)
+    stamp_exe=$([ -n "$stamp_pid" ] && readlink "/proc/$stamp_pid/exe")
+    if [ "$stamp_exe" = /usr/bin/Brasolin ]; then
+      pass "DalvoraV4's Brasolin entry starts the installed Brasolin"
+    else
+      fail "DalvoraV4's Brasolin entry starts the installed Brasolin (started: ${stamp_exe:-nothing})"
+    fi
+    # Started detached, in a session of its own.
+    [ -n "$stamp_pid" ] && kill "$stamp_pid" 2>/dev/null
+  fi
   stop_program "$started"
 fi
 

@@ -35,7 +35,18 @@ cmake --build "$build" --parallel "$jobs"
 for entry in "$build"/packaging/*.desktop; do
   desktop-file-validate "$entry"
 done
-appstreamcli validate --no-net "$build"/packaging/*.metainfo.xml
+# Errors and warnings fail, but for the homepage the suite does not have (a warning from
+# AppStream 1.0 on, which older validators do not know).
+metainfo_ok=0
+metainfo_report=$(appstreamcli validate --no-net "$build"/packaging/*.metainfo.xml 2>&1) || metainfo_ok=$?
+echo "$metainfo_report"
+if [ "$metainfo_ok" -ne 0 ]; then
+  if ! echo "$metainfo_report" | grep -q '^W: .*url-homepage-missing' ||
+    echo "$metainfo_report" | grep -E '^(E|W):' | grep -vq 'url-homepage-missing'; then
+    echo "package: the metainfo does not validate" >&2
+    exit 1
+  fi
+fi
 
 rm -f "$build"/*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
