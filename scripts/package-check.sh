@@ -129,7 +129,9 @@ spawn_as_user() {
   pids+=("$spawned")
 }
 
-spawn_as_user Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -ardelay 30000 -arinterval 30000 \
+# -noreset: the server does not start afresh when its last client leaves, which would
+# refuse the next program's connection for a moment.
+spawn_as_user Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset -ardelay 30000 -arinterval 30000 \
   >"$work/xvfb.log" 2>&1
 display_up() {
   local i
