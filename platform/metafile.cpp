@@ -51,10 +51,15 @@ QString converterProgram()
     const QString fromEnvironment = qEnvironmentVariable("SUITE_METAFILE_CONVERTER");
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
-    const QString dir = QCoreApplication::instance()
-                            ? QCoreApplication::applicationDirPath()
-                            : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-    return QDir(dir).filePath(QStringLiteral("metafile-convert"));
+    const QDir dir(QCoreApplication::instance()
+                       ? QCoreApplication::applicationDirPath()
+                       : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
+    // Installed, helper programs lie in the suite's folder of libexec/; in the build
+    // folder, beside the programs.
+    const QString installed = dir.filePath(QStringLiteral("../libexec/lottery-suite/metafile-convert"));
+    if (QFileInfo(installed).isExecutable())
+        return QDir::cleanPath(installed);
+    return dir.filePath(QStringLiteral("metafile-convert"));
 }
 
 // Runs the converter on `input` and returns what it wrote, or nothing when it could not

@@ -29,7 +29,8 @@ struct Svg {
 // Empty when the bytes are not a metafile that can be drawn.
 std::optional<Svg> toSvg(const QByteArray &bytes);
 
-// The converter is metafile-convert beside the running program, or the program the
+// The converter is metafile-convert in ../libexec/lottery-suite/ from the running
+// program where the suite is installed, else beside the running program, or the program the
 // environment variable SUITE_METAFILE_CONVERTER names; a program set here comes first
 // (empty: back to those). Tests and fuzz targets run from elsewhere use them.
 void setConverter(const QString &program);

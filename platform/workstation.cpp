@@ -127,10 +127,14 @@ QString Workstation::prepareProgramFolder(const QString &programName, const QStr
 QString Workstation::findDataDir(const QString &programName, const QString &buildDataDir)
 {
     if (QCoreApplication::instance()) {
-        const QString installed =
-            QCoreApplication::applicationDirPath() + QStringLiteral("/../share/") + programName;
-        if (QFileInfo(installed).isDir())
-            return QDir::cleanPath(installed);
+        // Installed, the data lies in the suite's own folder of share/; in the build
+        // folder, straight in share/.
+        const QString share = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/");
+        for (const QString &installed :
+             {share + QStringLiteral("lottery-suite/") + programName, share + programName}) {
+            if (QFileInfo(installed).isDir())
+                return QDir::cleanPath(installed);
+        }
     }
     if (buildDataDir.isEmpty())
         return QString();

@@ -58,8 +58,9 @@ public:
     // Windows and system folders, the settings folder and the root.
     QString prepareProgramFolder(const QString &programName, const QString &dataDir) const;
 
-    // The read-only data a program seeds its folder from: ../share/<ProgramName> beside
-    // the running executable when that exists, else `buildDataDir`/<ProgramName>.
+    // The read-only data a program seeds its folder from, beside the running executable:
+    // ../share/lottery-suite/<ProgramName> as installed, ../share/<ProgramName> in the
+    // build folder, the first that exists; else `buildDataDir`/<ProgramName>.
     static QString findDataDir(const QString &programName, const QString &buildDataDir);
 
     // The real path of a path as the programs write it: "\" becomes "/", "C:\..." lies

@@ -32,6 +32,10 @@ PACKAGES=(
   # narration for the wizard's tour, and playing it
   espeak-ng lame sox
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
+  # the Debian package (scripts/package.sh): CPack's dependency scan, lintian, the checks of
+  # the menu entries and metainfo; and its check (scripts/package-check.sh): an ordinary
+  # user made, the programs' windows found on the virtual display
+  dpkg-dev file lintian desktop-file-utils appstream passwd xdotool x11-utils
 )
 
 missing=()

@@ -361,6 +361,29 @@ private slots:
         QVERIFY(loadPicture(testsupport::fixture("pictures/frame.emf")).isMetafile());
     }
 
+    // Installed, the converter lies in libexec/lottery-suite/ beside the programs' bin/.
+    void installedConverterIsFound()
+    {
+        const QByteArray real = qgetenv("SUITE_METAFILE_CONVERTER");
+        QVERIFY2(!real.isEmpty(), "the test runs with the built converter named");
+        const QString libexec = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../libexec");
+        const QString installed = libexec + "/lottery-suite/metafile-convert";
+        QVERIFY(!QFileInfo::exists(installed));
+        qunsetenv("SUITE_METAFILE_CONVERTER");
+        auto restore = qScopeGuard([&] {
+            qputenv("SUITE_METAFILE_CONVERTER", real);
+            QDir(libexec).removeRecursively();
+        });
+        const QString wmf = testsupport::fixture("pictures/placeable.wmf");
+        // Nothing beside the test's executable draws it.
+        QCOMPARE(errorOf([&] { loadPicture(wmf); }), err::InvalidPicture);
+        QVERIFY(QDir().mkpath(libexec + "/lottery-suite"));
+        QVERIFY(QFile::link(QString::fromLocal8Bit(real), installed));
+        bool drawn = false;
+        QCOMPARE(errorOf([&] { drawn = loadPicture(wmf).isMetafile(); }), 0);
+        QVERIFY(drawn);
+    }
+
     void fromImage()
     {
         const Picture p = Picture::fromImage(halves(10, 20));

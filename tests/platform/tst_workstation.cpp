@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -382,6 +383,26 @@ private slots:
                  QDir::cleanPath(QStringLiteral(SUITE_DATA_DIR "/DalvoraV4")));
         QCOMPARE(Workstation::findDataDir("NoSuchProgram", "/nowhere"),
                  QStringLiteral("/nowhere/NoSuchProgram"));
+    }
+
+    void installedDataDirComesFirst()
+    {
+        // As installed: the program in bin/, its data in share/lottery-suite/<Program>.
+        // A program name of this test's own, so the build's data is left alone.
+        const QString share = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share");
+        const QString name = QStringLiteral("InstalledProbe%1").arg(QCoreApplication::applicationPid());
+        const QString installed = share + "/lottery-suite/" + name;
+        const QString inBuild = share + "/" + name;
+        QVERIFY(QDir().mkpath(inBuild));
+        QVERIFY(QDir().mkpath(installed));
+        const auto cleanup = qScopeGuard([&] {
+            QDir(installed).removeRecursively();
+            QDir(inBuild).removeRecursively();
+            QDir(share).rmdir("lottery-suite");
+        });
+        QCOMPARE(Workstation::findDataDir(name, "/nowhere"), installed);
+        QDir(installed).removeRecursively();
+        QCOMPARE(Workstation::findDataDir(name, "/nowhere"), inBuild);
     }
 
     void diskSpace()
