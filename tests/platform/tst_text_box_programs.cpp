@@ -17,6 +17,7 @@
 #include "participation/window/editar.h"
 #include "participation/window/editar_test_door.h"
 #include "platform/rich_text.h"
+#include "platform/text_box.h"
 #include "support/empty_paste.h"
 
 #include <QApplication>
