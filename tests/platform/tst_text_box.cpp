@@ -120,6 +120,24 @@ private slots:
         QCOMPARE(textOf(box.get()), QStringLiteral("abcabc"));
     }
 
+    // Where the desktop keeps a selection, the middle button pastes it where it is let go.
+    void middleButtonPastesSelection_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : kKinds)
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void middleButtonPastesSelection()
+    {
+        QFETCH(QString, kind);
+        if (!QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("this desktop keeps no selection");
+        const std::unique_ptr<QWidget> box = typedBox(kind);
+        QGuiApplication::clipboard()->setText(QStringLiteral("xy"), QClipboard::Selection);
+        testsupport::pasteBy(PasteRoad::MiddleButton, box.get());
+        QCOMPARE(textOf(box.get()), QStringLiteral("abcxy"));
+    }
+
     // A field's context menu greys its "Pegar" while the clipboard holds no text and
     // offers it once a text is copied.
     void lineContextMenu()

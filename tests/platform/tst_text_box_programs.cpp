@@ -7,6 +7,7 @@
 // start prepares it, and their context menu's "Pegar" is tried too.
 
 #include "brasolin/brasolin_fixture.h"
+#include "brasolin/cpag.h"
 #include "dalvora/asistente_test_door.h"
 #include "dalvora/print_fixture.h"
 #include "dalvora/startup_fixture.h"
@@ -206,14 +207,14 @@ void dalvoraFontList(const OnBox &onBox)
     onBox(testsupport::namedControl<QComboBox>(f.shownMain(), QStringLiteral("Combo1")));
 }
 
-// "Base de la numeración", whose change handler writes "0" over an emptied box.
-void korvadPrintBase(const OnBox &onBox)
+// Korvad's print dialog from "Archivo", "Imprimir...", cancelled once `onBox` is done.
+template <class Field> void korvadPrintDialog(const OnBox &onBox, Field field)
 {
     KorvadPrintFixture f;
     bool shown = false;
     f.enDialogo([&](participation::ImprimirTestDoor d) {
         shown = true;
-        onBox(d.BASE);
+        onBox(field(d));
         QTest::mouseClick(d.Cancelar, Qt::LeftButton);
     });
     testsupport::namedControl<QAction>(*f.main, QStringLiteral("mnuFilePrint"))->trigger();
@@ -226,10 +227,30 @@ void brasolinMeasure(const OnBox &onBox)
     onBox(f.door().Ancho);
 }
 
+// The page set-up opened from its button, cancelled once `onBox` is done.
+void brasolinPageOffset(const OnBox &onBox)
+{
+    BrasolinFixture f;
+    brasolin::PrincipalTestDoor w = f.door();
+    bool shown = false;
+    f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
+        auto *page = qobject_cast<brasolin::cpag *>(&d);
+        QVERIFY(page);
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        shown = true;
+        brasolin::cpagTestDoor c(*page);
+        onBox(c.OfX);
+        c.boton[0]->click();
+    }));
+    w.boton[5]->click();
+    QVERIFY(shown);
+}
+
 struct FieldRow {
     const char *name;
     Reach reach;
-    // A text the field takes, pasted from a real clipboard.
+    // A text the field takes as it is, pasted from a real clipboard (a sheet within the
+    // run's, for "Hoja seleccionada").
     const char *pasted;
 };
 
@@ -257,8 +278,20 @@ const std::vector<FieldRow> &fieldRows()
          },
          "7"},
         {"DalvoraV4, font list", dalvoraFontList, "Arial"},
-        {"Korvad print dialog, BASE", korvadPrintBase, "7"},
+        // "Base de la numeración" and "Hoja seleccionada", whose change handlers write
+        // "0" over an emptied box.
+        {"Korvad print dialog, BASE",
+         [](const OnBox &o) {
+             korvadPrintDialog(o, [](const participation::ImprimirTestDoor &d) { return d.BASE; });
+         },
+         "7"},
+        {"Korvad print dialog, prueba",
+         [](const OnBox &o) {
+             korvadPrintDialog(o, [](const participation::ImprimirTestDoor &d) { return d.prueba; });
+         },
+         "2"},
         {"Brasolin, Ancho", brasolinMeasure, "7"},
+        {"Brasolin page set-up, OfX", brasolinPageOffset, "7"},
     };
     return all;
 }
@@ -346,7 +379,7 @@ private slots:
 
             // Typed over and taken back: the field shows what it showed.
             QVERIFY(f->hasFocus());
-            QTest::keyClicks(f, QStringLiteral("9"));
+            QTest::keyClicks(f, QStringLiteral("2"));
             QVERIFY2(line->text() != shown, qPrintable(line->text()));
             QTest::keyClick(f, Qt::Key_Z, Qt::ControlModifier);
             QCOMPARE(line->text(), shown);
