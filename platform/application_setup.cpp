@@ -1,5 +1,7 @@
 #include "platform/application_setup.h"
 
+#include "platform/text_box.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
@@ -49,6 +51,7 @@ QStringList installSpanishTranslations(QCoreApplication &app)
 void prepareApplication(QApplication &app)
 {
     useClassicFonts(app);
+    guardOneLineFields(app);
     const QStringList missing = installSpanishTranslations(app);
     if (!missing.isEmpty())
         qWarning("Sin traducción al español de Qt: %s", qPrintable(missing.join(QStringLiteral(", "))));

@@ -1,6 +1,7 @@
 #pragma once
 // What every program of the suite sets on its QApplication before its first window:
-// the old toolkit's default face for controls, and Qt's own texts in Spanish.
+// the old toolkit's default face for controls, Qt's own texts in Spanish, and the
+// one-line fields' paste guard (text_box.h).
 
 #include <QStringList>
 
@@ -22,7 +23,8 @@ void useClassicFonts(QApplication &app);
 // be loaded; the program goes on in English for those.
 QStringList installSpanishTranslations(QCoreApplication &app);
 
-// Both of the above: what a program's main() calls right after creating its QApplication.
+// Both of the above and the one-line fields' paste guard (platform::guardOneLineFields):
+// what a program's main() calls right after creating its QApplication.
 void prepareApplication(QApplication &app);
 
 } // namespace platform

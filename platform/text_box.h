@@ -7,9 +7,19 @@
 //
 // The rich text box (rich_text.h) takes the same guard; a plain multi-line box is a
 // PlainTextBox, never a bare QPlainTextEdit.
+//
+// A one-line field (a QLineEdit, alone or inside a spin box or an editable combo box, of
+// our windows or of Qt's dialogs) takes its pastes through one guard on the application,
+// `guardOneLineFields`, that each program installs at its start (prepareApplication). Qt's
+// line edit takes a clipboard that offers no text as a paste of nothing over the selected
+// text: the field is emptied, and its change handler may write a figure of its own over
+// it. The old programs' edit boxes did nothing then, and so does the guard: a paste that
+// offers no text (the paste key, Shift+Insert, the middle button, a drop) changes nothing,
+// the selection and the undo history included. A text on the clipboard still pastes.
 
 #include <QPlainTextEdit>
 
+class QCoreApplication;
 class QMimeData;
 
 namespace platform {
@@ -28,5 +38,8 @@ protected:
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
 };
+
+// Installs the one-line fields' guard on `app`, once: a second call finds it installed.
+void guardOneLineFields(QCoreApplication &app);
 
 } // namespace platform

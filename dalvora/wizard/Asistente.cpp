@@ -70,8 +70,8 @@ QLineEdit *campo(QWidget *parent, const char *name, double left, double top, dou
     return e;
 }
 
-QPlainTextEdit *campoVariasLineas(QWidget *parent, const char *name, double left, double top, double width,
-                                  double height)
+platform::PlainTextBox *campoVariasLineas(QWidget *parent, const char *name, double left, double top,
+                                          double width, double height)
 {
     auto *e = new platform::PlainTextBox(parent);
     e->setObjectName(QString::fromLatin1(name));

@@ -22,7 +22,6 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabBar;
@@ -31,8 +30,9 @@ class QToolBar;
 class QToolButton;
 
 namespace platform {
+class PlainTextBox;
 class RichTextBox;
-}
+} // namespace platform
 
 namespace dalvora {
 
@@ -123,7 +123,7 @@ private:
     QToolBar *Toolbar1 = nullptr;
 
     // ---- Page vt1(0): "Datos económicos" ----
-    QPlainTextEdit *Numero = nullptr;
+    platform::PlainTextBox *Numero = nullptr;
     QLineEdit *Coste = nullptr;
     QLineEdit *Total = nullptr;
     QLabel *Label7 = nullptr, *Label24 = nullptr;
@@ -131,9 +131,9 @@ private:
     QLabel *Label6 = nullptr;
     QLineEdit *Donativo = nullptr;
     QLabel *Label11 = nullptr;
-    QPlainTextEdit *depositario = nullptr;
+    platform::PlainTextBox *depositario = nullptr;
     QLabel *Label13 = nullptr;
-    QPlainTextEdit *Autorizacion = nullptr;
+    platform::PlainTextBox *Autorizacion = nullptr;
     QLabel *Label25 = nullptr;
 
     // ---- Page vt1(1): "Datos publicitarios" ----

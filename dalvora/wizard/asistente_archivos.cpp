@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
+#include "platform/text_box.h"
 #include "platform/units.h"
 #include "platform/workstation.h"
 

@@ -8,6 +8,7 @@
 #include "dalvora/wizard/Asistente.h"
 #include "platform/errors.h"
 #include "platform/number_format.h"
+#include "platform/text_box.h"
 #include "platform/workstation.h"
 
 #include <QLabel>

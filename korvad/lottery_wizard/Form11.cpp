@@ -21,6 +21,7 @@
 #include "platform/option_groups.h"
 #include "platform/pictures.h"
 #include "platform/rich_text.h"
+#include "platform/text_box.h"
 #include "platform/typed_input.h"
 #include "platform/units.h"
 #include "platform/workstation.h"

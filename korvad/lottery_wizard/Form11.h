@@ -24,15 +24,15 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QToolBar;
 class QToolButton;
 
 namespace platform {
+class PlainTextBox;
 class RichTextBox;
-}
+} // namespace platform
 
 namespace participation {
 class ImageBox;
@@ -132,7 +132,7 @@ private:
 
     // ---- Depositary and free text ----
     QGroupBox *Frame5;
-    QPlainTextEdit *depositario;
+    platform::PlainTextBox *depositario;
     QGroupBox *Frame6;
     QLineEdit *Autorizacion;
 

@@ -3,6 +3,7 @@
 #include "korvad/datos_participacion.h"
 #include "korvad/pool_wizard/pagina_numeracion.h"
 #include "korvad/pool_wizard/pagina_publicidad.h"
+#include "platform/text_box.h"
 
 #include <QApplication>
 #include <QEvent>

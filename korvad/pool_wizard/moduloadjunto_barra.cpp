@@ -13,6 +13,7 @@
 #include "participation/window/error_trap.h"
 #include "participation/window/slip_objects.h"
 #include "platform/errors.h"
+#include "platform/text_box.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -32,8 +32,8 @@ QLineEdit *caja(QWidget *parent, const char *nombre, const QString &texto, const
     return e;
 }
 
-QPlainTextEdit *cajaLineas(QWidget *parent, const char *nombre, const QString &texto, const QRect &g,
-                           const QString &tip = QString())
+platform::PlainTextBox *cajaLineas(QWidget *parent, const char *nombre, const QString &texto, const QRect &g,
+                                   const QString &tip = QString())
 {
     auto *e = new platform::PlainTextBox(texto, parent);
     e->setObjectName(QLatin1String(nombre));

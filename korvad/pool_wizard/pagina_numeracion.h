@@ -10,8 +10,11 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QRadioButton;
+
+namespace platform {
+class PlainTextBox;
+} // namespace platform
 
 namespace korvad {
 
@@ -37,8 +40,8 @@ public:
 
     // 0 the currency, 1 "Libre elección:", 2 "Depositario:"; the user may retitle them.
     std::array<QLabel *, 3> Label21{};
-    QPlainTextEdit *depositario;
-    QPlainTextEdit *Autorizacion;
+    platform::PlainTextBox *depositario;
+    platform::PlainTextBox *Autorizacion;
 
 private:
     // Captions and frames only the page itself lays out.

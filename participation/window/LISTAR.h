@@ -11,8 +11,11 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
+
+namespace platform {
+class PlainTextBox;
+} // namespace platform
 
 namespace participation {
 
@@ -40,7 +43,7 @@ private:
     QLabel *causa;
     QLabel *Label6;
     QLabel *solucion;
-    QPlainTextEdit *Text1;
+    platform::PlainTextBox *Text1;
     QLabel *Image1;
     QLabel *Label3;
     QFrame *Frame1;

@@ -24,7 +24,7 @@ enum class Kind {
     Group,    // QGroupBox; the caption is its title
     Frame,    // QFrame
     Box,      // QFrame drawn as a box
-    Text,     // QPlainTextEdit; the caption is its first text
+    Text,     // platform::PlainTextBox; the caption is its first text
     RichText, // platform::RichTextBox
     Spin,     // QSpinBox
     Made,     // whatever `make` returns

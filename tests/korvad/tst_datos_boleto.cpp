@@ -4,6 +4,7 @@
 #include "korvad/pool_wizard/pagina_publicidad.h"
 #include "korvad/pool_wizard/paneles_ayuda.h"
 #include "paneles_ayuda_test_door.h"
+#include "platform/text_box.h"
 
 #include <QApplication>
 #include <QGroupBox>

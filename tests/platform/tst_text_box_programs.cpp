@@ -2,10 +2,14 @@
 // clipboard that holds nothing: the paste key, Shift+Insert, the middle button and a
 // drop paste nothing, the program lives on and the box keeps what was typed; a text
 // put on the clipboard still pastes. One table, so every box the windows build is
-// seen to take the one guard.
+// seen to take the one guard. The one-line fields, their text selected as a person
+// selects it to replace it, take their guard from the application as each program's
+// start prepares it, and their context menu's "Pegar" is tried too.
 
 #include "brasolin/brasolin_fixture.h"
+#include "brasolin/cpag.h"
 #include "dalvora/asistente_test_door.h"
+#include "dalvora/print_fixture.h"
 #include "dalvora/startup_fixture.h"
 #include "dalvora/wizard/Asistente.h"
 #include "korvad/form11_test_door.h"
@@ -16,15 +20,21 @@
 #include "korvad/pool_wizard/pagina_numeracion.h"
 #include "participation/window/editar.h"
 #include "participation/window/editar_test_door.h"
+#include "platform/application_setup.h"
 #include "platform/rich_text.h"
+#include "platform/text_box.h"
 #include "support/empty_paste.h"
+#include "support/named_control.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QtTest>
 #include <functional>
@@ -168,11 +178,132 @@ const std::vector<Row> &rows()
     return all;
 }
 
+// The line edit a one-line field edits: the field itself, or the one inside its spin
+// box or editable combo box.
+QLineEdit *lineOf(QWidget *field)
+{
+    return qobject_cast<QLineEdit *>(testsupport::mouseTarget(field));
+}
+
+// A print dialog's field, the dialog opened from "Archivo", "Imprimir..." and cancelled
+// once `onBox` is done with it.
+template <class Field> void dalvoraPrintDialog(const OnBox &onBox, Field field)
+{
+    PrintFixture f;
+    bool shown = false;
+    f.enDialogo([&](participation::ImprimirTestDoor d) {
+        shown = true;
+        onBox(field(d));
+        d.Cancelar->click();
+    });
+    testsupport::namedControl<QAction>(*f.main, QStringLiteral("mnuFilePrint"))->trigger();
+    QVERIFY(shown);
+}
+
+// The toolbar's font list, editable.
+void dalvoraFontList(const OnBox &onBox)
+{
+    StartupFixture f;
+    onBox(testsupport::namedControl<QComboBox>(f.shownMain(), QStringLiteral("Combo1")));
+}
+
+// Korvad's print dialog from "Archivo", "Imprimir...", cancelled once `onBox` is done.
+template <class Field> void korvadPrintDialog(const OnBox &onBox, Field field)
+{
+    KorvadPrintFixture f;
+    bool shown = false;
+    f.enDialogo([&](participation::ImprimirTestDoor d) {
+        shown = true;
+        onBox(field(d));
+        QTest::mouseClick(d.Cancelar, Qt::LeftButton);
+    });
+    testsupport::namedControl<QAction>(*f.main, QStringLiteral("mnuFilePrint"))->trigger();
+    QVERIFY(shown);
+}
+
+void brasolinMeasure(const OnBox &onBox)
+{
+    BrasolinFixture f;
+    onBox(f.door().Ancho);
+}
+
+// The page set-up opened from its button, cancelled once `onBox` is done.
+void brasolinPageOffset(const OnBox &onBox)
+{
+    BrasolinFixture f;
+    brasolin::PrincipalTestDoor w = f.door();
+    bool shown = false;
+    f.dialogs.answer(platform::ScriptedDialogs::ModalAction([&](QDialog &d) {
+        auto *page = qobject_cast<brasolin::cpag *>(&d);
+        QVERIFY(page);
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        shown = true;
+        brasolin::cpagTestDoor c(*page);
+        onBox(c.OfX);
+        c.boton[0]->click();
+    }));
+    w.boton[5]->click();
+    QVERIFY(shown);
+}
+
+struct FieldRow {
+    const char *name;
+    Reach reach;
+    // A text the field takes as it is, pasted from a real clipboard (a sheet within the
+    // run's, for "Hoja seleccionada").
+    const char *pasted;
+};
+
+const std::vector<FieldRow> &fieldRows()
+{
+    static const std::vector<FieldRow> all{
+        {"DalvoraV4 wizard, Coste",
+         [](const OnBox &o) {
+             dalvoraWizard(o, [](const dalvora::AsistenteTestDoor &d) { return d.Coste; });
+         },
+         "7"},
+        {"DalvoraV4 print dialog, BASE",
+         [](const OnBox &o) {
+             dalvoraPrintDialog(o, [](const participation::ImprimirTestDoor &d) { return d.BASE; });
+         },
+         "7"},
+        {"DalvoraV4 print dialog, offset",
+         [](const OnBox &o) {
+             dalvoraPrintDialog(o, [](const participation::ImprimirTestDoor &d) { return d.offset; });
+         },
+         "7"},
+        {"DalvoraV4 print dialog, spin box UpDown1",
+         [](const OnBox &o) {
+             dalvoraPrintDialog(o, [](const participation::ImprimirTestDoor &d) { return d.UpDown1; });
+         },
+         "7"},
+        {"DalvoraV4, font list", dalvoraFontList, "Arial"},
+        // "Base de la numeración" and "Hoja seleccionada", whose change handlers write
+        // "0" over an emptied box.
+        {"Korvad print dialog, BASE",
+         [](const OnBox &o) {
+             korvadPrintDialog(o, [](const participation::ImprimirTestDoor &d) { return d.BASE; });
+         },
+         "7"},
+        {"Korvad print dialog, prueba",
+         [](const OnBox &o) {
+             korvadPrintDialog(o, [](const participation::ImprimirTestDoor &d) { return d.prueba; });
+         },
+         "2"},
+        {"Brasolin, Ancho", brasolinMeasure, "7"},
+        {"Brasolin page set-up, OfX", brasolinPageOffset, "7"},
+    };
+    return all;
+}
+
 } // namespace
 
 class tst_text_box_programs : public QObject {
     Q_OBJECT
 private slots:
+    // As each program's main() prepares its application.
+    void initTestCase() { platform::prepareApplication(*qApp); }
+
     void emptyClipboardPastesNothing_data()
     {
         QTest::addColumn<int>("box");
@@ -205,6 +336,60 @@ private slots:
             QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
             QCOMPARE(textOf(b).size(), typed.size() + 3);
             QVERIFY(textOf(b).contains(QStringLiteral("xyz")));
+        });
+        QVERIFY(reached);
+    }
+
+    // A field's text selected to be replaced, then a paste of nothing: the field keeps
+    // its text and its selection, so its change handler never runs and Ctrl+Z still
+    // knows the field's history; a text on the clipboard still pastes over the selection.
+    void emptyClipboardKeepsSelectedField_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<PasteRoad>("road");
+        for (int i = 0; i < int(fieldRows().size()); ++i)
+            for (const auto &r : testsupport::kLinePasteRoads)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(
+                    QLatin1String(fieldRows()[std::size_t(i)].name), QLatin1String(r.name))))
+                    << i << r.road;
+    }
+    void emptyClipboardKeepsSelectedField()
+    {
+        QFETCH(int, field);
+        QFETCH(PasteRoad, road);
+        const FieldRow &row = fieldRows()[std::size_t(field)];
+        bool reached = false;
+        row.reach([&](QWidget *f) {
+            reached = true;
+            QLineEdit *line = lineOf(f);
+            QVERIFY2(line, "the field edits no line");
+            QVERIFY2(clickInto(f), "the field did not take the click");
+            if (line->text().isEmpty())
+                QTest::keyClicks(f, QStringLiteral("12"));
+            QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+            const QString shown = line->text();
+            QVERIFY(!shown.isEmpty());
+            QCOMPARE(line->selectedText(), shown);
+
+            testsupport::emptyClipboard();
+            testsupport::pasteBy(road, f);
+            QVERIFY(f->isVisible());
+            QCOMPARE(line->text(), shown);
+            QCOMPARE(line->selectedText(), shown);
+
+            // Typed over and taken back: the field shows what it showed.
+            QVERIFY(f->hasFocus());
+            QTest::keyClicks(f, QStringLiteral("2"));
+            QVERIFY2(line->text() != shown, qPrintable(line->text()));
+            QTest::keyClick(f, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(line->text(), shown);
+
+            const QString pasted = QString::fromUtf8(row.pasted);
+            QGuiApplication::clipboard()->setText(pasted);
+            QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+            QVERIFY2(line->text().contains(pasted), qPrintable(line->text()));
+            QVERIFY2(!line->text().contains(shown) || shown.contains(pasted), qPrintable(line->text()));
         });
         QVERIFY(reached);
     }

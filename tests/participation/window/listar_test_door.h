@@ -3,6 +3,7 @@
 // the user would, and the state the window keeps, as it keeps them.
 
 #include "participation/window/LISTAR.h"
+#include "platform/text_box.h"
 
 #include <utility>
 
