@@ -88,6 +88,8 @@ cleanup() {
   exit $status
 }
 trap cleanup EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
 
 started=$(date +%s)
 echo "test-in-debian: making a fresh Debian $release ($codename) root"
