@@ -2,9 +2,11 @@
 // The games of the lottery wizard and the families it names, each one row of a table
 // below: a new game goes in here. The wizard builds its options, names and logos from
 // the rows, the slip takes its game pictures from them, the start-up loads them and
-// the chooser's tip names them; the compositions store the options in the option
-// table's order, one line each (composicion_archivo.cpp). A row missing or out of
-// place, or a field of a row left out, does not build.
+// the chooser's tip names them; each game says which of the eight lines of a lottery
+// composition's head keeps it, or that none does (composicion_archivo.cpp). A row
+// missing or out of place, or a field of a row left out, does not build.
+
+#include "korvad/files/lottery_head_lines.h"
 
 #include <array>
 #include <cstddef>
@@ -119,17 +121,20 @@ struct GameOptionRow {
     LotteryGame game;
     GameFamily family;
     const char *caption; // its caption in `Option2`
+    HeadLine headLine;   // the line of a lottery composition's head that keeps it, or None
 };
 
 inline constexpr auto kGameOptionRows = std::to_array<GameOptionRow>({
-    {LotteryGame::PrimitivaThursdaySaturday, GameFamily::Primitiva, "La Primitiva (JUEVES Y SÁBADO) "},
-    {LotteryGame::PrimitivaSaturday, GameFamily::Primitiva, "La Primitiva (SÁBADO)"},
-    {LotteryGame::Gordo, GameFamily::Gordo, "El Gordo de La Primitiva (DOMINGO)"},
-    {LotteryGame::BonolotoMonday, GameFamily::Bonoloto, "Lunes"},
-    {LotteryGame::BonolotoTuesday, GameFamily::Bonoloto, "Martes"},
-    {LotteryGame::BonolotoWednesday, GameFamily::Bonoloto, "Miércoles"},
-    {LotteryGame::BonolotoFriday, GameFamily::Bonoloto, "Viernes"},
-    {LotteryGame::Euromillones, GameFamily::Euromillones, "Euromillones(VIERNES)"},
+    {LotteryGame::PrimitivaThursdaySaturday, GameFamily::Primitiva, "La Primitiva (JUEVES Y SÁBADO) ",
+     HeadLine::PrimitivaThursdaySaturday},
+    {LotteryGame::PrimitivaSaturday, GameFamily::Primitiva, "La Primitiva (SÁBADO)",
+     HeadLine::PrimitivaSaturday},
+    {LotteryGame::Gordo, GameFamily::Gordo, "El Gordo de La Primitiva (DOMINGO)", HeadLine::Gordo},
+    {LotteryGame::BonolotoMonday, GameFamily::Bonoloto, "Lunes", HeadLine::BonolotoMonday},
+    {LotteryGame::BonolotoTuesday, GameFamily::Bonoloto, "Martes", HeadLine::BonolotoTuesday},
+    {LotteryGame::BonolotoWednesday, GameFamily::Bonoloto, "Miércoles", HeadLine::BonolotoWednesday},
+    {LotteryGame::BonolotoFriday, GameFamily::Bonoloto, "Viernes", HeadLine::BonolotoFriday},
+    {LotteryGame::Euromillones, GameFamily::Euromillones, "Euromillones(VIERNES)", HeadLine::Euromillones},
 });
 
 namespace detail {
@@ -141,6 +146,15 @@ constexpr bool inEnumOrder(const std::array<Row, N> &rows, Key Row::*key)
             return false;
     return true;
 }
+
+template <std::size_t N> constexpr bool eachHeadLineOnce(const std::array<GameOptionRow, N> &rows)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        for (std::size_t j = i + 1; j < N; ++j)
+            if (rows[i].headLine != HeadLine::None && rows[i].headLine == rows[j].headLine)
+                return false;
+    return true;
+}
 } // namespace detail
 
 static_assert(kGameFamilyRows.size() == std::size_t(kGameFamilies), "every family has its row");
@@ -148,6 +162,8 @@ static_assert(detail::inEnumOrder(kGameFamilyRows, &GameFamilyRow::family),
               "the families' rows in label order");
 static_assert(kGameOptionRows.size() == std::size_t(kLotteryGames), "every game has its row");
 static_assert(detail::inEnumOrder(kGameOptionRows, &GameOptionRow::game), "the games' rows in option order");
+static_assert(detail::eachHeadLineOnce(kGameOptionRows),
+              "two games in one line of the composition's head: a new game takes a free line or None");
 
 constexpr const GameFamilyRow &familyRow(GameFamily family)
 {

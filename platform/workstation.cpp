@@ -87,12 +87,13 @@ QString Workstation::regionalFile() const
     return root_ + QStringLiteral("/regional.ini");
 }
 
-QString Workstation::prepareProgramFolder(const QString &programName, const QString &dataDir) const
+QString Workstation::prepareProgramFolder(const QString &programName, const QString &dataDir)
 {
     makeFolder(root_);
     makeFolder(systemFolder());
     const QString target = programFolder(programName);
     makeFolder(target);
+    programName_ = programName;
     // A program killed while it replaced a file left the copy beside it. The folders
     // the programs share are cleaned by each: a copy still being written is locked.
     fileaccess::removeLeftoverCopies(target, true);
@@ -164,8 +165,10 @@ QString Workstation::nativePath(const QString &programPath) const
         base = QStringLiteral("/");
         rest = p;
     } else {
-        base = QDir::currentPath();
-        rest = p;
+        // A name from a shop's file, never the folder this process happens to run in.
+        base = root_;
+        rest = programName_.isEmpty() ? p : programName_ + QLatin1Char('/') + p;
+        confined = true;
     }
 
     QStringList parts;

@@ -10,7 +10,8 @@
 //   <root>/Windows/System32/     the system folder (print histories live here)
 //   <root>/settings/             the settings store, one INI file per application
 //   <root>/regional.ini          the user's regional settings
-// The drive "C:\" of a program path is the root itself.
+// The drive "C:\" of a program path is the root itself, and a relative program path
+// starts from the program's own folder, as the programs ran in their folder.
 
 #include <QSize>
 #include <QString>
@@ -52,11 +53,12 @@ public:
     // Creates the root, the Windows and system folders and the program's folder, and
     // copies into the program's folder every file and folder of `dataDir` it does not
     // hold yet (a user's file is never replaced). Placeholder ".keep" files are not
-    // copied. Returns the program folder. Raises error 75 when a folder or file cannot
-    // be created. First removes the copies a killed program left beside the files it
-    // was replacing (fileaccess::removeLeftoverCopies) in the program's folder, the
-    // Windows and system folders, the settings folder and the root.
-    QString prepareProgramFolder(const QString &programName, const QString &dataDir) const;
+    // copied. Returns the program folder, from then on the folder relative program
+    // paths start from. Raises error 75 when a folder or file cannot be created. First
+    // removes the copies a killed program left beside the files it was replacing
+    // (fileaccess::removeLeftoverCopies) in the program's folder, the Windows and
+    // system folders, the settings folder and the root.
+    QString prepareProgramFolder(const QString &programName, const QString &dataDir);
 
     // The read-only data a program seeds its folder from, beside the running executable:
     // ../share/lottery-suite/<ProgramName> as installed, ../share/<ProgramName> in the
@@ -64,10 +66,12 @@ public:
     static QString findDataDir(const QString &programName, const QString &buildDataDir);
 
     // The real path of a path as the programs write it: "\" becomes "/", "C:\..." lies
-    // under the root, and each component that does not exist as written is looked up
-    // among the existing entries without regard to case (accents still count). The
-    // part from the first component that has no match on is kept as written, so a
-    // file about to be created maps too. A trailing separator is kept.
+    // under the root, a relative path under the program folder (the root until one is
+    // prepared), ".." of either never above the root, and each component that does not
+    // exist as written is looked up among the existing entries without regard to case
+    // (accents still count). The part from the first component that has no match on is
+    // kept as written, so a file about to be created maps too. A trailing separator is
+    // kept.
     QString nativePath(const QString &programPath) const;
 
     // Free and total space of the volume holding the root; zeros when it cannot be asked.
@@ -88,6 +92,7 @@ public:
 
 private:
     QString root_;
+    QString programName_; // whose folder relative paths start from; empty: the root
     std::optional<DiskSpace> diskSpaceOverride_;
     std::optional<QSize> screenSizeOverride_;
     std::optional<PrinterNames> printerOverride_;

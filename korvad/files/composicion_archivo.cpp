@@ -8,6 +8,7 @@
 #include "platform/text_file.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace korvad {
@@ -22,28 +23,18 @@ using participation::kFinDeRegistro;
 // A system index the wizard has no option for: the control array has no such element.
 constexpr int kSinElemento = 340;
 
-// A lottery composition's head: one line for each of the wizard's options, eight of
-// them in this order, whatever games the wizard comes to offer. A game added to the
-// wizard must be given its line here, and the files' order must not change.
-constexpr std::array<LotteryGame, 8> kLineasJuego{
-    LotteryGame::PrimitivaThursdaySaturday,
-    LotteryGame::PrimitivaSaturday,
-    LotteryGame::Gordo,
-    LotteryGame::BonolotoMonday,
-    LotteryGame::BonolotoTuesday,
-    LotteryGame::BonolotoWednesday,
-    LotteryGame::BonolotoFriday,
-    LotteryGame::Euromillones,
-};
-static_assert(kLineasJuego.size() == std::size_t(kLotteryGames), "every game has its line in the file");
-constexpr bool lineasEnOrdenDeOpcion()
+// The game line `linea` of a lottery composition's head (lottery_head_lines.h) keeps,
+// or none: a line no game names is read past and written False.
+constexpr std::optional<LotteryGame> juegoDeLinea(int linea)
 {
-    for (std::size_t i = 0; i < kLineasJuego.size(); ++i)
-        if (optionIndex(kLineasJuego[i]) != int(i))
-            return false;
-    return true;
+    for (const GameOptionRow &r : kGameOptionRows)
+        if (r.headLine != HeadLine::None && int(r.headLine) == linea)
+            return r.game;
+    return std::nullopt;
 }
-static_assert(lineasEnOrdenDeOpcion(), "the file's lines follow the wizard's options");
+static_assert(juegoDeLinea(0) == LotteryGame::PrimitivaThursdaySaturday &&
+                  juegoDeLinea(7) == LotteryGame::Euromillones,
+              "the shops' files keep their games in these lines");
 
 // ---------------------------------------------------------------------------------
 // Reader
@@ -111,8 +102,11 @@ void leeCuerpo(LectorComposicion &in, ComposicionArchivo &c)
             platform::raise(kSinElemento);
         c.ajustes.sistema = sistema;
     } else {
-        for (LotteryGame juego : kLineasJuego)
-            c.juego.Option2[std::size_t(optionIndex(juego))] = in.marca();
+        for (int linea = 0; linea < kHeadLines; ++linea) {
+            const bool marcada = in.marca();
+            if (const std::optional<LotteryGame> juego = juegoDeLinea(linea))
+                c.juego.Option2[std::size_t(optionIndex(*juego))] = marcada;
+        }
         c.juego = c.juego.unico();
     }
 
@@ -242,8 +236,10 @@ QByteArray escribeComposicion(const ComposicionArchivo &c)
         out.cifras(c.ajustes.sistema < 0 ? 0 : c.ajustes.sistema);
     } else {
         const Form11Juego juego = c.juego.unico();
-        for (LotteryGame opcion : kLineasJuego)
-            out.marca(juego.Option2[std::size_t(optionIndex(opcion))]);
+        for (int linea = 0; linea < kHeadLines; ++linea) {
+            const std::optional<LotteryGame> opcion = juegoDeLinea(linea);
+            out.marca(opcion && juego.Option2[std::size_t(optionIndex(*opcion))]);
+        }
     }
 
     out.numero(c.tipo);

@@ -243,6 +243,9 @@ moduloadjunto::moduloadjunto(KorvadServices &app, QWidget *parent)
     TabStrip1->addTab(tituloApuestas());
     TabStrip1->setGeometry(left, 4, 640, 24);
     TabStrip1->setDrawBase(false);
+    // A click on a tab takes the focus, as a click on any other control does, so a
+    // caption being retitled is kept and its editor closed before the page changes.
+    TabStrip1->setFocusPolicy(Qt::StrongFocus);
 
     numeracion = new PaginaNumeracion(this);
     publicidad = new PaginaPublicidad(this);
@@ -459,6 +462,7 @@ void moduloadjunto::construyeSistema(QWidget *panel)
     TbsOpcion->addTab(QStringLiteral("DATOS OFICIALES"));
     TbsOpcion->setGeometry(left, 2, 332, 24);
     TbsOpcion->setDrawBase(false);
+    TbsOpcion->setFocusPolicy(Qt::StrongFocus); // as TabStrip1
     TbsOpcion->setFont(pequena(TbsOpcion, 7.5));
     for (int i = 0; i < 3; ++i) {
         auto *t = new QFrame(panel);

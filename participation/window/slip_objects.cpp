@@ -567,7 +567,9 @@ void SlipBox::paintGround()
             const QRect theirs = other->frameOnSurface();
             if (!theirs.intersects(geometry()))
                 continue;
-            const QRegion under = linesOver(theirs).translated(-here);
+            // Only inside their frame: past it, where a line runs out from under the box
+            // in front, nothing of that box lies to give its colour.
+            const QRegion under = (linesOver(theirs) & theirs).translated(-here);
             if (under.isEmpty())
                 continue;
             p.setClipRegion(under);

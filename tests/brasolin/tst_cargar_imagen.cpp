@@ -2,6 +2,7 @@
 
 #include "brasolin_fixture.h"
 
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -123,6 +124,33 @@ private slots:
             QVERIFY(image->Visible());
         }
         QCOMPARE(d.Image3[0]->Width(), width);
+    }
+
+    // A settings file whose picture path is "..\OUTSIDE\GONE.JPG", read at start by a
+    // program started from a folder beside which such a picture lies: the picture shown
+    // is the one the program folder's path names, inside the workstation.
+    void relativePathStaysInTheWorkstation()
+    {
+        testsupport::RunningElsewhere elsewhere;
+        QImage decoy(90, 10, QImage::Format_RGB32);
+        decoy.fill(Qt::blue);
+        QVERIFY(decoy.save(elsewhere.outside() + "/gone.jpg", "PNG"));
+        BrasolinFixture f;
+        const QString inside = f.workstation.root() + "/outside/gone.jpg";
+        QVERIFY(QDir().mkpath(f.workstation.root() + "/outside"));
+        QImage own(20, 40, QImage::Format_RGB32);
+        own.fill(Qt::darkGreen);
+        QVERIFY(own.save(inside, "PNG"));
+        QByteArray bytes = testsupport::readAll(testsupport::fixture("brasolin/coma.dat"));
+        QVERIFY(bytes.contains("\r\nC:\\IMAGENES\\LOGO.BMP\r\n"));
+        bytes.replace("\r\nC:\\IMAGENES\\LOGO.BMP\r\n", "\r\n..\\OUTSIDE\\GONE.JPG\r\n");
+        f.placeParametros(bytes);
+
+        brasolin::PrincipalTestDoor d = f.door();
+        QCOMPARE(d.RutaImagen, QStringLiteral("..\\OUTSIDE\\GONE.JPG"));
+        QVERIFY(d.Image3[0]->Visible());
+        QCOMPARE(d.Image3[0]->Picture().toImage().size(), QSize(20, 40));
+        QVERIFY(!f.messages().join('\n').contains("GONE.JPG"));
     }
 
     // The chooser lists enhanced metafiles by either ending, in all pictures and in

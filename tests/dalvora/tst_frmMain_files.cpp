@@ -3,9 +3,12 @@
 #include "dalvora/window/shared_windows.h"
 #include "frmMain_test_door.h"
 #include "participation/files/path_helpers.h"
+#include "participation/files/picture_backup.h"
 #include "participation/window/ini.h"
 #include "participation/window/ini_test_door.h"
+#include "participation/window/program_profile.h"
 #include "platform/codepage1252.h"
+#include "platform/pictures.h"
 #include "platform/text_file.h"
 #include "support/figure_sweep.h"
 #include "support/test_support.h"
@@ -275,6 +278,63 @@ private slots:
         // No picture: the placeholder, as the slip shows it.
         QCOMPARE(o.datos.FicheroIMG2, QStringLiteral("Ninguno"));
         QVERIFY(door(o).Image1[1]->Visible());
+    }
+
+    // A design whose picture is named "..\outside\gone.jpg", opened with Ctrl+O by a
+    // program started from a folder beside which such a picture lies: the path is the
+    // program folder's, so the picture shown is the workstation's, and where it is
+    // missing the backup's restore writes it back there, never beside the process.
+    void relativePictureStaysInTheWorkstation_data()
+    {
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("read") << false;
+        QTest::newRow("restored from its backup") << true;
+    }
+    void relativePictureStaysInTheWorkstation()
+    {
+        QFETCH(bool, restored);
+        testsupport::RunningElsewhere elsewhere;
+        QImage decoy(40, 30, QImage::Format_RGB32);
+        decoy.fill(Qt::blue);
+        QVERIFY(decoy.save(elsewhere.outside() + "/gone.jpg", "PNG"));
+        const QByteArray decoyBytes = testsupport::readAll(elsewhere.outside() + "/gone.jpg");
+
+        CommandsFixture f;
+        frmMain &w = f->w();
+        const QString inside = f->workstation.root() + "/outside/gone.jpg";
+        QVERIFY(QDir().mkpath(f->workstation.root() + "/outside"));
+        const QByteArray picture = testsupport::readAll(testsupport::fixture("pictures/small.gif"));
+        if (restored) {
+            QVERIFY(QFile::remove(elsewhere.outside() + "/gone.jpg"));
+            QVERIFY(QDir().mkpath(f->programFile("COPIA DE IMÁGENES")));
+            QVERIFY(testsupport::writeAll(f->programFile("COPIA DE IMÁGENES/GONE.JPG"), picture));
+            QVERIFY(testsupport::writeAll(f->programFile("RUTAS.DAT"), "..\\outside\\gone.jpg\r\n"));
+        } else {
+            QVERIFY(testsupport::writeAll(inside, picture));
+        }
+        DisenoArchivo d;
+        QVERIFY(dalvora::LeeArchivo(f->programFile("Archivos/Ejemplo.LOT"), d).errores.isEmpty());
+        d.datos.FicheroIMG1 = QStringLiteral("..\\outside\\gone.jpg");
+        const QString path = f->programFile("Archivos/Fuera.LOT");
+        QVERIFY(testsupport::writeAll(path, dalvora::escribeDiseno(d)));
+
+        f->answerFile(path);
+        ctrl(w, Qt::Key_O);
+        QCOMPARE(f->dialogs.pending(), 0);
+        QCOMPARE(testsupport::messageTexts(f->dialogs),
+                 (restored
+                      ? QStringList{"No se ha encontrado el archivo",
+                                    participation::mensajes::M5(participation::ProgramProfile::dalvora())}
+                      : QStringList{}));
+        QCOMPARE(w.datos.FicheroIMG1, QStringLiteral("..\\outside\\gone.jpg"));
+        QVERIFY(door(w).Image1[0]->Visible());
+        QCOMPARE(door(w).Image1[0]->picture().naturalSizeTwips(),
+                 platform::loadPicture(testsupport::fixture("pictures/small.gif")).naturalSizeTwips());
+        QCOMPARE(testsupport::readAll(inside), picture);
+        QCOMPARE(testsupport::filesIn(elsewhere.outside()),
+                 restored ? QStringList{} : QStringList{"gone.jpg"});
+        if (!restored)
+            QCOMPARE(testsupport::readAll(elsewhere.outside() + "/gone.jpg"), decoyBytes);
     }
 
     // A shipped design opened with Ctrl+O, its pictures' tips rewritten in the file: the

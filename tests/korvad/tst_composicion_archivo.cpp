@@ -175,6 +175,8 @@ private slots:
     void todaCifraVuelve();
     void reglasDeLectura_data();
     void reglasDeLectura();
+    void cadaJuegoEnSuLinea_data();
+    void cadaJuegoEnSuLinea();
     void lecturaDeModelo_data();
     void lecturaDeModelo();
     void loQueElArchivoNoGuarda_data();
@@ -491,6 +493,38 @@ void tst_composicion_archivo::reglasDeLectura()
 
 // What a reading takes from the file into the composition on screen, in a
 // composition reading and in a model reading.
+// The head of a lottery composition as the shops' files and the shipped models have
+// it: after the header and the kind line, eight lines, one a game, in this order. A
+// game chosen is True in its own line alone and read back from it.
+void tst_composicion_archivo::cadaJuegoEnSuLinea_data()
+{
+    QTest::addColumn<int>("opcion");
+    QTest::addColumn<int>("linea"); // of the file, from 0
+    QTest::newRow("La Primitiva (JUEVES Y SÁBADO)") << 0 << 2;
+    QTest::newRow("La Primitiva (SÁBADO)") << 1 << 3;
+    QTest::newRow("El Gordo") << 2 << 4;
+    QTest::newRow("Bono-Loto, lunes") << 3 << 5;
+    QTest::newRow("Bono-Loto, martes") << 4 << 6;
+    QTest::newRow("Bono-Loto, miércoles") << 5 << 7;
+    QTest::newRow("Bono-Loto, viernes") << 6 << 8;
+    QTest::newRow("Euromillones") << 7 << 9;
+}
+
+void tst_composicion_archivo::cadaJuegoEnSuLinea()
+{
+    QFETCH(int, opcion);
+    QFETCH(int, linea);
+    ComposicionArchivo c = loteria();
+    c.juego = {};
+    c.juego.Option2[std::size_t(opcion)] = true;
+    const QByteArray bytes = korvad::escribeComposicion(c);
+    const QList<QByteArray> lineas = bytes.split('\n');
+    for (int i = 2; i < 10; ++i)
+        QCOMPARE(lineas.value(i), QByteArray(i == linea ? "True\r" : "False\r"));
+    QCOMPARE(lineas.value(10), QByteArray(" 3 \r"));
+    QCOMPARE(korvad::leeComposicion(bytes).juego.Option2, c.juego.Option2);
+}
+
 void tst_composicion_archivo::lecturaDeModelo_data()
 {
     QTest::addColumn<bool>("quinielas");

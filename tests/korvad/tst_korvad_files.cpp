@@ -24,6 +24,7 @@
 #include "korvad_print_fixture.h"
 #include "main_window_roads.h"
 #include "moduloadjunto_test_door.h"
+#include "participation/files/picture_backup.h"
 #include "participation/window/Dialog.h"
 #include "participation/window/LISTAR.h"
 #include "participation/window/PONTEXTO.h"
@@ -31,9 +32,11 @@
 #include "participation/window/helper_windows.h"
 #include "participation/window/imprimir_test_door.h"
 #include "participation/window/listar_test_door.h"
+#include "participation/window/program_profile.h"
 #include "participation/window/resumen.h"
 #include "participation/window/slip_objects.h"
 #include "platform/number_format.h"
+#include "platform/pictures.h"
 #include "platform/print_setup.h"
 #include "platform/printer.h"
 #include "platform/printer_backends.h"
@@ -981,6 +984,61 @@ private slots:
                  (QList<QByteArray>{" 48.41875 ", " 64.02917 ", " 21.43125 ", " 44.18542 "}));
         QCOMPARE(despues.value(149), QByteArray(" Haga doble click para variar la imagen del anunciante.."));
         QCOMPARE(despues.value(150), QByteArray("Ninguno"));
+    }
+
+    // A composition whose logo line reads "..\outside\gone.jpg", opened with Ctrl+O
+    // by a program started from a folder beside which such a picture lies: the logo is
+    // the program folder's, and where it is missing the backup's restore writes it
+    // back there, never beside the process.
+    void relativeLogoStaysInTheWorkstation_data()
+    {
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("read") << false;
+        QTest::newRow("restored from its backup") << true;
+    }
+    void relativeLogoStaysInTheWorkstation()
+    {
+        QFETCH(bool, restored);
+        testsupport::RunningElsewhere elsewhere;
+        QImage decoy(40, 30, QImage::Format_RGB32);
+        decoy.fill(Qt::blue);
+        QVERIFY(decoy.save(elsewhere.outside() + "/gone.jpg", "PNG"));
+        const QByteArray decoyBytes = testsupport::readAll(elsewhere.outside() + "/gone.jpg");
+
+        KorvadFixture f;
+        korvad::frmMain &w = shown(f);
+        const QString inside = f.workstation.root() + "/outside/gone.jpg";
+        QVERIFY(QDir().mkpath(f.workstation.root() + "/outside"));
+        const QByteArray picture = testsupport::readAll(testsupport::fixture("pictures/small.gif"));
+        if (restored) {
+            QVERIFY(QFile::remove(elsewhere.outside() + "/gone.jpg"));
+            QVERIFY(QDir().mkpath(f.programFile("COPIA DE IMÁGENES")));
+            QVERIFY(testsupport::writeAll(f.programFile("COPIA DE IMÁGENES/GONE.JPG"), picture));
+            QVERIFY(testsupport::writeAll(f.programFile("RUTAS.DAT"), "..\\outside\\gone.jpg\r\n"));
+        } else {
+            QVERIFY(testsupport::writeAll(inside, picture));
+        }
+        QList<QByteArray> lineas = lineasDe(testsupport::readAll(f.programFile("archivos/Ejemplo.MPL")));
+        QCOMPARE(lineas.value(150), QByteArray("Ninguno"));
+        lineas[150] = "..\\outside\\gone.jpg";
+        const QString archivo = f.programFile("archivos/Fuera.MPL");
+        QVERIFY(testsupport::writeAll(archivo, unidas(lineas)));
+
+        abre(f, w, archivo);
+        QCOMPARE(f.dialogs.pending(), 0);
+        QCOMPARE(testsupport::messageTexts(f.dialogs),
+                 (restored ? QStringList{"No se ha encontrado el archivo",
+                                         participation::mensajes::M5(participation::ProgramProfile::korvad())}
+                           : QStringList{}));
+        QCOMPARE(w.datosParticipacion().ficheroIMG, QStringLiteral("..\\outside\\gone.jpg"));
+        QVERIFY(door(w).Image1->isVisible());
+        QCOMPARE(door(w).Image1->picture().naturalSizeTwips(),
+                 platform::loadPicture(testsupport::fixture("pictures/small.gif")).naturalSizeTwips());
+        QCOMPARE(testsupport::readAll(inside), picture);
+        QCOMPARE(testsupport::filesIn(elsewhere.outside()),
+                 restored ? QStringList{} : QStringList{"gone.jpg"});
+        if (!restored)
+            QCOMPARE(testsupport::readAll(elsewhere.outside() + "/gone.jpg"), decoyBytes);
     }
 
     // Every millimetre figure a file can hold, in every place of the slip in a lottery

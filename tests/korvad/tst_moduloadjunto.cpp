@@ -104,6 +104,8 @@ private slots:
     void aFailingStepIsReportedAndTheLoadGoesOn();
     void tabsSwitchThePages();
     void captionRetitledByDoubleClick();
+    void tabClickEndsTheCaptionsEdit_data();
+    void tabClickEndsTheCaptionsEdit();
     void showingRefillsTheBoxes();
     void windowsClosedOverItKeepTheTicks();
     void fileReadingKeepsTheBoxes();
@@ -495,6 +497,86 @@ void tst_moduloadjunto::captionRetitledByDoubleClick()
     QCOMPARE(door(w).Label21[0]->text(), QStringLiteral("pesetas"));
     QCOMPARE(door(w).Label21[11]->text(), QStringLiteral("Q"));
     QCOMPARE(door(w).Label21[10]->text(), QStringLiteral("C"));
+}
+
+// A caption being retitled, then a click on a tab of either strip (the page's own tab
+// too): the click ends the edit as a click on any other control does, the editor and
+// its prompt go, and the name is kept for the next start of the program.
+void tst_moduloadjunto::tabClickEndsTheCaptionsEdit_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("pagina");     // the tab of TabStrip1 that shows the caption
+    QTest::addColumn<bool>("subpagina"); // the click goes to TbsOpcion, else to TabStrip1
+    QTest::addColumn<int>("pestana");
+    QTest::newRow("\"euros\", another page") << 0 << 0 << false << 1;
+    QTest::newRow("a title, another page") << 2 << 0 << false << 2;
+    QTest::newRow("a title, another sub-page") << 3 << 2 << true << 1;
+    QTest::newRow("\"C\", another sub-page") << 10 << 2 << true << 2;
+    QTest::newRow("\"R\", another page") << 11 << 2 << false << 0;
+    QTest::newRow("\"M\", its own sub-page's tab") << 12 << 2 << true << 0;
+    QTest::newRow("a title in sight on every sub-page") << 9 << 2 << true << 1;
+}
+
+void tst_moduloadjunto::tabClickEndsTheCaptionsEdit()
+{
+    QFETCH(int, index);
+    QFETCH(int, pagina);
+    QFETCH(bool, subpagina);
+    QFETCH(int, pestana);
+    const auto i = std::size_t(index);
+    TemporaryRoot raiz;
+    {
+        KorvadSession s(raiz.dir.filePath("ws"));
+        moduloadjunto &w = s.app.moduloadjuntoForm();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        clicPestana(door(w).TabStrip1, pagina);
+        if (subpagina)
+            clicPestana(door(w).TbsOpcion, 0);
+        QLabel *rotulo = door(w).Label21[i];
+        QVERIFY(rotulo->isVisible());
+        QTest::mouseDClick(rotulo, Qt::LeftButton);
+        QTRY_VERIFY(door(w).intro[i]->hasFocus());
+        QVERIFY(door(w).Label24[i]->isVisible());
+        QTest::keyClick(door(w).intro[i], Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(door(w).intro[i], QStringLiteral("Nuevo"));
+        QCOMPARE(rotulo->text(), QStringLiteral("Nuevo"));
+
+        clicPestana(subpagina ? door(w).TbsOpcion : door(w).TabStrip1, pestana);
+        QVERIFY(door(w).intro[i]->isHidden());
+        if (index != 0)
+            QVERIFY(door(w).Label24[i]->isHidden());
+        QCOMPARE(
+            s.settings.getSetting(kPrograma, QStringLiteral("Settings"), QStringLiteral("Set%1").arg(index)),
+            QStringLiteral("Nuevo"));
+        // Back on its page the caption shows the name, no editor over it.
+        clicPestana(door(w).TabStrip1, pagina);
+        if (subpagina)
+            clicPestana(door(w).TbsOpcion, 0);
+        QVERIFY(rotulo->isVisible());
+        QVERIFY(!door(w).intro[i]->isVisible());
+        QCOMPARE(rotulo->text(), QStringLiteral("Nuevo"));
+        // The neighbouring road still holds: a click on another control ends an edit.
+        QTest::mouseDClick(rotulo, Qt::LeftButton);
+        QTRY_VERIFY(door(w).intro[i]->hasFocus());
+        QTest::keyClick(door(w).intro[i], Qt::Key_End);
+        QTest::keyClicks(door(w).intro[i], QStringLiteral("s"));
+        QTest::mouseClick(index < 3 ? static_cast<QWidget *>(door(w).numeracion->Coste)
+                                    : static_cast<QWidget *>(door(w).Text1),
+                          Qt::LeftButton);
+        QVERIFY(door(w).intro[i]->isHidden());
+        QCOMPARE(
+            s.settings.getSetting(kPrograma, QStringLiteral("Settings"), QStringLiteral("Set%1").arg(index)),
+            QStringLiteral("Nuevos"));
+    }
+    // The program started again on the same workstation.
+    KorvadSession s(raiz.dir.filePath("ws"));
+    moduloadjunto &w = s.app.moduloadjuntoForm();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(door(w).Label21[i]->text(), QStringLiteral("Nuevos"));
 }
 
 void tst_moduloadjunto::showingRefillsTheBoxes()

@@ -231,12 +231,43 @@ private slots:
         QCOMPARE(ws.nativePath(programPath), expected);
     }
 
-    void relativePathFollowsCurrentFolder()
+    // A relative path from a shop's file starts from the program folder, whatever folder
+    // this process runs in, and climbs no higher than the root as "C:\..." does.
+    void relativePathStartsFromTheProgramFolder_data()
+    {
+        QTest::addColumn<QString>("programPath");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("inside") << "modelos\\a.mbs"
+                                << "@/DalvoraV4/Modelos/A.MBS";
+        QTest::newRow("beside the program") << "..\\outside\\gone.jpg"
+                                            << "@/outside/gone.jpg";
+        QTest::newRow("no climbing out") << "..\\..\\..\\outside\\gone.jpg"
+                                         << "@/outside/gone.jpg";
+        QTest::newRow("dot") << ".\\Modelos\\..\\logo.bmp"
+                             << "@/DalvoraV4/logo.bmp";
+    }
+    void relativePathStartsFromTheProgramFolder()
+    {
+        QFETCH(QString, programPath);
+        QFETCH(QString, expected);
+        touch(root_ + "/DalvoraV4/Modelos/A.MBS");
+        QTemporaryDir elsewhere;
+        const QString was = QDir::currentPath();
+        QDir::setCurrent(elsewhere.path());
+        Workstation ws(root_);
+        ws.prepareProgramFolder("DalvoraV4", QString());
+        const QString got = ws.nativePath(programPath);
+        QDir::setCurrent(was);
+        QCOMPARE(got, expected.replace("@", root_));
+    }
+
+    void relativePathBeforeAnyProgramIsTheRoot()
     {
         touch(root_ + "/Modelos/A.MBS");
+        QTemporaryDir elsewhere;
         const QString was = QDir::currentPath();
-        QDir::setCurrent(root_);
-        const QString got = Workstation(root_).nativePath("modelos\\a.mbs");
+        QDir::setCurrent(elsewhere.path());
+        const QString got = Workstation(root_).nativePath("..\\modelos\\a.mbs");
         QDir::setCurrent(was);
         QCOMPARE(got, root_ + "/Modelos/A.MBS");
     }
@@ -253,7 +284,7 @@ private slots:
         // The user already changed one model.
         touch(root_ + "/DalvoraV4/Modelos/Otro.MBS", "mine");
 
-        const Workstation ws(root_);
+        Workstation ws(root_);
         QCOMPARE(ws.prepareProgramFolder("DalvoraV4", data), root_ + "/DalvoraV4");
         QVERIFY(QFileInfo(root_ + "/DalvoraV4/Archivos").isDir());
         QVERIFY(QFileInfo(root_ + "/DalvoraV4/Imágenes").isDir());
@@ -306,7 +337,7 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(QString, name);
         QFETCH(bool, removed);
-        const Workstation ws(root_);
+        Workstation ws(root_);
         const QString path = root_ + (folder.isEmpty() ? QString() : "/" + folder) + "/" + nameFor(name);
         touch(path, "x");
         touch(root_ + "/Korvad/Archivos/Loto1.MPL", "la buena");
@@ -321,7 +352,7 @@ private slots:
     // (a folder, a link) stays.
     void startRemovesWhatKilledSavesLeft()
     {
-        const Workstation ws(root_);
+        Workstation ws(root_);
         ws.prepareProgramFolder("Korvad", QString());
         const QString own = root_ + "/Korvad/Archivos/";
         touch(own + "Loto1.MPL", "la buena");
@@ -360,7 +391,7 @@ private slots:
 
     void prepareWithoutDataMakesEmptyFolder()
     {
-        const Workstation ws(root_);
+        Workstation ws(root_);
         QCOMPARE(ws.prepareProgramFolder("Brasolin", dir_->filePath("none")), root_ + "/Brasolin");
         QVERIFY(QFileInfo(root_ + "/Brasolin").isDir());
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the test executables.
 
+#include <QDir>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -117,6 +118,29 @@ inline qint64 pagesFor(qint64 bytes)
 // The names of the files in `folder` (hidden ones included), sorted: what a failed
 // save must not leave behind.
 QStringList filesIn(const QString &folder);
+
+// The process runs in "<tmp>/run" for the object's lifetime, as a program started from
+// some folder outside its workstation, with an empty folder "<tmp>/outside" beside it:
+// where "..\outside\..." would lead from the process's folder. The earlier folder
+// comes back on destruction.
+class RunningElsewhere {
+public:
+    RunningElsewhere() : was_(QDir::currentPath())
+    {
+        QDir().mkpath(dir_.filePath(QStringLiteral("run")));
+        QDir().mkpath(outside());
+        QDir::setCurrent(dir_.filePath(QStringLiteral("run")));
+    }
+    ~RunningElsewhere() { QDir::setCurrent(was_); }
+    RunningElsewhere(const RunningElsewhere &) = delete;
+    RunningElsewhere &operator=(const RunningElsewhere &) = delete;
+
+    QString outside() const { return dir_.filePath(QStringLiteral("outside")); }
+
+private:
+    QString was_;
+    QTemporaryDir dir_;
+};
 
 // Little-endian fields as the old record files store them.
 QByteArray le16(qint16 v);

@@ -219,6 +219,68 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(look(), none);
     }
+
+    // On a background picture, a box whose lines run below its frame and only partly
+    // over the frame of a box in front: that box's ground gives way to them inside its
+    // own frame alone. Outside both frames the picture shows around the letters, with
+    // no patch of the front box's colour.
+    void groundGivesWayOnlyInsideTheFrameInFront()
+    {
+        QWidget surface;
+        surface.resize(500, 200);
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(QColor(0, 160, 0));
+        for (int i = 0; i < 8; ++i)
+            picture.setPixel(i, i, qRgb(0, 100, 0));
+        QPalette withPicture = surface.palette();
+        withPicture.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(picture)));
+        surface.setPalette(withPicture);
+        surface.setAutoFillBackground(true);
+        SlipBox behind(0, &surface), front(1, &surface);
+        behind.Move(1.0f, 1.0f, 6.0f, 0.45f);
+        behind.setTextRTF("{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs20 Arriba\\par "
+                          "linea2 con texto largo\\par linea3 con texto largo\\par}");
+        front.Move(1.8f, 1.5f, 6.0f, 1.2f);
+        front.setTextRTF(aligned("\\qr", "Abajo", 20));
+        front.setBackColor(QColor(255, 255, 0));
+        surface.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&surface));
+        const QRect frontFrame = front.frameOnSurface();
+        const QRect behindFrame = behind.frameOnSurface();
+        // The lines below the frame behind start left of the frame in front.
+        QVERIFY(behind.geometry().bottom() > frontFrame.top() + 20);
+        QVERIFY(behind.geometry().left() < frontFrame.left() - 10);
+
+        const auto yellow = [](QRgb p) { return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) < 80; };
+        const QImage shown = surface.grab().toImage();
+        int outside = 0;     // of both frames, in the front box's colour
+        int lettersOver = 0; // inside the front frame, the lines behind shown on its ground
+        int frontGround = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QPoint at(x, y);
+                const QRgb p = shown.pixel(at);
+                if (frontFrame.contains(at)) {
+                    frontGround += yellow(p);
+                    lettersOver += qGray(p) < 80 && behind.geometry().contains(at);
+                } else if (!behindFrame.contains(at)) {
+                    outside += yellow(p);
+                }
+            }
+        QCOMPARE(outside, 0);
+        QVERIFY(frontGround > 0);
+        QVERIFY(lettersOver > 0);
+        // Beside the letters, outside both frames, the picture itself.
+        const QRect beside(behind.geometry().left(), frontFrame.top() + 1,
+                           frontFrame.left() - behind.geometry().left(),
+                           behind.geometry().bottom() - frontFrame.top());
+        int picturePixels = 0;
+        for (int y = beside.top(); y <= beside.bottom(); ++y)
+            for (int x = beside.left(); x <= beside.right(); ++x)
+                picturePixels += shown.pixel(x, y) == picture.pixel(x % 8, y % 8);
+        QVERIFY2(picturePixels > beside.width() * beside.height() / 2,
+                 qPrintable(QString::number(picturePixels)));
+    }
 };
 
 QTEST_MAIN(tst_slip_objects)
