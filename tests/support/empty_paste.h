@@ -52,8 +52,8 @@ inline QWidget *mouseTarget(QWidget *box)
     return box;
 }
 
-// The right button on `target` at `at` and, in the context menu it opens, "Pegar" clicked
-// as a person clicks it, whether the menu offers it or greys it; a menu still open after
+// The right button on `target` at `at` and, in the context menu it opens, "Pegar" chosen
+// as a person chooses it, whether the menu offers it or greys it; a menu still open after
 // the click is closed. Some menus run their own loop (a spin box's), so the menu is met
 // from a timer. Returns whether a menu with "Pegar" showed.
 inline bool pasteFromContextMenu(QWidget *target, QPoint at)
@@ -71,7 +71,14 @@ inline bool pasteFromContextMenu(QWidget *target, QPoint at)
             const QString caption = a->text().remove(QLatin1Char('&'));
             if (caption.startsWith(QLatin1String("Pegar")) || caption.startsWith(QLatin1String("Paste"))) {
                 shown = true;
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+                // Down to it and Enter, as a hand on the keys does: Qt 6.8's menus take no
+                // click before real mouse moves over them, which the offscreen desktop does not
+                // give. A greyed entry is skipped by the keys as it ignores a click.
+                for (int i = 0; a->isEnabled() && i < 2 * menu->actions().size() && menu->activeAction() != a;
+                     ++i)
+                    QTest::keyClick(menu, Qt::Key_Down);
+                if (a->isEnabled() && menu->activeAction() == a)
+                    QTest::keyClick(menu, Qt::Key_Return);
                 break;
             }
         }
